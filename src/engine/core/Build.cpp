@@ -1,0 +1,10 @@
+#include "engine/core/Build.h"
+
+namespace engine {
+
+bool IsDevelopmentBuild()
+{
+    return ZELK_DEVELOPMENT;
+}
+
+} // namespace engine
