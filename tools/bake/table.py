@@ -22,6 +22,8 @@ COPIED = (".json", ".glsl", ".txt", ".png", ".glb", ".ogg", ".webm")
 RULES = (
     Rule(".include.json", None),
     Rule(".svg", ".png", "picture"),
+    Rule(".sound.json", ".ogg", "sound"),
+    Rule(".film.json", ".webm", "film", uses=("picture", "sound")),
     *(Rule(suffix, suffix) for suffix in COPIED),
 )
 

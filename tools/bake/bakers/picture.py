@@ -8,10 +8,14 @@ PALETTE_COLOUR = re.compile(r"palette\((\w+)\)")
 
 
 def bake(job: Job) -> bytes:
-    text = job.path().read_text(encoding="utf-8")
+    return draw(job, job.source)
+
+
+def draw(job: Job, source: str, *options: str) -> bytes:
+    text = job.path(source).read_text(encoding="utf-8")
     if PALETTE_COLOUR.search(text):
         text = _fill_in_colours(text, job.palette())
-    return run_tool(["rsvg-convert", "--format=png"], text.encode())
+    return run_tool(["rsvg-convert", "--format=png", *options], text.encode())
 
 
 def _fill_in_colours(text: str, palette: dict[str, str]) -> str:
