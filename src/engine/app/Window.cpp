@@ -56,7 +56,8 @@ Window::VideoSystem::~VideoSystem()
 }
 
 Window::Window(const WindowOptions& options)
-    : _video(options.hidden), _window(OpenWindow(options), SDL_DestroyWindow),
+    : _video(options.hidden),
+      _window(OpenWindow(options), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext)
 {
     if (!_context)

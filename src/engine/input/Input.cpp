@@ -195,157 +195,162 @@ float JoinedAxis(KeyCode negative, KeyCode positive, InputAxis stick, InputAxis 
 
 bool Input::GetKey(KeyCode key)
 {
-return Contains(state.held, key);
+    return Contains(state.held, key);
 }
 
 bool Input::GetKeyDown(KeyCode key)
 {
-return Contains(state.pressed, key);
+    return Contains(state.pressed, key);
 }
 
 bool Input::GetKeyUp(KeyCode key)
 {
-return Contains(state.released, key);
+    return Contains(state.released, key);
 }
 
 bool Input::GetKey(std::string_view name)
 {
-return GetKey(KeyNamed(name));
+    return GetKey(KeyNamed(name));
 }
 
 bool Input::GetKeyDown(std::string_view name)
 {
-return GetKeyDown(KeyNamed(name));
+    return GetKeyDown(KeyNamed(name));
 }
 
 bool Input::AnyKeyDown()
 {
-return state.pressed.any();
+    return state.pressed.any();
 }
 
 std::optional<KeyEvent> Input::PopKeyEvent()
 {
-if (state.keyEvents.empty())
-return std::nullopt;
-const KeyEvent event = state.keyEvents.front();
-state.keyEvents.pop_front();
-return event;
+    if (state.keyEvents.empty())
+        return std::nullopt;
+    const KeyEvent event = state.keyEvents.front();
+    state.keyEvents.pop_front();
+    return event;
 }
 
 bool Input::GetMouseButton(int button)
 {
-return GetKey(MouseKey(button));
+    return GetKey(MouseKey(button));
 }
 
 bool Input::GetMouseButtonDown(int button)
 {
-return GetKeyDown(MouseKey(button));
+    return GetKeyDown(MouseKey(button));
 }
 
 bool Input::GetMouseButtonUp(int button)
 {
-return GetKeyUp(MouseKey(button));
+    return GetKeyUp(MouseKey(button));
 }
 
 Vector2 Input::MousePosition()
 {
-return state.mousePosition;
+    return state.mousePosition;
 }
 
 Vector2 Input::MouseDelta()
 {
-return state.mouseDelta;
+    return state.mouseDelta;
 }
 
 Vector2 Input::MouseScrollDelta()
 {
-return state.scrollDelta;
+    return state.scrollDelta;
 }
 
 bool Input::MousePresent()
 {
-return state.mousePresent;
+    return state.mousePresent;
 }
 
 std::span<const Touch> Input::Touches()
 {
-return state.touches.Touches();
+    return state.touches.Touches();
 }
 
 int Input::TouchCount()
 {
-return static_cast<int>(Touches().size());
+    return static_cast<int>(Touches().size());
 }
 
 void Input::SetMultiTouchEnabled(bool enabled)
 {
-state.multiTouch = enabled;
+    state.multiTouch = enabled;
 }
 
 bool Input::MultiTouchEnabled()
 {
-return state.multiTouch;
+    return state.multiTouch;
 }
 
 int Input::GamepadCount()
 {
-return state.gamepadCount;
+    return state.gamepadCount;
 }
 
 float Input::GetAxis(InputAxis axis)
 {
-switch (axis) {
-case InputAxis::DPadX: return KeyAxis(KeyCode::GamepadLeft, KeyCode::GamepadRight);
-case InputAxis::DPadY: return KeyAxis(KeyCode::GamepadDown, KeyCode::GamepadUp);
-case InputAxis::Horizontal: return JoinedAxis(KeyCode::LeftArrow, KeyCode::RightArrow, InputAxis::LeftStickX, InputAxis::DPadX);
-case InputAxis::Vertical: return JoinedAxis(KeyCode::DownArrow, KeyCode::UpArrow, InputAxis::LeftStickY, InputAxis::DPadY);
-default: return state.axes.at(ToInt(axis));
-}
+    switch (axis) {
+    case InputAxis::DPadX:
+        return KeyAxis(KeyCode::GamepadLeft, KeyCode::GamepadRight);
+    case InputAxis::DPadY:
+        return KeyAxis(KeyCode::GamepadDown, KeyCode::GamepadUp);
+    case InputAxis::Horizontal:
+        return JoinedAxis(KeyCode::LeftArrow, KeyCode::RightArrow, InputAxis::LeftStickX, InputAxis::DPadX);
+    case InputAxis::Vertical:
+        return JoinedAxis(KeyCode::DownArrow, KeyCode::UpArrow, InputAxis::LeftStickY, InputAxis::DPadY);
+    default:
+        return state.axes.at(ToInt(axis));
+    }
 }
 
 float Input::GetAxis(std::string_view name)
 {
-const auto axis = ParseEnum<InputAxis>(name);
-return axis && IsDefined(*axis) ? GetAxis(*axis) : 0;
+    const auto axis = ParseEnum<InputAxis>(name);
+    return axis && IsDefined(*axis) ? GetAxis(*axis) : 0;
 }
 
 bool Input::SubmitDown()
 {
-return GetKeyDown(KeyCode::Return) || GetKeyDown(KeyCode::KeypadEnter) || GetKeyDown(KeyCode::GamepadA);
+    return GetKeyDown(KeyCode::Return) || GetKeyDown(KeyCode::KeypadEnter) || GetKeyDown(KeyCode::GamepadA);
 }
 
 bool Input::CancelDown()
 {
-return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::GamepadB);
+    return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::GamepadB);
 }
 
 void Input::Push(InputEvent event)
 {
-state.queue.push_back(std::move(event));
+    state.queue.push_back(std::move(event));
 }
 
 bool Input::HasQueuedEvents()
 {
-return !state.queue.empty();
+    return !state.queue.empty();
 }
 
 void Input::Update()
 {
-ForgetLastFrame();
-while (!state.queue.empty() && !MustWait(state.queue.front())) {
-std::visit([](const auto& event) { Apply(event); }, state.queue.front());
-state.queue.pop_front();
-}
+    ForgetLastFrame();
+    while (!state.queue.empty() && !MustWait(state.queue.front())) {
+        std::visit([](const auto& event) { Apply(event); }, state.queue.front());
+        state.queue.pop_front();
+    }
 }
 
 std::span<const ButtonChanged> Input::ButtonChanges()
 {
-return state.buttonChanges;
+    return state.buttonChanges;
 }
 
 void Input::Reset()
 {
-state = {};
+    state = {};
 }
 
 } // namespace engine
