@@ -130,7 +130,8 @@ constexpr bool HasAnyFlag(E value, E flags)
     enum class Name : std::int32_t { __VA_ARGS__ };                                                                    \
     [[maybe_unused]] Linkage const ::engine::EnumTable& DescribeEnum(Name)                                             \
     {                                                                                                                  \
-        static const ::engine::EnumTable table(#Name, #__VA_ARGS__, [] { ::engine::EnumTable::Probe __VA_ARGS__; });   \
+        static const ::engine::EnumTable table(#Name, #__VA_ARGS__,                                                    \
+            [] { [[maybe_unused]] ::engine::EnumTable::Probe __VA_ARGS__; });                                          \
         return table;                                                                                                  \
     }                                                                                                                  \
     static_assert(true)
