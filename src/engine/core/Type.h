@@ -1,0 +1,261 @@
+#pragma once
+
+// Where data meets code. A class declares `static void Describe(Type<Class>&)` and lists there, once, its authored
+// fields and the operations that content may call; loading, copying and checking all follow from that list.
+// Headers need only "engine/core/TypeFwd.h"; this file belongs in the .cpp that defines `Describe`.
+
+#include "engine/core/Argument.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeFwd.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FieldInfo {
+public:
+    explicit FieldInfo(std::string_view name) : _name(name) {}
+    virtual ~FieldInfo() = default;
+
+    std::string_view Name() const { return _name; }
+
+    virtual const std::type_info& ValueType() const = 0;
+    virtual void Read(void* object, const FieldReader& reader) const = 0;
+    virtual void Copy(const void*, void*) const {}
+    virtual void Remap(void*, const Remapping&) const {}
+
+private:
+    std::string_view _name;
+};
+
+class OperationInfo {
+public:
+    explicit OperationInfo(std::string_view name) : _name(name) {}
+    virtual ~OperationInfo() = default;
+
+    std::string_view Name() const { return _name; }
+
+    /// Reads an authored constant as the type that the operation takes.
+    virtual Argument ReadArgument(const FieldReader& reader) const = 0;
+    /// `object` must be of the class that lists the operation, or of one derived from it.
+    virtual void Invoke(Object& object, const Argument& argument) const = 0;
+
+private:
+    std::string_view _name;
+};
+
+/// What one class's `Describe` said. A `void*` here points to an object of exactly that class.
+class TypeInfo {
+public:
+    explicit TypeInfo(const std::type_info& type);
+    TypeInfo(TypeInfo&&) noexcept;
+    ~TypeInfo();
+
+    const std::string& Name() const { return _name; }
+    const std::type_info& CppType() const { return *_type; }
+    const TypeInfo* Base() const { return _base; }
+    bool IsA(const TypeInfo& other) const;
+
+    /// The fields and operations that the class adds to those of its base.
+    const std::vector<std::unique_ptr<FieldInfo>>& OwnFields() const { return _fields; }
+    const std::vector<std::unique_ptr<OperationInfo>>& OwnOperations() const { return _operations; }
+
+    const OperationInfo* FindOperation(std::string_view name) const;
+
+    /// Answers false when the class has no such field.
+    bool ReadField(void* object, std::string_view name, const FieldReader& reader) const;
+    void CopyFields(const void* from, void* to) const;
+    void RemapFields(void* object, const Remapping& remapping) const;
+
+    bool CanCreate() const { return _create != nullptr; }
+    /// Throws for an abstract class.
+    std::unique_ptr<Object> Create() const;
+    /// Throws unless the class is a `SharedObject`.
+    Shared<SharedObject> CreateShared() const;
+
+private:
+    template<class>
+    friend class Type;
+
+    void Adopt(FieldInfo* field);
+    void Adopt(OperationInfo* operation);
+
+    const std::type_info* _type;
+    std::string _name;
+    const TypeInfo* _base = nullptr;
+    void* (*_toBase)(void*) = nullptr;
+    Object* (*_create)() = nullptr;
+    std::vector<std::unique_ptr<FieldInfo>> _fields;
+    std::vector<std::unique_ptr<OperationInfo>> _operations;
+};
+
+namespace detail {
+
+template<class T, class Value>
+class MemberField final : public FieldInfo {
+public:
+    MemberField(std::string_view name, Value T::*member) : FieldInfo(name), _member(member) {}
+
+    const std::type_info& ValueType() const override { return typeid(Value); }
+    void Read(void* object, const FieldReader& reader) const override { FieldCodec<Value>::Read(In(object), reader); }
+    void Copy(const void* from, void* to) const override { In(to) = static_cast<const T*>(from)->*_member; }
+    void Remap(void* object, const Remapping& remapping) const override
+    {
+        FieldCodec<Value>::Remap(In(object), remapping);
+    }
+
+private:
+    Value& In(void* object) const { return static_cast<T*>(object)->*_member; }
+
+    Value T::*_member;
+};
+
+template<class T, class Parameter>
+class ShorthandField final : public FieldInfo {
+public:
+    using Value = std::remove_cvref_t<Parameter>;
+
+    ShorthandField(std::string_view name, void (T::*setter)(Parameter)) : FieldInfo(name), _setter(setter) {}
+
+    const std::type_info& ValueType() const override { return typeid(Value); }
+    void Read(void* object, const FieldReader& reader) const override
+    {
+        (static_cast<T*>(object)->*_setter)(reader.As<Value>());
+    }
+
+private:
+    void (T::*_setter)(Parameter);
+};
+
+template<class T, class Method, class... Parameter>
+class MemberOperation final : public OperationInfo {
+public:
+    static_assert(sizeof...(Parameter) <= 1, "content can hand an operation one argument at most");
+
+    MemberOperation(std::string_view name, Method method) : OperationInfo(name), _method(method) {}
+
+    Argument ReadArgument(const FieldReader& reader) const override
+    {
+        if constexpr (sizeof...(Parameter) == 0)
+            reader.Expected("no argument");
+        else
+            return ToArgument(reader.As<std::remove_cvref_t<Parameter>>()...);
+    }
+
+    void Invoke(Object& object, [[maybe_unused]] const Argument& argument) const override
+    {
+        (static_cast<T&>(object).*_method)(FromArgument<std::remove_cvref_t<Parameter>>(argument)...);
+    }
+
+private:
+    Method _method;
+};
+
+template<class T>
+T* DescribedBy(void (*)(Type<T>&));
+
+} // namespace detail
+
+/// The pen with which `T::Describe` writes its list. Names must be literals.
+template<class T>
+class Type {
+public:
+    /// Takes over the fields and operations of a base class. A class with no `Describe` of its own does so unasked.
+    template<class Base>
+    Type& Extends()
+    {
+        _info._base = &TypeOf<Base>();
+        _info._toBase = [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); };
+        return *this;
+    }
+
+    /// The name that content uses, where it is not the class's plain C++ name.
+    Type& Named(std::string_view name)
+    {
+        _info._name = name;
+        return *this;
+    }
+
+    template<class Value, class Owner>
+    Type& Field(std::string_view name, Value Owner::*member)
+    {
+        _info.Adopt(new detail::MemberField<T, Value>(name, member));
+        return *this;
+    }
+
+    /// A key that is no field of its own but a short way to set others. Copies follow from those fields.
+    template<class Parameter, class Owner>
+    Type& Shorthand(std::string_view name, void (Owner::*setter)(Parameter))
+    {
+        _info.Adopt(new detail::ShorthandField<T, Parameter>(name, setter));
+        return *this;
+    }
+
+    /// Its parameter, if any, is a bool, number, enumeration, `std::string`, `Vector2`, `Ref` or `Shared`.
+    template<class Result, class Owner, class... Parameter>
+    Type& Operation(std::string_view name, Result (Owner::*method)(Parameter...))
+    {
+        _info.Adopt(new detail::MemberOperation<T, decltype(method), Parameter...>(name, method));
+        return *this;
+    }
+
+    template<class Result, class Owner, class... Parameter>
+    Type& Operation(std::string_view name, Result (Owner::*method)(Parameter...) const)
+    {
+        _info.Adopt(new detail::MemberOperation<T, decltype(method), Parameter...>(name, method));
+        return *this;
+    }
+
+    static TypeInfo Build()
+    {
+        TypeInfo info(typeid(T));
+        if constexpr (std::derived_from<T, Object> && std::is_default_constructible_v<T>)
+            info._create = []() -> Object* { return new T(); };
+
+        Type type(info);
+        if constexpr (requires { T::Describe(type); })
+            T::Describe(type);
+        else if constexpr (Described<T>)
+            type.template Extends<std::remove_pointer_t<decltype(detail::DescribedBy(&T::Describe))>>();
+        return info;
+    }
+
+private:
+    explicit Type(TypeInfo& info) : _info(info) {}
+
+    TypeInfo& _info;
+};
+
+template<class T>
+const TypeInfo& TypeOf()
+{
+    static const TypeInfo info = Type<T>::Build();
+    return info;
+}
+
+/// The classes that content can name: components, assets, and shared objects that are authored in place.
+class Types {
+public:
+    /// Registering a class again does nothing; two classes of one name are an error.
+    template<class... T>
+    static void Register()
+    {
+        (Register(TypeOf<T>()), ...);
+    }
+
+    static void Register(const TypeInfo& type);
+
+    static const TypeInfo* Find(std::string_view name);
+    /// Null when the object's exact class is not registered.
+    static const TypeInfo* Of(const Object& object);
+
+    /// In the order of their names.
+    static std::vector<const TypeInfo*> All();
+};
+
+/// Calls a listed operation by its name. Answers false when the object's class has none of that name.
+bool InvokeOperation(Object& object, std::string_view name, const Argument& argument = {});
+
+} // namespace engine
