@@ -14,10 +14,10 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"black", "000"},  {"blue", "00f"},    {"brown", "a52a2a"}, {"clear", "0000"},    {"cyan", "0ff"},
-    {"gray", "808080"}, {"green", "008000"}, {"grey", "808080"}, {"lime", "0f0"},      {"magenta", "f0f"},
-    {"orange", "ffa500"}, {"purple", "800080"}, {"red", "f00"},  {"silver", "c0c0c0"}, {"teal", "008080"},
-    {"white", "fff"},  {"yellow", "ff0"},
+    {"black", "000"},     {"blue", "00f"},      {"brown", "a52a2a"}, {"clear", "0000"},    {"cyan", "0ff"},
+    {"gray", "808080"},   {"green", "008000"},  {"grey", "808080"},  {"lime", "0f0"},      {"magenta", "f0f"},
+    {"orange", "ffa500"}, {"purple", "800080"}, {"red", "f00"},      {"silver", "c0c0c0"}, {"teal", "008080"},
+    {"white", "fff"},     {"yellow", "ff0"},
 };
 
 std::optional<Color> ParseHex(std::string_view digits)

@@ -98,7 +98,7 @@ Frustum Frustum::FromMatrix(const Matrix4& worldToClip)
     Frustum frustum;
     auto plane = frustum.planes.begin();
     for (int axis = 0; axis < Vector3::length(); ++axis) {
-        for (const Vector4 equation : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+        for (const Vector4& equation : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
             const float scale = Divide(1.0f, Magnitude(Vector3(equation)));
             *plane++ = {Vector3(equation) * scale, equation.w * scale};
         }

@@ -67,7 +67,7 @@ void Log::Write(LogKind kind, std::string_view text)
     const LogMessage message{std::string(text), IsFailure(kind) ? StackTrace() : "", kind};
     state.raising = true;
     try {
-        state.messageReceived.Invoke(message);
+        state.messageReceived.Raise(message);
     } catch (const std::exception& error) {
         // Whoever logs may be handling a failure already, and must not be handed another.
         Error("A handler of the log failed: {}", error.what());

@@ -59,7 +59,8 @@ Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance)
     return MoveTowards(Vector3(current, 0), Vector3(target, 0), maxDistance);
 }
 
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime, float maxSpeed)
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed)
 {
     Vector3 inSpace(velocity, 0);
     const Vector3 next = SmoothDamp(Vector3(current, 0), Vector3(target, 0), inSpace, smoothTime, deltaTime, maxSpeed);
@@ -131,7 +132,8 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance)
     return current + (target - current) / distance * maxDistance;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime, float maxSpeed)
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed)
 {
     const Vector3 withinReach = current + ClampMagnitude(target - current, maxSpeed * smoothTime);
     for (int axis = 0; axis < Vector3::length(); ++axis)

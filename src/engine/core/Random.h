@@ -50,7 +50,7 @@ public:
     static void SetState(State state) { _generator = state; }
 
 private:
-    static inline RandomGenerator _generator;
+    static inline RandomGenerator _generator{0};
 };
 
 } // namespace engine

@@ -17,7 +17,7 @@ bool IsZero(Vector3 direction)
 /// The axis of the shortest turn between two unit vectors. Any axis across them will do when they are in line.
 Vector3 TurningAxis(Vector3 from, Vector3 to)
 {
-    for (const Vector3 other : {to, Axis::Forward, Axis::Right}) {
+    for (const Vector3& other : {to, Axis::Forward, Axis::Right}) {
         if (const Vector3 axis = Normalized(Cross(from, other)); !IsZero(axis))
             return axis;
     }
