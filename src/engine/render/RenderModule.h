@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+void RegisterRenderClasses();
+
+/// The device stays attached.
+void ResetRender();
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Enum.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// `Skybox` blends the ambient colours with those of the sky; `Flat` is the sky colour from every side.
+NAMED_ENUM(AmbientMode, Skybox, Trilight, Flat);
+
+/// Patches of shade that drift over the land.
+struct CloudShadows {
+    static void Describe(Type<CloudShadows>& type);
+
+    bool visible = false;
+    /// Of three ever finer layers, and of the whole.
+    Vector4 opacity{1, 0, 0, 1};
+    float speed = 1;
+    /// How far the pattern runs before it repeats.
+    float worldSize = 256;
+};
+
+/// The colours of the sky above, around and below.
+struct SkyColors {
+    Color above;
+    Color around;
+    Color below;
+};
+
+/// The air and light of the running scene.
+struct RenderSettings {
+    static void Describe(Type<RenderSettings>& type);
+
+    static RenderSettings& Current();
+
+    /// Takes the sky material's colours as they are now for the ambient light of `AmbientMode::Skybox`.
+    void UpdateEnvironment();
+
+    bool fog = false;
+    Color fogColor = Color::Gray;
+    float fogStartDistance = 14;
+    float fogEndDistance = 90;
+
+    AmbientMode ambientMode = AmbientMode::Trilight;
+    Color ambientSkyColor{0.50f, 0.56f, 0.62f};
+    Color ambientEquatorColor{0.44f, 0.43f, 0.42f};
+    Color ambientGroundColor{0.32f, 0.27f, 0.22f};
+
+    Shared<Material> skybox;
+    CloudShadows cloudShadows;
+
+    /// What `UpdateEnvironment` took; nothing without a sky.
+    std::optional<SkyColors> environment;
+    /// What glossy surfaces mirror; the ambient light until a `ReflectionProbe` has rendered.
+    std::optional<SkyColors> reflection;
+};
+
+/// Makes its authored settings the current ones when it is enabled.
+class SceneLighting : public Component {
+public:
+    static void Describe(Type<SceneLighting>& type);
+
+private:
+    void OnEnable() override;
+
+    RenderSettings _settings;
+};
+
+/// Gives glossy surfaces the sky to mirror, as three colours.
+class ReflectionProbe : public Component {
+public:
+    /// Does nothing while the quality settings have real-time probes off.
+    void RenderProbe();
+};
+
+} // namespace engine
