@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// Defines a benchmark. Its body measures, and reports through `Goal`:
+///
+///     GOALS(Saving)
+///     {
+///         Goal("Saving 2,000 entities").Seconds(Measure(save)).AtMostTimes(3, "printing them", Measure(print));
+///         Goal("Allocations in an idle frame").Count(counter.Count()).AtMost(0);
+///     }
+#define GOALS(Name)                                                                                                    \
+    static void Name##Goals();                                                                                         \
+    static const bool Name##IsListed = ::bench::AddBenchmark(#Name, Name##Goals);                                      \
+    static void Name##Goals()
+
+namespace bench {
+
+/// The seconds that one call takes: the best of several rounds, so that a busy machine matters little.
+double Measure(const std::function<void()>& work);
+
+/// The same for work that uses something up. `prepare` runs before each call and is not timed.
+double Measure(const std::function<void()>& prepare, const std::function<void()>& work);
+
+/// One line of the report: a figure, then what it is held to.
+class Goal {
+public:
+    explicit Goal(std::string name) : _name(std::move(name)) {}
+
+    Goal& Seconds(double seconds);
+    Goal& Count(double count, std::string unit = "");
+
+    /// In the figure's unit.
+    void AtMost(double limit) const;
+    void AtLeast(double limit) const;
+    void AtMostTimes(double factor, const std::string& baselineName, double baseline) const;
+    /// For a figure that is worth watching but has no goal.
+    void Show() const;
+
+private:
+    std::string Print(double value) const;
+    void Report(const std::string& baseline, const std::string& goal, bool met) const;
+
+    std::string _name;
+    std::string _unit;
+    double _figure = 0;
+    bool _isTime = false;
+};
+
+bool AddBenchmark(std::string name, void (*run)());
+
+/// Runs the benchmarks whose names contain the filter. False when one fails, a goal is missed or none matches.
+bool RunBenchmarks(const std::string& filter);
+
+} // namespace bench
