@@ -24,6 +24,7 @@ RULES = (
     Rule(".svg", ".png", "picture"),
     Rule(".sound.json", ".ogg", "sound"),
     Rule(".film.json", ".webm", "film", uses=("picture", "sound")),
+    Rule(".model.json", ".glb", "model"),
     *(Rule(suffix, suffix) for suffix in COPIED),
 )
 
