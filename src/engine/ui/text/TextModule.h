@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+void RegisterTextClasses();
+void ResetText();
+
+} // namespace engine
