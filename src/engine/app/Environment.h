@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// $ZELK_CONTENT, or else the folder "content" beside the executable.
+std::filesystem::path FindContentRoot();
+
+/// Lets $ZELK_DPI replace the screen's dpi.
+void ApplyDpiOverride();
+
+} // namespace engine
