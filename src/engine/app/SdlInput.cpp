@@ -4,6 +4,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,20 @@ void MoveAxis(const SDL_ControllerAxisEvent& event)
     const bool growsDownwards = axis == InputAxis::LeftStickY || axis == InputAxis::RightStickY;
     const float value = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
     Input::Push(AxisMoved{axis, growsDownwards ? -value : value});
+}
+
+SDL_Cursor* MakeCursor(const Picture& picture, Vector2Int hotSpot)
+{
+    std::vector<Color32> topDown;
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width; ++x)
+            topDown.push_back(picture.At(x, y));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), picture.width, picture.height, 32,
+        picture.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotSpot.x, hotSpot.y);
+    SDL_FreeSurface(surface);
+    return cursor;
 }
 
 } // namespace
@@ -92,15 +107,7 @@ void SdlInput::SetCursorState(bool visible, CursorLockMode lockMode)
 
 void SdlInput::SetCursorShape(const CursorShape& shape)
 {
-    constexpr int BytesPerPixel = 4;
-    SDL_Cursor* cursor = nullptr;
-    if (!shape.pixels.empty() && std::ssize(shape.pixels) == shape.size.x * shape.size.y * BytesPerPixel) {
-        SDL_Surface* picture =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(shape.pixels.data()), shape.size.x,
-                                               shape.size.y, 32, shape.size.x * BytesPerPixel, SDL_PIXELFORMAT_RGBA32);
-        cursor = SDL_CreateColorCursor(picture, shape.hotSpot.x, shape.hotSpot.y);
-        SDL_FreeSurface(picture);
-    }
+    SDL_Cursor* cursor = shape.texture ? MakeCursor(shape.texture->ToPicture(), shape.hotSpot) : nullptr;
     SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
     _cursor.reset(cursor);
 }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "engine/core/Math.h"
-
-#include <cstdint>
-#include <vector>
+#include "engine/core/Shared.h"
 
 namespace engine {
 
+class Texture;
+
 enum class CursorLockMode { None, Locked, Confined };
 
-/// Without pixels, it is the system's arrow.
+/// Without a texture, it is the system's arrow.
 struct CursorShape {
-    Vector2Int size;
-    /// Red, green, blue and alpha, from the top row down.
-    std::vector<std::uint8_t> pixels;
-    /// From the top left.
-    Vector2Int hotSpot;
+    Shared<Texture> texture;
+    /// In pixels from the top left.
+    Vector2 hotSpot;
 };
 
 /// The mouse pointer's look and freedom.

@@ -1,0 +1,36 @@
+#include "engine/app/Device.h"
+
+#include "engine/core/Text.h"
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine {
+
+int Device::SystemMemoryMegabytes()
+{
+    return SDL_GetSystemRAM();
+}
+
+int Device::GraphicsMemoryMegabytes()
+{
+    // Graphics that share the system's memory usually get a quarter of it.
+    return SystemMemoryMegabytes() / 4;
+}
+
+std::string Device::GraphicsDeviceName()
+{
+    const std::string name = Graphics::DeviceName();
+    return name.empty() ? "No device" : name;
+}
+
+std::string Device::SystemLanguage()
+{
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    const std::string language = locales && locales->language ? Text::ToLower(locales->language) : "";
+    return language.empty() || language == "c" || language == "posix" ? "en" : language;
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// What the game runs on.
+class Device {
+public:
+    static int SystemMemoryMegabytes();
+    /// An estimate, as OpenGL ES does not tell.
+    static int GraphicsMemoryMegabytes();
+    /// Never empty.
+    static std::string GraphicsDeviceName();
+
+    /// The user's first language as a lower-case ISO 639 code, such as "ru"; "en" when none is set.
+    static std::string SystemLanguage();
+};
+
+} // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterFrontendClasses();
+void ResetFrontend();
+
+} // namespace Zelk
