@@ -24,86 +24,86 @@ std::vector<std::string> commandLine;
 
 std::string_view Application::Version()
 {
-return ZELK_VERSION;
+    return ZELK_VERSION;
 }
 
 const std::vector<std::string>& Application::Arguments()
 {
-return commandLine;
+    return commandLine;
 }
 
 void Application::SetArguments(std::vector<std::string> arguments)
 {
-commandLine = std::move(arguments);
+    commandLine = std::move(arguments);
 }
 
 void Application::Quit()
 {
-state.quitRequested = true;
+    state.quitRequested = true;
 }
 
 bool Application::IsQuitRequested()
 {
-return state.quitRequested;
+    return state.quitRequested;
 }
 
 Event<>& Application::Quitting()
 {
-return state.quitting;
+    return state.quitting;
 }
 
 bool Application::IsFocused()
 {
-return state.focused;
+    return state.focused;
 }
 
 Event<bool>& Application::FocusChanged()
 {
-return state.focusChanged;
+    return state.focusChanged;
 }
 
 void Application::SetFocused(bool focused)
 {
-if (std::exchange(state.focused, focused) == focused)
-return;
-Guarded(nullptr, "FocusChanged", [focused] { state.focusChanged.Raise(focused); });
-if (!focused) {
-Input::Push(FocusLost{});
-// A phone may end a program in the background without another word.
-Preferences::Save();
-}
+    if (std::exchange(state.focused, focused) == focused)
+        return;
+    Guarded(nullptr, "FocusChanged", [focused] { state.focusChanged.Raise(focused); });
+    if (!focused) {
+        Input::Push(FocusLost{});
+        // A phone may end a program in the background without another word.
+        Preferences::Save();
+    }
 }
 
 bool Application::RunInBackground()
 {
-return state.runInBackground;
+    return state.runInBackground;
 }
 
 void Application::SetRunInBackground(bool run)
 {
-state.runInBackground = run;
+    state.runInBackground = run;
 }
 
 int Application::TargetFrameRate()
 {
-return state.targetFrameRate;
+    return state.targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond)
 {
-state.targetFrameRate = framesPerSecond;
+    state.targetFrameRate = framesPerSecond;
 }
 
 void Application::ShutDown()
 {
-Guarded(nullptr, "Quitting", [] { state.quitting.Raise(); });
-Scene::Reset();
-Preferences::Save();
+    Guarded(nullptr, "Quitting", [] { state.quitting.Raise(); });
+    Scene::Reset();
+    Preferences::Save();
 }
 
 void Application::Reset()
 {
-state = {};
+    state = {};
 }
 
 } // namespace engine

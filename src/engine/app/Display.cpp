@@ -60,119 +60,120 @@ Uint32 FullScreenFlags()
 
 FullScreenMode Display::Mode()
 {
-return mode;
+    return mode;
 }
 
 void Display::SetMode(FullScreenMode wanted)
 {
-mode = IsDefined(wanted) ? wanted : FullScreenMode::Windowed;
-if (!window)
-return;
-if (SDL_SetWindowFullscreen(window->Handle(), FullScreenFlags()) != 0)
-mode = FullScreenMode::Windowed;
-if (mode == FullScreenMode::MaximizedWindow)
-SDL_MaximizeWindow(window->Handle());
-else if (mode == FullScreenMode::Windowed)
-SDL_RestoreWindow(window->Handle());
+    mode = IsDefined(wanted) ? wanted : FullScreenMode::Windowed;
+    if (!window)
+        return;
+    if (SDL_SetWindowFullscreen(window->Handle(), FullScreenFlags()) != 0)
+        mode = FullScreenMode::Windowed;
+    if (mode == FullScreenMode::MaximizedWindow)
+        SDL_MaximizeWindow(window->Handle());
+    else if (mode == FullScreenMode::Windowed)
+        SDL_RestoreWindow(window->Handle());
 }
 
 bool Display::IsFullScreen()
 {
-return FullScreenFlags() != 0;
+    return FullScreenFlags() != 0;
 }
 
 void Display::SetFullScreen(bool fullScreen)
 {
-if (fullScreen != IsFullScreen())
-SetMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
+    if (fullScreen != IsFullScreen())
+        SetMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
 }
 
 std::vector<Resolution> Display::Resolutions()
 {
-if (!window)
-return {std::begin(ResolutionsWithoutWindow), std::end(ResolutionsWithoutWindow)};
+    if (!window)
+        return {std::begin(ResolutionsWithoutWindow), std::end(ResolutionsWithoutWindow)};
 
-std::vector<Resolution> resolutions;
-for (int index = SDL_GetNumDisplayModes(Index()) - 1; index >= 0; --index) {
-if (SDL_DisplayMode offered; SDL_GetDisplayMode(Index(), index, &offered) == 0)
-resolutions.push_back({offered.w, offered.h, offered.refresh_rate});
-}
-std::ranges::sort(resolutions);
-resolutions.erase(std::ranges::unique(resolutions).begin(), resolutions.end());
-return resolutions;
+    std::vector<Resolution> resolutions;
+    for (int index = SDL_GetNumDisplayModes(Index()) - 1; index >= 0; --index) {
+        if (SDL_DisplayMode offered; SDL_GetDisplayMode(Index(), index, &offered) == 0)
+            resolutions.push_back({offered.w, offered.h, offered.refresh_rate});
+    }
+    std::ranges::sort(resolutions);
+    resolutions.erase(std::ranges::unique(resolutions).begin(), resolutions.end());
+    return resolutions;
 }
 
 Resolution Display::CurrentResolution()
 {
-const int rate = window ? DesktopMode().refresh_rate : 0;
-return {Screen::Width(), Screen::Height(), rate > 0 ? rate : UsualRefreshRate};
+    const int rate = window ? DesktopMode().refresh_rate : 0;
+    return {Screen::Width(), Screen::Height(), rate > 0 ? rate : UsualRefreshRate};
 }
 
 void Display::SetResolution(int width, int height)
 {
-if (width <= 0 || height <= 0)
-return;
-if (!window)
-return Screen::SetSize(width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    if (!window)
+        return Screen::SetSize(width, height);
 
-Resize({width, height});
-if (mode == FullScreenMode::FullScreenWindow && Vector2Int(width, height) != window->Size())
-SetMode(FullScreenMode::ExclusiveFullScreen);
-FollowWindow();
+    Resize({width, height});
+    if (mode == FullScreenMode::FullScreenWindow && Vector2Int(width, height) != window->Size())
+        SetMode(FullScreenMode::ExclusiveFullScreen);
+    FollowWindow();
 }
 
 int Display::VSyncCount()
 {
-return vSyncCount;
+    return vSyncCount;
 }
 
 void Display::SetVSyncCount(int count)
 {
-vSyncCount = std::max(count, 0);
-if (window)
-SDL_GL_SetSwapInterval(vSyncCount);
+    vSyncCount = std::max(count, 0);
+    if (window)
+        SDL_GL_SetSwapInterval(vSyncCount);
 }
 
 int Display::Count()
 {
-return window ? SDL_GetNumVideoDisplays() : 1;
+    return window ? SDL_GetNumVideoDisplays() : 1;
 }
 
 int Display::Index()
 {
-return window ? std::max(SDL_GetWindowDisplayIndex(window->Handle()), 0) : 0;
+    return window ? std::max(SDL_GetWindowDisplayIndex(window->Handle()), 0) : 0;
 }
 
 void Display::Attach(Window& shown)
 {
-window = &shown;
-if (!shown.IsOffScreen()) {
-Resize(StoredSize());
-SDL_SetWindowPosition(shown.Handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(Index()), SDL_WINDOWPOS_CENTERED_DISPLAY(Index()));
-SetMode(static_cast<FullScreenMode>(Preferences::GetInt(ModeKey, ToInt(FullScreenMode::Windowed))));
-}
-if (float dpi = 0; SDL_GetDisplayDPI(Index(), &dpi, nullptr, nullptr) == 0 && dpi > 0)
-Screen::SetDpi(dpi);
-SetVSyncCount(vSyncCount);
-FollowWindow();
+    window = &shown;
+    if (!shown.IsOffScreen()) {
+        Resize(StoredSize());
+        SDL_SetWindowPosition(shown.Handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(Index()),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(Index()));
+        SetMode(static_cast<FullScreenMode>(Preferences::GetInt(ModeKey, ToInt(FullScreenMode::Windowed))));
+    }
+    if (float dpi = 0; SDL_GetDisplayDPI(Index(), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        Screen::SetDpi(dpi);
+    SetVSyncCount(vSyncCount);
+    FollowWindow();
 }
 
 void Display::Detach()
 {
-window = nullptr;
+    window = nullptr;
 }
 
 void Display::FollowWindow()
 {
-const Vector2Int size = window->Size();
-if (size.x > 0 && size.y > 0 && Vector2(size) != Screen::Size())
-Screen::SetSize(size.x, size.y);
+    const Vector2Int size = window->Size();
+    if (size.x > 0 && size.y > 0 && Vector2(size) != Screen::Size())
+        Screen::SetSize(size.x, size.y);
 }
 
 void Display::Reset()
 {
-SetMode(FullScreenMode::Windowed);
-SetVSyncCount(1);
+    SetMode(FullScreenMode::Windowed);
+    SetVSyncCount(1);
 }
 
 } // namespace engine

@@ -16,7 +16,8 @@ constexpr int HighestFrameRate = 165;
 
 float FramePacer::WaitForFrame(int framesPerSecond)
 {
-    const auto period = Clock::duration(std::chrono::seconds(1)) / std::clamp(framesPerSecond, LowestFrameRate, HighestFrameRate);
+    const auto period =
+        Clock::duration(std::chrono::seconds(1)) / std::clamp(framesPerSecond, LowestFrameRate, HighestFrameRate);
     _due = std::max(_due + period, Clock::now());
     std::this_thread::sleep_until(_due);
 

@@ -9,6 +9,8 @@
 #include "engine/app/Window.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -114,8 +116,9 @@ void MainLoop::Handle(const SDL_Event& event)
 
 void MainLoop::WaitInBackground()
 {
-    const bool hadSound = AudioDevice::IsOpen();
-    AudioDevice::Close();
+    const bool soundWasPaused = AudioListener::IsPaused();
+    AudioListener::SetPaused(true);
+    StepAudio();
     while (ShouldPause()) {
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, BackgroundWaitMilliseconds))
@@ -126,8 +129,7 @@ void MainLoop::WaitInBackground()
             _window.Present();
         }
     }
-    if (hadSound)
-        AudioDevice::Open();
+    AudioListener::SetPaused(soundWasPaused);
     _pacer.Restart();
 }
 
@@ -144,7 +146,8 @@ void LoadFirstScene(const std::string& name)
     Scene::Load(name);
     Scene::RunRequestedLoad();
     if (Scene::Name() != name)
-        throw std::runtime_error(fmt::format("The scene {} could not be loaded from {}", name, Assets::Root().string()));
+        throw std::runtime_error(
+            fmt::format("The scene {} could not be loaded from {}", name, Assets::Root().string()));
 }
 
 void Play(const Program& program)

@@ -29,7 +29,7 @@ SDL_Cursor* MakeCursor(const Picture& picture, Vector2Int hotSpot)
             topDown.push_back(picture.At(x, y));
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), picture.width, picture.height, 32,
-        picture.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
+                                                              picture.width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32);
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotSpot.x, hotSpot.y);
     SDL_FreeSurface(surface);
     return cursor;
