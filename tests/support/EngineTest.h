@@ -49,7 +49,8 @@ private:
 /// Fails when an error was logged that the test did not take.
 class EngineTest : public testing::Test, public FreshEngine {
 protected:
-    ~EngineTest() override;
+    /// Destroys the scene while the members of the test, which its components may point to, still exist.
+    void TearDown() override;
 };
 
 } // namespace engine::test

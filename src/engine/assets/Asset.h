@@ -31,6 +31,7 @@ protected:
     virtual void DropLinks();
 
 private:
+    friend class AssetNames;
     friend class AssetStore;
 
     std::string _name;

@@ -15,6 +15,7 @@ public:
     Shared<SharedObject> FindAsset(std::string_view path, Wanted wanted) override;
     Color FindColor(std::string_view name) override;
     const Json& FindStyle(std::string_view name) override;
+    void FinishObject(SharedObject& object) override;
 };
 
 } // namespace engine

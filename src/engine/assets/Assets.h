@@ -54,9 +54,9 @@ public:
 
     static void LoadLater(std::string_view path, Wanted wanted, Action<const Shared<Asset>&> onLoaded);
 
-    /// Forgets this asset when nobody but the caller holds it. Other holders are never harmed.
+    /// Lets the asset go once its last holder does. Until then its path still gives this very object.
     static void Release(const Shared<Asset>& asset);
-    /// Forgets every asset that nobody holds.
+    /// Releases every asset that is not pinned.
     static void ReleaseUnused();
     /// Holds an asset until the store is reset.
     static void Pin(Shared<Asset> asset);

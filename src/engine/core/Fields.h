@@ -38,6 +38,9 @@ public:
     virtual Color FindColor(std::string_view name) = 0;
     virtual const Json& FindStyle(std::string_view name) = 0;
 
+    /// Told when an object that is authored in place has all its fields.
+    virtual void FinishObject(SharedObject& object) = 0;
+
 protected:
     ~ContentNames() = default;
 };

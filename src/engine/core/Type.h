@@ -57,6 +57,8 @@ public:
     const std::type_info& CppType() const { return *_type; }
     const TypeInfo* Base() const { return _base; }
     bool IsA(const TypeInfo& other) const;
+    /// The same object as one of a base class; null when that is no base of this one.
+    void* CastTo(const TypeInfo& base, void* object) const;
 
     /// The fields and operations that the class adds to those of its base.
     const std::vector<std::unique_ptr<FieldInfo>>& OwnFields() const { return _fields; }
@@ -219,6 +221,12 @@ public:
             T::Describe(type);
         else if constexpr (Described<T>)
             type.template Extends<std::remove_pointer_t<decltype(detail::DescribedBy(&T::Describe))>>();
+        if constexpr (requires { typename T::FamilyRoot; }) {
+            if constexpr (!std::is_same_v<T, typename T::FamilyRoot>) {
+                if (!info._base)
+                    type.template Extends<typename T::FamilyRoot>();
+            }
+        }
         return info;
     }
 

@@ -22,6 +22,8 @@ public:
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
+    /// A component whose `Describe` names no base extends this class.
+    using FamilyRoot = Component;
     static void Describe(Type<Component>& type);
 
     /// Not yet known inside the constructor.

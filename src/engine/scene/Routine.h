@@ -66,6 +66,8 @@ public:
     void Stop();
 
 private:
+    friend class Routines;
+
     std::weak_ptr<detail::RunningRoutine> _run;
 };
 
@@ -145,7 +147,8 @@ public:
 private:
     friend class Component;
 
-    static RoutineHandle Start(Component& owner, Routine routine);
+    static RoutineHandle Add(Component& owner, Routine routine);
+    static void RunFirstStep(const RoutineHandle& routine);
 };
 
 } // namespace engine

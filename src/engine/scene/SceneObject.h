@@ -127,6 +127,8 @@ private:
     bool IsHolder() const { return _isHolder; }
 
     void Attach(Component* component);
+    void CollectComponents(Wanted wanted, std::vector<Object*>& found) const;
+    void CollectComponentsBelow(Wanted wanted, Search search, std::vector<Object*>& found) const;
     Object* FindComponentAbove(Wanted wanted) const;
     Object* FindComponentBelow(Wanted wanted, Search search) const;
     std::vector<Object*> FindComponents(Wanted wanted) const;

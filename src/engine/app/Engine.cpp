@@ -1,0 +1,79 @@
+#include "engine/app/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/AssetsModule.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneModule.h"
+#include "engine/scene/Tween.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+void TakeInput()
+{
+    Assets::DeliverLoads();
+}
+
+void Simulate()
+{
+    Scene::RunStarts();
+    Scene::RunUpdates();
+    Routines::Resume();
+    Tween::AdvanceAll();
+
+    Scene::RunLateUpdates();
+    Scene::RunGUIPass();
+}
+
+void Present([[maybe_unused]] Drawing drawing) {}
+
+void FinishFrame()
+{
+    Routines::ResumeAtEndOfFrame();
+    Scene::RunDestruction();
+    Scene::RunRequestedLoad();
+}
+
+} // namespace
+
+void RegisterEngineClasses()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+
+    RegisterSceneClasses();
+    RegisterAssetClasses();
+}
+
+void RunFrame(float seconds, Drawing drawing)
+{
+    Time::BeginFrame(seconds);
+    TakeInput();
+    Simulate();
+    Present(drawing);
+    FinishFrame();
+}
+
+void ResetEngine()
+{
+    Scene::Reset();
+    Tween::KillAll();
+
+    Assets::Reset();
+    Preferences::Reset();
+    Random::Seed(0);
+    Screen::Reset();
+    Time::Reset();
+    Log::Reset();
+}
+
+} // namespace engine

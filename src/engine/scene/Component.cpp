@@ -1,0 +1,65 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Type.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+void Component::Describe(Type<Component>& type)
+{
+    type.Field("enabled", &Component::_enabled).Operation("SetEnabled", &Component::SetEnabled);
+}
+
+std::string Component::Whereabouts() const
+{
+    return _object ? ClassName() + " on \"" + _object->Path() + "\"" : ClassName();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    _enabled = enabled;
+    // A component that has not been created yet is reconciled by the activation that creates it.
+    if (_stage != Stage::Fresh)
+        Lifecycle::Reconcile(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    if (!_object->ActiveInHierarchy() || _stage == Stage::Destroying) {
+        Log::Warning("{} is inactive and cannot start a routine", Whereabouts());
+        return {};
+    }
+    std::erase_if(_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+
+    // Listed before its first step, in which it may already deactivate this object.
+    const RoutineHandle handle = _routines.emplace_back(Routines::Add(*this, std::move(routine)));
+    Routines::RunFirstStep(handle);
+    return handle;
+}
+
+void Component::StopAllRoutines()
+{
+    for (RoutineHandle& routine : std::exchange(_routines, {}))
+        routine.Stop();
+}
+
+void Component::Update()
+{
+    Lifecycle::LeaveForGood(*this, &Component::_update);
+}
+
+void Component::LateUpdate()
+{
+    Lifecycle::LeaveForGood(*this, &Component::_lateUpdate);
+}
+
+void Component::OnGUI()
+{
+    Lifecycle::LeaveForGood(*this, &Component::_gui);
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// The scene's inner workings: who is whose parent, and which callback each component is owed.
+///
+/// Any callback may change anything, so no operation here assumes that it is the only one under way. Each first
+/// changes the flags, and then `Reconcile`s the components concerned: that compares what a component has been told
+/// with what is true by now, and delivers the difference. Raw pointers are safe throughout, because memory is freed
+/// only by `FreeDestroyed`.
+class Lifecycle {
+public:
+    /// The hidden parents of the scene's roots, and of the roots that are kept across loads.
+    static SceneObject& SceneHolder();
+    static SceneObject& KeptHolder();
+    static std::unique_ptr<SceneObject> MakeTemplateHolder();
+
+    /// Adds an object that stays inactive, whatever its own flag says, until `Awaken`.
+    static SceneObject& AddDormantChild(SceneObject& parent, std::string name);
+    /// Gives a dormant object the components and children of another.
+    static void CopyInto(const SceneObject& original, SceneObject& copy);
+    /// Makes a dormant child of `parent` that is a copy of `original`.
+    static SceneObject& AddDormantCopy(SceneObject& parent, const SceneObject& original);
+    static void Awaken(SceneObject& object);
+    /// Copies the children of `top` into the scene. All of them are there and active before the first callback.
+    static void BecomeRoots(const SceneObject& top);
+
+    static void RefreshActivity(SceneObject& object);
+    static void Reconcile(Component& component);
+    static void Reparent(SceneObject& object, SceneObject& parent, Keep keep);
+    static void NotifyChildrenChanged(SceneObject& parent);
+
+    static void DestroyNow(SceneObject& object);
+    static void DestroyNow(Component& component);
+    static void FreeDestroyed();
+
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+    static void RunGUIPass();
+
+private:
+    friend class Component;
+
+    /// One of the callbacks that a frame makes on all components that want it.
+    struct Pass {
+        const char* name;
+        Component::PassSlot Component::*membership;
+        ActiveList<Component> components;
+    };
+
+    struct State;
+    static State& TheState();
+
+    static std::unique_ptr<SceneObject> MakeObject(std::string name);
+    static void Link(std::unique_ptr<SceneObject> object, SceneObject& parent);
+    static std::unique_ptr<SceneObject> Unlink(SceneObject& object);
+    static void CopyShape(const SceneObject& original, SceneObject& copy,
+                          std::vector<std::pair<const Object*, Object*>>& pairs);
+
+    static void SpreadActivity(SceneObject& object, std::vector<Component*>& concerned);
+    static void CollectComponents(const SceneObject& object, std::vector<Component*>& components);
+    static void JoinPasses(Component& component);
+    static void LeavePasses(Component& component);
+    static void LeaveForGood(Component& component, Component::PassSlot Component::*membership);
+    static void SayFarewell(Component& component);
+    static void ExpireAll(SceneObject& object);
+};
+
+} // namespace engine
