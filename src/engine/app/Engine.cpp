@@ -1,5 +1,7 @@
 #include "engine/app/Engine.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/Display.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/AssetsModule.h"
 #include "engine/core/Log.h"
@@ -7,6 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/GuiEvent.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/gestures/Gestures.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneModule.h"
 #include "engine/scene/Tween.h"
@@ -20,6 +26,8 @@ namespace {
 void TakeInput()
 {
     Assets::DeliverLoads();
+    Input::Update();
+    Gestures::Update(false);
 }
 
 void Simulate()
@@ -30,7 +38,7 @@ void Simulate()
     Tween::AdvanceAll();
 
     Scene::RunLateUpdates();
-    Scene::RunGUIPass();
+    GuiEvent::RunPasses();
 }
 
 void Present([[maybe_unused]] Drawing drawing) {}
@@ -68,6 +76,9 @@ void ResetEngine()
     Scene::Reset();
     Tween::KillAll();
 
+    ResetInput();
+    Application::Reset();
+    Display::Reset();
     Assets::Reset();
     Preferences::Reset();
     Random::Seed(0);
