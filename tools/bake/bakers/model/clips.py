@@ -13,7 +13,7 @@ from .rig import Placement, Rig
 from .space import unit, without_flips
 
 SAMPLES_A_SECOND = 20
-KEYS = ("like", "keys", "under", "over", "loop", "alternate", "mirror", "speed", "events")
+KEYS = ("like", "keys", "under", "over", "loop", "alternate", "mirror", "speed", "events", "stances")
 
 
 class Clip(NamedTuple):
@@ -33,9 +33,14 @@ def bake_clips(recipe: dict, rig: Rig) -> list[Clip]:
         for name in entries:
             with inside(f"clips.{name}"):
                 entry = _with_original(entries, name)
-                if not stance or book.is_replaced([entry.get("under"), entry["keys"], entry.get("over")]):
+                if not stance or _differs_in_stance(entry, stance, book):
                     clips.append(_bake_clip(stance + name, entry, book, rig))
     return clips
+
+
+def _differs_in_stance(entry: dict, stance: str, book: PoseBook) -> bool:
+    is_wanted = stance in entry.get("stances", [stance])
+    return is_wanted and book.is_replaced([entry.get("under"), entry["keys"], entry.get("over")])
 
 
 def _with_original(entries: dict, name: str) -> dict:
