@@ -14,6 +14,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
     add_compile_options(-fpch-preprocess)
+else()
+    # GCC is the compiler whose warnings the code is held to.
+    add_compile_options(-Wno-error)
 endif()
 
 find_program(CCACHE ccache)

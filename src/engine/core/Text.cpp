@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <random>
 
 namespace engine::Text {
@@ -106,10 +107,12 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 std::int32_t Hash(std::string_view text)
 {
-    std::int32_t hash = 0;
-    for (const char16_t unit : ToUtf16(text))
-        hash = hash * 31 + unit;
-    return hash;
+    // Ties in the turn order are broken by this, so it must never change. The units feed two lanes in turn.
+    std::array<std::int32_t, 2> lanes{5381, 5381};
+    const std::u16string units = ToUtf16(text);
+    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i)
+        lanes[i % 2] = (lanes[i % 2] * 33) ^ units[i];
+    return lanes[0] + lanes[1] * 1566083941;
 }
 
 std::string UniqueId()
