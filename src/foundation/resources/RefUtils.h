@@ -8,9 +8,9 @@
 
 namespace engine {
 class AnimationClip;
-class AnimatorOverrideController;
 class AudioClip;
 class Material;
+class OverrideSet;
 class Sprite;
 class Template;
 class Texture;
@@ -24,7 +24,7 @@ public:
     template<class T>
     static constexpr std::string_view GetExt()
     {
-        if (std::is_same_v<T, engine::AnimatorOverrideController>)
+        if (std::is_same_v<T, engine::OverrideSet>)
             return ResourceManager::EXT_OVERRIDE_CONTROLLER;
         if (std::is_same_v<T, engine::Texture> || std::is_same_v<T, engine::Sprite>)
             return ResourceManager::EXT_TEXTURE;

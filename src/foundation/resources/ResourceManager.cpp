@@ -171,7 +171,8 @@ ResourceManager::AssetList ResourceManager::LoadAll(std::string_view path, Wante
     return assets;
 }
 
-ResourceManager::AssetList ResourceManager::LoadFromEveryBundle(std::string_view path, Wanted type, std::string_view ext)
+ResourceManager::AssetList ResourceManager::LoadFromEveryBundle(std::string_view path, Wanted type,
+                                                                std::string_view ext)
 {
     AssetList assets;
     const std::string key = BundleKey(path, ext);
@@ -200,7 +201,8 @@ bool ResourceManager::LoadCounted(std::string_view path, Wanted type, std::strin
         if (asset)
             Count(asset);
         if (!deliver(asset))
-            Log::Warning("Calling callback for dead object, with resource at {} of type {}", path, PlainTypeName(*type.type));
+            Log::Warning("Calling callback for dead object, with resource at {} of type {}", path,
+                         PlainTypeName(*type.type));
     });
     return true;
 }

@@ -60,7 +60,8 @@ TEST(JsonTest, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue)
 
 TEST(JsonTest, RefusesWhatIsNotJsonAndSaysWhere)
 {
-    for (const std::string& text : {std::string(), std::string("{\"a\": "), std::string("{} x"), std::string(100000, '[')})
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\": "), std::string("{} x"), std::string(100000, '[')})
         EXPECT_THROW(Json::Parse(text), JsonError) << text.substr(0, 10);
 
     EXPECT_THAT([] { Json::Parse("{\n  \"a\": ?\n}"); },

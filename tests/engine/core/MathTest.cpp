@@ -41,7 +41,8 @@ TEST(MathTest, SpaceIsLeftHandedAndEulerAnglesTurnAboutZThenXThenY)
     EXPECT_THAT(Right(FromEuler(90, 90, 90)), IsNear(Axis::Right));
     EXPECT_NEAR(SignedAngle(Axis::Forward, Axis::Left, Axis::Up), -90, 1e-3);
 
-    for (const Vector3& angles : {Vector3(), Vector3(10, 200, 350), Vector3(300, 180, 45), Vector3(90, 30, 0), Vector3(270, 30, 0)})
+    for (const Vector3& angles :
+         {Vector3(), Vector3(10, 200, 350), Vector3(300, 180, 45), Vector3(90, 30, 0), Vector3(270, 30, 0)})
         EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles));
 }
 

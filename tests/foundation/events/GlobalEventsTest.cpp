@@ -18,8 +18,8 @@ TEST(GlobalEventsTest, APayloadReachesTheListenersThatItsTypeHadWhenItWasSent)
     Listener remover;
     Listener listener;
     GlobalEvents::RemoveListener<LevelLoaded>(&listener, &Listener::Hear);
-    GlobalEvents::AddListener<LevelLoaded>(&remover,
-                                           [&] { GlobalEvents::RemoveListener<LevelLoaded>(&listener, &Listener::Hear); });
+    GlobalEvents::AddListener<LevelLoaded>(
+        &remover, [&] { GlobalEvents::RemoveListener<LevelLoaded>(&listener, &Listener::Hear); });
     GlobalEvents::AddListener<LevelLoaded>(&listener, &Listener::Hear);
     GlobalEvents::AddListener<LevelLoaded>(&listener, &Listener::Hear);
 

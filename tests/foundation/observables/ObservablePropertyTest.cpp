@@ -12,7 +12,8 @@ using testing::ElementsAre;
 class ObservablePropertyTest : public testing::Test {
 protected:
     /// Notes each call as the name and the value, then does `then`.
-    Subscription Listen(std::string name, std::function<void(int)> then = [](int) {})
+    Subscription Listen(
+        std::string name, std::function<void(int)> then = [](int) {})
     {
         return property->Subscribe([=, this](int value) {
             heard.push_back(name + std::to_string(value));
