@@ -86,7 +86,8 @@ class Rig:
         if parent is not None:
             self.node(parent)
         limb = self._read_limb(entry["limb"], parent) if "limb" in entry else None
-        node = Node(entry.get("label", name), parent, vector(entry.get("at", 0)), from_euler(entry.get("turn", 0)), limb)
+        position, axes = vector(entry.get("at", 0)), from_euler(entry.get("turn", 0))
+        node = Node(entry.get("label", name), parent, position, axes, limb)
         self.nodes[name] = node
         if entry.get("mirror", False):
             self.nodes[other_side(name)] = _mirrored(node)
