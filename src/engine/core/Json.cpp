@@ -126,18 +126,19 @@ std::size_t Json::Size() const
 
 Json& Json::Set(std::string_view key, Json value)
 {
-    return Edit(key) = std::move(value);
+    constexpr std::size_t SmallRecord = 4;
+    if (Json* found = Find(key))
+        return *found = std::move(value);
+    Member added{std::string(key), std::move(value)};
+    Become(Kind::Object);
+    _members.reserve(SmallRecord);
+    return _members.emplace_back(std::move(added)).value;
 }
 
 Json& Json::Edit(std::string_view key)
 {
-    constexpr std::size_t UsualSize = 8;
-    if (Json* found = Find(key))
-        return *found;
-    Member added{std::string(key), {}};
-    Become(Kind::Object);
-    _members.reserve(UsualSize);
-    return _members.emplace_back(std::move(added)).value;
+    Json* found = Find(key);
+    return found ? *found : Set(key, {});
 }
 
 bool Json::Remove(std::string_view key)
@@ -157,7 +158,11 @@ Json& Json::Add(Json item)
     return _items.emplace_back(std::move(item));
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Spelt out because Clang 16 crashes on the defaulted form.
+bool Json::operator==(const Json& other) const
+{
+    return _kind == other._kind && _text == other._text && _items == other._items && _members == other._members;
+}
 
 void Json::Become(Kind kind)
 {
