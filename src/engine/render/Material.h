@@ -48,6 +48,10 @@ public:
 private:
     struct AuthoredValues;
 
+    // It would leave the values behind; `Copy` does not.
+    using Asset::Duplicate;
+
+    void Assign(const Material& other);
     void CopyFrom(const Shared<Material>& base);
     void AddValues(const AuthoredValues& values);
     void AddState(const AuthoredValues& state);

@@ -25,6 +25,11 @@ struct Picture {
     /// Leaves the alpha channel out when every pixel is opaque. Empty for a picture without pixels.
     std::string EncodePng() const;
 
+    void MakeOpaque();
+
+    /// Gives invisible pixels the colour of visible ones near them, so that scaling leaves no dark fringe.
+    void BleedIntoTransparency();
+
     /// Throws outside the picture.
     Color32 At(int x, int y) const;
 };

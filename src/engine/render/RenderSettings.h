@@ -38,15 +38,18 @@ struct RenderSettings {
     /// Takes the sky material's colours as they are now for the ambient light of `AmbientMode::Skybox`.
     void UpdateEnvironment();
 
+    SkyColors AmbientLight() const;
+
     bool fog = false;
     Color fogColor = Color::Gray;
     float fogStartDistance = 14;
     float fogEndDistance = 90;
 
     AmbientMode ambientMode = AmbientMode::Trilight;
-    Color ambientSkyColor{0.50f, 0.56f, 0.62f};
-    Color ambientEquatorColor{0.44f, 0.43f, 0.42f};
-    Color ambientGroundColor{0.32f, 0.27f, 0.22f};
+    Color ambientSkyColor{0.50f, 0.57f, 0.65f};
+    /// The light from the sides and from below is the sky colour times these, so it dims with the sky.
+    Color ambientEquatorTint{1.0f, 0.88f, 0.78f};
+    Color ambientGroundTint{0.76f, 0.58f, 0.44f};
 
     Shared<Material> skybox;
     CloudShadows cloudShadows;

@@ -20,6 +20,8 @@ public:
     /// Values and keywords for every shader.
     static ShaderValues& Globals();
 
+    static constexpr int DefaultMaximumLOD = 249;
+
     /// Lower numbers make shaders leave out their finer effects.
     static int GlobalMaximumLOD();
     static void SetGlobalMaximumLOD(int level);
@@ -32,6 +34,8 @@ public:
     const ShaderValues& Defaults() const { return _defaults; }
 
     const std::string& FileName() const { return _fileName; }
+    /// The name that its heading gives it, which is then its `Name` too.
+    const std::string& Title() const { return _title; }
     /// With its includes put in.
     const std::string& Code() const { return _code; }
     /// The names that its conditions test; each mix of them is a program of its own.
@@ -42,9 +46,10 @@ public:
 
 private:
     void ReadHeading(std::string_view source);
-    void Rename(std::string name) { SetName(std::move(name)); }
+    void FindKeywords();
 
     std::string _fileName;
+    std::string _title;
     std::string _code;
     std::vector<ShaderName> _keywords;
     bool _readsSceneDepth = false;
@@ -52,6 +57,17 @@ private:
     RenderState _state;
     ShaderValues _defaults;
     DeviceCopy _onDevice;
+};
+
+/// A ".glslinc" file, which shaders name in `#include "path"`.
+class ShaderInclude : public Asset {
+public:
+    explicit ShaderInclude(std::string source) : _source(std::move(source)) {}
+
+    const std::string& Source() const { return _source; }
+
+private:
+    std::string _source;
 };
 
 } // namespace engine

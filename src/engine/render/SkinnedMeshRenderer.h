@@ -18,7 +18,7 @@ public:
     const std::vector<Ref<Transform>>& Bones() const { return _bones; }
     void SetBones(std::vector<Ref<Transform>> bones) { _bones = std::move(bones); }
 
-    /// The mesh as it stands now, in world space. There must be a mesh.
+    /// The mesh as it stands now, in world space; one without bone weights as it is. There must be a mesh.
     const Mesh& Posed();
 
     Bounds GetBounds() const override;
