@@ -16,7 +16,7 @@ class Rule(NamedTuple):
         return source.removesuffix(self.source_suffix) + self.output_suffix
 
 
-COPIED = (".json", ".glsl", ".txt", ".png", ".glb", ".ogg", ".webm")
+COPIED = (".json", ".glsl", ".glslinc", ".txt", ".png", ".glb", ".ogg", ".webm")
 
 #: The first rule whose suffix fits is taken.
 RULES = (

@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/gestures/Gestures.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneModule.h"
 #include "engine/scene/Tween.h"
@@ -41,7 +43,11 @@ void Simulate()
     GuiEvent::RunPasses();
 }
 
-void Present([[maybe_unused]] Drawing drawing) {}
+void Present(Drawing drawing)
+{
+    if (drawing == Drawing::Draw)
+        Graphics::DrawFrame();
+}
 
 void FinishFrame()
 {
@@ -60,6 +66,7 @@ void RegisterEngineClasses()
 
     RegisterSceneClasses();
     RegisterAssetClasses();
+    RegisterRenderClasses();
 }
 
 void RunFrame(float seconds, Drawing drawing)
@@ -77,6 +84,7 @@ void ResetEngine()
     Tween::KillAll();
 
     ResetInput();
+    ResetRender();
     Application::Reset();
     Display::Reset();
     Assets::Reset();

@@ -12,8 +12,8 @@ void DrawList::Add(const DrawItem& item)
     if (item.mesh->Data().subMeshes[item.subMesh].indices.empty() || !item.material || !item.material->GetShader())
         return;
 
-    Entry& entry =
-        _entries.emplace_back(Entry{item, item.mesh->GetBounds().Transformed(item.matrix), item.material->GetRenderQueue()});
+    Entry& entry = _entries.emplace_back(
+        Entry{item, item.mesh->GetBounds().Transformed(item.matrix), item.material->GetRenderQueue()});
     if (item.block && item.block->IsEmpty())
         entry.item.block = nullptr;
 }

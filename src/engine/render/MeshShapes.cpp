@@ -55,7 +55,8 @@ void AddSphere(MeshData& mesh)
         for (std::uint32_t side = 0; side <= SphereSides; ++side) {
             const Vector2 uv = Vector2(side, ring) / Vector2(SphereSides, SphereRings);
             const float width = std::sin(Pi * uv.y);
-            const Vector3 normal(width * std::cos(2 * Pi * uv.x), -std::cos(Pi * uv.y), width * std::sin(2 * Pi * uv.x));
+            const Vector3 normal(width * std::cos(2 * Pi * uv.x), -std::cos(Pi * uv.y),
+                                 width * std::sin(2 * Pi * uv.x));
             AddVertex(mesh, normal * Radius, normal, uv);
             if (ring == SphereRings || side == SphereSides)
                 continue;

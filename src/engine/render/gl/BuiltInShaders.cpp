@@ -53,7 +53,8 @@ const char* const FragmentPrelude = R"(
 out vec4 fragColor;
 )";
 
-const char* const PaintShader = R"(/* { "state": { "sourceBlend": "SrcAlpha", "destinationBlend": "OneMinusSrcAlpha" } } */
+const char* const PaintShader =
+    R"(/* { "state": { "sourceBlend": "SrcAlpha", "destinationBlend": "OneMinusSrcAlpha" } } */
 uniform sampler2D _MainTex;
 VARYING vec4 vColor;
 VARYING vec2 vUV;

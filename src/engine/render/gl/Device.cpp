@@ -182,7 +182,8 @@ const Shared<DepthTexture>& Device::CopyDepth(const RenderTexture& target)
     const GLuint from = Surface::Of(target).GetFramebuffer();
     MakeTarget(_sceneDepth.Get());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
+                      GL_NEAREST);
     MakeTarget(&target);
     return _sceneDepth;
 }

@@ -83,8 +83,9 @@ void MeshBuffers::Upload(const MeshData& mesh, GLuint instanceBuffer)
 void MeshBuffers::UploadVertices(const MeshData& mesh)
 {
     const std::vector<Vector3> smoothNormals = _hasSmoothNormals ? SmoothNormals(mesh) : std::vector<Vector3>();
-    const Stream streams[] = {{Position, mesh.positions}, {Normal, mesh.normals}, {VertexColor, mesh.colors},
-                              {UV, mesh.uvs},             {Extra, mesh.extras},   {SmoothNormal, smoothNormals}};
+    const Stream streams[] = {{Position, mesh.positions}, {Normal, mesh.normals},
+                              {VertexColor, mesh.colors}, {UV, mesh.uvs},
+                              {Extra, mesh.extras},       {SmoothNormal, smoothNormals}};
     std::size_t size = 0;
     for (const Stream& stream : streams)
         size += stream.bytes.size();
