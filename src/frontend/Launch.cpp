@@ -1,6 +1,9 @@
 #include "frontend/Launch.h"
 
+#include "foundation/FoundationModule.h"
 #include "frontend/FrontendModule.h"
+#include "game/GameModule.h"
+#include "scenario/ScenarioModule.h"
 
 #include <utility>
 
@@ -12,12 +15,18 @@ void RegisterGameClasses()
     if (std::exchange(registered, true))
         return;
 
+    RegisterFoundationClasses();
+    RegisterGameCoreClasses();
+    RegisterScenarioClasses();
     RegisterFrontendClasses();
 }
 
 void ResetGame()
 {
     ResetFrontend();
+    ResetScenario();
+    ResetGameCore();
+    ResetFoundation();
 }
 
 engine::Program GameProgram()

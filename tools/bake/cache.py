@@ -65,4 +65,5 @@ class Cache:
         for name in inputs:
             path = root / name
             pieces += [name.encode(), b"=" + path.read_bytes() if path.is_file() else b""]
+            pieces += sorted(file.name.encode() for file in path.glob("*"))
         return digest(*pieces)

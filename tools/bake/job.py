@@ -34,6 +34,11 @@ class Job:
         self.inputs.add(name)
         return (self._root / name).is_file()
 
+    def files_in(self, folder: str) -> list[str]:
+        """The files directly in a folder, sorted. One that comes or goes bakes the source again."""
+        self.inputs.add(folder)
+        return sorted(f"{folder}/{file.name}" for file in (self._root / folder).glob("*") if file.is_file())
+
     def read_json(self, name: str | None = None):
         try:
             return json.loads(self.path(name).read_bytes())

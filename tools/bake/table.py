@@ -21,6 +21,8 @@ COPIED = (".json", ".glsl", ".glslinc", ".txt", ".png", ".glb", ".ogg", ".webm")
 #: The first rule whose suffix fits is taken.
 RULES = (
     Rule(".include.json", None),
+    Rule(".texts.json", None),
+    Rule(".table.json", ".json", "texts"),
     Rule(".svg", ".png", "picture"),
     Rule(".sound.json", ".ogg", "sound"),
     Rule(".film.json", ".webm", "film", uses=("picture", "sound")),

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterFoundationClasses();
+void ResetFoundation();
+
+} // namespace Zelk

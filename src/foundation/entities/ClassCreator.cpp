@@ -1,0 +1,50 @@
+#include "foundation/entities/ClassCreator.h"
+
+#include <map>
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Zelk {
+
+namespace {
+
+std::map<std::string, ClassCreator::Class, std::less<>> classesByName;
+std::unordered_map<std::type_index, const ClassCreator::Class*> classesByType;
+
+} // namespace
+
+void ClassCreator::Register(const std::type_info& type, engine::Object* (*create)())
+{
+    if (classesByType.contains(type))
+        return;
+    const std::string name = engine::PlainTypeName(type);
+    const auto [entry, added] = classesByName.emplace(name, Class{name, create});
+    if (!added)
+        throw std::logic_error("two classes are registered as " + name);
+    classesByType.emplace(type, &entry->second);
+}
+
+const ClassCreator::Class* ClassCreator::TypeGetType(std::string_view className)
+{
+    const auto entry = classesByName.find(className);
+    return entry == classesByName.end() ? nullptr : &entry->second;
+}
+
+const std::string& ClassCreator::NameOf(const engine::Object& object)
+{
+    const auto entry = classesByType.find(typeid(object));
+    if (entry == classesByType.end())
+        throw std::logic_error("the class " + object.ClassName() + " is not registered");
+    return entry->second->name;
+}
+
+std::vector<std::string> ClassCreator::ClassNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, unused] : classesByName)
+        names.push_back(name);
+    return names;
+}
+
+} // namespace Zelk

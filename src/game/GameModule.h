@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterGameCoreClasses();
+void ResetGameCore();
+
+} // namespace Zelk

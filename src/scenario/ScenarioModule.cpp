@@ -1,0 +1,23 @@
+#include "scenario/ScenarioModule.h"
+
+#include "engine/core/Type.h"
+#include "scenario/runtime/BasicNodes.h"
+#include "scenario/runtime/CacheGameData.h"
+#include "scenario/runtime/Graph.h"
+#include "scenario/runtime/NodeComponent.h"
+
+namespace Zelk {
+
+void RegisterScenarioClasses()
+{
+    engine::Types::Register<NodeComponent>();
+    RegisterBasicNodes();
+}
+
+void ResetScenario()
+{
+    CacheGameData::Reset();
+    Graph::ClearTextCache();
+}
+
+} // namespace Zelk

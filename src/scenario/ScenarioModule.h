@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterScenarioClasses();
+void ResetScenario();
+
+} // namespace Zelk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+#include "support/EngineTest.h"
+
+namespace Zelk::test {
+
+/// A fresh engine that knows the game's classes, with a running `Game` in an otherwise empty scene.
+class GameTest : public engine::test::EngineTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts a graph that is given as its "states", at the first of them.
+    void Play(std::string_view states, const Ref<SceneObject>& owner);
+};
+
+} // namespace Zelk::test
