@@ -4,6 +4,7 @@
 #include "engine/app/Display.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/AssetsModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
@@ -13,11 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/gestures/Gestures.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneModule.h"
 #include "engine/scene/Tween.h"
+#include "engine/video/VideoModule.h"
 
 #include <utility>
 
@@ -39,12 +42,15 @@ void Simulate()
     Routines::Resume();
     Tween::AdvanceAll();
 
+    StepPhysics();
     Scene::RunLateUpdates();
     GuiEvent::RunPasses();
 }
 
 void Present(Drawing drawing)
 {
+    StepVideo();
+    StepAudio();
     if (drawing == Drawing::Draw)
         Graphics::DrawFrame();
 }
@@ -66,6 +72,9 @@ void RegisterEngineClasses()
 
     RegisterSceneClasses();
     RegisterAssetClasses();
+    RegisterPhysicsClasses();
+    RegisterAudioClasses();
+    RegisterVideoClasses();
     RegisterRenderClasses();
 }
 
@@ -85,6 +94,8 @@ void ResetEngine()
 
     ResetInput();
     ResetRender();
+    ResetPhysics();
+    ResetAudio();
     Application::Reset();
     Display::Reset();
     Assets::Reset();

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/video/VideoModule.h"
 
 #include <SDL.h>
 
@@ -118,6 +119,7 @@ void MainLoop::WaitInBackground()
 {
     const bool soundWasPaused = AudioListener::IsPaused();
     AudioListener::SetPaused(true);
+    StepVideo();
     StepAudio();
     while (ShouldPause()) {
         SDL_Event event;

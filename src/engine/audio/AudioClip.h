@@ -20,7 +20,7 @@ struct SoundSamples {
 /// A sound. It stays packed until it is first heard.
 class AudioClip final : public Asset {
 public:
-    /// Throws for a file that is no sound.
+    /// Throws `std::runtime_error` for a file that is no sound.
     explicit AudioClip(const AssetFile& file);
     explicit AudioClip(SoundSamples samples);
 

@@ -13,7 +13,7 @@ public:
     static float Volume();
     static void SetVolume(float volume);
 
-    /// Holds every source where it is, clock and all.
+    /// Holds every source and film where it is, clock and all.
     static bool IsPaused();
     static void SetPaused(bool paused);
 

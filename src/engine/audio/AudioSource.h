@@ -74,6 +74,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void PlayOneShotInFull(Shared<AudioClip> clip) { PlayOneShot(std::move(clip)); }
     void Advance(float seconds);
     void Hold();
     SoundMix Mix() const;

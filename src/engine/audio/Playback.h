@@ -37,7 +37,7 @@ public:
     void Hold();
 
 private:
-    void FollowVoice(bool loop);
+    void FollowVoice();
     void Count(float seconds, bool loop);
 
     Shared<AudioClip> _clip;

@@ -31,7 +31,7 @@ public:
 
     static void Describe(Type<CharacterJoint>& type);
 
-    /// The way the two objects stand at this call is the rest pose. A joint without a body holds nothing.
+    /// The way the two objects stand at this call is the rest pose. It holds only while both bodies are simulated.
     void Connect(Ref<Rigidbody> body, const Setup& setup);
 
     const Ref<Rigidbody>& ConnectedBody() const { return _connectedBody; }

@@ -67,6 +67,7 @@ private:
     void Advance(float seconds);
     void Open();
     void Run(float seconds);
+    void HoldSound();
     void Fail(const std::string& reason);
     void Paint(Painter& painter);
 
