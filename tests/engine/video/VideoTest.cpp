@@ -2,9 +2,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Painter.h"
 #include "engine/video/VideoPlayer.h"
-#include "support/EngineTest.h"
+#include "support/DrawingTest.h"
 
 #include <algorithm>
 
@@ -16,14 +15,6 @@ using testing::HasSubstr;
 
 constexpr float FilmLength = 14;
 
-/// Keeps the texture that it is asked to paint.
-struct Easel final : Painter {
-    Vector2 Size() const override { return {400, 400}; }
-    void Draw(const PaintBatch& batch) override { texture = batch.texture; }
-
-    Shared<Texture> texture;
-};
-
 class VideoTest : public test::EngineTest {
 protected:
     VideoTest()
@@ -31,16 +22,6 @@ protected:
         player->prepareCompleted.Add(this, [this](VideoPlayer&) { events.push_back("prepared"); });
         player->ended.Add(this, [this](VideoPlayer&) { events.push_back("ended"); });
         player->errorReceived.Add(this, [this](VideoPlayer&, const std::string&) { events.push_back("error"); });
-    }
-
-    /// The colour in the middle of the top edge of what the camera is given, if anything.
-    std::optional<Color32> Sky()
-    {
-        Easel easel;
-        player->TargetCamera()->painted.Raise(easel);
-        if (!easel.texture)
-            return std::nullopt;
-        return easel.texture->ToPicture().At(easel.texture->Width() / 2, 2);
     }
 
     Ref<VideoPlayer> player =
@@ -74,19 +55,23 @@ TEST_F(VideoTest, AFilmRunsToItsEndUnseenAndUnheard)
     EXPECT_TRUE(player->IsPrepared() && !player->IsPlaying() && !player->IsPaused());
 }
 
-TEST_F(VideoTest, TheCameraIsGivenThePictureThatIsDue)
+TEST_F(VideoTest, TheCameraShowsThePictureThatIsDueUprightAndUnstretched)
 {
-    EXPECT_FALSE(Sky());
+    const test::OffScreenDevice device(320, 240);
+    player->TargetCamera()->backgroundColor = Color::Red;
+    const auto sky = [] { return test::PixelAt(test::DrawnFrame(), 0.5f, 0.86f); };
+    EXPECT_THAT(sky(), test::LooksLike(Color::Red));
+
     player->Play();
-    RunFrames();
-    EXPECT_LT(Sky().value().g, 10) << "fades in from black";
+    EXPECT_THAT(sky(), test::LooksLike(Color::Black)) << "fades in";
     RunSeconds(2);
-    EXPECT_GT(Sky().value().g, 140) << "day";
+    EXPECT_GT(sky().g, 140) << "day";
+    EXPECT_THAT(test::PixelAt(test::DrawnFrame("film"), 0.5f, 0.9f), test::LooksLike(Color::Red));
     RunSeconds(4.5f);
-    EXPECT_LT(Sky().value().g, 70) << "night";
+    EXPECT_LT(test::Brightness(sky()), 60) << "night";
 
     player->TargetCamera()->cullingMask = {};
-    EXPECT_FALSE(Sky());
+    EXPECT_THAT(sky(), test::LooksLike(Color::Red));
 }
 
 TEST_F(VideoTest, ItsSoundIsHeardExceptWhilePaused)
@@ -113,6 +98,7 @@ TEST_F(VideoTest, ItsSoundIsHeardExceptWhilePaused)
 
 TEST_F(VideoTest, ADamagedFilmGivesOneErrorAndEnds)
 {
+    const test::OffScreenDevice device(32, 24);
     const std::string whole = player->Clip()->Bytes();
     int number = 0;
     for (const std::string& bytes :
@@ -123,7 +109,7 @@ TEST_F(VideoTest, ADamagedFilmGivesOneErrorAndEnds)
         player->SetClip(Assets::Load<VideoClip>(name));
         player->Play();
         RunSeconds(3);
-        Sky();
+        test::DrawnFrame();
         RunFrames(3);
         std::erase(events, "prepared");
         EXPECT_THAT(events, ElementsAre("error", "ended"));
