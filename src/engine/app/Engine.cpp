@@ -20,6 +20,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneModule.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIModule.h"
+#include "engine/ui/text/TextModule.h"
 #include "engine/video/VideoModule.h"
 
 #include <utility>
@@ -32,7 +35,8 @@ void TakeInput()
 {
     Assets::DeliverLoads();
     Input::Update();
-    Gestures::Update(false);
+    EventSystem::Update();
+    Gestures::Update(EventSystem::IsPointerOverObject());
 }
 
 void Simulate()
@@ -45,6 +49,7 @@ void Simulate()
     StepPhysics();
     Scene::RunLateUpdates();
     GuiEvent::RunPasses();
+    UpdateUI();
 }
 
 void Present(Drawing drawing)
@@ -76,6 +81,8 @@ void RegisterEngineClasses()
     RegisterAudioClasses();
     RegisterVideoClasses();
     RegisterRenderClasses();
+    RegisterUIClasses();
+    RegisterTextClasses();
 }
 
 void RunFrame(float seconds, Drawing drawing)
@@ -93,6 +100,8 @@ void ResetEngine()
     Tween::KillAll();
 
     ResetInput();
+    ResetUI();
+    ResetText();
     ResetRender();
     ResetPhysics();
     ResetAudio();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/core/Geometry.h"
 #include "engine/ui/UIComponent.h"
 
@@ -23,9 +24,11 @@ public:
 
     static void Describe(Type<Canvas>& type);
 
+    /// The outermost canvas at or above the object; null when there is none.
+    static Canvas* RootOf(const SceneObject& object);
     /// Whether no canvas at or above the object is disabled.
     static bool Shows(const SceneObject& object);
-    /// The outermost canvases that are running, in the order in which they were enabled.
+    /// The outermost canvases that are running, in the order of the tree.
     static const std::vector<Canvas*>& Roots();
 
     bool IsRoot() const { return RootCanvas() == this; }
@@ -60,6 +63,8 @@ private:
     CanvasSpace _space = CanvasSpace::Screen;
     std::optional<int> _order;
     float _scaleFactor = 1;
+    Vector2 _coveredSize;
+    std::uint32_t _coveredVersion = 0;
     std::unique_ptr<CanvasContent> _content;
 };
 

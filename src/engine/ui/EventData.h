@@ -3,6 +3,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Padding.h"
 
 namespace engine {
 
@@ -20,6 +21,17 @@ public:
 };
 
 NAMED_ENUM(MoveDirection, Left, Up, Right, Down);
+
+constexpr RectAxis AxisOf(MoveDirection direction)
+{
+    return direction == MoveDirection::Left || direction == MoveDirection::Right ? Horizontal : Vertical;
+}
+
+/// 1 for right and up, -1 for left and down.
+constexpr float SignOf(MoveDirection direction)
+{
+    return direction == MoveDirection::Right || direction == MoveDirection::Up ? 1 : -1;
+}
 
 class MoveEventData : public EventData {
 public:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class InputModule;
+class UIInputModule;
 
 /// Turns input into the UI's events, and keeps its one selection.
 class EventSystem {
@@ -28,16 +28,16 @@ public:
     static bool IsPointerOverObject(int pointerId = PointerEventData::LeftMouseId);
 
     /// The running module that was enabled last. Events flow without one too.
-    static Ref<InputModule> CurrentInputModule();
+    static Ref<UIInputModule> CurrentInputModule();
 
     /// The frame's step.
     static void Update();
     static void Reset();
 
 private:
-    friend class InputModule;
+    friend class UIInputModule;
 
-    static void SetInputModule(Ref<InputModule> module);
+    static std::vector<UIInputModule*>& InputModules();
 };
 
 } // namespace engine

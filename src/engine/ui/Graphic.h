@@ -62,7 +62,6 @@ protected:
     void OnCanvasChanged() override;
 
 private:
-    void InvalidatePicture() const;
     void FadeTint(Color target, float seconds, bool ignoreTimeScale);
 
     Color _color = Color::White;
@@ -73,6 +72,7 @@ private:
     Tween _fade;
     QuadMesh _mesh;
     bool _meshStale = true;
+    float _meshScale = 1;
 };
 
 /// An invisible area that takes pointer events.

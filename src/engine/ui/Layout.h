@@ -51,6 +51,8 @@ public:
 
     /// The rectangle asks for another size, or has to place its children anew.
     static void Invalidate(RectTransform& rect);
+    /// The children that take part in the rectangle's layout, if it has one, are others than before.
+    static void InvalidateChildren(RectTransform& rect);
     /// Brings the rectangle, and everything else that waits, up to date at once.
     static void Rebuild(RectTransform& rect);
     /// The frame's step.

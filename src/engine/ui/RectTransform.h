@@ -96,6 +96,7 @@ private:
     Camera* ViewingCamera() const;
     void CatchUp();
     void Place();
+    void FollowOutsideChanges(Vector2 anchorPoint);
     void AnnounceResize(Rect before);
 
     Vector2 _anchorMin{0.5f};

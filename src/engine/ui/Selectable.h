@@ -15,6 +15,9 @@ class Sprite;
 
 NAMED_ENUM(SelectionState, Normal, Highlighted, Pressed, Selected, Disabled);
 
+/// Whether a setter raises the change event.
+enum class Notify { No, Yes };
+
 /// The tints of a control's states.
 struct ColorBlock {
     Color normal = Color::White;
@@ -27,6 +30,7 @@ struct ColorBlock {
 
     static void Describe(Type<ColorBlock>& type);
     Color Of(SelectionState state) const;
+    bool operator==(const ColorBlock&) const = default;
 };
 
 /// The pictures of a control's states. Where one is missing, the image shows its own.
@@ -53,6 +57,9 @@ public:
     NESTED_NAMED_ENUM(Transition, None, ColorTint, SpriteSwap);
     /// The directions in which neighbours are looked for. With `None` neither a press nor a neighbour selects it.
     NESTED_NAMED_ENUM(Navigation, None, Horizontal, Vertical, Automatic, Explicit);
+
+    Selectable();
+    ~Selectable() override;
 
     static void Describe(Type<Selectable>& type);
 
@@ -93,6 +100,8 @@ protected:
     /// Shows a new state.
     virtual void DoStateTransition(SelectionState state, bool instant);
 
+    explicit Selectable(Navigation navigation);
+
     /// Whether it is running and interactable.
     bool AcceptsInput() const { return IsActiveAndEnabled() && IsInteractable(); }
     /// Looks pressed for a moment, as the answer to a submit.
@@ -104,9 +113,12 @@ protected:
     void OnCanvasChanged() override;
 
 private:
+    friend class EventSystem;
+
     using Neighbour = Ref<Selectable> Selectable::*;
 
     static Neighbour NeighbourField(MoveDirection direction);
+    void ShowFocusMark() const;
     void ShowState();
     void ShowStateAnew(bool instant);
 

@@ -17,12 +17,17 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged() override;
 
     /// The rectangle has a new size or pivot.
     virtual void OnRectChanged() {}
     /// The canvas's scale, or what a `CanvasGroup` above allows, has changed.
     virtual void OnCanvasChanged() {}
+
+    /// The canvas has to list anew what it shows, or only to paint it anew.
+    void InvalidateCanvas() const;
+    void InvalidatePicture() const;
 
     void InvalidateLayout() const;
     /// Sets a field that bears on layout.

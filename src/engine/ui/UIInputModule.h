@@ -7,7 +7,7 @@ namespace engine {
 class PointerEventData;
 
 /// A scene's settings for the event system.
-class InputModule : public Component {
+class UIInputModule : public Component {
 public:
     struct Settings {
         /// In pixels at 96 dpi.
@@ -20,7 +20,7 @@ public:
         static void Describe(Type<Settings>& type);
     };
 
-    static void Describe(Type<InputModule>& type);
+    static void Describe(Type<UIInputModule>& type);
 
     /// Those of the current module, or the defaults.
     static Settings CurrentSettings();
