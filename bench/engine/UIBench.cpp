@@ -85,7 +85,9 @@ GOALS(UnchangedScreen)
     const int drawCalls = screen.Frame();
     const auto allocations = static_cast<double>(counter.Count());
 
-    Goal("Layout steps in an idle frame of 500 elements").Count(static_cast<double>(Layout::WorkDone() - workBefore)).AtMost(0);
+    Goal("Layout steps in an idle frame of 500 elements")
+        .Count(static_cast<double>(Layout::WorkDone() - workBefore))
+        .AtMost(0);
     Goal("Allocations in that frame").Count(allocations).AtMost(0);
     Goal("Draw calls in that frame").Count(drawCalls).AtMost(20);
     Goal("That frame, without the device").Seconds(Measure([&] { screen.Frame(); })).Show();

@@ -87,8 +87,8 @@ void FollowFinger(const Touch& touch)
 
 bool MouseWasCancelled()
 {
-    return std::ranges::any_of(Input::Touches(),
-                               [](const Touch& touch) { return touch.fromMouse && touch.phase == TouchPhase::Canceled; });
+    return std::ranges::any_of(
+        Input::Touches(), [](const Touch& touch) { return touch.fromMouse && touch.phase == TouchPhase::Canceled; });
 }
 
 void FollowMouse()

@@ -245,7 +245,8 @@ void Selectable::OnCanvasChanged()
 
 Selectable::Neighbour Selectable::NeighbourField(MoveDirection direction)
 {
-    return std::array{&Selectable::_left, &Selectable::_up, &Selectable::_right, &Selectable::_down}.at(ToInt(direction));
+    return std::array{&Selectable::_left, &Selectable::_up, &Selectable::_right, &Selectable::_down}.at(
+        ToInt(direction));
 }
 
 void Selectable::ShowFocusMark() const

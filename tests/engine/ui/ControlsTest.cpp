@@ -24,9 +24,10 @@ class UIControls : public test::UITest {
 protected:
     static std::string Control(std::string_view name, int x, int y, std::string_view component)
     {
-        return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{"size": [80, 40], "position": [{}, {}]}},
+        return fmt::format(
+            R"({{"name": "{}", "components": {{"RectTransform": {{"size": [80, 40], "position": [{}, {}]}},
                                                               "Image": {{}}, {}}}}},)",
-                           name, x, y, component);
+            name, x, y, component);
     }
 
     static std::string Selection() { return EventSystem::Selected() ? EventSystem::Selected()->Name() : ""; }
@@ -59,7 +60,8 @@ TEST_F(UIControls, AButtonRunsItsBoundCallAndShowsItsState)
 {
     const Ref<SceneObject> canvas = Show(Control("Go", 0, 0, R"("Button": {"navigation": "None",
         "colors": {"highlighted": "#00ff00", "pressed": "#ff0000", "disabled": "#0000ff", "fadeDuration": 0},
-        "onClick": {"target": "@Lamp", "call": "SetActive", "with": false}})") + R"({"name": "Lamp"})");
+        "onClick": {"target": "@Lamp", "call": "SetActive", "with": false}})") +
+                                         R"({"name": "Lamp"})");
     const auto& image = Get<Graphic>("Go");
     CanvasGroup& group = *canvas->AddComponent<CanvasGroup>();
 
@@ -82,7 +84,8 @@ TEST_F(UIControls, AGroupKeepsOneToggleOn)
          Control("B", 100, 0, R"("Toggle": {"group": "@A"})"));
     std::vector<std::string> heard;
     for (const char* name : {"A", "B"})
-        Get<Toggle>(name).onValueChanged.Add(this, [&, name](bool on) { heard.push_back(fmt::format("{} {}", name, on)); });
+        Get<Toggle>(name).onValueChanged.Add(this,
+                                             [&, name](bool on) { heard.push_back(fmt::format("{} {}", name, on)); });
 
     Click("B");
     Click("B");

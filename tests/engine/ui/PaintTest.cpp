@@ -62,9 +62,10 @@ protected:
     {
         if (_shown)
             _shown->SetActive(false);
-        _shown = Show(fmt::format(R"({{"name": "It", "components": {{"RectTransform": {{"anchor": "BottomLeft", "size": 100}},
+        _shown = Show(
+            fmt::format(R"({{"name": "It", "components": {{"RectTransform": {{"anchor": "BottomLeft", "size": 100}},
                                                                      "Image": {{{}}}}}}})",
-                                  fields));
+                        fields));
     }
 
     /// "Frame" is 12 x 12: green within a red border of 4.

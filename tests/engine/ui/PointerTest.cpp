@@ -137,7 +137,8 @@ TEST_F(UIPointer, ATapThatClosesItsPanelStillCountsAsOnTheUI)
 
 TEST_F(UIPointer, AHandlerMayDestroyEverythingOrFail)
 {
-    for (const EventKind fatal : {PointerEnter, PointerDown, Select, BeginDrag, Drag, PointerUp, PointerClick, EndDrag}) {
+    for (const EventKind fatal :
+         {PointerEnter, PointerDown, Select, BeginDrag, Drag, PointerUp, PointerClick, EndDrag}) {
         MoveMouse({500, 500});
         ShowPair();
         const Ref<SceneObject> canvas = Named("Panel").Parent();

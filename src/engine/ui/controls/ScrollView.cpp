@@ -215,8 +215,7 @@ Vector2 ScrollView::Correction(Vector2 shift) const
         return {};
     const Rect view = Viewport().GetRect();
     const Rect bounds = ContentBounds();
-    Vector2 correction =
-        glm::min(glm::max(view.Max() - bounds.Max() - shift, 0.0f), view.Min() - bounds.Min() - shift);
+    Vector2 correction = glm::min(glm::max(view.Max() - bounds.Max() - shift, 0.0f), view.Min() - bounds.Min() - shift);
     for (const RectAxis axis : RectAxes) {
         if (!Scrolls(axis) || std::abs(correction[axis]) < Tolerance)
             correction[axis] = 0;

@@ -45,7 +45,8 @@ void Track::Span(RectTransform& part, float from, float to) const
 
 RectAxis Track::TrackAxis() const
 {
-    return _direction == TrackDirection::LeftToRight || _direction == TrackDirection::RightToLeft ? Horizontal : Vertical;
+    return _direction == TrackDirection::LeftToRight || _direction == TrackDirection::RightToLeft ? Horizontal
+                                                                                                  : Vertical;
 }
 
 bool Track::IsReversed() const

@@ -148,7 +148,8 @@ void Pointer::CountClick()
 
 bool Pointer::HasLeftPressPoint() const
 {
-    const float threshold = UIInputModule::CurrentSettings().dragThreshold * std::max(Screen::Dpi() / ReferenceDpi, 1.0f);
+    const float threshold =
+        UIInputModule::CurrentSettings().dragThreshold * std::max(Screen::Dpi() / ReferenceDpi, 1.0f);
     return !_event.useDragThreshold || Distance(_event.position, _event.pressPosition) >= threshold;
 }
 
