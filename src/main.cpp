@@ -1,1 +1,6 @@
-int main() {}
+#include "frontend/Launch.h"
+
+int main(int argc, char** argv)
+{
+    return engine::RunProgram(Zelk::GameProgram(), argc, argv);
+}

@@ -14,6 +14,7 @@
 #include "engine/ui/UIInputModule.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Joystick.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
@@ -64,7 +65,7 @@ void RegisterUIClasses()
     Types::Register<HitArea, Image, RawImage>();
     Types::Register<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter, AspectFitter>();
     Types::Register<UIInputModule, EventTrigger>();
-    Types::Register<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown>();
+    Types::Register<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, Joystick>();
     Graphics::SetOverlay(PaintUI);
 }
 

@@ -1,0 +1,95 @@
+#include "support/driver/Driver.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "support/driver/Script.h"
+#include "support/driver/StepFailure.h"
+
+#include <sstream>
+
+namespace Zelk::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* Stage = R"({"children": [
+    {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}},
+    {"name": "Crate", "position": [4, 0, 0], "components": {"BoxCollider": {}}},
+    {"name": "Wall", "position": [-4, 0, 0], "scale": 4, "components": {"BoxCollider": {}}},
+    {"name": "Barrel", "position": [-6, 0, 5], "components": {"BoxCollider": {}}},
+    {"name": "Behind", "position": [0, 0, -20], "components": {"BoxCollider": {}}},
+    {"name": "UI", "components": {"Canvas": {}}, "children": [
+        {"name": "Under", "components": {"RectTransform": {"size": [50, 50]}, "HitArea": {}}},
+        {"name": "Over", "components": {"RectTransform": {"size": [60, 60]}, "HitArea": {}}},
+        {"name": "Twin", "components": {"RectTransform": {"size": [50, 50], "position": [0, 100]}, "HitArea": {}}},
+        {"name": "Box", "components": {"RectTransform": {"size": [50, 50], "position": [0, 200]}},
+         "children": [{"name": "Twin", "components": {"RectTransform": {"size": [50, 50]}, "HitArea": {}}}]},
+        {"name": "Faded", "components": {"RectTransform": {"size": [50, 50]}, "CanvasGroup": {"alpha": 0}}}]}]})";
+
+/// The message of the step that fails; empty when none does.
+std::string Failure(Driver& driver, const std::string& text)
+{
+    std::ostringstream output;
+    std::istringstream lines(text);
+    try {
+        Script(driver, output).Run(lines, "test.drive");
+        return "";
+    } catch (const StepFailure& failure) {
+        return failure.what();
+    }
+}
+
+TEST(DriverTest, AStepThatCannotBeDoneSaysWhy)
+{
+    Driver driver({.scene = ""});
+    ASSERT_TRUE(driver.Engine().Build(Stage));
+    EXPECT_EQ(Failure(driver, "tap Crate\ntap Over # a comment\ntap Box/Twin\ntap UI/Twin\nexpect-no Faded"), "");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"\njump", "test.drive:2: jump\nThere is no such step"},
+        {"tap Under", "is covered by"},
+        {"tap Barrel", "Wall"},
+        {"tap Twin", "Twin is ambiguous"},
+        {"tap ver", "No visible object"},
+        {"tap Behind", "No visible object"},
+        {"tap-at 5000 10", "outside the screen"},
+        {"frames many", "\"many\" is not a number"},
+        {"frames 1 2", "\"2\" is more than frames takes"},
+        {"key 27", "No key is named 27"},
+        {"expect Over selected", "is not \"selected\""},
+        {"wait-text Nothing here within 2", "Waited 2 seconds in vain for the text \"Nothing here\""},
+        {"scene Nowhere", "The game logged an error"},
+    };
+    for (const auto& [script, message] : cases)
+        EXPECT_THAT(Failure(driver, script), HasSubstr(message));
+}
+
+TEST(DriverTest, AnExpectedErrorPassesOnceAndMustCome)
+{
+    Driver driver({.scene = ""});
+    driver.ExpectError("rust");
+    engine::Log::Error("The pump is rusty");
+    EXPECT_NO_THROW(driver.Frames(1));
+    engine::Log::Error("The pump is rusty");
+    EXPECT_THROW(driver.Frames(1), StepFailure);
+
+    driver.ExpectError("salt");
+    EXPECT_THROW(driver.Finish(), StepFailure);
+}
+
+TEST(DriverTest, WhatIsSetWhileQuittingIsThereAtTheNextStart)
+{
+    const engine::test::TemporaryFolder data;
+    {
+        Driver driver({.dataFolder = data.Path(), .scene = ""});
+        engine::Application::Quitting().Add([] { engine::Preferences::SetInt("Goodbyes", 1); });
+        engine::Application::Quit();
+        EXPECT_THAT(Failure(driver, "wait-quit\nframes 1"), HasSubstr(":2: frames 1\nThe game has quit"));
+    }
+    const Driver driver({.dataFolder = data.Path(), .scene = ""});
+    EXPECT_EQ(engine::Preferences::GetInt("Goodbyes"), 1);
+}
+
+} // namespace
+} // namespace Zelk::test

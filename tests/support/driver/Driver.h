@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
+#include "engine/render/Picture.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Window;
+}
+
+namespace Zelk::test {
+
+struct DriverOptions {
+    std::int64_t seed = 1;
+    /// A temporary one when empty.
+    std::filesystem::path dataFolder;
+    /// A small, dense screen that is played with fingers.
+    bool phone = false;
+    std::optional<engine::Vector2Int> size;
+    /// The game's first scene by default; none when empty.
+    std::optional<std::string> scene;
+    /// The game's own command line.
+    std::vector<std::string> arguments;
+};
+
+enum class Pointer { Mouse, Finger };
+
+/// The real game on a fixed step, played through the input queue. Points are screen pixels from the bottom left; see
+/// ScreenSurvey.h for finding them. Whatever cannot be done throws `StepFailure`. There is one driver at a time.
+class Driver {
+public:
+    static constexpr float FrameSeconds = engine::test::FreshEngine::FrameSeconds;
+    static constexpr float DefaultWaitSeconds = 30;
+
+    explicit Driver(const DriverOptions& options = {});
+    ~Driver();
+
+    /// For adding content and objects.
+    engine::test::FreshEngine& Engine() { return _engine; }
+
+    /// Each frame fails when it logs an error that was not expected.
+    void Frames(int count);
+    void Seconds(float seconds);
+    /// `what` completes "Waited in vain for …".
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = DefaultWaitSeconds);
+    void LoadScene(const std::string& name);
+
+    void SetPointer(Pointer pointer) { _pointer = pointer; }
+    void Press(engine::Vector2 point);
+    void MoveTo(engine::Vector2 point, float seconds = 0);
+    void Release();
+
+    void Tap(engine::Vector2 point);
+    /// See `TapPoint`.
+    void Tap(std::string_view name);
+    void Hold(engine::Vector2 point, float seconds);
+    /// Rests before it lets go, so that nothing is flung.
+    void Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
+
+    /// These two are always the mouse's.
+    void Wheel(float notches);
+    void RightDrag(engine::Vector2 from, engine::Vector2 to, float seconds);
+    /// Two fingers about the point, which spread by the factor and turn anticlockwise.
+    void TwoFingers(engine::Vector2 center, float spread, float degrees);
+
+    /// For keys, and for a gamepad's buttons.
+    void SetKey(engine::KeyCode key, bool down);
+    /// Presses them in order and lets them go in reverse.
+    void PressKeys(std::span<const engine::KeyCode> keys);
+    void Type(std::string text);
+    void SetAxis(engine::InputAxis axis, float value);
+
+    /// Runs one frame and draws it.
+    engine::Picture Shot();
+
+    /// Lets one later error pass that contains the text.
+    void ExpectError(std::string text);
+    /// Fails for errors that were not expected, and for expected ones that never came.
+    void Finish();
+
+private:
+    void SetUpScreen(const DriverOptions& options);
+    void OpenWindow();
+    void CloseWindow();
+    void CheckErrors();
+    void PlugInGamepad();
+    /// Calls `step` with shares up to 1, and runs a frame after each.
+    void Glide(float seconds, const std::function<void(float)>& step);
+
+    engine::test::FreshEngine _engine;
+    std::unique_ptr<engine::Window> _window;
+    std::vector<std::string> _expectedErrors;
+    Pointer _pointer;
+    engine::Vector2 _position;
+    bool _shutDown = false;
+};
+
+} // namespace Zelk::test

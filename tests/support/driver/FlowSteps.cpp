@@ -1,0 +1,70 @@
+#include "support/driver/Steps.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Files.h"
+#include "support/driver/Driver.h"
+#include "support/driver/ScreenSurvey.h"
+#include "support/driver/Script.h"
+#include "support/driver/StepFailure.h"
+#include "support/driver/Words.h"
+
+#include <ostream>
+
+namespace Zelk::test {
+
+using namespace engine;
+
+namespace {
+
+void FramesStep(Script& script, Words& words)
+{
+    script.GetDriver().Frames(ToInt(words.Number("The number of frames")));
+}
+
+void SecondsStep(Script& script, Words& words)
+{
+    script.GetDriver().Seconds(words.Number("The number of seconds"));
+}
+
+void SceneStep(Script& script, Words& words)
+{
+    script.GetDriver().LoadScene(words.Next("The scene's name"));
+}
+
+void IncludeStep(Script& script, Words& words)
+{
+    script.RunFile(words.Rest("The file's name"));
+}
+
+void FocusStep(Script& script, Words& words)
+{
+    const bool focused = words.Skip("on");
+    if (!focused && !words.Skip("off"))
+        throw StepFailure("The focus is \"on\" or \"off\"");
+    Application::SetFocused(focused);
+    script.GetDriver().Frames(1);
+}
+
+void DumpStep(Script& script, Words&)
+{
+    script.Output() << DumpScreen() << std::flush;
+}
+
+void ShotStep(Script& script, Words& words)
+{
+    const std::string file = words.Rest("The file's name");
+    Files::Write(std::filesystem::absolute(file), script.GetDriver().Shot().EncodePng());
+}
+
+} // namespace
+
+std::span<const Step> FlowSteps()
+{
+    static constexpr Step Steps[] = {
+        {"frames", FramesStep}, {"seconds", SecondsStep}, {"scene", SceneStep}, {"include", IncludeStep},
+        {"focus", FocusStep},   {"dump", DumpStep},       {"shot", ShotStep},
+    };
+    return Steps;
+}
+
+} // namespace Zelk::test

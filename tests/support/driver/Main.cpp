@@ -1,0 +1,106 @@
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "support/driver/Driver.h"
+#include "support/driver/ScreenSurvey.h"
+#include "support/driver/Script.h"
+#include "support/driver/StepFailure.h"
+
+#include <cstdlib>
+#include <iostream>
+
+using namespace engine;
+using namespace Zelk::test;
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: zelk-drive [--seed N] [--data DIR] [--phone] [--size WxH] [--scene NAME] [--log] SCRIPT [GAME ARGUMENTS]\n"
+    "SCRIPT may be - for standard input. See docs/driver.md.";
+
+struct CommandLine {
+    DriverOptions options;
+    bool printsLog = false;
+    std::string script;
+};
+
+std::int64_t ParseSeed(const std::string& text)
+{
+    const auto seed = Text::ParseLong(text);
+    if (!seed)
+        throw StepFailure("The seed \"{}\" is not a whole number", text);
+    return *seed;
+}
+
+Vector2Int ParseSize(const std::string& text)
+{
+    const std::vector<std::string> sides = Text::Split(text, 'x');
+    const Vector2Int size(Text::ParseInt(sides.front()).value_or(0), Text::ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Picture::MaxSide)
+        throw StepFailure("The size \"{}\" is not of the form 1280x720", text);
+    return size;
+}
+
+CommandLine ParseCommandLine(std::span<char*> arguments)
+{
+    const auto next = [&arguments] {
+        if (arguments.empty())
+            throw StepFailure("{}", Usage);
+        return std::string(std::exchange(arguments, arguments.subspan(1)).front());
+    };
+
+    CommandLine line;
+    for (line.script = next(); line.script.starts_with("--"); line.script = next()) {
+        if (line.script == "--seed")
+            line.options.seed = ParseSeed(next());
+        else if (line.script == "--data")
+            line.options.dataFolder = std::filesystem::absolute(next());
+        else if (line.script == "--phone")
+            line.options.phone = true;
+        else if (line.script == "--size")
+            line.options.size = ParseSize(next());
+        else if (line.script == "--scene")
+            line.options.scene = next();
+        else if (line.script == "--log")
+            line.printsLog = true;
+        else
+            throw StepFailure("{}", Usage);
+    }
+    line.options.arguments.assign(arguments.begin(), arguments.end());
+    return line;
+}
+
+void PrintLogLine(const LogMessage& message)
+{
+    std::cerr << fmt::format("[{}] {}\n", message.kind, message.text);
+}
+
+void Play(const CommandLine& line)
+{
+    if (line.printsLog)
+        Log::MessageReceived().Add(PrintLogLine);
+
+    Driver driver(line.options);
+    Script script(driver, std::cout);
+    try {
+        if (line.script == "-")
+            script.Run(std::cin, "standard input");
+        else
+            script.RunFile(line.script);
+    } catch (const StepFailure& failure) {
+        throw StepFailure("{}\n\nOn the screen:\n{}", failure.what(), DumpScreen());
+    }
+    driver.Finish();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        Play(ParseCommandLine(std::span(argv, argc).subspan(1)));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,171 @@
+#include "support/driver/ScreenSurvey.h"
+
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/InputField.h"
+#include "engine/ui/text/Label.h"
+#include "support/driver/Sight.h"
+#include "support/driver/StepFailure.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Zelk::test {
+
+using namespace engine;
+
+namespace {
+
+struct Seen {
+    Ref<SceneObject> object;
+    Rect area;
+};
+
+using Filter = std::function<bool(const SceneObject&)>;
+
+void Collect(SceneObject& object, const Filter& wanted, std::vector<Seen>& seen)
+{
+    if (!object.ActiveSelf())
+        return;
+    if (const auto area = wanted(object) ? VisibleArea(object) : std::nullopt)
+        seen.push_back({object, *area});
+    for (int index = 0; index < object.ChildCount(); ++index)
+        Collect(object.Child(index), wanted, seen);
+}
+
+std::vector<Seen> FindVisible(const Filter& wanted)
+{
+    std::vector<Seen> seen;
+    for (const Ref<SceneObject>& root : Scene::AllRoots())
+        Collect(*root, wanted, seen);
+    return seen;
+}
+
+std::vector<Seen> FindNamed(std::string_view name)
+{
+    const std::string ending = name.starts_with('/') ? std::string(name) : fmt::format("/{}", name);
+    return FindVisible([&](const SceneObject& object) {
+        if (!ending.ends_with(object.Name()))
+            return false;
+        const std::string path = '/' + object.Path();
+        return name.starts_with('/') ? path == ending : path.ends_with(ending);
+    });
+}
+
+bool IsReachable(const Seen& seen)
+{
+    return FindReach(*seen.object, seen.area).point.has_value();
+}
+
+/// Of several, the one that is not covered.
+Seen FindOne(std::string_view name)
+{
+    std::vector<Seen> found = FindNamed(name);
+    if (found.empty())
+        throw StepFailure("No visible object is named {}", name);
+    if (found.size() > 1 && std::ranges::any_of(found, IsReachable))
+        std::erase_if(found, std::not_fn(IsReachable));
+    if (found.size() == 1)
+        return found.front();
+
+    std::vector<std::string> paths;
+    for (const Seen& seen : found)
+        paths.push_back(seen.object->Path());
+    throw StepFailure("{} is ambiguous: {}", name, Text::Join(paths, ", "));
+}
+
+std::string ShownText(const SceneObject& object)
+{
+    const Ref<Label> label = object.GetComponent<Label>();
+    return label && label->Enabled() ? label->ShownText() : "";
+}
+
+void AddControlTraits(const Ref<Selectable>& control, std::vector<std::string>& traits)
+{
+    traits.push_back(control->ClassName());
+    if (const auto toggle = control.As<Toggle>())
+        traits.push_back(toggle->IsOn() ? "on" : "off");
+    if (const auto slider = control.As<Slider>())
+        traits.push_back(fmt::format("value={:g}", Round(slider->Value() * 100) / 100));
+    if (const auto dropdown = control.As<Dropdown>())
+        traits.push_back(fmt::format("value={}", dropdown->Value()));
+    if (const auto field = control.As<InputField>()) {
+        traits.push_back("text=" + field->Text());
+        if (field->IsFocused())
+            traits.push_back("editing");
+    }
+    if (!control->IsInteractable())
+        traits.push_back("disabled");
+}
+
+std::vector<std::string> Traits(const Seen& seen)
+{
+    std::vector<std::string> traits;
+    if (const auto control = seen.object->GetComponent<Selectable>()) {
+        AddControlTraits(control, traits);
+        if (!IsReachable(seen))
+            traits.push_back("covered");
+    }
+    if (EventSystem::Selected() == seen.object)
+        traits.push_back("selected");
+    if (const std::string text = ShownText(*seen.object); !text.empty())
+        traits.push_back("text=" + Text::Replace(text, "\n", " "));
+    return traits;
+}
+
+bool TakesPresses(const SceneObject& object)
+{
+    return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>();
+}
+
+} // namespace
+
+bool IsVisible(std::string_view name)
+{
+    return !FindNamed(name).empty();
+}
+
+bool ShowsText(std::string_view text)
+{
+    return !FindVisible([text](const SceneObject& object) { return Text::Contains(ShownText(object), text); }).empty();
+}
+
+Vector2 TapPoint(std::string_view name)
+{
+    const Seen seen = FindOne(name);
+    const Reach reach = FindReach(*seen.object, seen.area);
+    if (reach.point)
+        return *reach.point;
+    if (reach.cover)
+        throw StepFailure("{} is covered by {}", seen.object->Path(), reach.cover->Path());
+    throw StepFailure("{} takes no taps", seen.object->Path());
+}
+
+Rect AreaOf(std::string_view name)
+{
+    return FindOne(name).area;
+}
+
+std::vector<std::string> TraitsOf(std::string_view name)
+{
+    return Traits(FindOne(name));
+}
+
+std::string DumpScreen()
+{
+    std::string lines;
+    for (const Seen& seen :
+         FindVisible([](const SceneObject& object) { return TakesPresses(object) || !ShownText(object).empty(); })) {
+        const Vector2 middle = seen.area.Center();
+        lines += fmt::format("{}  ({:.0f} {:.0f})  {}\n", seen.object->Path(), middle.x,
+                             Screen::Height() - 1 - middle.y, Text::Join(Traits(seen), "  "));
+    }
+    return lines;
+}
+
+} // namespace Zelk::test

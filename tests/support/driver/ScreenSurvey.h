@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a player would see. A `name` is an object's name or the end of its path, in the UI or in the world. Where one
+// object is needed and none or several are visible, `StepFailure` is thrown.
+namespace Zelk::test {
+
+bool IsVisible(std::string_view name);
+/// Whether a visible label contains the text, tags left out.
+bool ShowsText(std::string_view text);
+
+/// A point at which a tap reaches the object. Objects of that name that are covered do not count.
+engine::Vector2 TapPoint(std::string_view name);
+/// The box around the object on the screen.
+engine::Rect AreaOf(std::string_view name);
+/// Its kind, state and texts, such as "Toggle", "on", "selected".
+std::vector<std::string> TraitsOf(std::string_view name);
+
+/// One line for each visible control and label.
+std::string DumpScreen();
+
+} // namespace Zelk::test
