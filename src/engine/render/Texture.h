@@ -42,7 +42,7 @@ public:
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap; }
 
-    /// Leaves it transparent.
+    /// What it showed is lost.
     void Resize(int width, int height);
 
     /// These throw unless the data fits exactly. A change shows at the next draw.
