@@ -81,6 +81,7 @@ void Label::Describe(Type<Label>& type)
         .Field("shadow", &Label::_shadow)
         .Field("shadowColor", &Label::_shadowColor)
         .Operation("SetText", &Label::SetText)
+        .Operation("SetNumber", &Label::SetNumber)
         .Operation("SetPage", &Label::SetPage);
 }
 
@@ -100,6 +101,11 @@ void Label::Set(Field& field, const Value& value, Change change)
 void Label::SetText(const std::string& text)
 {
     Set(_text, text, Change::Glyphs);
+}
+
+void Label::SetNumber(float number)
+{
+    SetText(Text::FromFloat(number));
 }
 
 Shared<Font> Label::GetFont() const

@@ -37,6 +37,8 @@ public:
 
     const std::string& Text() const { return _text; }
     void SetText(const std::string& text);
+    /// Lets a layout show a control's value.
+    void SetNumber(float number);
 
     /// The default font, unless one was set.
     Shared<Font> GetFont() const;
