@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/app/Application.h"
 #include "engine/app/Display.h"
 #include "engine/assets/Assets.h"
@@ -45,6 +46,7 @@ void Simulate()
     Scene::RunUpdates();
     Routines::Resume();
     Tween::AdvanceAll();
+    AdvanceAnimations();
 
     StepPhysics();
     Scene::RunLateUpdates();
@@ -80,6 +82,7 @@ void RegisterEngineClasses()
     RegisterPhysicsClasses();
     RegisterAudioClasses();
     RegisterVideoClasses();
+    RegisterAnimationClasses();
     RegisterRenderClasses();
     RegisterUIClasses();
     RegisterTextClasses();

@@ -60,6 +60,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    /// A clip has written one of the described fields, behind the back of its setter.
+    virtual void OnFieldAnimated() {}
+
 protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -19,17 +19,17 @@ Vector3 Transform::LocalEulerAngles() const
 
 void Transform::SetLocalPosition(const Vector3& position)
 {
-    SetLocalPlacement(position, _localRotation, _localScale);
+    SetLocalPlacement(position, LocalRotation(), LocalScale());
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
 {
-    SetLocalPlacement(_localPosition, rotation, _localScale);
+    SetLocalPlacement(LocalPosition(), rotation, LocalScale());
 }
 
 void Transform::SetLocalScale(const Vector3& scale)
 {
-    SetLocalPlacement(_localPosition, _localRotation, scale);
+    SetLocalPlacement(LocalPosition(), LocalRotation(), scale);
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees)
@@ -39,6 +39,7 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees)
 
 void Transform::SetLocalPlacement(const Vector3& position, const Quaternion& rotation, const Vector3& scale)
 {
+    Settled();
     if (position == _localPosition && rotation == _localRotation && scale == _localScale)
         return;
     _localPosition = position;
@@ -159,6 +160,12 @@ void Transform::Unwatch(Component& watcher)
     std::erase(_watchers, &watcher);
 }
 
+void Transform::StopFollowing(const PendingPose& pose)
+{
+    if (_pose == &pose)
+        _pose = nullptr;
+}
+
 const Transform* Transform::ParentTransform() const
 {
     const SceneObject* const parent = GetSceneObject().Parent();
@@ -182,7 +189,7 @@ void Transform::Refresh() const
 {
     if (!_stale)
         return;
-    _localToWorld = Compose(_localPosition, _localRotation, _localScale);
+    _localToWorld = Compose(LocalPosition(), LocalRotation(), LocalScale());
     _rotation = _localRotation;
     if (const Transform* const parent = ParentTransform()) {
         _localToWorld = parent->LocalToWorld() * _localToWorld;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PendingPose.h"
 
 namespace engine {
 
@@ -10,9 +11,9 @@ class Transform final : public Component {
 public:
     static void Describe(Type<Transform>& type);
 
-    const Vector3& LocalPosition() const { return _localPosition; }
-    const Quaternion& LocalRotation() const { return _localRotation; }
-    const Vector3& LocalScale() const { return _localScale; }
+    const Vector3& LocalPosition() const { return Settled()._localPosition; }
+    const Quaternion& LocalRotation() const { return Settled()._localRotation; }
+    const Vector3& LocalScale() const { return Settled()._localScale; }
     Vector3 LocalEulerAngles() const;
     void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
@@ -49,9 +50,21 @@ public:
     void Watch(Component& watcher);
     void Unwatch(Component& watcher);
 
+    /// The pose must stop this before it goes.
+    void Follow(PendingPose& pose) { _pose = &pose; }
+    void StopFollowing(const PendingPose& pose);
+    void NotePoseDue() { Invalidate(); }
+
 private:
     friend class Lifecycle;
     friend class SceneObject;
+
+    const Transform& Settled() const
+    {
+        if (_pose)
+            _pose->Settle();
+        return *this;
+    }
 
     const Transform* ParentTransform() const;
     void Invalidate();
@@ -66,6 +79,7 @@ private:
     mutable std::uint32_t _version = 0;
     mutable bool _stale = true;
     std::vector<Ref<Component>> _watchers;
+    PendingPose* _pose = nullptr;
 };
 
 } // namespace engine
