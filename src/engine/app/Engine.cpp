@@ -18,6 +18,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/effects/EffectsModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneModule.h"
 #include "engine/scene/Tween.h"
@@ -86,6 +87,7 @@ void RegisterEngineClasses()
     RegisterRenderClasses();
     RegisterUIClasses();
     RegisterTextClasses();
+    RegisterEffectClasses();
 }
 
 void RunFrame(float seconds, Drawing drawing)

@@ -51,7 +51,7 @@ MeshData BuildTuft(const TerrainPaint& paint)
     for (const Blade& blade : Blades) {
         const Quaternion turn = AngleAxis(blade.heading, Axis::Up);
         const Vector3 top = Vector3(0, blade.height, blade.lean) * paint.grassHeight;
-        for (const Vector3 point : {Vector3(-BladeHalfWidth, 0, 0), top, Vector3(BladeHalfWidth, 0, 0)}) {
+        for (const Vector3& point : {Vector3(-BladeHalfWidth, 0, 0), top, Vector3(BladeHalfWidth, 0, 0)}) {
             mesh.Indices().push_back(static_cast<std::uint32_t>(mesh.positions.size()));
             mesh.positions.push_back(turn * point);
             mesh.normals.push_back(Axis::Up);

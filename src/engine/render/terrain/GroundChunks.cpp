@@ -100,7 +100,7 @@ private:
         const std::array<Vector3, 3> points = PointsOf(_data, corners);
         const float brightness = 1 + _random.Range(-FacetVariation, FacetVariation);
         AddTriangle(_mesh, points);
-        for (const Vector2Int corner : corners)
+        for (const Vector2Int& corner : corners)
             _mesh.colors.push_back((ColorAt(corner) * brightness).WithAlpha(1));
 
         for (std::size_t i = 0; i < corners.size(); ++i) {
