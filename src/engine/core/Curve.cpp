@@ -1,5 +1,6 @@
 #include "engine/core/Curve.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Json.h"
 
 #include <fmt/format.h>
@@ -104,6 +105,16 @@ Gradient Gradient::FromJson(const Json& json)
     for (const Json& key : json.Items())
         keys.push_back({key[0].AsFloat(), Color::FromJson(key[1])});
     return Gradient(std::move(keys));
+}
+
+void Gradient::Read(const FieldReader& reader)
+{
+    std::vector<GradientKey> keys;
+    if (!reader.Value()[0].IsArray())
+        keys.push_back({0, reader.ReadColor()});
+    for (std::size_t i = 0; reader.Value()[i].IsArray(); ++i)
+        keys.push_back({reader.Item(i).Item(0).As<float>(), reader.Item(i).Item(1).ReadColor()});
+    *this = Gradient(std::move(keys));
 }
 
 Color Gradient::Evaluate(float time) const

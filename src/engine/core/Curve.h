@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class FieldReader;
 class Json;
 
 struct Keyframe {
@@ -62,6 +63,8 @@ public:
 
     /// Reads a colour, or an array of [time, colour]. Throws `JsonError` for anything else.
     static Gradient FromJson(const Json& json);
+    /// The same as an authored field, where colours may have the names of the palette.
+    void Read(const FieldReader& reader);
 
     /// White for a gradient without keys.
     Color Evaluate(float time) const;
