@@ -143,7 +143,7 @@ Vector2 TapPoint(std::string_view name)
         return *reach.point;
     if (reach.cover)
         throw StepFailure("{} is covered by {}", seen.object->Path(), reach.cover->Path());
-    throw StepFailure("{} takes no taps", seen.object->Path());
+    throw StepFailure("{} takes no taps; {}@0.5,0.5 names its middle all the same", seen.object->Path(), name);
 }
 
 Rect AreaOf(std::string_view name)

@@ -8,9 +8,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Zelk::test {
 
@@ -100,7 +104,10 @@ Reach ReachInUI(const SceneObject& object, Vector2 point)
     const Ref<Selectable> control = object.GetComponentInParent<Selectable>();
     const bool reached = hit->IsWithin(object) || (control && hit->GetComponentInParent<Selectable>() == control) ||
                          (object.IsWithin(*hit) && (!control || &control->GetSceneObject() != &object));
-    return reached ? Reach{point} : Reach{.cover = hit};
+    if (reached)
+        return {point};
+    const bool takesHits = std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), &Graphic::RaycastTarget);
+    return {.cover = takesHits || control ? hit : nullptr};
 }
 
 Reach ReachInWorld(const SceneObject& object, Vector2 point)
