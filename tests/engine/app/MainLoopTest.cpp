@@ -37,7 +37,8 @@ class BackgroundProbe : public Component {
 
     void Tell() const
     {
-        fmt::print(stderr, "frames {}, argument {}, dpi {}\n", _framesWithoutFocus, Application::Arguments().at(0), Screen::Dpi());
+        fmt::print(stderr, "frames {}, argument {}, dpi {}\n", _framesWithoutFocus, Application::Arguments().at(0),
+                   Screen::Dpi());
     }
 
     int _framesWithoutFocus = 0;
@@ -50,7 +51,8 @@ int RunProbe()
     setenv("ALSOFT_DRIVERS", "null", true);
     setenv("ZELK_DPI", "401", true);
     test::FreshEngine engine;
-    engine.WriteContent("Scenes/Probe.scene.json", R"({"children": [{"name": "Probe", "components": {"BackgroundProbe": {}}}]})");
+    engine.WriteContent("Scenes/Probe.scene.json",
+                        R"({"children": [{"name": "Probe", "components": {"BackgroundProbe": {}}}]})");
 
     std::string name = "zelk";
     std::string argument = "-novideo";

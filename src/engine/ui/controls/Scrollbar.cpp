@@ -15,7 +15,7 @@ constexpr float FreeStep = 0.1f;
 
 void Scrollbar::Describe(Type<Scrollbar>& type)
 {
-    type.Extends<Track>()
+    type.Extends<TrackControl>()
         .Field("value", &Scrollbar::_value)
         .Field("size", &Scrollbar::_size)
         .Field("numberOfSteps", &Scrollbar::_numberOfSteps)
@@ -37,7 +37,7 @@ void Scrollbar::SetNumberOfSteps(int steps)
 
 void Scrollbar::OnPointerDown(PointerEventData& event)
 {
-    Track::OnPointerDown(event);
+    TrackControl::OnPointerDown(event);
     if (!Accepts(event))
         return;
     if (IsOnHandle(event.position)) {
@@ -57,7 +57,7 @@ void Scrollbar::OnDrag(PointerEventData& event)
 
 void Scrollbar::OnEnable()
 {
-    Track::OnEnable();
+    TrackControl::OnEnable();
     ShowValue();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/BoundEvent.h"
-#include "engine/ui/controls/Track.h"
+#include "engine/ui/controls/TrackControl.h"
 
 namespace engine {
 
 /// A position from 0 to 1, with a handle that shows how much is in view. A press beside the handle brings it there.
-class Scrollbar : public Track {
+class Scrollbar : public TrackControl {
 public:
-    Scrollbar() : Track(TrackDirection::BottomToTop, Navigation::None) {}
+    Scrollbar() : TrackControl(TrackDirection::BottomToTop, Navigation::None) {}
 
     static void Describe(Type<Scrollbar>& type);
 

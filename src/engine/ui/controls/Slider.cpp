@@ -16,7 +16,7 @@ constexpr float StepsInRange = 20;
 
 void Slider::Describe(Type<Slider>& type)
 {
-    type.Extends<Track>()
+    type.Extends<TrackControl>()
         .Field("minValue", &Slider::_minValue)
         .Field("maxValue", &Slider::_maxValue)
         .Field("value", &Slider::_value)
@@ -48,7 +48,7 @@ void Slider::SetWholeNumbers(bool whole)
 
 void Slider::OnPointerDown(PointerEventData& event)
 {
-    Track::OnPointerDown(event);
+    TrackControl::OnPointerDown(event);
     if (!Accepts(event))
         return;
     _grip = 0;
@@ -66,7 +66,7 @@ void Slider::OnDrag(PointerEventData& event)
 
 void Slider::OnEnable()
 {
-    Track::OnEnable();
+    TrackControl::OnEnable();
     SetValueWithoutNotify(_value);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/BoundEvent.h"
-#include "engine/ui/controls/Track.h"
+#include "engine/ui/controls/TrackControl.h"
 
 namespace engine {
 
 /// A number between two ends. Without a handle, and not interactable, it serves as a bar.
-class Slider : public Track {
+class Slider : public TrackControl {
 public:
-    Slider() : Track(TrackDirection::LeftToRight, Navigation::Automatic) {}
+    Slider() : TrackControl(TrackDirection::LeftToRight, Navigation::Automatic) {}
 
     static void Describe(Type<Slider>& type);
 

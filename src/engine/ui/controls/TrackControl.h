@@ -7,16 +7,16 @@ namespace engine {
 NAMED_ENUM(TrackDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 
 /// A control whose handle is dragged along a line: the rectangle of the handle's parent.
-class Track : public Selectable, public IPotentialDragHandler, public IDragHandler {
+class TrackControl : public Selectable, public IPotentialDragHandler, public IDragHandler {
 public:
-    static void Describe(Type<Track>& type);
+    static void Describe(Type<TrackControl>& type);
 
     void OnPotentialDrag(PointerEventData& event) override { event.useDragThreshold = false; }
     /// Along the track a move changes the value.
     void OnMove(MoveEventData& event) override;
 
 protected:
-    Track(TrackDirection direction, Navigation navigation) : Selectable(navigation), _direction(direction) {}
+    TrackControl(TrackDirection direction, Navigation navigation) : Selectable(navigation), _direction(direction) {}
 
     /// Changes the value by one step: 1 up or -1 down.
     virtual void Step(float sign) = 0;

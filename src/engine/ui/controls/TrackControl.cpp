@@ -1,16 +1,16 @@
-#include "engine/ui/controls/Track.h"
+#include "engine/ui/controls/TrackControl.h"
 
 #include "engine/core/Type.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-void Track::Describe(Type<Track>& type)
+void TrackControl::Describe(Type<TrackControl>& type)
 {
-    type.Extends<Selectable>().Field("direction", &Track::_direction).Field("handle", &Track::_handle);
+    type.Extends<Selectable>().Field("direction", &TrackControl::_direction).Field("handle", &TrackControl::_handle);
 }
 
-void Track::OnMove(MoveEventData& event)
+void TrackControl::OnMove(MoveEventData& event)
 {
     if (AxisOf(event.direction) == TrackAxis() && AcceptsInput())
         Step(IsReversed() ? -SignOf(event.direction) : SignOf(event.direction));
@@ -18,12 +18,12 @@ void Track::OnMove(MoveEventData& event)
         Selectable::OnMove(event);
 }
 
-bool Track::IsOnHandle(Vector2 screenPoint) const
+bool TrackControl::IsOnHandle(Vector2 screenPoint) const
 {
     return _handle && _handle->ContainsScreenPoint(screenPoint);
 }
 
-std::optional<float> Track::FractionAt(Vector2 screenPoint, const Ref<RectTransform>& part) const
+std::optional<float> TrackControl::FractionAt(Vector2 screenPoint, const Ref<RectTransform>& part) const
 {
     RectTransform& line = part && part->ParentRect() ? *part->ParentRect() : GetRectTransform();
     const std::optional<Vector2> local = line.ScreenToLocal(screenPoint);
@@ -34,7 +34,7 @@ std::optional<float> Track::FractionAt(Vector2 screenPoint, const Ref<RectTransf
     return IsReversed() ? 1 - fraction : fraction;
 }
 
-void Track::Span(RectTransform& part, float from, float to) const
+void TrackControl::Span(RectTransform& part, float from, float to) const
 {
     Vector2 min = part.AnchorMin();
     Vector2 max = part.AnchorMax();
@@ -43,13 +43,13 @@ void Track::Span(RectTransform& part, float from, float to) const
     part.SetAnchors(min, max);
 }
 
-RectAxis Track::TrackAxis() const
+RectAxis TrackControl::TrackAxis() const
 {
     return _direction == TrackDirection::LeftToRight || _direction == TrackDirection::RightToLeft ? Horizontal
                                                                                                   : Vertical;
 }
 
-bool Track::IsReversed() const
+bool TrackControl::IsReversed() const
 {
     return _direction == TrackDirection::RightToLeft || _direction == TrackDirection::TopToBottom;
 }
