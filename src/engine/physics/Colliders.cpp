@@ -4,6 +4,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/terrain/Terrain.h"
 
 #include <algorithm>
 
@@ -113,6 +114,31 @@ ColliderShape MeshCollider::Shape(Vector3 scale) const
     if (!mesh)
         return {};
     return {ColliderShape::Triangles{std::move(mesh), scale}};
+}
+
+void TerrainCollider::Describe(Type<TerrainCollider>& type)
+{
+    type.Extends<Collider>().Field("data", &TerrainCollider::_data);
+}
+
+void TerrainCollider::SetData(Shared<TerrainData> data)
+{
+    _data = std::move(data);
+    NoteChange();
+}
+
+ColliderShape TerrainCollider::Shape(Vector3 scale) const
+{
+    const Ref<Terrain> terrain = GetComponent<Terrain>();
+    const Shared<TerrainData> data = !_data && terrain ? terrain->Data() : _data;
+    if (!data || data->Heights().empty())
+        return {};
+
+    const auto [lowest, highest] = std::ranges::minmax(data->Heights());
+    const Vector2 middle = data->Origin() + data->Size() / 2.0f;
+    const Vector3 cell(data->CellSize(), 1, data->CellSize());
+    return {ColliderShape::Heights{data->Heights(), data->CellCount() + 1, cell * scale},
+            {middle.x, (lowest + highest) / 2, middle.y}};
 }
 
 } // namespace engine

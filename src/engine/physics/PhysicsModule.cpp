@@ -13,8 +13,8 @@ namespace engine {
 
 void RegisterPhysicsClasses()
 {
-    Types::Register<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody, CharacterJoint,
-                    PhysicsMaterial, PhysicsSettings>();
+    Types::Register<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, TerrainCollider, Rigidbody,
+                    CharacterJoint, PhysicsMaterial, PhysicsSettings>();
 }
 
 void StepPhysics()

@@ -1,5 +1,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/terrain/Terrain.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
@@ -82,6 +83,28 @@ TEST_F(QueryTest, NothingSlipsThroughAWideFloor)
         ASSERT_EQ(Physics::OverlapSphere(target - Vector3(0, 0.5f, 0), 0.2f).size(), 1) << degrees;
         ASSERT_EQ(Physics::OverlapSphere(target + Vector3(0, 0.9f, 0), 1).size(), 1) << degrees;
         ASSERT_EQ(Physics::OverlapSphere(target + Vector3(0, 1.1f, 0), 1).size(), 0) << degrees;
+    }
+}
+
+TEST_F(QueryTest, ATerrainIsHitWhereItIsDrawn)
+{
+    for (const float roughness : {0, 6}) {
+        const Ref<SceneObject> ground = Build(fmt::format(R"({{"position": [5, 2, -3], "components": {{
+            "Terrain": {{"data": {{"class": "TerrainData", "origin": [-20, 10], "size": [120, 80],
+                                 "shapes": [{{"noise": {}, "wavelength": 9}}]}}}},
+            "TerrainCollider": {{}}}}}})",
+                                                          roughness));
+        for (int i = 0; i < 600; ++i) {
+            // Every other point lies on a corner or an edge of the cells, and every third ray falls straight down.
+            Vector3 target(-13 + i % 115 + i % 2 * 0.37f, 0, 9 + i % 73 + i % 2 * 0.81f);
+            target.y = ground->GetComponent<Terrain>()->SampleHeight(target);
+            const Vector3 eye = target + FromEuler(i % 3 * 8, i, 0) * Vector3(0, 60, 0);
+            const std::optional<RaycastHit> hit = Physics::Raycast({eye, target - eye});
+            ASSERT_TRUE(hit) << i;
+            ASSERT_LT(Distance(hit->point, target), 0.02) << i;
+            ASSERT_EQ(Physics::OverlapSphere(target + Vector3(0, 0.4f, 0), 0.5f).size(), 1) << i;
+        }
+        DestroyImmediate(ground);
     }
 }
 
