@@ -88,6 +88,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
+    void OnFieldAnimated() override;
     void OnChildrenChanged() override;
 
     void ApplyPreset(const AnchorPreset& preset);

@@ -40,6 +40,12 @@ void UIComponent::OnParentChanged()
     InvalidateCanvas();
 }
 
+void UIComponent::OnFieldAnimated()
+{
+    InvalidateLayout();
+    InvalidatePicture();
+}
+
 void UIComponent::InvalidateCanvas() const
 {
     if (const Canvas* const canvas = RootCanvas())

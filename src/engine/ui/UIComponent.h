@@ -19,6 +19,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
+    void OnFieldAnimated() override;
 
     /// The rectangle has a new size or pivot.
     virtual void OnRectChanged() {}

@@ -1,9 +1,11 @@
+#include "engine/animation/AnimatedField.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
 #include "support/UITest.h"
 
@@ -129,6 +131,16 @@ TEST_F(UIPaint, ThePictureFollowsMasksGroupsMovesAndOrder)
     EXPECT_EQ(PixelProbe().At(305, 305), "0000FF");
     Named("Blue").SetActive(false);
     EXPECT_EQ(PixelProbe().At(305, 305), "000000");
+}
+
+TEST_F(UIPaint, FieldsThatAClipDrivesShow)
+{
+    ShowImage("");
+    EXPECT_EQ(PixelProbe().At(50, 50), "FFFFFF");
+    WriteAnimatedField(Get<Image>("It"), "color", Color::Red.ToVector());
+    EXPECT_EQ(PixelProbe().At(50, 50), "FF0000");
+    WriteAnimatedField(Get<RectTransform>("It"), "size", Vector4(20));
+    EXPECT_EQ(PixelProbe().At(50, 50), "000000");
 }
 
 TEST_F(UIPaint, GraphicsShareDrawCallsOnlyWhereThatHidesNothing)

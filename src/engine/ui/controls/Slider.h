@@ -33,6 +33,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFieldAnimated() override { ShowValue(); }
     void Step(float sign) override;
 
 private:
