@@ -1,5 +1,6 @@
 #include "engine/ui/text/InputField.h"
 
+#include "engine/core/Type.h"
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -12,6 +13,17 @@ namespace {
 
 using testing::ElementsAre;
 using enum KeyCode;
+
+/// Shows the name of the last key in place of what it types.
+class KeyNameField final : public InputField {
+    EditState KeyPressed(const KeyEvent& event) override
+    {
+        const EditState state = InputField::KeyPressed(event);
+        if (state == EditState::Continue && event.key != None)
+            SetText(EnumName(event.key));
+        return state;
+    }
+};
 
 class InputFieldTest : public test::EngineTest {
 protected:
@@ -111,6 +123,20 @@ TEST_F(InputFieldTest, MovesBetweenTheLinesOfATextArea)
     TypeText("!");
     Press({LeftControl, Return});
     EXPECT_EQ(events.back(), "submit aa-aa!\naa");
+}
+
+TEST_F(InputFieldTest, ASubclassCanTakeOverTheKeys)
+{
+    Types::Register<KeyNameField>();
+    field = Build(R"({"template": "UI/Controls/InputField",
+                      "components": {"InputField": null, "KeyNameField": {"style": "Field", "readOnly": true}}})")
+                ->GetComponent<InputField>();
+    field->ActivateInputField();
+    Press({Q});
+    TypeText("q");
+    Press({Return});
+    EXPECT_EQ(field->Text(), "Q");
+    EXPECT_FALSE(field->IsFocused());
 }
 
 TEST_F(InputFieldTest, ScrollsALongTextToTheCaret)

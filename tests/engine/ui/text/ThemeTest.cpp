@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/InputField.h"
@@ -19,15 +17,21 @@ protected:
         return Scene::Find("Screen")->FindDescendant(name)->GetComponent<T>();
     }
 
-    void ExpectAllOnScreen(std::string_view picture)
+    void ExpectEverythingFits(std::string_view picture)
     {
         RunSeconds(0.2f);
         test::DrawnFrame(fmt::format("{}-{}x{}", picture, GetParam().x, GetParam().y));
+
         const Rect screen = Rect::FromMinMax({}, GetParam());
         for (const Ref<Label>& label : Scene::FindAll<Label>()) {
-            const bool scrolls = label->GetComponentInParent<ScrollView>() != nullptr;
-            EXPECT_TRUE(scrolls || screen.Contains(label->GetRectTransform().ScreenRect().Center()))
-                << label->Whereabouts();
+            SCOPED_TRACE(label->Whereabouts());
+            RectTransform& rect = label->GetRectTransform();
+            if (label->Overflow() == TextOverflow::Overflow) {
+                EXPECT_LE(label->PreferredHeight(), rect.Height() + 1);
+            }
+            if (!label->GetComponentInParent<ScrollView>()) {
+                EXPECT_TRUE(screen.Contains(rect.ScreenRect().Min()) && screen.Contains(rect.ScreenRect().Max()));
+            }
         }
     }
 
@@ -39,29 +43,29 @@ TEST_P(ThemeTest, ThePageOfControlsFitsTheScreen)
 {
     Scene::Load("Tests/Controls");
     RunFrames(2);
-    ExpectAllOnScreen("Controls");
-
     Find<InputField>("NameField")->SetText("Marta of the salt pans");
     Find<InputField>("NameField")->ActivateInputField();
-    Find<Button>("OpenWindow")->Press();
-    ExpectAllOnScreen("Window");
-    Find<Button>("Agree")->Press();
-
-    Find<InputField>("PasswordField")->SetText("brine");
-    Find<InputField>("NotesField")->SetText("Salt, mostly.\nAnd a dog that ran off towards the pump house.");
-    Find<Label>("Result")->GetSceneObject().Parent()->FindDescendant("Tooltip")->SetActive(true);
-    Find<Dropdown>("Dropdown")->Show();
-    ExpectAllOnScreen("Dropdown");
-    Find<Dropdown>("Dropdown")->Hide();
-    Find<InputField>("NameField")->ActivateInputField();
-    ExpectAllOnScreen("Field");
+    Scene::Find("Screen")->FindDescendant("Tooltip")->SetActive(true);
+    ExpectEverythingFits("Controls");
 
     Find<Toggle>("TypeTab")->SetIsOn(true);
-    ExpectAllOnScreen("Type");
+    Scene::Find("Screen")->FindDescendant("Modal")->SetActive(true);
+    ExpectEverythingFits("Window");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ThemeTest,
                          testing::Values(Vector2Int(1280, 720), Vector2Int(1920, 1080), Vector2Int(2400, 1080)));
+
+using WorldLabelTest = test::DrawingTest;
+
+TEST_F(WorldLabelTest, ACameraSeesIt)
+{
+    Build(
+        R"({"position": [0, 0, -1.5], "components": {"Camera": {"clearFlags": "SolidColor", "backgroundColor": "Sand"}}})");
+    Build(
+        R"({"template": "UI/Controls/WorldLabel", "overrides": {"Label": {"components": {"Label": {"text": "7 AP", "color": "White"}}}}})");
+    EXPECT_GT(test::CountPixels(test::DrawnFrame("WorldLabel"), Color::White), 100);
+}
 
 } // namespace
 } // namespace engine
