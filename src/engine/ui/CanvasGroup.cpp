@@ -37,6 +37,12 @@ void CanvasGroup::SetInteractable(bool interactable)
         AnnounceCanvasChange();
 }
 
+void CanvasGroup::OnFieldAnimated()
+{
+    InvalidatePicture();
+    AnnounceCanvasChange();
+}
+
 void CanvasGroup::OnEnable()
 {
     UIComponent::OnEnable();

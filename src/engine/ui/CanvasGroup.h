@@ -23,6 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldAnimated() override;
 
     float _alpha = 1;
     bool _interactable = true;

@@ -61,6 +61,7 @@ protected:
     void OnTransformChanged() override;
     void OnRectChanged() override;
     void OnCanvasChanged() override;
+    void OnFieldAnimated() override { InvalidateMesh(); }
 
 private:
     void FadeTint(Color target, float seconds, bool ignoreTimeScale);

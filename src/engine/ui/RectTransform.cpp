@@ -305,6 +305,12 @@ float RectTransform::OwnSize(RectAxis axis) const
     return _anchorMin[axis] == _anchorMax[axis] ? std::max(_sizeDelta[axis], 0.0f) : 0;
 }
 
+void RectTransform::OnFieldAnimated()
+{
+    Place();
+    Layout::Invalidate(*this);
+}
+
 void RectTransform::OnEnable()
 {
     Place();

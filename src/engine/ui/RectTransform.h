@@ -90,6 +90,7 @@ private:
     void OnParentChanged() override;
     void OnFieldAnimated() override;
     void OnChildrenChanged() override;
+    void OnFieldAnimated() override;
 
     void ApplyPreset(const AnchorPreset& preset);
     void ApplyMargin(const Padding& margin);

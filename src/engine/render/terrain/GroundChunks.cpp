@@ -100,14 +100,14 @@ private:
         const std::array<Vector3, 3> points = PointsOf(_data, corners);
         const float brightness = 1 + _random.Range(-FacetVariation, FacetVariation);
         AddTriangle(_mesh, points);
-        for (const Vector2Int& corner : corners)
-            _mesh.colors.push_back((ColorAt(corner) * brightness).WithAlpha(1));
+        const Color color = (ColorAt(corners[0]) + ColorAt(corners[1]) + ColorAt(corners[2])) * (brightness / 3);
 
         for (std::size_t i = 0; i < corners.size(); ++i) {
             const std::size_t next = (i + 1) % corners.size();
             if (IsOnRim(corners[i], corners[next]))
                 AddSkirt(corners[i], corners[next]);
         }
+        _mesh.colors.resize(_mesh.positions.size(), color.WithAlpha(1));
         _mesh.normals.resize(_mesh.positions.size(), Normalized(Cross(points[1] - points[0], points[2] - points[0])));
     }
 
@@ -119,7 +119,6 @@ private:
         const Vector3 drop(0, -2 * _chunk.errors.back(), 0);
         AddTriangle(_mesh, {to, from, from + drop});
         AddTriangle(_mesh, {to, from + drop, to + drop});
-        _mesh.colors.resize(_mesh.positions.size(), ColorAt(fromCorner));
     }
 
     bool IsOnRim(Vector2Int from, Vector2Int to) const
