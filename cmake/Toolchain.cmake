@@ -38,6 +38,26 @@ function(zelk_sources result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# Replaces a list of sources by one generated file for each folder, which includes them all. They share most of their
+# headers, so this compiles about four times as fast. In return, file-local names must differ within a folder.
+function(zelk_join_by_folder list)
+    if(NOT ZELK_JOIN_SOURCES)
+        return()
+    endif()
+    foreach(source IN LISTS ${list})
+        cmake_path(RELATIVE_PATH source)
+        cmake_path(GET source PARENT_PATH folder)
+        list(APPEND folders ${folder})
+        string(APPEND includes_${folder} "#include \"${source}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+        file(CONFIGURE OUTPUT joined/${folder}.cpp CONTENT "${includes_${folder}}")
+        list(APPEND joined ${CMAKE_CURRENT_BINARY_DIR}/joined/${folder}.cpp)
+    endforeach()
+    set(${list} ${joined} PARENT_SCOPE)
+endfunction()
+
 # Precompiles the library headers that nearly every file includes, and any others given.
 function(zelk_precompile target)
     target_precompile_headers(${target} PRIVATE

@@ -25,6 +25,10 @@ public:
     /// Null while no game is running.
     static const Ref<Game>& World();
 
+    /// Free points from the header of an older save, until a character record takes them.
+    int _071_FIX_freeSkillPonts = 0;
+    int _071_FIX_freeStatPonts = 0;
+
     // What it owns.
     EntityHolder& Entities() const { return *_entities; }
     GameEvents& gameEvents() const { return *_gameEvents; }

@@ -57,7 +57,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
-    void OnFieldAnimated() override { InvalidateMesh(); }
     void OnTransformChanged() override;
     void OnRectChanged() override;
     void OnCanvasChanged() override;

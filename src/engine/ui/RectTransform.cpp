@@ -329,12 +329,6 @@ void RectTransform::OnParentChanged()
     Layout::Invalidate(*this);
 }
 
-void RectTransform::OnFieldAnimated()
-{
-    Place();
-    Layout::Invalidate(*this);
-}
-
 void RectTransform::OnChildrenChanged()
 {
     Layout::InvalidateChildren(*this);

@@ -90,7 +90,6 @@ private:
     void OnParentChanged() override;
     void OnFieldAnimated() override;
     void OnChildrenChanged() override;
-    void OnFieldAnimated() override;
 
     void ApplyPreset(const AnchorPreset& preset);
     void ApplyMargin(const Padding& margin);
