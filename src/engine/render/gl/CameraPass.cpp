@@ -38,6 +38,16 @@ bool ReadsSceneDepth(const DrawList::Entry* entry)
     return entry->item.material->GetShader()->ReadsSceneDepth();
 }
 
+/// Keeps what no lamp reaches out of the batches that pay for lamps in every pixel.
+void SetApartByLamps(Entries& byQueue, const ViewLights& lights)
+{
+    for (auto first = byQueue.begin(); first != byQueue.end();) {
+        const auto last = std::ranges::upper_bound(first, byQueue.end(), (*first)->queue, {}, &DrawList::Entry::queue);
+        std::stable_partition(first, last, [&](const auto* entry) { return lights.HasPixelLampNear(entry->bounds); });
+        first = last;
+    }
+}
+
 Matrix4 ClipToShadowMap(int mapSize)
 {
     const float inside = static_cast<float>(mapSize - 2 * ShadowBorder) / mapSize;
@@ -186,17 +196,20 @@ void CameraPass::DrawScene(const ViewLights& lights)
             (IsOpaque(entry) ? opaque : transparent).push_back(&entry);
     }
     SortForBatching(opaque);
+    SetApartByLamps(opaque, lights);
     SortForBlending(transparent, _camera.GetTransform().Forward());
 
     Surface::Of(*_target).AddDepthBuffer();
     Device::MakeTarget(_target.Get());
-    if (_camera.clearFlags == CameraClearFlags::Depth)
+    const Material* sky = Sky();
+    if (sky || _camera.clearFlags == CameraClearFlags::Depth)
         Clear(std::nullopt);
     else if (_camera.clearFlags != CameraClearFlags::Nothing)
         Clear(_camera.backgroundColor);
 
     DrawEntries(opaque, lights);
-    DrawSky();
+    if (sky)
+        _device.Fill(*sky, _values, {.depthWrite = false, .cull = CullMode::Off});
     if (std::ranges::any_of(transparent, ReadsSceneDepth))
         ShareDepth();
     DrawEntries(transparent, lights);
@@ -219,11 +232,11 @@ void CameraPass::DrawEntries(const Entries& entries, const ViewLights& lights)
     }
 }
 
-void CameraPass::DrawSky()
+const Material* CameraPass::Sky() const
 {
-    const Shared<Material>& sky = RenderSettings::Current().skybox;
-    if (_camera.clearFlags == CameraClearFlags::Skybox && sky && sky->GetShader())
-        _device.Fill(*sky, _values, {.depthWrite = false, .cull = CullMode::Off});
+    const Material* sky = RenderSettings::Current().skybox.Get();
+    const bool isWanted = sky && _camera.clearFlags == CameraClearFlags::Skybox;
+    return isWanted && sky->GetShader() && sky->GetShader()->IsSupported() ? sky : nullptr;
 }
 
 void CameraPass::ShareDepth()

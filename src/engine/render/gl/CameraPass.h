@@ -41,7 +41,7 @@ private:
 
     void DrawScene(const ViewLights& lights);
     void DrawEntries(const Entries& entries, const ViewLights& lights);
-    void DrawSky();
+    const Material* Sky() const;
     void ShareDepth();
     void RunFilters();
 

@@ -72,7 +72,12 @@ void Device::DrawFrame(const Action<Painter&>& overlay)
     _scene->Resize(sceneSize.x, sceneSize.y);
 
     if (DrawCameras()) {
-        Blit(_scene, nullptr, Quality::Settings().antiAliasing ? &_smooth : nullptr);
+        // A copy from pixel to pixel need not pay for filtering.
+        const bool smooths = Quality::Settings().antiAliasing;
+        const bool isScaled = _scene->Size() != Screen::Size();
+        _scene->SetFilter(smooths || isScaled ? TextureFilter::Linear : TextureFilter::Nearest);
+        Blit(_scene, nullptr, smooths ? &_smooth : nullptr);
+        _scene->SetFilter(TextureFilter::Linear);
     } else {
         MakeTarget(nullptr);
         Clear(Color::Black);

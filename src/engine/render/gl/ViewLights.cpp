@@ -94,6 +94,12 @@ void ViewLights::ChoosePixelLamps()
         lamp.perPixel = lamp.mode != LightRenderMode::ForceVertex && places-- > 0;
 }
 
+bool ViewLights::HasPixelLampNear(const Bounds& bounds) const
+{
+    return std::ranges::any_of(_lamps,
+                               [&](const Lamp& lamp) { return lamp.perPixel && lamp.reach.Intersects(bounds); });
+}
+
 void ViewLights::SetLamps(ShaderValues& values, const Bounds& bounds, int layer) const
 {
     LampList<MaxPixelLamps> perPixel;

@@ -23,6 +23,8 @@ public:
     /// Null when there is no directional light.
     const Light* Sun() const { return _sun.Get(); }
 
+    bool HasPixelLampNear(const Bounds& bounds) const;
+
     /// Sets the lamps that matter most among those that reach a box.
     void SetLamps(ShaderValues& values, const Bounds& bounds, int layer) const;
 
