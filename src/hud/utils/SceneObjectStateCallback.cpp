@@ -1,0 +1,15 @@
+#include "hud/utils/SceneObjectStateCallback.h"
+
+namespace Zelk {
+
+void SceneObjectStateCallback::OnEnable()
+{
+    TryInvoke(onEnabled);
+}
+
+void SceneObjectStateCallback::OnDisable()
+{
+    TryInvoke(onDisabled);
+}
+
+} // namespace Zelk
