@@ -1,14 +1,126 @@
 #include "foundation/text/GameUtils.h"
 
-#include "engine/scene/Scene.h"
-#include "foundation/NotBuiltYet.h"
+#include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/text/Localization.h"
+#include "foundation/text/TextTokens.h"
+#include "foundation/utils/TemplateProxy.h"
+
+#include <charconv>
 
 namespace Zelk {
 
-std::string GameUtils::ParseValue(const Ref<EntityComponent>&, std::string_view text)
+namespace {
+
+/// Expanding a sensible text takes a few rounds; one whose values hold their own tokens, directly or through other
+/// keywords, never ends, and may double with each round.
+constexpr int MostExpansionRounds = 256;
+constexpr std::size_t LongestExpandedText = 64 * 1024;
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
-    NotBuiltYet("GameUtils::ParseValue");
-    return std::string(text);
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::string Colored(std::string_view color, std::string_view text)
+{
+    return fmt::format("<color=#{}>{}</color>", color, text);
+}
+
+int HexPair(std::string_view hex, std::size_t at)
+{
+    int value = 0;
+    if (at + 2 <= hex.size())
+        std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
+    return value;
+}
+
+} // namespace
+
+std::string GameUtils::ParseValue(const Ref<EntityComponent>& storage, std::string_view text)
+{
+    std::string result(text);
+    for (int round = 0;; ++round) {
+        const std::size_t open = result.find('$');
+        const std::size_t close = open == std::string::npos ? open : result.find('$', open + 1);
+        if (close == std::string::npos)
+            return result;
+        if (round == MostExpansionRounds || result.size() > LongestExpandedText) {
+            Log::ErrorOnce("The text \"{}\" does not stop expanding: a value holds its own $token$", text);
+            return result;
+        }
+        const std::string token = result.substr(open, close - open + 1);
+        ReplaceAll(result, token, TextTokens::ValueOf(storage, std::string_view(token).substr(1, token.size() - 2)));
+    }
+}
+
+std::string GameUtils::ToStyleText(std::string_view phrase)
+{
+    const std::string begin(Localization::TagBeginBold());
+    const std::string end(Localization::TagEndBold());
+    const std::string closeSpan = "]</color>" + end;
+    const std::pair<std::string_view, std::string> markup[] = {
+        {"[f]", begin + "<color=#bd250cff>["},
+        {"[/f]", closeSpan},
+        {"[d]", begin + "<color=#33840cff>["},
+        {"[/d]", closeSpan},
+        {"[h]", begin + "<color=#ffff00ff>["},
+        {"[/h]", closeSpan},
+        {"[s]", begin + "<color=#ffffffff>["},
+        {"[/s]", closeSpan},
+        {"[b]", begin},
+        {"[/b]", end},
+    };
+    // One pass over the phrase, so that the brackets which a span keeps are never read as markup themselves.
+    std::string text;
+    text.reserve(phrase.size());
+    for (std::size_t at = 0; at < phrase.size();) {
+        const auto found =
+            std::ranges::find_if(markup, [&](const auto& tag) { return phrase.substr(at).starts_with(tag.first); });
+        if (found == std::end(markup)) {
+            text += phrase[at++];
+            continue;
+        }
+        text += found->second;
+        at += found->first.size();
+    }
+    return text;
+}
+
+int GameUtils::IntPercent(int value, int percent)
+{
+    return value * percent / 100;
+}
+
+Color GameUtils::HexToColor(std::string_view hex)
+{
+    constexpr float Full = 255;
+    return {HexPair(hex, 0) / Full, HexPair(hex, 2) / Full, HexPair(hex, 4) / Full, 1};
+}
+
+std::string GameUtils::GetColorValue(int value, int initial, std::string_view postive, std::string_view negative)
+{
+    if (value == initial)
+        return std::to_string(value);
+    return Colored(value > initial ? postive : negative, std::to_string(value));
+}
+
+std::string GameUtils::GetColorModifier(int value, std::string_view postive, std::string_view negative)
+{
+    if (value > 0)
+        return Colored(postive, "+" + std::to_string(value));
+    if (value < 0)
+        return Colored(negative, std::to_string(value));
+    return "0";
+}
+
+std::string GameUtils::GetColorInt(int value, std::string_view color)
+{
+    return Colored(color, std::to_string(value));
 }
 
 Ref<SceneObject> GameUtils::FindHierarchicalSceneObject(std::string_view name)
@@ -28,6 +140,34 @@ Ref<SceneObject> GameUtils::InternalFindSceneObject(std::string_view name)
             return found;
     }
     return nullptr;
+}
+
+Ref<EntityComponent> GameUtils::GetEntityFromObject(const SceneObject* object)
+{
+    if (!object)
+        return nullptr;
+    if (const Ref<EntityComponent> own = object->GetComponent<EntityComponent>())
+        return own;
+    const Ref<ProxyComponent> proxy = object->GetComponent<ProxyComponent>();
+    return proxy ? proxy->link() : nullptr;
+}
+
+void GameUtils::DestroyChildren(Transform& transform)
+{
+    const std::vector<Ref<SceneObject>> children = transform.GetSceneObject().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        engine::Destroy(*child);
+    for (const Ref<SceneObject>& child : children)
+        child->SetParent(nullptr);
+}
+
+std::vector<Ref<engine::Collider>> GameUtils::GetColliders(const engine::Component& target)
+{
+    std::vector<Ref<engine::Collider>> colliders = target.GetSceneObject().GetComponents<engine::Collider>();
+    for (const Ref<engine::Collider>& below :
+         target.GetSceneObject().GetComponentsInChildren<engine::Collider>(engine::Search::IncludeInactive))
+        colliders.push_back(below);
+    return colliders;
 }
 
 } // namespace Zelk

@@ -1,0 +1,110 @@
+#include "foundation/text/GameUtils.h"
+
+#include "engine/core/Color.h"
+#include "engine/scene/Scene.h"
+#include "foundation/entities/Behavior.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/text/Localization.h"
+#include "foundation/utils/TemplateProxy.h"
+#include "support/GameTest.h"
+
+namespace Zelk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GameUtilsTest : public GameTest {
+protected:
+    GameUtilsTest()
+    {
+        storage = engine::Scene::Create("Ferryman")->AddComponent<EntityComponent>();
+        storage->SetEntity(MakeShared<Behavior>());
+    }
+
+    std::string Parse(std::string_view text) { return GameUtils::ParseValue(storage, text); }
+    void Keep(const char* key, const char* value) { storage->GetEntity()->AddKeyValue(key, value); }
+
+    Ref<EntityComponent> storage;
+};
+
+TEST_F(GameUtilsTest, TokensAreReplacedEverywhereAndRescanned)
+{
+    Keep("fare", "3");
+    Keep("greeting", "Hello from $SELF$");
+    Keep("", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pay $fare$ coins, $fare$ each way.", "Pay 3 coins, 3 each way."},
+        {"$greeting$!", "Hello from Ferryman!"},
+        {"A lone $ stays", "A lone $ stays"},
+        {"Cost: $$5", "Cost: 5"},
+        {"[$unknown$]", "[]"},
+        {"$TEAM$", "__PLAYER_AND_TEAM"},
+        {"$fare$ and $ more", "3 and $ more"},
+    };
+    for (const auto& [text, expanded] : cases)
+        EXPECT_EQ(Parse(text), expanded) << text;
+}
+
+// A player may name the character after a token, and a keyword may hold the token it is read under.
+TEST_F(GameUtilsTest, ValueThatHoldsItsOwnTokenStopsExpanding)
+{
+    Keep("echo", "$echo$");
+    Keep("twice", "$twice$$twice$");
+    Keep("ping", "[$pong$]");
+    Keep("pong", "($ping$)");
+    for (const char* text : {"Say $echo$", "Say $twice$", "Say $ping$"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(Parse(text), testing::StartsWith("Say "));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("does not stop expanding")));
+    }
+}
+
+TEST_F(GameUtilsTest, MarkupBecomesColouredSpansWithTheirBrackets)
+{
+    EXPECT_EQ(GameUtils::ToStyleText("[f]Eel[/f] and [b]salt[/b]"),
+              "<b><color=#bd250cff>[Eel]</color></b> and <b>salt</b>");
+    EXPECT_EQ(GameUtils::ToStyleText("[d]a[/d][s]b[/s]"),
+              "<b><color=#33840cff>[a]</color></b><b><color=#ffffffff>[b]</color></b>");
+
+    WriteContent("Localization/strings_zh.json", "{}");
+    WriteContent("Localization/text_zh.json", "{}");
+    WriteContent("Localization/text_override_zh.json", "{}");
+    Localization::Setup("zh", true);
+    EXPECT_EQ(GameUtils::ToStyleText("[h]Lighthouse[/h]"), "<color=#ffff00ff>[Lighthouse]</color>");
+}
+
+TEST_F(GameUtilsTest, NumbersInColour)
+{
+    EXPECT_EQ(GameUtils::GetColorModifier(0, "00ff00ff", "ff0000ff"), "0");
+    EXPECT_EQ(GameUtils::GetColorModifier(3, "00ff00ff", "ff0000ff"), "<color=#00ff00ff>+3</color>");
+    EXPECT_EQ(GameUtils::GetColorModifier(-3, "00ff00ff", "ff0000ff"), "<color=#ff0000ff>-3</color>");
+    EXPECT_EQ(GameUtils::GetColorValue(5, 5, "00ff00ff", "ff0000ff"), "5");
+    EXPECT_EQ(GameUtils::GetColorValue(4, 5, "00ff00ff", "ff0000ff"), "<color=#ff0000ff>4</color>");
+    EXPECT_EQ(GameUtils::GetColorInt(-12, "bd250cff"), "<color=#bd250cff>-12</color>");
+    EXPECT_EQ(GameUtils::IntPercent(-7, 50), -3);
+    EXPECT_EQ(GameUtils::HexToColor("ff8000cc").ToHexRGBA(), engine::Color({1, 128 / 255.0f, 0, 1}).ToHexRGBA());
+    EXPECT_EQ(GameUtils::HexToColor("zz").ToHexRGBA(), engine::Color::Black.ToHexRGBA());
+}
+
+TEST_F(GameUtilsTest, SceneQueriesFindTheUppermostComponents)
+{
+    const Ref<SceneObject> level = engine::Scene::Create("Level");
+    engine::Scene::Create("Wreck", level)->AddComponent<EntityComponent>();
+    const Ref<SceneObject> shed = engine::Scene::Create("Shed");
+    const Ref<EntityComponent> door = engine::Scene::Create("Door", shed)->AddComponent<EntityComponent>();
+    engine::Scene::Create("Latch", &door->GetSceneObject())->AddComponent<EntityComponent>();
+    const Ref<ProxyComponent> hinge = engine::Scene::Create("Hinge", shed)->AddComponent<ProxyComponent>();
+    hinge->SetLink(door);
+
+    std::vector<std::string> names;
+    for (const Ref<EntityComponent>& found : GameUtils::FindAllComponentsInObjects<EntityComponent>({"Level"}))
+        names.push_back(found->Name());
+    EXPECT_THAT(names, ElementsAre("Ferryman", "Door"));
+    EXPECT_EQ(GameUtils::GetEntityFromObject(&hinge->GetSceneObject()), door);
+    EXPECT_EQ(GameUtils::GetEntityFromObject(shed.Get()), nullptr);
+    EXPECT_EQ(GameUtils::FindHierarchicalSceneObject("Shed/Door"), &door->GetSceneObject());
+}
+
+} // namespace
+} // namespace Zelk::test
