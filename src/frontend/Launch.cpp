@@ -3,6 +3,7 @@
 #include "foundation/FoundationModule.h"
 #include "frontend/FrontendModule.h"
 #include "game/GameModule.h"
+#include "rules/prototypes/PrototypeKinds.h"
 #include "scenario/ScenarioModule.h"
 
 #include <utility>
@@ -16,6 +17,7 @@ void RegisterGameClasses()
         return;
 
     RegisterFoundationClasses();
+    RegisterPrototypeKinds();
     RegisterGameCoreClasses();
     RegisterScenarioClasses();
     RegisterFrontendClasses();

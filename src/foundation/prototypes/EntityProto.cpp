@@ -4,6 +4,8 @@
 #include "engine/core/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/resources/ResourceManager.h"
@@ -52,7 +54,23 @@ Shared<engine::Template> EntityProto::Template()
     const std::string path = TemplatePath();
     if (path.empty())
         return nullptr;
-    return LoadTemplate(std::string_view(path).substr(0, path.size() - Name().size()), Name(), FallbackName);
+    return LoadTemplate(std::string_view(path).substr(0, path.size() - Name().size()), Name(), TemplateFallback());
+}
+
+std::string EntityProto::KindPath(std::string_view folder)
+{
+    return fmt::format("Entities/{}/", folder);
+}
+
+Shared<Entity> EntityProto::MakeEntity(std::string_view className)
+{
+    const Shared<Entity> entity{std::shared_ptr<Entity>(ClassCreator::Create<Entity>(className))};
+    if (!entity) {
+        NotBuiltYet(className);
+        return nullptr;
+    }
+    entity->SetPrototype(SharedFrom(this));
+    return entity;
 }
 
 void EntityProto::Release()

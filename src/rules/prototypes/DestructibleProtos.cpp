@@ -1,0 +1,44 @@
+#include "rules/prototypes/DestructibleProtos.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Type.h"
+#include "engine/scene/Template.h"
+#include "rules/items/ItemProtos.h"
+
+namespace Zelk {
+
+void DestructibleProto::Describe(engine::Type<DestructibleProto>& type)
+{
+    type.Extends<EntityProto>()
+        .Field("Boom", &DestructibleProto::Boom)
+        .Field("DamageTreshold", &DestructibleProto::DamageTreshold)
+        .Field("HitPoints", &DestructibleProto::HitPoints)
+        .Field("RemoveOnDestroy", &DestructibleProto::RemoveOnDestroy);
+}
+
+void LockerProto::Describe(engine::Type<LockerProto>& type)
+{
+    type.Extends<DestructibleProto>()
+        .Field("lockerKey", &LockerProto::lockerKey)
+        .Field("soundOpen", &LockerProto::soundOpen)
+        .Field("soundLocked", &LockerProto::soundLocked)
+        .Field("soundLooting", &LockerProto::soundLooting)
+        .Field("soundHit", &LockerProto::soundHit);
+}
+
+void DoorProto::Describe(engine::Type<DoorProto>& type)
+{
+    type.Extends<LockerProto>().Field("soundClose", &DoorProto::soundClose);
+}
+
+void InteractiveProto::Describe(engine::Type<InteractiveProto>& type)
+{
+    type.Extends<DestructibleProto>()
+        .Field("Interact", &InteractiveProto::Interact)
+        .Field("ShowUseAnim", &InteractiveProto::ShowUseAnim)
+        .Field("CanUseInBattle", &InteractiveProto::CanUseInBattle)
+        .Field("_interactType", &InteractiveProto::_interactType);
+}
+
+} // namespace Zelk
