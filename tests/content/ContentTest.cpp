@@ -1,0 +1,137 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Template.h"
+#include "foundation/entities/ClassCreator.h"
+#include "foundation/entities/Entity.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/prototypes/RefResource.h"
+#include "scenario/runtime/StateNode.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace Zelk::test {
+namespace {
+
+/// Loads every file below a folder of the content ("" for all of it) as the game would, and answers what is wrong:
+/// what the loaders refuse, records and graph nodes of classes that do not exist, and references that lead nowhere.
+class ContentCheck : public engine::Object {
+public:
+    explicit ContentCheck(engine::test::FreshEngine& engine) : _engine(engine)
+    {
+        ResourceReference::OnRead().Add(_onRead);
+    }
+
+    ~ContentCheck() override { ResourceReference::OnRead().Remove(_onRead); }
+
+    std::vector<std::string> Run(std::string_view folder)
+    {
+        if (folder.empty()) {
+            for (const std::string& file : engine::Assets::CheckAll())
+                _problems.push_back(file + ": no loader takes this file");
+        } else {
+            engine::Assets::LoadAll<engine::Asset>(folder);
+        }
+        for (const Shared<engine::Template>& tree : engine::Assets::LoadAll<engine::Template>(folder))
+            CheckRecordsIn(*tree);
+        for (const Shared<engine::TextAsset>& text : engine::Assets::LoadAll<engine::TextAsset>(folder))
+            CheckDocument(*text);
+        CheckReferences();
+        for (const std::string& error : _engine.TakeErrors())
+            _problems.push_back(error);
+        return _problems;
+    }
+
+private:
+    void CheckRecordsIn(const engine::Template& tree)
+    {
+        for (const Ref<EntityComponent>& component :
+             tree.Root().GetComponentsInChildren<EntityComponent>(engine::Search::IncludeInactive)) {
+            try {
+                component->GetEntity();
+            } catch (const std::exception& error) {
+                _problems.push_back(
+                    fmt::format("{}: {}: {}", tree.ResourcePath(), component->Whereabouts(), error.what()));
+            }
+        }
+    }
+
+    void CheckDocument(const engine::TextAsset& text)
+    {
+        const std::string& path = text.ResourcePath();
+        if (path.starts_with("Localization/"))
+            return;
+        Json document;
+        try {
+            document = Json::Parse(text.Text());
+        } catch (const engine::JsonError& error) {
+            _problems.push_back(fmt::format("{}.json: {}", path, error.what()));
+            return;
+        }
+        if (document.Has("states"))
+            StateNode::LoadSequenceFromString(text.Text(), path);
+        else
+            CheckClassesIn(path, document);
+    }
+
+    /// Entity lists and other records name their classes.
+    void CheckClassesIn(const std::string& path, const Json& node)
+    {
+        if (const Json* className = node.Find("class"); className && !ClassCreator::TypeGetType(className->AsString()))
+            _problems.push_back(fmt::format("{}.json: there is no class \"{}\"", path, className->AsString()));
+        for (const auto& [name, member] : node.Members())
+            CheckClassesIn(path, member);
+        for (const Json& item : node.Items())
+            CheckClassesIn(path, item);
+    }
+
+    void CheckReferences()
+    {
+        for (const auto& [pathAndType, wanted] : _references) {
+            if (!engine::Assets::Load(pathAndType.first, wanted))
+                _problems.push_back(fmt::format("\"{}\" is referred to, but there is no such {}", pathAndType.first,
+                                                pathAndType.second));
+        }
+    }
+
+    void Note(const std::string& path, engine::Wanted wanted)
+    {
+        _references.try_emplace({path, engine::PlainTypeName(*wanted.type)}, wanted);
+    }
+
+    engine::test::FreshEngine& _engine;
+    Callback<void(const std::string&, engine::Wanted)> _onRead{this, &ContentCheck::Note};
+    std::map<std::pair<std::string, std::string>, engine::Wanted> _references;
+    std::vector<std::string> _problems;
+};
+
+class ContentTest : public GameTest {};
+
+// Grows with the content: every file that anyone adds is loaded here.
+TEST_F(ContentTest, EveryFileLoadsAndEveryNameLeadsSomewhere)
+{
+    EXPECT_THAT(ContentCheck(*this).Run(""), testing::IsEmpty());
+}
+
+TEST_F(ContentTest, TheCheckFindsEachKindOfMistake)
+{
+    WriteContent("Broken/UnknownField.asset.json", R"({"class": "ChestProto", "Colour": "red"})");
+    WriteContent("Broken/UnknownClass.asset.json", R"({"class": "Treasure"})");
+    WriteContent("Broken/Nowhere.asset.json", R"({"class": "DoorProto", "soundOpen": "Sounds/Nothing"})");
+    WriteContent("Broken/Record.template.json",
+                 R"({"components": {"EntityComponent": {"mEntityData": {"class": "Treasure"}}}})");
+    WriteContent("Broken/Graph.json", R"({"states": {"A": {"class": "NoSuchNode"}}})");
+    WriteContent("Broken/Entities.json", R"([{"name": "Box", "entity": {"class": "Trinket"}}])");
+
+    const std::vector<std::string> problems = ContentCheck(*this).Run("Broken");
+
+    for (const char* mistake : {"Colour", "Treasure\"", "Sounds/Nothing", "Broken/Record", "NoSuchNode", "Trinket"})
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(mistake))) << mistake;
+}
+
+} // namespace
+} // namespace Zelk::test
