@@ -7,6 +7,8 @@
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/prototypes/RefResource.h"
+#include "foundation/text/Localization.h"
+#include "foundation/text/LocalizationBindings.h"
 #include "scenario/runtime/StateNode.h"
 #include "support/GameTest.h"
 
@@ -131,6 +133,21 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfMistake)
 
     for (const char* mistake : {"Colour", "Treasure\"", "Sounds/Nothing", "Broken/Record", "NoSuchNode", "Trinket"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(mistake))) << mistake;
+}
+
+// No screen may show a raw key in place of a stat's name or a unit.
+TEST_F(ContentTest, EnglishNamesEveryModifierKindAndUnit)
+{
+    Localization::Setup("en", true);
+    for (const char* key : {"playerinfo.weight", "playerinfo.percent", "playerinfo.value", "proto.fallback.short"})
+        EXPECT_TRUE(Localization::HasKey(key)) << key;
+    for (const auto& member : DescribeEnum(ModifyType{}).Members()) {
+        const auto type = static_cast<ModifyType>(member.value);
+        const std::string key = LocalizationBindings::GetModifierKey(type);
+        if (key.find('.') != std::string::npos && type != ModifyType::Unused2) {
+            EXPECT_TRUE(Localization::HasKey(key)) << key;
+        }
+    }
 }
 
 } // namespace
