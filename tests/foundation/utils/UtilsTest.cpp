@@ -1,9 +1,11 @@
 #include "engine/assets/Assets.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "foundation/utils/Extensions.h"
 #include "foundation/utils/GameMods.h"
 #include "foundation/utils/InstantiateTemplate.h"
 #include "foundation/utils/ObjectPool.h"
@@ -81,6 +83,17 @@ TEST(SimpleStateMachineTest, HandlersHearTheOtherKind)
 
     EXPECT_THAT(heard, ElementsAre("enter pocket 1 0", "exit pocket 1 2", "enter trade 2 1", "exit trade 2 0",
                                    "enter trade 4 0", "destroy pocket 5 1", "destroy trade 5 2"));
+}
+
+TEST(ExtensionsTest, RectanglesAndIndexes)
+{
+    const engine::Rect joined = ExtensionMethods::Expand({0, 0, 2, 2}, {-1, 1, 2, 4});
+    EXPECT_EQ(joined.Min(), Vector2(-1, 0));
+    EXPECT_EQ(joined.Max(), Vector2(2, 5));
+
+    const int slots[] = {1, 2, 3};
+    for (const auto& [index, valid] : {std::pair{-1, false}, {0, true}, {2, true}, {3, false}})
+        EXPECT_EQ(ArrayExtensions::IsValidIndex<int>(slots, index), valid) << index;
 }
 
 class GameModsTest : public engine::test::EngineTest {};
