@@ -6,9 +6,14 @@
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "foundation/prototypes/RefResource.h"
 #include "foundation/text/Localization.h"
 #include "foundation/text/LocalizationBindings.h"
+#include "rules/items/WeaponProto.h"
+#include "rules/prototypes/CharacterProto.h"
+#include "rules/prototypes/CreatureProto.h"
+#include "rules/prototypes/DestructibleProtos.h"
 #include "scenario/runtime/StateNode.h"
 #include "support/GameTest.h"
 
@@ -133,6 +138,35 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfMistake)
 
     for (const char* mistake : {"Colour", "Treasure\"", "Sounds/Nothing", "Broken/Record", "NoSuchNode", "Trinket"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(mistake))) << mistake;
+}
+
+template<class T>
+void ExpectFallbackFor(bool hasTemplate)
+{
+    const std::string folder = EntityProto::KindPath(T::KindFolder);
+    SCOPED_TRACE(folder);
+    const Shared<T> standIn = LoadPrototype<T>(folder, "Lost");
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->Name(), "Lost");
+    EXPECT_EQ(standIn->Template() != nullptr, hasTemplate);
+}
+
+// A save from a build with more things in it loads here too: whatever is missing has a stand-in of its kind.
+TEST_F(ContentTest, EveryKindOfPrototypeHasItsFallback)
+{
+    ExpectFallbackFor<ItemProto>(true);
+    ExpectFallbackFor<WeaponProto>(true);
+    ExpectFallbackFor<AmmoProto>(true);
+    ExpectFallbackFor<ExplosiveProto>(true);
+    ExpectFallbackFor<ConsumableProto>(true);
+    ExpectFallbackFor<UniformProto>(true);
+    ExpectFallbackFor<MemoProto>(true);
+    ExpectFallbackFor<CreatureProto>(true);
+    ExpectFallbackFor<CharacterProto>(false);
+    ExpectFallbackFor<ChestProto>(true);
+    ExpectFallbackFor<DoorProto>(true);
+    ExpectFallbackFor<InteractiveProto>(true);
+    TakeErrors();
 }
 
 // No screen may show a raw key in place of a stat's name or a unit.

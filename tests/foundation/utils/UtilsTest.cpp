@@ -10,6 +10,7 @@
 #include "foundation/utils/InstantiateTemplate.h"
 #include "foundation/utils/ObjectPool.h"
 #include "foundation/utils/SceneObjectHelpers.h"
+#include "foundation/utils/SceneObjectLifeCycleObservable.h"
 #include "foundation/utils/SimpleStateMachine.h"
 #include "foundation/utils/TemplateProxy.h"
 #include "support/GameTest.h"
@@ -125,6 +126,33 @@ TEST_F(SceneUtilsTest, ActivationChangesOnlyWhatDiffers)
     Utils::SceneObjectHelpers::ChangeActivationState(components, true);
     EXPECT_TRUE(on->ActiveSelf());
     EXPECT_TRUE(off->ActiveSelf());
+}
+
+TEST_F(SceneUtilsTest, LifecycleIsPassedOnWithTheObject)
+{
+    WriteContent("UI/Lamp.template.json", R"({"components": {"SceneObjectLifeCycleObservable": {}}})");
+    const Ref<SceneObject> holder = engine::Scene::Create("Holder");
+    holder->SetActive(false);
+    const Ref<SceneObject> lamp = engine::Instantiate(*engine::Assets::Load<engine::Template>("UI/Lamp"), holder);
+    const Ref<Utils::SceneObjectLifeCycleObservable> observable =
+        lamp->GetComponent<Utils::SceneObjectLifeCycleObservable>();
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what) {
+        return [&heard, what, lamp](const Ref<SceneObject>& object) {
+            heard.push_back(what);
+            EXPECT_EQ(object, lamp);
+        };
+    };
+    observable->onEnabled.Add(observable, note("enabled"));
+    observable->onStarted.Add(observable, note("started"));
+    observable->onDisabled.Add(observable, note("disabled"));
+    observable->onDestroyed.Add(observable, note("destroyed"));
+
+    holder->SetActive(true);
+    RunFrames();
+    engine::Destroy(lamp);
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre("enabled", "started", "disabled", "destroyed"));
 }
 
 TEST_F(SceneUtilsTest, ElementGoesWhenItIsDisabledFromElsewhere)
