@@ -34,7 +34,7 @@ void ResourceReference::ReadPath(const engine::FieldReader& reader, engine::Want
 
 void ResourceReference::ReportMissing(const std::string& path, const std::type_info& type)
 {
-    Log::Error("Cannot load resource at {} of type {}", path, engine::PlainTypeName(type));
+    Log::ErrorOnce("Cannot load resource at {} of type {}", path, engine::PlainTypeName(type));
 }
 
 void ResourceReference::ReportDeadOwner(const std::string& path, const std::type_info& type)

@@ -50,7 +50,7 @@ std::string GameUtils::ParseValue(const Ref<EntityComponent>& storage, std::stri
         if (close == std::string::npos)
             return result;
         if (round == MostExpansionRounds || result.size() > LongestExpandedText) {
-            Log::ErrorOnce("The text \"{}\" does not stop expanding: a value holds its own $token$", text);
+            Log::WarningOnce("The text \"{}\" does not stop expanding: a value holds its own $token$", text);
             return result;
         }
         const std::string token = result.substr(open, close - open + 1);

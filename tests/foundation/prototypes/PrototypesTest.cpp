@@ -32,6 +32,7 @@ TEST_F(PrototypesTest, ReferenceLoadsOnceUntilReleased)
     EXPECT_TRUE(loaded);
 }
 
+// A missing asset is named once, however often it is asked for, and is looked for again each time.
 TEST_F(PrototypesTest, EmptyOrMissingReferenceAnswersNull)
 {
     const TextResourceRef empty;
@@ -46,8 +47,9 @@ TEST_F(PrototypesTest, EmptyOrMissingReferenceAnswersNull)
     const TextResourceRef missing("Notes/Nothing");
     EXPECT_FALSE(missing.Get());
     EXPECT_FALSE(missing.Get());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot load resource at Notes/Nothing of type TextAsset"),
-                                          HasSubstr("Cannot load resource at Notes/Nothing")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot load resource at Notes/Nothing of type TextAsset")));
+    WriteContent("Notes/Nothing.json", "found at last");
+    EXPECT_TRUE(missing.Get());
 }
 
 TEST_F(PrototypesTest, TextsComeFromTheKeyStem)

@@ -11,6 +11,7 @@
 namespace Zelk::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -56,7 +57,7 @@ TEST_F(GameUtilsTest, ValueThatHoldsItsOwnTokenStopsExpanding)
     for (const char* text : {"Say $echo$", "Say $twice$", "Say $ping$"}) {
         SCOPED_TRACE(text);
         EXPECT_THAT(Parse(text), testing::StartsWith("Say "));
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("does not stop expanding")));
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("does not stop expanding")));
     }
 }
 
