@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Template.h"
+#include "foundation/entities/Behavior.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
@@ -59,7 +60,8 @@ private:
         for (const Ref<EntityComponent>& component :
              tree.Root().GetComponentsInChildren<EntityComponent>(engine::Search::IncludeInactive)) {
             try {
-                component->GetEntity();
+                if (const Shared<Behavior> behavior = component->GetEntity().As<Behavior>())
+                    CheckBehavior(tree.ResourcePath(), behavior->BehaviorID.value_or(""));
             } catch (const std::exception& error) {
                 _problems.push_back(
                     fmt::format("{}: {}: {}", tree.ResourcePath(), component->Whereabouts(), error.what()));
@@ -90,10 +92,18 @@ private:
     {
         if (const Json* className = node.Find("class"); className && !ClassCreator::TypeGetType(className->AsString()))
             _problems.push_back(fmt::format("{}.json: there is no class \"{}\"", path, className->AsString()));
+        if (node.Has("class") && node.Has("behavior"))
+            CheckBehavior(path, node["behavior"].AsString());
         for (const auto& [name, member] : node.Members())
             CheckClassesIn(path, member);
         for (const Json& item : node.Items())
             CheckClassesIn(path, item);
+    }
+
+    void CheckBehavior(const std::string& path, const std::string& id)
+    {
+        if (!id.empty() && !engine::Assets::Load<engine::TextAsset>(Behavior::PathOf(id)))
+            _problems.push_back(fmt::format("{}: there is no behaviour \"{}\"", path, id));
     }
 
     void CheckReferences()
@@ -132,11 +142,13 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfMistake)
     WriteContent("Broken/Record.template.json",
                  R"({"components": {"EntityComponent": {"mEntityData": {"class": "Treasure"}}}})");
     WriteContent("Broken/Graph.json", R"({"states": {"A": {"class": "NoSuchNode"}}})");
-    WriteContent("Broken/Entities.json", R"([{"name": "Box", "entity": {"class": "Trinket"}}])");
+    WriteContent("Broken/Entities.json", R"([{"name": "Box", "entity": {"class": "Trinket"}},
+        {"name": "Guard", "entity": {"class": "Behavior", "behavior": "Patrol"}}])");
 
     const std::vector<std::string> problems = ContentCheck(*this).Run("Broken");
 
-    for (const char* mistake : {"Colour", "Treasure\"", "Sounds/Nothing", "Broken/Record", "NoSuchNode", "Trinket"})
+    for (const char* mistake :
+         {"Colour", "Treasure\"", "Sounds/Nothing", "Broken/Record", "NoSuchNode", "Trinket", "Patrol"})
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(mistake))) << mistake;
 }
 

@@ -4,9 +4,9 @@
 
 namespace Zelk {
 
-std::string Behavior::BehaviorPath() const
+std::string Behavior::PathOf(std::string_view id)
 {
-    return "Entities/Behavior/" + BehaviorID.value_or("");
+    return "Entities/Behavior/" + std::string(id);
 }
 
 void Behavior::Serialize(Json& node) const
