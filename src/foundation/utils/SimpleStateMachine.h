@@ -2,8 +2,8 @@
 
 #include "foundation/Prelude.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
 
@@ -28,12 +28,16 @@ public:
     /// A later state of a kind replaces an earlier one. No state is current.
     explicit SimpleStateMachine(std::span<const TState> states)
     {
-        for (const TState& state : states)
-            _states.insert_or_assign(state.kind, state);
+        for (const TState& state : states) {
+            if (TState* const known = Find(state.kind))
+                *known = state;
+            else
+                _states.push_back(state);
+        }
     }
 
     /// Null while no state is current.
-    const TState* GetCurrentState() const { return _currentState ? &_states.at(*_currentState) : nullptr; }
+    const TState* GetCurrentState() const { return _currentState ? Find(*_currentState) : nullptr; }
 
     /// Switching to the current kind leaves it and enters it again. A kind that is not in the table leaves no state
     /// current and answers false.
@@ -44,14 +48,14 @@ public:
 
         // Read after the exit handler, which may itself have switched.
         const TStateKind previousKind = _currentState.value_or(TStateKind{});
-        const auto entry = _states.find(kind);
-        if (entry == _states.end()) {
+        const TState* const entered = Find(kind);
+        if (!entered) {
             _currentState.reset();
             return false;
         }
         _currentState = kind;
-        if (entry->second.onStateEnter)
-            entry->second.onStateEnter(data, additionalData, previousKind);
+        if (entered->onStateEnter)
+            entered->onStateEnter(data, additionalData, previousKind);
         return true;
     }
 
@@ -59,15 +63,24 @@ public:
     void Clear(TData data, TAdditionalData additionalData)
     {
         _currentState.reset();
-        for (const auto& [kind, state] : _states) {
+        for (const TState& state : _states) {
             if (state.onDestroy)
-                state.onDestroy(data, additionalData, kind);
+                state.onDestroy(data, additionalData, state.kind);
         }
         _states.clear();
     }
 
 private:
-    std::map<TStateKind, TState> _states;
+    const TState* Find(TStateKind kind) const
+    {
+        const auto found = std::ranges::find(_states, kind, &TState::kind);
+        return found == _states.end() ? nullptr : &*found;
+    }
+
+    TState* Find(TStateKind kind) { return const_cast<TState*>(std::as_const(*this).Find(kind)); }
+
+    /// In the order in which the kinds first came.
+    std::vector<TState> _states;
     std::optional<TStateKind> _currentState;
 };
 

@@ -68,8 +68,8 @@ TEST(SimpleStateMachineTest, HandlersHearTheOtherKind)
         };
     };
     const State states[] = {
-        {Mode::Pocket, note("enter pocket"), note("exit pocket"), note("destroy pocket")},
         {Mode::Trade, note("enter trade"), note("exit trade"), note("destroy trade")},
+        {Mode::Pocket, note("enter pocket"), note("exit pocket"), note("destroy pocket")},
     };
     Utils::SimpleStateMachine<State, int, int, Mode> machine(states);
     EXPECT_FALSE(machine.GetCurrentState());
@@ -83,7 +83,7 @@ TEST(SimpleStateMachineTest, HandlersHearTheOtherKind)
     EXPECT_FALSE(machine.GetCurrentState());
 
     EXPECT_THAT(heard, ElementsAre("enter pocket 1 0", "exit pocket 1 2", "enter trade 2 1", "exit trade 2 0",
-                                   "enter trade 4 0", "destroy pocket 5 1", "destroy trade 5 2"));
+                                   "enter trade 4 0", "destroy trade 5 2", "destroy pocket 5 1"));
 }
 
 TEST(ExtensionsTest, RectanglesAndIndexes)
