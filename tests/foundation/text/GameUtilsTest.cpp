@@ -107,5 +107,17 @@ TEST_F(GameUtilsTest, SceneQueriesFindTheUppermostComponents)
     EXPECT_EQ(GameUtils::FindHierarchicalSceneObject("Shed/Door"), &door->GetSceneObject());
 }
 
+TEST_F(GameUtilsTest, ChildrenAreDetachedAtOnceAndDestroyedWithTheFrame)
+{
+    const Ref<SceneObject> net = engine::Scene::Create("Net");
+    const Ref<SceneObject> knot = engine::Scene::Create("Knot", net);
+    engine::Scene::Create("Float", net);
+    GameUtils::DestroyChildren(net->GetTransform());
+    EXPECT_EQ(net->ChildCount(), 0);
+    EXPECT_TRUE(knot);
+    RunFrames();
+    EXPECT_FALSE(knot);
+}
+
 } // namespace
 } // namespace Zelk::test
