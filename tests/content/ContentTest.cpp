@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Template.h"
 #include "foundation/entities/Behavior.h"
@@ -179,6 +181,28 @@ TEST_F(ContentTest, EveryKindOfPrototypeHasItsFallback)
     ExpectFallbackFor<DoorProto>(true);
     ExpectFallbackFor<InteractiveProto>(true);
     TakeErrors();
+}
+
+// A stray brace would show as it is, or cut the text short, in every message that uses it.
+TEST_F(ContentTest, TextsOfEveryLanguageHaveOnlyPlacesInBraces)
+{
+    const std::vector<engine::FormatArgument> arguments(10, engine::FormatArgument("x"));
+    for (const Shared<engine::JsonAsset>& table : engine::Assets::LoadAll<engine::JsonAsset>("Localization")) {
+        for (const auto& [key, text] : table->Document().Members()) {
+            EXPECT_TRUE(engine::Text::TryFormatList(text.AsString(), arguments))
+                << table->ResourcePath() << ": " << key << ": " << text.AsString();
+        }
+    }
+}
+
+TEST_F(ContentTest, EveryPrototypeHasANameInEnglish)
+{
+    Localization::Setup("en", true);
+    for (const Shared<EntityProto>& prototype : engine::Assets::LoadAll<EntityProto>("Entities")) {
+        if (!prototype->m_Localization.empty()) {
+            EXPECT_TRUE(Localization::HasKey(prototype->m_Localization + ".short")) << prototype->ResourcePath();
+        }
+    }
 }
 
 // No screen may show a raw key in place of a stat's name or a unit.
