@@ -1,9 +1,9 @@
 #include "foundation/text/LocalizationBindings.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/text/Localization.h"
+#include "foundation/text/TextFormat.h"
 
 #include <array>
 
@@ -54,14 +54,6 @@ std::string LocalizationBindings::GetModifierValue(ModifyType type, int value)
     if (std::ranges::find(PercentKinds, type) != PercentKinds.end())
         return Localized("playerinfo.percent", value);
     return Localized("playerinfo.value", value);
-}
-
-std::string FormatText(std::string_view pattern, std::span<const engine::FormatArgument> arguments)
-{
-    if (std::optional<std::string> text = engine::Text::TryFormatList(pattern, arguments))
-        return std::move(*text);
-    Log::ErrorOnce("The text \"{}\" has braces that are no place for a value", pattern);
-    return engine::Text::FormatList(pattern, arguments);
 }
 
 } // namespace Zelk

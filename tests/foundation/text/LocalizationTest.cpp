@@ -7,6 +7,7 @@
 #include "engine/ui/text/Label.h"
 #include "foundation/text/LocalizationBindings.h"
 #include "foundation/text/LocalizedText.h"
+#include "foundation/text/TextFormat.h"
 #include "support/EngineTest.h"
 
 namespace Zelk {
