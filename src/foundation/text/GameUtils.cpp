@@ -8,6 +8,9 @@
 #include "foundation/text/Localization.h"
 #include "foundation/text/TextTokens.h"
 #include "foundation/utils/TemplateProxy.h"
+#include "rules/containers/DoorComponent.h"
+#include "scene/path/Node.h"
+#include "scene/path/Pathfinder.h"
 
 #include <charconv>
 
@@ -19,6 +22,14 @@ namespace {
 /// keywords, never ends, and may double with each round.
 constexpr int MostExpansionRounds = 256;
 constexpr std::size_t LongestExpandedText = 64 * 1024;
+
+/// Place points stand a little apart from the cells that they are meant for.
+constexpr float PlacePointReach = 0.7f;
+
+void Append(std::vector<Node*>& nodes, const std::vector<Node*>& more)
+{
+    nodes.insert(nodes.end(), more.begin(), more.end());
+}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
@@ -168,6 +179,61 @@ std::vector<Ref<engine::Collider>> GameUtils::GetColliders(const engine::Compone
          target.GetSceneObject().GetComponentsInChildren<engine::Collider>(engine::Search::IncludeInactive))
         colliders.push_back(below);
     return colliders;
+}
+
+std::vector<Node*> GameUtils::GetNodesWalkableInBox(const PathCell& from, const PathCell& to, int ownerPathId)
+{
+    std::vector<Node*> nodes;
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return nodes;
+    for (int x = from.X; x <= to.X; ++x) {
+        for (int y = from.Y; y <= to.Y; ++y) {
+            Node* const node = grid->FindNodeByCell(x, y);
+            if (node && node->walkable && !node->isLockable(ownerPathId))
+                nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
+std::vector<Node*> GameUtils::GetInteractiveEntityWalkableNodes(const EntityComponent& target, int ownerPathID,
+                                                                float addDist)
+{
+    std::vector<Node*> nodes;
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return nodes;
+    const Ref<DoorComponent> door = target.GetComponent<DoorComponent>();
+    const bool isOpen = door && door->IsOpen();
+
+    if (const Ref<PlacePoints> places = target.GetComponent<PlacePoints>()) {
+        const float reach = addDist + PlacePointReach;
+        const Vector3 around(reach, reach, reach);
+        for (int i = 0; i < places->Count(isOpen); ++i) {
+            const Ref<SceneObject> point = places->Get(i, isOpen);
+            if (!point)
+                continue;
+            const Vector3 position = point->GetTransform().Position();
+            Node* const node = grid->FindNode(position);
+            if (node && node->CanWalkable(ownerPathID, true))
+                nodes.push_back(node);
+            else
+                Append(nodes, GetNodesWalkableInBox(Pathfinder::GetCell(position - around),
+                                                    Pathfinder::GetCell(position + around), ownerPathID));
+        }
+        return nodes;
+    }
+
+    const int widen = static_cast<int>(addDist * 0.5f) + 1;
+    for (const Ref<engine::Collider>& collider : GetColliders(target)) {
+        const engine::Bounds bounds = collider->GetBounds();
+        const PathCell low = Pathfinder::GetCell(bounds.Min());
+        const PathCell high = Pathfinder::GetCell(bounds.Max());
+        Append(nodes,
+               GetNodesWalkableInBox({low.X - widen, low.Y - widen}, {high.X + widen, high.Y + widen}, ownerPathID));
+    }
+    return nodes;
 }
 
 } // namespace Zelk

@@ -13,6 +13,8 @@ class Collider;
 namespace Zelk {
 
 class EntityComponent;
+class Node;
+struct PathCell;
 
 /// Operations on texts, and the scene queries that scripts and characters share.
 class GameUtils {
@@ -58,6 +60,13 @@ public:
     static void DestroyChildren(Transform& transform);
     /// Those of the object itself, then all on it and below it; so the object's own come twice.
     static std::vector<Ref<engine::Collider>> GetColliders(const engine::Component& target);
+
+    /// The walkable cells of a rectangle of the grid, from and to inclusive, that are not locked for the owner.
+    static std::vector<Node*> GetNodesWalkableInBox(const PathCell& from, const PathCell& to, int ownerPathId);
+    /// The cells from which a character can use the object: its place points, or else the cells around its colliders.
+    /// A cell may come more than once.
+    static std::vector<Node*> GetInteractiveEntityWalkableNodes(const EntityComponent& target, int ownerPathID,
+                                                                float addDist);
 
 private:
     static Ref<SceneObject> InternalFindSceneObject(std::string_view name);
