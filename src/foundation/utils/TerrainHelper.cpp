@@ -18,7 +18,7 @@ void TerrainHelper::OptimizeTerrain(engine::Terrain* terrain, int lodLevel, floa
     terrain->SetShadowCasting(engine::ShadowCastingMode::Off);
     terrain->drawInstanced = false;
     terrain->heightmapPixelError = heightmapPixelError;
-    if (const Shared<engine::TerrainData>& data = terrain->Data();
+    if (const engine::Shared<engine::TerrainData>& data = terrain->Data();
         data && data->DetailResolutionPerPatch() < LeastDetailResolutionPerPatch)
         data->SetDetailResolution(data->DetailResolution(), LeastDetailResolutionPerPatch);
 }
