@@ -10,6 +10,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/text/LocalizedText.h"
 #include "foundation/utils/InstantiateTemplate.h"
+#include "foundation/utils/ProxyComponent.h"
 #include "foundation/utils/SceneObjectLifeCycleObservable.h"
 #include "foundation/utils/TemplateProxy.h"
 

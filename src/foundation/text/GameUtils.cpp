@@ -7,7 +7,7 @@
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/text/Localization.h"
 #include "foundation/text/TextTokens.h"
-#include "foundation/utils/TemplateProxy.h"
+#include "foundation/utils/ProxyComponent.h"
 #include "rules/containers/DoorComponent.h"
 #include "scene/path/Node.h"
 #include "scene/path/Pathfinder.h"

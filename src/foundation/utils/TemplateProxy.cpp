@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "foundation/entities/EntityComponent.h"
 
 namespace Zelk {
 
@@ -29,11 +28,6 @@ void TemplateProxy::Start()
 {
     if (unpack)
         engine::Destroy(this);
-}
-
-void ProxyComponent::Describe(engine::Type<ProxyComponent>& type)
-{
-    type.Field("m_Link", &ProxyComponent::m_Link);
 }
 
 } // namespace Zelk

@@ -5,8 +5,6 @@
 
 namespace Zelk {
 
-class EntityComponent;
-
 /// Places a template where it stands, each time it is enabled; unpacked, once, as a root of its own.
 class TemplateProxy : public engine::Component {
 public:
@@ -18,18 +16,6 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
-};
-
-/// Sits on a part of an object, such as its collider, and leads to the object's entity component.
-class ProxyComponent : public engine::Component {
-public:
-    static void Describe(engine::Type<ProxyComponent>& type);
-
-    const Ref<EntityComponent>& link() const { return m_Link; }
-    void SetLink(Ref<EntityComponent> link) { m_Link = std::move(link); }
-
-private:
-    Ref<EntityComponent> m_Link;
 };
 
 } // namespace Zelk

@@ -5,7 +5,7 @@
 #include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/text/Localization.h"
-#include "foundation/utils/TemplateProxy.h"
+#include "foundation/utils/ProxyComponent.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
