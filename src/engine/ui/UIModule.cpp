@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/UIInputModule.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -61,7 +62,7 @@ void GatherBatches()
 
 void RegisterUIClasses()
 {
-    Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, CanvasRenderer, Mask>();
+    Types::Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, CanvasRenderer, Mask, SafeArea>();
     Types::Register<HitArea, Image, RawImage>();
     Types::Register<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter, AspectFitter>();
     Types::Register<UIInputModule, EventTrigger>();

@@ -50,6 +50,26 @@ TEST_F(UILayout, RectanglesFollowTheScreenAndItsScaleEvenWhileInactive)
     EXPECT_EQ(PlaceOf("Shown"), "2200 880 200 200");
 }
 
+TEST_F(UILayout, TheSafeAreaKeepsItsContentClearOfANotchAndFollowsIt)
+{
+    Screen::SetSize(1560, 720);
+    Screen::SetSafeArea(Rect::FromMinMax({62, 0}, {1560, 700}));
+    Show(R"({"name": "Safe", "components": {"SafeArea": {}},
+             "children": [{"name": "Header", "components": {"RectTransform": {"anchor": "TopEdge", "size": [0, 50]}}}]})");
+    RunFrames();
+    EXPECT_EQ(PlaceOf("Safe"), "62 0 1498 700");
+    EXPECT_EQ(PlaceOf("Header"), "62 650 1498 50");
+
+    // The phone turns round: the notch is now on the right.
+    Screen::SetSafeArea(Rect::FromMinMax({0, 0}, {1498, 720}));
+    RunFrames();
+    EXPECT_EQ(PlaceOf("Header"), "0 670 1498 50");
+
+    Screen::SetSize(1280, 720);
+    RunFrames(2);
+    EXPECT_EQ(PlaceOf("Safe"), "0 0 1280 720");
+}
+
 TEST_F(UILayout, MovesOfTheTransformAndNewParentsAreFollowed)
 {
     Show(R"({"name": "Box", "components": {"RectTransform": {"anchor": "BottomLeft", "size": 200}}},
