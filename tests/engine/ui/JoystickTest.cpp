@@ -36,5 +36,15 @@ TEST(JoystickTest, FollowsItsOwnFingerUntilItIsLiftedOrReset)
     EXPECT_EQ(joystick->Direction(), Vector2());
 }
 
+TEST(JoystickTest, LayoutsMaySwitchItOffAndCentreIt)
+{
+    Zelk::test::Driver driver({.scene = ""});
+    const Ref<SceneObject> stick =
+        driver.Engine().Build(R"({"components": {"Canvas": {}}, "children": [{"name": "Stick",
+        "components": {"Joystick": {"enabled": false}, "Button": {"onClick": {"call": "ResetInput"}}}}]})");
+    ASSERT_TRUE(stick);
+    EXPECT_FALSE(stick->FindDescendant("Stick")->GetComponent<Joystick>()->Enabled());
+}
+
 } // namespace
 } // namespace engine

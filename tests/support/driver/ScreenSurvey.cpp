@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Joystick.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/InputField.h"
@@ -110,6 +111,12 @@ std::vector<std::string> Traits(const Seen& seen)
         AddControlTraits(control, traits);
         if (!IsReachable(seen))
             traits.push_back("covered");
+    }
+    if (const auto joystick = seen.object->GetComponent<Joystick>()) {
+        const Vector2 direction = glm::round(joystick->Direction() * 100.0f) / 100.0f;
+        traits.push_back("Joystick");
+        // Adding 0 turns -0 into 0.
+        traits.push_back(fmt::format("direction={:g},{:g}", direction.x + 0.0f, direction.y + 0.0f));
     }
     if (EventSystem::Selected() == seen.object)
         traits.push_back("selected");

@@ -7,9 +7,11 @@ namespace engine {
 
 void Joystick::Describe(Type<Joystick>& type)
 {
-    type.Field("handle", &Joystick::_handle)
+    type.Extends<Component>()
+        .Field("handle", &Joystick::_handle)
         .Field("handleRange", &Joystick::_handleRange)
-        .Field("deadZone", &Joystick::_deadZone);
+        .Field("deadZone", &Joystick::_deadZone)
+        .Operation("ResetInput", &Joystick::ResetInput);
 }
 
 void Joystick::ResetInput()

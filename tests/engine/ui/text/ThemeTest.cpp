@@ -48,6 +48,9 @@ TEST_P(ThemeTest, ThePageOfControlsFitsTheScreen)
     Scene::Find("Screen")->FindDescendant("Tooltip")->SetActive(true);
     ExpectEverythingFits("Controls");
 
+    Find<Toggle>("TouchTab")->SetIsOn(true);
+    ExpectEverythingFits("Touch");
+
     Find<Toggle>("TypeTab")->SetIsOn(true);
     Scene::Find("Screen")->FindDescendant("Modal")->SetActive(true);
     ExpectEverythingFits("Window");
