@@ -27,6 +27,7 @@ void Batcher::Begin()
     _data->Clear();
     _batches.clear();
     _pieces.clear();
+    _pieceGrid.Clear();
     _indices.clear();
 }
 
@@ -42,7 +43,9 @@ void Batcher::Add(const QuadMesh& source, const Stamp& stamp)
         return;
 
     const Rect bounds = BoundsOf(std::span(_data->positions).subspan(firstVertex));
-    _pieces.push_back({bounds, firstIndex, _indices.size(), BatchFor(bounds, place.texture, stamp.order)});
+    const std::size_t batch = BatchFor(bounds, place.texture, stamp.order);
+    _pieceGrid.Add(static_cast<std::uint32_t>(_pieces.size()), bounds);
+    _pieces.push_back({bounds, firstIndex, _indices.size(), batch});
 }
 
 void Batcher::End(Indices indices)
@@ -89,10 +92,11 @@ void Batcher::AddQuad(const Quad& quad, const Stamp& stamp, std::optional<Vector
 std::size_t Batcher::BatchFor(const Rect& bounds, const Shared<Texture>& texture, int order)
 {
     std::size_t earliest = 0;
-    for (const Piece& piece : _pieces) {
+    _pieceGrid.ForEachNear(bounds, [&](std::uint32_t number) {
+        const Piece& piece = _pieces[number];
         if (piece.batch > earliest && piece.bounds.Overlaps(bounds))
             earliest = piece.batch;
-    }
+    });
     for (std::size_t i = earliest; i < _batches.size(); ++i) {
         if (_batches[i].order == order && _batches[i].texture == texture)
             return i;

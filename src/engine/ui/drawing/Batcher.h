@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/QuadMesh.h"
 #include "engine/ui/drawing/Clipping.h"
+#include "engine/ui/drawing/PieceGrid.h"
 
 #include <span>
 
@@ -58,6 +59,7 @@ private:
     MeshData* _data = nullptr;
     std::vector<Batch> _batches;
     std::vector<Piece> _pieces;
+    PieceGrid _pieceGrid;
     std::vector<std::uint32_t> _indices;
     std::vector<PaintVertex> _polygon;
     std::vector<PaintVertex> _scratch;
