@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/ViewLights.h"
 
 namespace engine::test {
 namespace {
@@ -86,6 +87,23 @@ TEST_F(LightingTest, LampsReachAsFarAsTheirRangeAndCone)
     EXPECT_NEAR(BrightnessAt({}), dark, 2) << "the ground's corners are out of reach";
     ground->GetTransform().SetLocalScale(Vector3(4));
     EXPECT_GT(BrightnessAt({}), dark + 30);
+}
+
+TEST_F(LightingTest, EveryLampThatReachesAVertexCounts)
+{
+    sun->SetEnabled(false);
+    ground->GetTransform().SetLocalScale(Vector3(4));
+    int before = BrightnessAt({});
+    for (int count = 1; count <= gl::ViewLights::MaxVertexLamps; ++count) {
+        const Ref<Light> lamp = Scene::Create("Lamp")->AddComponent<Light>();
+        lamp->GetTransform().SetPosition({0, 3, 0});
+        lamp->range = 8;
+        lamp->intensity = 0.1f;
+        lamp->renderMode = LightRenderMode::ForceVertex;
+        const int now = BrightnessAt({});
+        EXPECT_GT(now, before + 3) << "with " << count << " lamps";
+        before = now;
+    }
 }
 
 TEST_F(LightingTest, FogThickensWithDistance)

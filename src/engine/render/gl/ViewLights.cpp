@@ -16,14 +16,16 @@ constexpr float FarAway = 1e5f;
 /// The share of a cone's angle that is at full brightness.
 constexpr float ConeCore = 0.7f;
 constexpr int LowestPixelLampLOD = 150;
-/// Shaders come with room for this many lamps a pixel, or for all.
+/// Shaders come with room for this many lamps, or for all.
 constexpr int FewPixelLamps = 2;
+constexpr int FewVertexLamps = 2;
 
 const ShaderName PixelLamps("uPixelLamps");
 const ShaderName VertexLamps("uVertexLamps");
-const ShaderName VertexLampCount("uVertexLampCount");
 const ShaderName PixelLampsKeyword("PIXEL_LAMPS");
 const ShaderName ManyPixelLampsKeyword("MANY_PIXEL_LAMPS");
+const ShaderName VertexLampsKeyword("VERTEX_LAMPS");
+const ShaderName ManyVertexLampsKeyword("MANY_VERTEX_LAMPS");
 
 template<int Capacity>
 struct LampList {
@@ -112,9 +114,10 @@ void ViewLights::SetLamps(ShaderValues& values, const Bounds& bounds, int layer)
     }
     values.SetVectors(PixelLamps, perPixel.numbers);
     values.SetVectors(VertexLamps, perVertex.numbers);
-    values.SetInt(VertexLampCount, perVertex.count);
     values.SetKeyword(PixelLampsKeyword, perPixel.count > 0);
     values.SetKeyword(ManyPixelLampsKeyword, perPixel.count > FewPixelLamps);
+    values.SetKeyword(VertexLampsKeyword, perVertex.count > 0);
+    values.SetKeyword(ManyVertexLampsKeyword, perVertex.count > FewVertexLamps);
 }
 
 } // namespace engine::gl
