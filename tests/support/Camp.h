@@ -12,8 +12,8 @@ class Light;
 
 namespace engine::test {
 
-/// A camp of the game's own models with twelve people in it, seen as the player sees it when zoomed all the way out.
-/// Of every three people one walks, one holds a rifle and one stands.
+/// The scene "Tests/Camp": the game's own models with twelve people in it, seen as the player sees it when zoomed all
+/// the way out. Of every three people one walks, one holds a rifle and one stands.
 struct Camp {
     Camp();
 
