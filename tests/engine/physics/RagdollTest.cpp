@@ -81,6 +81,19 @@ TEST_F(RagdollTest, TwistStopsAtItsLimitsOnEitherSide)
     }
 }
 
+TEST_F(RagdollTest, SwingStopsAtItsLimitWhateverThatIs)
+{
+    for (const float limit : {15, 45}) {
+        const Ref<Rigidbody> trunk = Limb(nullptr, {0, 500, 0}, 2, 1, 1000);
+        const Ref<Rigidbody> limb = Limb(trunk, {0, 500, 0}, -1, 0.1f, 1, {.swing1Limit = 5, .swing2Limit = limit});
+        limb->AddImpulse({5, 0, 0});
+        RunSeconds(0.3f);
+        EXPECT_NEAR(Angle(limb->GetTransform().LocalRotation(), NoRotation), limit, 5);
+        EXPECT_LT(Angle(limb->GetTransform().LocalRotation(), AngleAxis(limit, Axis::Forward)), 5) << limit;
+        DestroyImmediate(trunk->GetSceneObject());
+    }
+}
+
 TEST_F(RagdollTest, APersonFallsStaysInOnePieceAndComesToRest)
 {
     for (const Vector3& blow : {Vector3(0, 0, 1), Vector3(200, 0, 0), Vector3(0, 500, -500), Vector3(300, -900, 0)}) {
