@@ -1,10 +1,15 @@
 #include "frontend/FrontendModule.h"
 
+#include "engine/core/Type.h"
 #include "frontend/device/DeviceMetrics.h"
+#include "frontend/menu/MainMenu.h"
 
 namespace Zelk {
 
-void RegisterFrontendClasses() {}
+void RegisterFrontendClasses()
+{
+    engine::Types::Register<MainMenu>();
+}
 
 void ResetFrontend()
 {

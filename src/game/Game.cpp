@@ -1,10 +1,22 @@
 #include "game/Game.h"
 
+#include "combat/battle/Battle.h"
+#include "combat/input/MouseInputManager.h"
+#include "engine/app/Application.h"
+#include "engine/core/Type.h"
+#include "engine/scene/Scene.h"
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/entities/EntityHolder.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/observables/ObservableSet.h"
+#include "frontend/console/Console.h"
 #include "game/scripts/ScriptRunner.h"
+#include "game/services/Analytics.h"
+#include "game/services/GameServices.h"
+#include "game/time/WorldTime.h"
+#include "game/weather/Weather.h"
+#include "rules/factions/Relationship.h"
+#include "rules/results/ExperienceDataHolder.h"
 
 namespace Zelk {
 
@@ -15,13 +27,25 @@ Ref<Game> world;
 } // namespace
 
 Game::Game()
-    : _entities(std::make_unique<EntityHolder>()),
+    : _analytics(std::make_unique<Analytics>()),
+      _mouseManager(std::make_unique<MouseInputManager>()),
+      _relationship(std::make_unique<Relationship>()),
+      _worldTime(std::make_unique<WorldTime>()),
+      _console(std::make_unique<Console>()),
+      _battle(std::make_unique<Battle>()),
       _gameEvents(std::make_unique<GameEvents>()),
+      _experienceDataHolder(std::make_unique<ExperienceDataHolder>()),
+      _entityHolder(std::make_unique<EntityHolder>()),
       _behaviors(std::make_unique<ObservableSet<Ref<BehaviorComponent>>>()),
       _scripts(std::make_unique<ScriptRunner>())
 {}
 
 Game::~Game() = default;
+
+void Game::Describe(engine::Type<Game>& type)
+{
+    type.Field("Weather", &Game::_weather);
+}
 
 const Ref<Game>& Game::World()
 {
@@ -30,12 +54,17 @@ const Ref<Game>& Game::World()
 
 void Game::OnCreate()
 {
+    if (!_weather)
+        _weather = GetComponent<Weather>();
+    _services = GameServices::FindOrCreate();
     world = this;
+    FixCamerasEvents();
+    engine::Application::FocusChanged().Add(this, &Game::OnApplicationFocus);
+    engine::Application::Quitting().Add(this, &Game::OnApplicationQuit);
 }
 
-void Game::Update()
-{
-    UpdateStates();
-}
+// The engine's cameras send no pointer events to scene objects (only the UI receives them), so no camera has to be
+// silenced here.
+void Game::FixCamerasEvents() {}
 
 } // namespace Zelk

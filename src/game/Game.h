@@ -1,26 +1,73 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/observables/ObservableProperty.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
+
+namespace engine {
+class Asset;
+class TextAsset;
+} // namespace engine
 
 namespace Zelk {
 
 template<class T>
 class ObservableSet;
 
+class Analytics;
+class Battle;
 class BehaviorComponent;
+class CameraControl;
+class CharacterComponent;
+class Console;
+class CraftProto;
 class EntityHolder;
+class ExperienceDataHolder;
 class GameEvents;
+class GameServices;
+class Item;
+class ItemProto;
+class MouseInputManager;
+class PlayerControl;
+class PlayerHUD;
+class Relationship;
 class ScriptRunner;
 class StateNode;
+class Weather;
+class WorldTime;
 
 /// The central object of the running game. Its operations are spread over the Game*.cpp files by topic.
 class Game final : public engine::Component {
 public:
+    NESTED_NAMED_ENUM(GameDifficult, Casual, Normal, Expert, NoUse, Survive);
+    NESTED_NAMED_ENUM(PublicEvent, None, Pumpkin, HappyNewYear2020);
+    NESTED_NAMED_ENUM(DayTimeFormat, FullDayName, ShortDayName, NoTime);
+    /// Told of a jump of time, which it may change; answers whether resting may have its effects.
+    using OnScrollTime = engine::Callback<bool(std::int64_t&)>;
+
+    static constexpr int FogOfWarMapX = 64;
+    static constexpr int FogOfWarMapY = 64;
+    /// Row after row; 255 is hidden and 0 seen.
+    using FogArray = std::array<std::uint8_t, FogOfWarMapX * FogOfWarMapY>;
+
+    // Level names with a meaning of their own.
+    static constexpr std::string_view MainMenuLevel = "MainMenu";
+    static constexpr std::string_view TutorialLevel = "TrainingCamp";
+    static constexpr std::string_view PrologueLevel = "Beginning";
+    static constexpr std::string_view WorldMapEntrance = "_WorldMap";
+
     Game();
     ~Game() override;
+
+    static void Describe(engine::Type<Game>& type);
 
     /// Null while no game is running.
     static const Ref<Game>& World();
@@ -28,12 +75,174 @@ public:
     /// Free points from the header of an older save, until a character record takes them.
     int _071_FIX_freeSkillPonts = 0;
     int _071_FIX_freeStatPonts = 0;
+    /// The player's free perk points while the character is being made.
+    ObservableIntProperty freePerkPoints{2};
+    /// The type of the last random encounter.
+    std::string LastEncounterType = "Hunt";
+    /// The footstep surface of the current level, set by its environment.
+    std::string GroundType = "Default";
+    /// The party's place on the world map: x and z of the ground.
+    Vector2 m_WorldPos;
+    float VehicleCurrentSpeed = 0;
+    /// Raised after the fog of war changed.
+    Event<> OnFoWChanged;
 
     // What it owns.
-    EntityHolder& Entities() const { return *_entities; }
+    EntityHolder& Entities() const { return *_entityHolder; }
     GameEvents& gameEvents() const { return *_gameEvents; }
     ObservableSet<Ref<BehaviorComponent>>& Behaviors() const { return *_behaviors; }
     ScriptRunner& Scripts() const { return *_scripts; }
+    WorldTime& worldTime() const { return *_worldTime; }
+    Battle& battle() const { return *_battle; }
+    Console& console() const { return *_console; }
+    Analytics& analytics() const { return *_analytics; }
+    Relationship& relationship() const { return *_relationship; }
+    ExperienceDataHolder& experienceDataHolder() const { return *_experienceDataHolder; }
+
+    // What it refers to.
+    Ref<PlayerControl> Player() const { return PlayerObservable.Value(); }
+    void SetPlayer(Ref<PlayerControl> player) { PlayerObservable.Set(std::move(player)); }
+    ObservableProperty<Ref<PlayerControl>> PlayerObservable;
+    const Ref<PlayerHUD>& HUD() const { return _hud; }
+    const Ref<GameServices>& Services() const { return _services; }
+    const Ref<CameraControl>& cameraControl() const { return _cameraControl; }
+    void SetCameraControl(Ref<CameraControl> camera) { _cameraControl = std::move(camera); }
+    /// The weather and day-night controller beside this component.
+    const Ref<Weather>& GetWeather() const { return _weather; }
+    const Shared<ItemProto>& MoneyProto() const { return m_MoneyProto; }
+    bool ConsoleHelpVisible() const;
+
+    // Start-up and the frame.
+    void LoadHUD();
+    std::string GetHUDTemplateName() const;
+    void CheckCursor();
+    void SetInputType(int type);
+    void ToggleConsole();
+    void SetPaused(bool paused);
+    void Exit();
+    static void FixCamerasEvents();
+    void UpdateTimers();
+    bool WaitInput(bool checkPlayerTurn) const;
+    void ReportBug();
+    Vector3 GetPointOnTerrainByCursor() const;
+
+    // Levels.
+    /// "" before the first frame, which names it after the scene.
+    const std::string& LevelName() const { return mLevelName ? *mLevelName : NoLevelName; }
+    bool IsLevelLoading() const { return _isLevelLoading; }
+    /// False while the current level's entities were not read whole: then its file must not be written.
+    bool IsLevelIntact() const { return _levelIntact; }
+    /// Only records the target; the switch runs in the frames that follow.
+    void NextLevel(const std::string& levelName, const std::string& entrance, bool levelOut, bool canAutoSave);
+    void UpdateNextLevel();
+    void LoadLevelStep0();
+    void LoadLevelStep1(const Shared<engine::Asset>& asset);
+    void LoadLevel(const std::string& path, const Shared<engine::TextAsset>& asset);
+    /// Leaves the level without saving it, for the main menu.
+    void ReleaseCurrentLevel();
+    void ReleaseLevel();
+    void ReleaseLevelResources();
+    void Reset();
+    static void ClearItems(EntityComponent::SaveMask saveMask);
+    void ResetLevel(const std::string& levelName);
+    void ShowTeamMate(bool align, bool worldMap);
+    void AlignTeamMate(const Vector3& position, bool align);
+    void SetVisibleTeammates(bool visible);
+    void UpdateTerrainDrawDetailDistance();
+    static std::vector<Ref<EntityComponent>> GetAllEntities();
+    static bool CheckIsInLevel(const Transform& transform);
+
+    // Save header and entity files, in the working directory.
+    Json SerializeHeader() const;
+    void DeserializeHeader(const Json& header);
+    /// Inactive objects included, in scene order.
+    static Json SerializeItems(EntityComponent::SaveMask saveMask);
+    /// Reads `source`, or the file at `path` when `source` is empty. Throws for a file that cannot be read or is no
+    /// array, naming it.
+    void LoadItems(const std::string& path, std::string_view source);
+
+    // Fog of war of the current level.
+    FogArray& FogOfWar() { return _fogOfWar; }
+    static void FogOfWarClear(FogArray& fog);
+    /// All hidden when the level has no fog file yet, or one that is cut short.
+    static FogArray LoadFogOfWar(std::string_view level);
+
+    // World time.
+    void ScrollTime(std::int64_t time, bool wait);
+    engine::BasicEvent<bool(std::int64_t&)>& onScrollTime() { return _onScrollTime; }
+    std::string GetDateByTime(std::int64_t time, DayTimeFormat format) const;
+    static std::string GetClockByTime(std::int64_t time);
+    static std::string GetDateDiffByTime(std::int64_t time);
+    std::string GetDate() const;
+    void GetYearMonthDay(int& year, int& month, int& day) const;
+
+    // New game and the player.
+    void NewGame(bool skipTutorial);
+    void LoadNewPlayer();
+    void SetPlayerNameBiography();
+    void OnChangeLanguage();
+    int PlayerAva() const { return _playerAva; }
+    void SetPlayerAva(int ava) { _playerAva = ava; }
+    const std::string& PlayerName() const { return _playerName; }
+    void SetPlayerName(std::string name) { _playerName = std::move(name); }
+    const std::string& PlayerBiography() const { return _playerBiography; }
+    void SetPlayerBiography(std::string biography) { _playerBiography = std::move(biography); }
+    GameDifficult GetGameDifficult() const { return _gameDifficult; }
+    void SetGameDifficult(GameDifficult difficult) { _gameDifficult = difficult; }
+    int GetSpecPointsPerLevelByGameDifficult() const;
+    bool IsTutorialMode() const;
+    bool IsPrologueMode() const;
+    bool IsMainMenuMode() const;
+    void ClearDataOnLoad();
+
+    // Messages to the game log.
+    void Msg(bool notification, std::string_view key);
+    /// The key's text is a composite format, with "{0}" to "{2}" for the arguments.
+    template<class... Args>
+    void Msg(bool notification, std::string_view key, const Args&... args)
+    {
+        const std::array<engine::FormatArgument, sizeof...(Args)> arguments{engine::FormatArgument(args)...};
+        Log(FormatMessage(key, arguments), notification);
+    }
+    void Msg(bool notification, std::string_view key, const std::vector<std::string>& arguments);
+    void Log(const std::string& text, bool notification);
+
+    // Experience.
+    int AddExp(int exp, bool isBattleExp);
+    static int CalcUpLevelXP(int level, bool childprodigy);
+    int GetNextLevelXP(const CharacterComponent& character) const;
+    bool HasLevelUp() const;
+    void NextXPLevel();
+
+    // Characters.
+    std::vector<Ref<CharacterComponent>> GetAllCharacters() const;
+    void GetAllCharactersInDistanceNoAlloc(std::vector<Ref<CharacterComponent>>& list, const Vector3& position,
+                                           float distance) const;
+    Ref<CharacterComponent> FindCharacterById(std::int32_t id) const;
+    Ref<CharacterComponent> FindCharacterByName(std::string_view name) const;
+    std::vector<Ref<CharacterComponent>> GetAllTeamMates() const;
+    void GetAllTeamMatesNoAlloc(std::vector<Ref<CharacterComponent>>& list) const;
+
+    // Recipes and items.
+    bool HasRecipe(const CraftProto& recipe) const;
+    void CollectCraftDependencies(const CraftProto& recipe, std::vector<Shared<CraftProto>>& list) const;
+    void AddRecipe(const Shared<CraftProto>& recipe, bool showMsg);
+    void OnCraftItem(const Item& item);
+    void OnPlayerTakeItem(const Shared<Item>& item);
+
+    // The world map and the season.
+    void SetWorldMapID(std::string id) { _worldMapID = std::move(id); }
+    const std::string& GetWorldMapShortId() const { return _worldMapID; }
+    std::string GetWorldMapName() const;
+    bool IsOnWorldMap() const;
+    void SetWorldPos(int cellX, int cellY);
+    void UpdateWorldPos();
+    bool HasPublicEvent(PublicEvent e) const { return e == _publicEvent; }
+    void SetPublicEvent(PublicEvent e) { _publicEvent = e; }
+
+    static float GramsToKg(int grams);
+    /// Strictly increasing within a game, and never below the world time + 1.
+    std::int64_t GetUniqueID();
 
     // Scripts; see `ScriptRunner`.
     void PlayState(const Shared<StateNode>& state, const Ref<SceneObject>& owner, bool delayed);
@@ -45,12 +254,67 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void Update() override;
+    void OnApplicationFocus(bool focused);
+    void OnApplicationQuit();
 
-    std::unique_ptr<EntityHolder> _entities;
+    void ApplyCommandLine();
+    void LeaveLevel();
+    void SaveLeftLevel(const std::string& levelName);
+    bool ReadLoadedGame();
+    engine::Routine LoadLevelDelayed(std::string prevLevelName);
+    void OnEntitiesArrived(const Shared<engine::Asset>& asset);
+    bool ReadLevelEntities(const std::string& path, const Shared<engine::TextAsset>& asset, bool firstVisit);
+    void PlaceParty();
+    void FinishLoading();
+    void CheckDaytime();
+
+    static std::string FormatMessage(std::string_view key, std::span<const engine::FormatArgument> arguments);
+
+    std::unique_ptr<Analytics> _analytics;
+    Ref<GameServices> _services;
+    bool _isLevelLoading = false;
+    bool _levelIntact = true;
+    std::unique_ptr<MouseInputManager> _mouseManager;
+    bool _consoleHelpVisible = true;
+    Ref<CameraControl> _cameraControl;
+    Ref<PlayerHUD> _hud;
+    std::unique_ptr<Relationship> _relationship;
+    std::unique_ptr<WorldTime> _worldTime;
+    std::unique_ptr<Console> _console;
+    Ref<SceneObject> _hudObject;
+    Ref<Weather> _weather;
+    std::unique_ptr<Battle> _battle;
+    static inline const std::string NoLevelName;
+    std::optional<std::string> mLevelName;
+    std::string mNextLevelName;
+    std::string mLevelEntrance;
+    bool mLoadPlayer = false;
+    bool _autoSave = false;
+    int _playerAva = 0;
+    std::string _playerName;
+    std::string _playerBiography;
+    std::string _worldMapID;
+    FogArray _fogOfWar{};
     std::unique_ptr<GameEvents> _gameEvents;
+    std::unique_ptr<ExperienceDataHolder> _experienceDataHolder;
+    Shared<ItemProto> m_MoneyProto;
+    engine::BasicEvent<bool(std::int64_t&)> _onScrollTime;
+    Shared<engine::Asset> _levelProto;
+    Ref<SceneObject> _levelGeometry;
+    Shared<engine::Asset> _entities;
+    std::string _prevLevelName;
+    std::vector<Ref<CharacterComponent>> _teamMatesTemp;
+    double _levelLoadStartTime = 0;
+    /// Counts level switches, so that an asset that arrives for an abandoned one is turned away.
+    int _levelLoadSerial = 0;
+    std::unique_ptr<EntityHolder> _entityHolder;
     std::unique_ptr<ObservableSet<Ref<BehaviorComponent>>> _behaviors;
     std::unique_ptr<ScriptRunner> _scripts;
+    GameDifficult _gameDifficult = GameDifficult::Normal;
+    std::int64_t _uniqueID = 0;
+    PublicEvent _publicEvent = PublicEvent::None;
 };
 
 } // namespace Zelk

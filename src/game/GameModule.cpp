@@ -2,14 +2,31 @@
 
 #include "engine/core/Type.h"
 #include "game/Game.h"
+#include "game/exits/LevelExits.h"
+#include "game/services/GameServices.h"
+#include "game/services/GameSettings.h"
+#include "game/services/HideBuildVersion.h"
+#include "game/services/StartupSetup.h"
+#include "game/weather/DayNightSwitches.h"
+#include "game/weather/EnvironmentLevel.h"
+#include "game/weather/Weather.h"
+#include "game/weather/WeatherHelpers.h"
+#include "game/weather/WeatherSettings.h"
+#include "game/world/PublicEventComponent.h"
 
 namespace Zelk {
 
 void RegisterGameCoreClasses()
 {
-    engine::Types::Register<Game>();
+    engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent>();
+    engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
+                            DaySound, RainBlocker, WindAddForceComponent>();
+    engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
 }
 
-void ResetGameCore() {}
+void ResetGameCore()
+{
+    GameSettings::Reset();
+}
 
 } // namespace Zelk

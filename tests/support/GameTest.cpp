@@ -5,6 +5,7 @@
 #include "foundation/text/Localization.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
+#include "game/weather/Weather.h"
 #include "scenario/runtime/StateNode.h"
 
 namespace Zelk::test {
@@ -14,7 +15,9 @@ GameTest::GameTest()
     RegisterGameClasses();
     ResetGame();
     Localization::Setup("en", true);
-    engine::Scene::Create("Game")->AddComponent<Game>();
+    const Ref<SceneObject> game = engine::Scene::Create("Game");
+    game->AddComponent<Weather>();
+    game->AddComponent<Game>();
 }
 
 GameTest::~GameTest()

@@ -1,5 +1,7 @@
 #include "support/driver/Steps.h"
 
+#include "game/Game.h"
+
 #include "support/driver/Driver.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
@@ -17,9 +19,10 @@ std::string RunConsoleLine(const std::string&)
 }
 
 /// Whether the level is loaded and can be played.
-bool IsInLevel(const std::string&)
+bool IsInLevel(const std::string& level)
 {
-    throw StepFailure("The game has no levels yet");
+    const Ref<Game>& game = Game::World();
+    return game && game->LevelName() == level && !game->IsLevelLoading();
 }
 
 void ConsoleStep(Script& script, Words& words)

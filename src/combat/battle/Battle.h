@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace Zelk {
+
+class CharacterComponent;
+
+/// The turn queue of a battle.
+class Battle {
+public:
+    /// A battle is running.
+    bool mInBattle = false;
+
+    void Update();
+    void UnRegisterAll();
+    void Reset();
+    void StopSoundBattle();
+    bool IsOwnTurn(const CharacterComponent& character) const;
+};
+
+} // namespace Zelk

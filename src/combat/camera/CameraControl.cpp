@@ -1,0 +1,23 @@
+#include "combat/camera/CameraControl.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void CameraControl::SetOrientX(float)
+{
+    NotBuiltYet("CameraControl::SetOrientX");
+}
+
+void CameraControl::SetPosition(const Vector3&)
+{
+    NotBuiltYet("CameraControl::SetPosition");
+}
+
+Vector3 CameraControl::GetLookAtPostion() const
+{
+    NotBuiltYet("CameraControl::GetLookAtPostion");
+    return {};
+}
+
+} // namespace Zelk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+namespace Zelk {
+
+/// The game's one orbit camera.
+class CameraControl : public engine::Component {
+public:
+    bool MainMenuMode = false;
+    bool isometric = false;
+    float distanceMax = 30;
+
+    void SetOrientX(float x);
+    void SetPosition(const Vector3& position);
+    Vector3 GetLookAtPostion() const;
+};
+
+} // namespace Zelk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scene/control/CharacterControl.h"
+
+namespace Zelk {
+
+/// The player's controller.
+class PlayerControl : public CharacterControl {
+public:
+    /// While set, the player's input is ignored.
+    bool LockInput = false;
+    /// The camera snaps to the player.
+    bool CameraSnap = false;
+
+    void LevelOut();
+    void Reset();
+    void ResetManualTarget();
+};
+
+} // namespace Zelk

@@ -1,0 +1,20 @@
+#include "combat/input/InputManager.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+InputType InputManager::inputType = InputType::KeyMouse;
+
+void InputManager::Init()
+{
+    NotBuiltYet("InputManager::Init");
+}
+
+void InputManager::SetInputType(InputType type)
+{
+    inputType = type;
+    NotBuiltYet("InputManager::SetInputType");
+}
+
+} // namespace Zelk

@@ -1,0 +1,274 @@
+#include "game/Game.h"
+
+#include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "foundation/events/GlobalEvents.h"
+#include "foundation/resources/ResourceManager.h"
+#include "game/levels/LevelNames.h"
+#include "game/save/LoadGameLogic.h"
+#include "game/save/SaveGameLogic.h"
+#include "hud/PlayerHUD.h"
+#include "scene/character/CharacterComponent.h"
+#include "screens/dialog/DialogHUD.h"
+
+namespace Zelk {
+
+using SaveLoad::SaveGameLogic;
+
+namespace {
+
+std::string LevelAssetPath(std::string_view level)
+{
+    return fmt::format("Levels/{}/Level", level);
+}
+
+std::string EntityListPath(std::string_view level)
+{
+    return fmt::format("Levels/{}/Entities", level);
+}
+
+SaveGameLogic::Path LevelFile(std::string_view level, std::string_view extension)
+{
+    return SaveGameLogic::WorkingDirectory() / fmt::format("{}{}", level, extension);
+}
+
+Ref<CharacterComponent> PlayerCharacter(const Ref<PlayerControl>& player)
+{
+    return player ? player->GetCharacterComponent() : nullptr;
+}
+
+} // namespace
+
+void Game::NextLevel(const std::string& levelName, const std::string& entrance, bool levelOut, bool canAutoSave)
+{
+    if (!IsSafeLevelName(levelName)) {
+        Log::Error("\"{}\" cannot be a level's name: the switch to it is refused", levelName);
+        return;
+    }
+    mNextLevelName = levelName;
+    mLevelEntrance = entrance;
+    const Ref<PlayerControl> player = Player();
+    if (player && levelOut)
+        player->LevelOut();
+    if (player && canAutoSave)
+        _autoSave = true;
+    GlobalEvents::PerformEvent(GlobalEvents::PrepareNextLevel{mNextLevelName, mLevelEntrance});
+}
+
+// A switch that is asked for while another one loads waits for it to end, so that the level that is still empty is
+// never written over its file.
+void Game::UpdateNextLevel()
+{
+    if (!mLevelName || mNextLevelName == *mLevelName || _isLevelLoading)
+        return;
+    const Ref<PlayerControl> player = Player();
+    const Ref<CharacterComponent> character = PlayerCharacter(player);
+    if (character && !character->IsInited())
+        return;
+
+    _levelLoadStartTime = engine::Time::RealTime();
+    _isLevelLoading = true;
+    Log::Info("<color=green>UpdateNextLevel</color>");
+    LeaveLevel();
+
+    const bool loadPlayer = std::exchange(mLoadPlayer, false);
+    if (loadPlayer && !ReadLoadedGame())
+        return;
+    if (player) {
+        player->Reset();
+        player->ResetManualTarget();
+        player->Stop(false);
+    }
+
+    const std::string oldLevel = *mLevelName;
+    if (!oldLevel.empty())
+        SaveLeftLevel(oldLevel);
+    mLevelName = mNextLevelName;
+
+    Reset();
+    ClearItems(EntityComponent::SaveMask::Level);
+    ReleaseLevel();
+    ResourceManager::ReleaseAllAddressables(ResourceManager::AddressableKind::Dynamic);
+    StartRoutine(LoadLevelDelayed(oldLevel));
+    if (character)
+        character->InvalidateWeapon(false);
+}
+
+// The party lets go of the old level: no dialog, no battle, no turn, and the loading screen over it all.
+void Game::LeaveLevel()
+{
+    if (_hud && _hud->Dialog() && _hud->Dialog()->IsOpen())
+        _hud->Dialog()->End();
+    _battle->UnRegisterAll();
+    GetAllTeamMatesNoAlloc(_teamMatesTemp);
+    for (const Ref<CharacterComponent>& mate : _teamMatesTemp)
+        mate->OnLevelOut();
+    _teamMatesTemp.clear();
+    if (const Ref<PlayerControl> player = Player())
+        player->SkipTurn(false);
+    engine::RenderSettings::Current().fog = false;
+    if (_hud) {
+        _hud->ShowLoadingSplash(false, _autoSave, false, false);
+        _hud->ResetHighlightButton();
+    }
+    _autoSave = false;
+}
+
+// A slot that the store has put into the working directory: its header names the level to go to.
+bool Game::ReadLoadedGame()
+{
+    Reset();
+    _battle->Reset();
+    ClearItems(EntityComponent::SaveMask::Player);
+    ClearItems(EntityComponent::SaveMask::Level);
+    if (_hud)
+        _hud->Reset();
+    try {
+        SaveLoad::LoadGameLogic::LoadHeader(*this, SaveGameLogic::WorkingDirectory() / "save.dat");
+        LoadItems((SaveGameLogic::WorkingDirectory() / "player.dat").string(), "");
+    } catch (const std::exception& error) {
+        Log::Error("The saved game cannot be read: {}", error.what());
+        mNextLevelName = *mLevelName;
+        _isLevelLoading = false;
+        return false;
+    }
+    return true;
+}
+
+// A level that was not read whole keeps its file as it was.
+void Game::SaveLeftLevel(const std::string& levelName)
+{
+    if (!IsSafeLevelName(levelName))
+        return;
+    if (!_levelIntact) {
+        Log::Warning("The level {} was not read whole, so its saved state stays as it was", levelName);
+        return;
+    }
+    SaveGameLogic::SaveItems(LevelFile(levelName, ".dat"), EntityComponent::SaveMask::Level, true);
+    SaveGameLogic::SaveFogOfWar(levelName, _fogOfWar);
+}
+
+engine::Routine Game::LoadLevelDelayed(std::string prevLevelName)
+{
+    Log::Info("<color=green>LoadLevelDelayed</color>");
+    co_await engine::EndOfFrame();
+    engine::Assets::ReleaseUnused();
+    _prevLevelName = std::move(prevLevelName);
+    LoadLevelStep0();
+}
+
+void Game::LoadLevelStep0()
+{
+    Log::Info("<color=green>LoadLevelStep0</color>");
+    const int serial = ++_levelLoadSerial;
+    ResourceManager::LoadAsync<engine::Template>(
+        LevelAssetPath(*mLevelName), ResourceManager::EXT_TEMPLATE,
+        ResourceManager::OnLoaded<engine::Template>(this, [this, serial](const Shared<engine::Template>& asset) {
+            if (serial == _levelLoadSerial && _isLevelLoading)
+                LoadLevelStep1(asset);
+        }));
+}
+
+void Game::LoadLevelStep1(const Shared<engine::Asset>& asset)
+{
+    Log::Info("<color=green>LoadLevelStep1</color>");
+    _levelProto = asset;
+    if (const Shared<engine::Template> level = asset.As<engine::Template>())
+        _levelGeometry = engine::Instantiate(*level);
+    else
+        Log::ErrorOnce("The level {} has no asset {}", *mLevelName, LevelAssetPath(*mLevelName));
+    if (_hud) {
+        if (PlayerHUD::LoadingWaitState* loading = _hud->GetLoadingWaitState())
+            loading->shouldUpdate = true;
+    }
+
+    const SaveGameLogic::Path savedLevel = LevelFile(*mLevelName, ".dat");
+    if (engine::Files::Exists(savedLevel)) {
+        Log::Info("<color=green>LoadLevelStep1 0</color>");
+        LoadLevel(savedLevel.string(), nullptr);
+        return;
+    }
+    Log::Info("<color=green>LoadLevelStep1 1</color>");
+    const int serial = _levelLoadSerial;
+    ResourceManager::LoadAsync<engine::TextAsset>(
+        EntityListPath(*mLevelName), ResourceManager::EXT_SCRIPT,
+        ResourceManager::OnLoaded<engine::TextAsset>(this, [this, serial](const Shared<engine::TextAsset>& list) {
+            if (serial == _levelLoadSerial && _isLevelLoading)
+                OnEntitiesArrived(list);
+        }));
+}
+
+void Game::OnEntitiesArrived(const Shared<engine::Asset>& asset)
+{
+    _entities = asset;
+    const Shared<engine::TextAsset> list = asset.As<engine::TextAsset>();
+    if (!list)
+        Log::ErrorOnce("The level {} has no entity list {}", *mLevelName, EntityListPath(*mLevelName));
+    LoadLevel(EntityListPath(*mLevelName), list);
+}
+
+void Game::LoadLevel(const std::string& path, const Shared<engine::TextAsset>& asset)
+{
+    Log::Info("<color=green>LoadLevel {} name: {} </color>", path, asset ? asset->Name() : "");
+    const bool firstVisit = asset || path == EntityListPath(*mLevelName);
+    _levelIntact = ReadLevelEntities(path, asset, firstVisit);
+    if (firstVisit)
+        FogOfWarClear(_fogOfWar);
+    else
+        _fogOfWar = LoadFogOfWar(*mLevelName);
+    OnFoWChanged.Raise();
+    UpdateTerrainDrawDetailDistance();
+    if (Player()) {
+        GetAllTeamMatesNoAlloc(_teamMatesTemp);
+        for (const Ref<CharacterComponent>& mate : _teamMatesTemp)
+            mate->OnLevelIn();
+        _teamMatesTemp.clear();
+    }
+    PlaceParty();
+    FinishLoading();
+}
+
+// A level file that cannot be read whole is reported and its partial entities are taken away again; the level is
+// then played without them, and its file is not written back.
+bool Game::ReadLevelEntities(const std::string& path, const Shared<engine::TextAsset>& asset, bool firstVisit)
+{
+    const std::optional<std::string> text = asset        ? asset->Text()
+                                            : firstVisit ? std::nullopt
+                                                         : engine::Files::TryRead(path);
+    if (!text) {
+        // A level without an entity list has been reported already, and simply has no entities.
+        if (!firstVisit)
+            Log::Error("The level file {} cannot be read", path);
+        return firstVisit;
+    }
+    try {
+        if (!Json::Parse(*text).IsArray())
+            throw engine::FileError("it holds no list of entities");
+        LoadItems(path, *text);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The level file {} is damaged and is not loaded: {}", path, error.what());
+        ClearItems(EntityComponent::SaveMask::Level);
+        return false;
+    }
+}
+
+void Game::FinishLoading()
+{
+    if (const Ref<PlayerControl> player = Player())
+        player->CameraSnap = true;
+    GlobalEvents::PerformEvent(GlobalEvents::LevelLoaded{*mLevelName, mLevelEntrance});
+    _isLevelLoading = false;
+    Log::Info("###Level loaded in: {}", engine::Time::RealTime() - _levelLoadStartTime);
+    SaveGameLogic::SaveDeferred(*this);
+}
+
+} // namespace Zelk

@@ -1,0 +1,122 @@
+#include "game/Game.h"
+
+#include "engine/core/Culture.h"
+#include "engine/core/DateTime.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/entities/BehaviorComponent.h"
+#include "foundation/observables/ObservableSet.h"
+#include "foundation/text/Localization.h"
+#include "game/time/WorldTime.h"
+#include "game/weather/Weather.h"
+#include "hud/PlayerHUD.h"
+#include "scene/character/CharacterComponent.h"
+
+namespace Zelk {
+
+namespace {
+
+/// The world clock's zero, in milliseconds of the calendar.
+const std::int64_t EpochMilliseconds = engine::DateTime{.year = 2005, .month = 5, .day = 1}.ToMilliseconds();
+/// More hours than this make resting show a flash.
+constexpr std::int64_t FlashAboveHours = 20;
+constexpr float FlashSeconds = 1.5f;
+constexpr int HoursOfHealing = 24;
+
+engine::DateTime DateOf(std::int64_t time)
+{
+    return engine::DateTime::FromMilliseconds(EpochMilliseconds + time / WorldTime::TimeInMs * WorldTime::TimeInMs);
+}
+
+std::string_view PatternOf(Game::DayTimeFormat format)
+{
+    switch (format) {
+    case Game::DayTimeFormat::FullDayName:
+        return "dddd, MMMM dd/yyyy HH:mm";
+    case Game::DayTimeFormat::ShortDayName:
+        return "ddd, MMMM dd/yyyy HH:mm";
+    case Game::DayTimeFormat::NoTime:
+        return "ddd, MMMM dd/yyyy";
+    }
+    return "";
+}
+
+} // namespace
+
+// Listeners may change the jump; resting then heals, flashes and starts every behaviour's script afresh.
+void Game::ScrollTime(std::int64_t time, bool wait)
+{
+    std::int64_t jump = time;
+    bool waiting = wait;
+    if (!_onScrollTime.Empty())
+        waiting = _onScrollTime.Ask(jump) && wait;
+
+    const std::int64_t hoursBefore = _worldTime->Hours();
+    const bool dayBefore = _worldTime->InDayTime();
+    _worldTime->ScrollTime(jump);
+    const std::int64_t hours = _worldTime->Hours() - hoursBefore;
+
+    if (waiting && hours > 0) {
+        NotBuiltYet("Game::ScrollTime healing");
+    }
+    const bool bigJump = hours > FlashAboveHours || _worldTime->InDayTime() != dayBefore;
+    if (!waiting)
+        return;
+    if (bigJump && _hud)
+        _hud->ShowFlashSplash(FlashSeconds);
+    if (_weather)
+        _weather->Invalidate();
+    for (const Ref<BehaviorComponent>& behavior : _behaviors->ToVector()) {
+        if (!behavior)
+            continue;
+        StopState(behavior->GetSceneObject());
+        behavior->NeedUpdate(false);
+    }
+}
+
+std::string Game::GetDateByTime(std::int64_t time, DayTimeFormat format) const
+{
+    const std::string_view pattern = PatternOf(format);
+    if (pattern.empty())
+        return "";
+    return engine::Culture::ToTitleCase(Localization::CultureInfo().FormatDate(DateOf(time), pattern));
+}
+
+std::string Game::GetClockByTime(std::int64_t time)
+{
+    return Localization::CultureInfo().FormatDate(DateOf(time), "HH:mm");
+}
+
+std::string Game::GetDateDiffByTime(std::int64_t time)
+{
+    const std::int64_t seconds = time / WorldTime::TimeInMs;
+    const std::int64_t days = seconds / 86400;
+    const std::int64_t hours = seconds / 3600 % 24;
+    const std::int64_t minutes = seconds / 60 % 60;
+    const std::string day = Localization::Localize("datatime.day");
+    const std::string hour = Localization::Localize("datatime.hour");
+    const std::string minute = Localization::Localize("datatime.minute");
+    if (days > 0)
+        return fmt::format("{}{} {}{}", days, day, hours, hour);
+    if (hours > 0)
+        return fmt::format("{}{} {}{}", hours, hour, minutes, minute);
+    if (minutes > 0)
+        return fmt::format("{}{}", minutes, minute);
+    return "";
+}
+
+std::string Game::GetDate() const
+{
+    if (IsTutorialMode())
+        return GetClockByTime(_worldTime->Time());
+    return GetDateByTime(_worldTime->Time(), DayTimeFormat::FullDayName);
+}
+
+void Game::GetYearMonthDay(int& year, int& month, int& day) const
+{
+    const engine::DateTime date = DateOf(_worldTime->Time());
+    year = date.year;
+    month = date.month;
+    day = date.day;
+}
+
+} // namespace Zelk

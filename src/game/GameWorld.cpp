@@ -1,0 +1,86 @@
+#include "game/Game.h"
+
+#include "combat/control/PlayerControl.h"
+#include "engine/scene/Transform.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/events/GameEvents.h"
+#include "game/services/GameServices.h"
+#include "game/time/WorldTime.h"
+#include "scene/character/CharacterComponent.h"
+
+namespace Zelk {
+
+namespace {
+
+constexpr std::string_view WorldMapPrefix = "WorldMap";
+/// The side of a cell of the walk grid.
+constexpr float WalkGridCellSize = 2.0f;
+constexpr float KilogramsPerGram = 0.001f;
+
+} // namespace
+
+std::string Game::GetWorldMapName() const
+{
+    return std::string(WorldMapPrefix) + _worldMapID;
+}
+
+bool Game::IsOnWorldMap() const
+{
+    return LevelName() == GetWorldMapName();
+}
+
+void Game::SetWorldPos(int cellX, int cellY)
+{
+    m_WorldPos = {static_cast<float>(cellX) * WalkGridCellSize, static_cast<float>(cellY) * WalkGridCellSize};
+}
+
+void Game::UpdateWorldPos()
+{
+    const Ref<PlayerControl> player = Player();
+    if (const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr) {
+        const Vector3 position = character->GetTransform().Position();
+        m_WorldPos = {position.x, position.z};
+    }
+}
+
+float Game::GramsToKg(int grams)
+{
+    return static_cast<float>(grams) * KilogramsPerGram;
+}
+
+std::int64_t Game::GetUniqueID()
+{
+    _uniqueID = std::max(_uniqueID, _worldTime->Time()) + 1;
+    return _uniqueID;
+}
+
+// Recipes are notes of the notebook; both come with crafting.
+bool Game::HasRecipe(const CraftProto&) const
+{
+    NotBuiltYet("Game::HasRecipe");
+    return false;
+}
+
+void Game::CollectCraftDependencies(const CraftProto&, std::vector<Shared<CraftProto>>&) const
+{
+    NotBuiltYet("Game::CollectCraftDependencies");
+}
+
+void Game::AddRecipe(const Shared<CraftProto>&, bool)
+{
+    NotBuiltYet("Game::AddRecipe");
+}
+
+void Game::OnCraftItem(const Item&)
+{
+    NotBuiltYet("Game::OnCraftItem");
+}
+
+void Game::OnPlayerTakeItem(const Shared<Item>& item)
+{
+    _gameEvents->OnPlayerTakeItem(item);
+    if (_services)
+        _services->CheckAchievementCollectItem(item);
+}
+
+} // namespace Zelk

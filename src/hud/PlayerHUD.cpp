@@ -1,0 +1,49 @@
+#include "hud/PlayerHUD.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void PlayerHUD::ShowLoadingSplash(bool, bool, bool, bool)
+{
+    NotBuiltYet("PlayerHUD::ShowLoadingSplash");
+}
+
+PlayerHUD::LoadingWaitState* PlayerHUD::GetLoadingWaitState()
+{
+    NotBuiltYet("PlayerHUD::GetLoadingWaitState");
+    return nullptr;
+}
+
+void PlayerHUD::ShowFlashSplash(float)
+{
+    NotBuiltYet("PlayerHUD::ShowFlashSplash");
+}
+
+void PlayerHUD::ResetHighlightButton()
+{
+    NotBuiltYet("PlayerHUD::ResetHighlightButton");
+}
+
+void PlayerHUD::Reset()
+{
+    NotBuiltYet("PlayerHUD::Reset");
+}
+
+bool PlayerHUD::HasModal() const
+{
+    NotBuiltYet("PlayerHUD::HasModal");
+    return false;
+}
+
+void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::string&, bool, bool)
+{
+    NotBuiltYet("PlayerHUD::ShowVideo");
+}
+
+void PlayerHUD::PlayLogMessageSound()
+{
+    NotBuiltYet("PlayerHUD::PlayLogMessageSound");
+}
+
+} // namespace Zelk

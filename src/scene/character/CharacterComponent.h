@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/entities/BehaviorComponent.h"
+
+namespace Zelk {
+
+/// A character in a level: its body, its actions and its part in the party.
+class CharacterComponent : public BehaviorComponent {
+public:
+    bool IsPlayer() const;
+    bool IsTeamMate() const;
+    /// Its animation is there and its set-up has run.
+    bool IsInited() const;
+    bool IsDead() const;
+    bool IsMoving() const;
+    bool IsInDistance(const Vector3& position, int squaredDistance) const;
+
+    void OnLevelOut();
+    void OnLevelIn();
+    /// Takes its place in the level again where it stands.
+    void ReSpawn();
+    void Stop(bool keepAnimation);
+    void InvalidateWeapon(bool playAnim);
+    void Heal(int amount, bool showNothing);
+    void SetVisible(bool visible);
+};
+
+} // namespace Zelk

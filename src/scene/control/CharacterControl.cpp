@@ -1,0 +1,17 @@
+#include "scene/control/CharacterControl.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void CharacterControl::SkipTurn(bool)
+{
+    NotBuiltYet("CharacterControl::SkipTurn");
+}
+
+void CharacterControl::Stop(bool)
+{
+    NotBuiltYet("CharacterControl::Stop");
+}
+
+} // namespace Zelk

@@ -1,0 +1,12 @@
+#include "screens/log/GameLog.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void GameLog::Log(const std::string&)
+{
+    NotBuiltYet("GameLog::Log");
+}
+
+} // namespace Zelk
