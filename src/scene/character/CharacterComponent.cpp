@@ -1,8 +1,10 @@
 #include "scene/character/CharacterComponent.h"
 
 #include "combat/control/PlayerControl.h"
+#include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
+#include "scene/path/PathCell.h"
 
 namespace Zelk {
 
@@ -11,6 +13,11 @@ bool CharacterComponent::IsPlayer() const
     const Ref<Game>& game = Game::World();
     const Ref<PlayerControl> player = game ? game->Player() : nullptr;
     return player && player->GetCharacterComponent() == this;
+}
+
+EntityComponent::SaveMask CharacterComponent::GetMask() const
+{
+    return IsPlayer() || IsTeamMate() ? SaveMask::Player : SaveMask::Level;
 }
 
 bool CharacterComponent::IsTeamMate() const
@@ -76,6 +83,61 @@ void CharacterComponent::Heal(int, bool)
 void CharacterComponent::SetVisible(bool)
 {
     NotBuiltYet("CharacterComponent::SetVisible");
+}
+
+void CharacterComponent::OnExplosion(const Vector3&, int, int)
+{
+    NotBuiltYet("CharacterComponent::OnExplosion");
+}
+
+bool CharacterComponent::ProxyDamage(int)
+{
+    NotBuiltYet("CharacterComponent::ProxyDamage");
+    return false;
+}
+
+void CharacterComponent::OnAttackTarget(CharacterComponent&)
+{
+    NotBuiltYet("CharacterComponent::OnAttackTarget");
+}
+
+bool CharacterComponent::CanTargetable() const
+{
+    NotBuiltYet("CharacterComponent::CanTargetable");
+    return false;
+}
+
+Vector3 CharacterComponent::TargetPosition() const
+{
+    return GetTransform().Position();
+}
+
+Quaternion CharacterComponent::TargetRotation() const
+{
+    return GetTransform().Rotation();
+}
+
+bool CharacterComponent::TargetHasWaitAnimation() const
+{
+    NotBuiltYet("CharacterComponent::TargetHasWaitAnimation");
+    return false;
+}
+
+int CharacterComponent::GetTargetAC(bool) const
+{
+    NotBuiltYet("CharacterComponent::GetTargetAC");
+    return 0;
+}
+
+PathCell CharacterComponent::TargetCell() const
+{
+    NotBuiltYet("CharacterComponent::TargetCell");
+    return {};
+}
+
+int CharacterComponent::TargetID() const
+{
+    return InstanceID();
 }
 
 } // namespace Zelk

@@ -14,6 +14,8 @@ public:
     bool IsDead() const;
     bool IsMoving() const;
     bool IsInDistance(const Vector3& position, int squaredDistance) const;
+    /// The player and the team mates travel with the player's file.
+    SaveMask GetMask() const override;
 
     void OnLevelOut();
     void OnLevelIn();
@@ -23,6 +25,18 @@ public:
     void InvalidateWeapon(bool playAnim);
     void Heal(int amount, bool showNothing);
     void SetVisible(bool visible);
+
+    // As something to aim at.
+    void OnExplosion(const Vector3& center, int damage, int r2) override;
+    bool ProxyDamage(int damageMax) override;
+    void OnAttackTarget(CharacterComponent& cc) override;
+    bool CanTargetable() const override;
+    Vector3 TargetPosition() const override;
+    Quaternion TargetRotation() const override;
+    bool TargetHasWaitAnimation() const override;
+    int GetTargetAC(bool headshot) const override;
+    PathCell TargetCell() const override;
+    int TargetID() const override;
 };
 
 } // namespace Zelk

@@ -1,0 +1,136 @@
+#include "game/Game.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/levels/LevelNames.h"
+#include "game/levels/StartOptions.h"
+#include "game/time/WorldTime.h"
+#include "scene/character/CharacterComponent.h"
+#include "support/GameTest.h"
+
+using namespace Zelk;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class GameRulesTest : public test::GameTest {
+protected:
+    GameRulesTest()
+    {
+        engine::Log::MessageReceived().Add(this,
+                                           [this](const engine::LogMessage& line) { lines.push_back(line.text); });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST(StartOptionsTest, TheLastOfEachOptionWinsAndOneWithoutValueIsIgnored)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string language;
+        std::optional<std::string> directory;
+    };
+    const Case cases[] = {
+        {{}, "", std::nullopt},
+        {{"-lang", "pl", "-x", "-ldir", "/tables", "-lang", "zh"}, "zh", "/tables"},
+        {{"-lang", "es", "-lang"}, "es", std::nullopt},
+        {{"-LANG", "ru", "-ldir"}, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const StartOptions options = StartOptions::Parse(c.arguments);
+        EXPECT_EQ(options.language, c.language) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.localizationDirectory, c.directory) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(LevelNamesTest, OnlyPlainNamesThatAreNoWorkingFileOfTheirOwn)
+{
+    for (const std::string_view name : {"TrainingCamp", "WorldMap", "Lost_Zil_1", "old", "players"})
+        EXPECT_TRUE(IsSafeLevelName(name)) << name;
+    for (const std::string_view name : {"", ".", "..", "a/b", "..\\up", "save", "SAVE", "player", "Player"})
+        EXPECT_FALSE(IsSafeLevelName(name)) << name;
+}
+
+TEST_F(GameRulesTest, ExperienceForTheNextLevel)
+{
+    EXPECT_EQ(Game::CalcUpLevelXP(1, false), 500);
+    EXPECT_EQ(Game::CalcUpLevelXP(2, false), 1500);
+    EXPECT_EQ(Game::CalcUpLevelXP(3, true), 4500);
+    EXPECT_EQ(Game::CalcUpLevelXP(0, false), 0);
+}
+
+TEST_F(GameRulesTest, SpecialisationPointsFollowTheDifficulty)
+{
+    const Ref<Game>& game = Game::World();
+    const std::pair<Game::GameDifficult, int> cases[] = {{Game::GameDifficult::Casual, 3},
+                                                         {Game::GameDifficult::Normal, 2},
+                                                         {Game::GameDifficult::Expert, 1},
+                                                         {Game::GameDifficult::NoUse, 1},
+                                                         {Game::GameDifficult::Survive, 1}};
+    for (const auto& [difficulty, points] : cases) {
+        game->SetGameDifficult(difficulty);
+        EXPECT_EQ(game->GetSpecPointsPerLevelByGameDifficult(), points) << engine::EnumName(difficulty);
+    }
+}
+
+TEST_F(GameRulesTest, MessagesAreLocalizedFormats)
+{
+    lines.clear();
+    const Ref<Game>& game = Game::World();
+    game->Msg(false, "no.such.Key");
+    game->Msg(false, "no.such.key {0} and {1}", 5, "five");
+    EXPECT_THAT(lines, ElementsAre("no.such.key", "no.such.key 5 and five"));
+}
+
+TEST_F(GameRulesTest, UniqueIdsRiseAndNeverFallBelowTheClock)
+{
+    const Ref<Game>& game = Game::World();
+    const std::int64_t first = game->GetUniqueID();
+    EXPECT_EQ(game->GetUniqueID(), first + 1);
+    game->worldTime().SetStartWorldTime(50'000);
+    EXPECT_EQ(game->GetUniqueID(), 50'001);
+    game->worldTime().SetStartWorldTime(10);
+    EXPECT_EQ(game->GetUniqueID(), 50'002);
+}
+
+TEST_F(GameRulesTest, TheModeFollowsTheLevelAndTheSceneBeforeTheFirstFrame)
+{
+    const Ref<Game>& game = Game::World();
+    EXPECT_EQ(game->IsMainMenuMode(), engine::Scene::Name() == Game::MainMenuLevel);
+    RunFrames(1);
+    EXPECT_FALSE(game->IsOnWorldMap());
+    game->SetWorldMapID("");
+    EXPECT_EQ(game->GetWorldMapName(), "WorldMap");
+    game->SetWorldPos(3, -2);
+    EXPECT_EQ(game->m_WorldPos, Vector2(6, -4));
+    EXPECT_FLOAT_EQ(Game::GramsToKg(350), 0.35f);
+}
+
+TEST_F(GameRulesTest, CharactersAreFoundByNameAndById)
+{
+    const Ref<Game>& game = Game::World();
+    const Ref<CharacterComponent> second = engine::Scene::Create("Ada")->AddComponent<CharacterComponent>();
+    const Ref<CharacterComponent> first = engine::Scene::Create("Bo")->AddComponent<CharacterComponent>();
+    first->GetSceneObject().SetAsFirstSibling();
+    RunFrames(1);
+    EXPECT_THAT(game->GetAllCharacters(), testing::UnorderedElementsAre(first, second));
+    EXPECT_EQ(game->FindCharacterByName("Ada"), second);
+    EXPECT_FALSE(game->FindCharacterByName(""));
+    EXPECT_EQ(game->FindCharacterById(first->InstanceID()), first);
+    EXPECT_FALSE(game->FindCharacterById(game->InstanceID()));
+}
+
+TEST_F(GameRulesTest, ALoadStartsFromNoLevel)
+{
+    const Ref<Game>& game = Game::World();
+    RunFrames(1);
+    game->worldTime().AddTimer(0, nullptr);
+    game->ClearDataOnLoad();
+    EXPECT_EQ(game->LevelName(), "");
+    EXPECT_EQ(game->worldTime().TimerCount(), 0);
+    EXPECT_EQ(game->LastEncounterType, "");
+}
+
+} // namespace

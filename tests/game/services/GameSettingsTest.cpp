@@ -1,0 +1,52 @@
+#include "game/services/GameSettings.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Preferences.h"
+#include "game/services/GameServices.h"
+#include "support/GameTest.h"
+
+using namespace Zelk;
+using engine::Preferences;
+
+namespace {
+
+class GameSettingsTest : public test::GameTest {};
+
+TEST_F(GameSettingsTest, AFirstRunWritesOnlyTheJoystick)
+{
+    Preferences::DeleteAll();
+    GameSettings::Init();
+    EXPECT_EQ(Preferences::GetInt(GameSettings::ID_Joystick), 1);
+    EXPECT_FALSE(Preferences::HasKey(GameSettings::ID_Blood));
+    EXPECT_FALSE(Preferences::HasKey(GameSettings::ID_RunInBackground));
+    EXPECT_FALSE(engine::Application::RunInBackground()) << "by default the game pauses in the background";
+}
+
+TEST_F(GameSettingsTest, StoredOptionsAreReadAsOneForTrue)
+{
+    Preferences::SetInt(GameSettings::ID_RunInBackground, 0);
+    Preferences::SetInt(GameSettings::ID_Blood, 2);
+    Preferences::SetInt(GameSettings::ID_Joystick, 0);
+    Preferences::SetFloat(GameSettings::ID_BattleSpeed, 1.5f);
+    GameSettings::Init();
+    EXPECT_TRUE(engine::Application::RunInBackground());
+    EXPECT_FALSE(GameSettings::Blood);
+    EXPECT_FALSE(GameSettings::Joystick);
+    EXPECT_FLOAT_EQ(GameSettings::BattleSpeed, 1.5f);
+
+    GameSettings::SnapCameraInBattle = false;
+    GameSettings::SavePrefsSnapCameraInBattle();
+    EXPECT_EQ(Preferences::GetInt(GameSettings::ID_SnapCameraInBattle, 9), 0);
+}
+
+TEST_F(GameSettingsTest, TheServicesSwitchAmbientOcclusionOffAtEveryStart)
+{
+    Preferences::SetInt("HBAOPlus", 1);
+    Preferences::SetInt("Setting_VideoClip", 0);
+    GameServices::Create();
+    EXPECT_EQ(Preferences::GetInt("HBAOPlus"), 0);
+    EXPECT_EQ(Preferences::GetInt("Setting_VideoClip"), 0) << "a stored choice stays";
+    EXPECT_EQ(GameServices::FindOrCreate(), GameServices::FindOrCreate());
+}
+
+} // namespace

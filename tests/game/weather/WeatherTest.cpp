@@ -1,0 +1,110 @@
+#include "game/weather/Weather.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/Game.h"
+#include "game/time/WorldTime.h"
+#include "game/weather/WeatherSettings.h"
+#include "support/GameTest.h"
+
+using namespace Zelk;
+
+namespace {
+
+/// Each hour's intensity is its number, so a blend shows where it stands.
+Shared<WeatherSettings> CountingHours()
+{
+    const auto settings = MakeShared<WeatherSettings>();
+    for (int hour = 0; hour < WeatherSettings::HoursOfDay; ++hour)
+        settings->LightHours.push_back({.intensity = static_cast<float>(hour)});
+    return settings;
+}
+
+class WeatherTest : public test::GameTest {
+protected:
+    Ref<Weather> MakeWeather(std::string_view fields)
+    {
+        return Build(fmt::format(R"({{"components": {{"Weather": {{{}}}}}}})", fields))->GetComponent<Weather>();
+    }
+
+    void SetHour(std::int64_t hours) { Game::World()->worldTime().SetStartWorldTime(hours * WorldTime::HourInMs); }
+};
+
+TEST_F(WeatherTest, TheLightBlendsBetweenAnHourAndTheNext)
+{
+    const Shared<WeatherSettings> settings = CountingHours();
+    const std::int64_t halfHour = WorldTime::HourInMs / 2;
+    EXPECT_FLOAT_EQ(settings->GetMixSettings(5 * WorldTime::HourInMs + halfHour).intensity, 5.5f);
+    EXPECT_FLOAT_EQ(settings->GetMixSettings(23 * WorldTime::HourInMs + halfHour).intensity, 11.5f);
+    EXPECT_FLOAT_EQ(settings->GetMixSettings(WorldTime::DayInMs * 3 + 7 * WorldTime::HourInMs).intensity, 7);
+    EXPECT_FLOAT_EQ(settings->GetMixSettings(-WorldTime::HourInMs).intensity, 23) << "before the epoch";
+}
+
+TEST_F(WeatherTest, AnAutomaticDrawHoldsForABlockAndLeavesOtherDrawsAlone)
+{
+    const Ref<Weather> weather = MakeWeather(R"("_weatherModeMask": "Rain")");
+    int rainyBlocks = 0;
+    for (std::int64_t block = 0; block < 400; ++block) {
+        std::vector<bool> rain;
+        for (std::int64_t hour = 0; hour < 4; ++hour) {
+            SetHour(block * 4 + hour);
+            Random::Seed(block);
+            const Random::State before = Random::GetState();
+            weather->UpdateTime(true);
+            EXPECT_EQ(Random::GetState(), before);
+            EXPECT_FALSE(weather->HasFog());
+            rain.push_back(weather->HasRain());
+        }
+        EXPECT_THAT(rain, testing::Each(rain[0])) << block;
+        rainyBlocks += rain[0] ? 1 : 0;
+    }
+    EXPECT_NEAR(rainyBlocks, 400 / 8, 25) << "one block in eight rains";
+}
+
+TEST_F(WeatherTest, FixedModesAndIndoorLevels)
+{
+    SetHour(12);
+    const Ref<Weather> weather = MakeWeather(R"("_weatherMode": "RainCloudly")");
+    weather->UpdateTime(true);
+    EXPECT_TRUE(weather->HasRain());
+    EXPECT_FALSE(weather->HasFog());
+    EXPECT_TRUE(engine::RenderSettings::Current().fog);
+    EXPECT_TRUE(weather->IsDay());
+
+    weather->Invalidate(nullptr, WeatherMode::Clear, WeatherModeMask::All, false, Color::Gray);
+    weather->UpdateTime(true);
+    EXPECT_FALSE(weather->HasRain());
+    EXPECT_FALSE(engine::RenderSettings::Current().fog) << "a clear sky keeps the level's own fog";
+
+    weather->SunEnabled(false);
+    weather->UpdateTime(true);
+    EXPECT_FALSE(weather->IsDay()) << "indoors it is never day";
+}
+
+TEST_F(WeatherTest, TheSixNearestRoofsShelterFromTheRain)
+{
+    const Ref<Weather> weather = MakeWeather(R"("_weatherMode": "RainCloudly", "_rain": "Particles/Rain")");
+    std::vector<Ref<engine::Collider>> roofs;
+    for (const float distance : {7.0f, 3.0f, 1.0f, 6.0f, 2.0f, 5.0f, 4.0f}) {
+        const Ref<SceneObject> roof = Build(R"({"components": {"BoxCollider": {}}})");
+        roof->GetTransform().SetPosition({distance, 0, 0});
+        roofs.push_back(roof->GetComponent<engine::Collider>());
+        weather->AddRoof(roofs.back());
+    }
+    weather->UpdateTime(true);
+    const Ref<engine::ParticleSystem> rain = weather->GetSceneObject().GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_TRUE(rain);
+    std::vector<float> sheltered;
+    for (int slot = 0; slot < Weather::maxRoofTriggers; ++slot)
+        sheltered.push_back(rain->TriggerCollider(slot)->GetTransform().Position().x);
+    EXPECT_THAT(sheltered, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+
+    weather->RemoveRoof(roofs[2]);
+    EXPECT_FALSE(rain->TriggerCollider(0)) << "the slot of a removed roof is cleared";
+}
+
+} // namespace
