@@ -68,11 +68,13 @@ void Weather::Describe(engine::Type<Weather>& type)
         .Field("_fog", &Weather::_fog);
 }
 
-// The day sky gets a tint of its own, which must not change the shared material.
+// The day sky gets a tint of its own, which must not change the shared material. The first frame sets up the sky
+// and the ambient light.
 void Weather::Start()
 {
     if (m_SkyboxDay)
         m_SkyboxDay = m_SkyboxDay->Copy();
+    Invalidate();
 }
 
 void Weather::UpdateTime(bool daytime)
