@@ -92,21 +92,25 @@ float WorldTime::ElapsedSeconds() const
     return elapsed;
 }
 
-// The walk goes over a copy, so that a handler may add or clear timers. Each fired timer leaves the list, also one
-// whose handler fails: otherwise it would fire again in every frame, and take every timer before it along.
+// The walk goes over a copy of the due timers, so that a handler may add or clear timers. Each fired timer leaves the
+// list, also one whose handler fails: otherwise it would fire again in every frame, and take every timer before it
+// along. The copy keeps its room from frame to frame, so that waiting timers cost no allocation.
 void WorldTime::FireDueTimers()
 {
-    _walk = _timers;
-    std::vector<std::uint64_t> fired;
-    for (const Timer& timer : _walk) {
-        if (timer.due > _worldTime)
-            continue;
-        fired.push_back(timer.serial);
-        engine::Guarded(nullptr, "WorldTime timer", [&timer] { timer.handler(); });
-    }
     _walk.clear();
-    std::erase_if(_timers,
-                  [&fired](const Timer& timer) { return std::ranges::find(fired, timer.serial) != fired.end(); });
+    for (const Timer& timer : _timers) {
+        if (timer.due <= _worldTime)
+            _walk.push_back(timer);
+    }
+    if (_walk.empty())
+        return;
+    for (const Timer& timer : _walk)
+        engine::Guarded(nullptr, "WorldTime timer", [&timer] { timer.handler(); });
+    // Serials rise in the order of adding, so the fired ones can be looked up by halves.
+    std::erase_if(_timers, [this](const Timer& timer) {
+        return std::ranges::binary_search(_walk, timer.serial, {}, &Timer::serial);
+    });
+    _walk.clear();
 }
 
 void WorldTime::RaiseMinuteEvent()
