@@ -14,7 +14,10 @@
 
 namespace engine {
 class Asset;
+class Collider;
 class TextAsset;
+struct Ray;
+struct RaycastHit;
 } // namespace engine
 
 namespace Zelk {
@@ -222,6 +225,16 @@ public:
     Ref<CharacterComponent> FindCharacterByName(std::string_view name) const;
     std::vector<Ref<CharacterComponent>> GetAllTeamMates() const;
     void GetAllTeamMatesNoAlloc(std::vector<Ref<CharacterComponent>>& list) const;
+    /// The living characters whose colliders touch the sphere, nearest first; one with two colliders comes twice.
+    std::vector<Ref<CharacterComponent>> GetCharactersInRadius(const Vector3& position, float radius,
+                                                               bool sortByDistance) const;
+
+    // Queries into buffers that are shared, so that they allocate nothing; the results last until the next query.
+    static constexpr int OverlapBufferSize = 255;
+    static constexpr int HitBufferSize = 64;
+    static int PhysicsOverlapSphereNonAlloc(const Vector3& position, float distance,
+                                            std::span<const Ref<engine::Collider>>& colliders, std::uint32_t layerMask);
+    static int PhysicsRaycast(const engine::Ray& ray, std::span<const engine::RaycastHit>& hits);
 
     // Recipes and items.
     bool HasRecipe(const CraftProto& recipe) const;

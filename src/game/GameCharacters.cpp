@@ -1,6 +1,10 @@
 #include "game/Game.h"
 
 #include "engine/core/Scalar.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Transform.h"
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/observables/ObservableSet.h"
 #include "scene/character/CharacterComponent.h"
@@ -8,6 +12,48 @@
 #include <algorithm>
 
 namespace Zelk {
+
+namespace {
+
+constexpr std::string_view CharacterLayerName = "Character";
+
+std::array<Ref<engine::Collider>, Game::OverlapBufferSize> _overlapColliders;
+std::array<engine::RaycastHit, Game::HitBufferSize> _hitResults;
+
+} // namespace
+
+int Game::PhysicsOverlapSphereNonAlloc(const Vector3& position, float distance,
+                                       std::span<const Ref<engine::Collider>>& colliders, std::uint32_t layerMask)
+{
+    const int count =
+        engine::Physics::OverlapSphere(position, distance, _overlapColliders, engine::LayerMask{layerMask});
+    colliders = _overlapColliders;
+    return count;
+}
+
+int Game::PhysicsRaycast(const engine::Ray& ray, std::span<const engine::RaycastHit>& hits)
+{
+    const int count = engine::Physics::RaycastAll(ray, _hitResults);
+    hits = _hitResults;
+    return count;
+}
+
+std::vector<Ref<CharacterComponent>> Game::GetCharactersInRadius(const Vector3& position, float radius, bool) const
+{
+    const engine::LayerMask layer = engine::LayerMask::Only(engine::Layers::Find(CharacterLayerName));
+    std::span<const Ref<engine::Collider>> colliders;
+    const int count = PhysicsOverlapSphereNonAlloc(position, radius, colliders, layer.bits);
+    std::vector<Ref<CharacterComponent>> found;
+    for (const Ref<engine::Collider>& collider : colliders.first(count)) {
+        const Ref<CharacterComponent> character = collider ? collider->GetComponent<CharacterComponent>() : nullptr;
+        if (character && !character->IsDead())
+            found.push_back(character);
+    }
+    std::ranges::stable_sort(found, {}, [&position](const Ref<CharacterComponent>& character) {
+        return engine::SqrMagnitude(character->GetTransform().Position() - position);
+    });
+    return found;
+}
 
 std::vector<Ref<CharacterComponent>> Game::GetAllCharacters() const
 {

@@ -122,6 +122,21 @@ TEST_F(GameRulesTest, CharactersAreFoundByNameAndById)
     EXPECT_FALSE(game->FindCharacterById(game->InstanceID()));
 }
 
+TEST_F(GameRulesTest, CharactersInARadiusComeNearestFirst)
+{
+    std::vector<Ref<CharacterComponent>> characters;
+    for (const float x : {6.0f, 1.0f, 3.0f, 20.0f}) {
+        const Ref<SceneObject> body = Build(fmt::format(
+            R"({{"layer": "Character", "position": [{}, 0, 0], "components": {{"SphereCollider": {{}}}}}})", x));
+        characters.push_back(body->AddComponent<CharacterComponent>());
+    }
+    Build(R"({"layer": "Character", "position": [2, 0, 0], "components": {"SphereCollider": {}}})");
+    Build(R"({"position": [0.5, 0, 0], "components": {"SphereCollider": {}}})")->AddComponent<CharacterComponent>();
+    RunFrames(1);
+    EXPECT_THAT(Game::World()->GetCharactersInRadius({0, 0, 0}, 8, true),
+                ElementsAre(characters[1], characters[2], characters[0]));
+}
+
 TEST_F(GameRulesTest, ALoadStartsFromNoLevel)
 {
     const Ref<Game>& game = Game::World();
