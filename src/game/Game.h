@@ -37,7 +37,6 @@ class ExperienceDataHolder;
 class GameEvents;
 class GameServices;
 class Item;
-class ItemProto;
 class MouseInputManager;
 class PlayerControl;
 class PlayerHUD;
@@ -112,7 +111,6 @@ public:
     void SetCameraControl(Ref<CameraControl> camera) { _cameraControl = std::move(camera); }
     /// The weather and day-night controller beside this component.
     const Ref<Weather>& GetWeather() const { return _weather; }
-    const Shared<ItemProto>& MoneyProto() const { return m_MoneyProto; }
     bool ConsoleHelpVisible() const;
 
     // Start-up and the frame.
@@ -312,7 +310,6 @@ private:
     FogArray _fogOfWar{};
     std::unique_ptr<GameEvents> _gameEvents;
     std::unique_ptr<ExperienceDataHolder> _experienceDataHolder;
-    Shared<ItemProto> m_MoneyProto;
     engine::BasicEvent<bool(std::int64_t&)> _onScrollTime;
     Shared<engine::Asset> _levelProto;
     Ref<SceneObject> _levelGeometry;
