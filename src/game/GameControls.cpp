@@ -105,10 +105,15 @@ bool Game::WaitInput(bool checkPlayerTurn) const
     return !(_hud && _hud->HasModal());
 }
 
-// The working files as a save writes them before packing; nothing is packed or sent.
+// The working files as a save writes them before packing; nothing is packed or sent. While a level loads, its
+// entities are not all there, so nothing is written then.
 void Game::ReportBug()
 {
     ToggleConsole();
+    if (_isLevelLoading) {
+        Log::Warning("A level is loading, so the game's files are not written; report again once it is there");
+        return;
+    }
     using SaveLoad::SaveGameLogic;
     const SaveGameLogic::Path folder = SaveGameLogic::WorkingDirectory();
     SaveGameLogic::SaveHeader(*this, folder / "save.dat");
