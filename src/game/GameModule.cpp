@@ -10,7 +10,7 @@
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/Weather.h"
-#include "game/weather/WeatherHelpers.h"
+#include "game/weather/RainAndWind.h"
 #include "game/weather/WeatherSettings.h"
 #include "game/world/PublicEventComponent.h"
 

@@ -1,4 +1,4 @@
-#include "game/weather/WeatherHelpers.h"
+#include "game/weather/RainAndWind.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
