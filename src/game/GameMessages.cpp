@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "foundation/text/Localization.h"
+#include "foundation/text/TextFormat.h"
 #include "hud/PlayerHUD.h"
 #include "screens/log/GameLog.h"
 
@@ -20,7 +21,7 @@ void Game::Msg(bool notification, std::string_view key, const std::vector<std::s
 
 std::string Game::FormatMessage(std::string_view key, std::span<const engine::FormatArgument> arguments)
 {
-    return engine::Text::FormatList(Localization::Localize(key), arguments);
+    return FormatText(Localization::Localize(key), arguments);
 }
 
 // Until the HUD is there, the game log is the engine's log.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "foundation/utils/ProxyComponent.h"
 #include "game/levels/LevelNames.h"
 #include "game/levels/StartOptions.h"
 #include "game/time/WorldTime.h"
@@ -82,6 +83,10 @@ TEST_F(GameRulesTest, MessagesAreLocalizedFormats)
     game->Msg(false, "no.such.Key");
     game->Msg(false, "no.such.key {0} and {1}", 5, "five");
     EXPECT_THAT(lines, ElementsAre("no.such.key", "no.such.key 5 and five"));
+
+    game->Msg(true, "a {stray} brace {0}", 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("braces that are no place for a value")));
+    EXPECT_EQ(lines.back(), "a {stray} brace 1");
 }
 
 TEST_F(GameRulesTest, UniqueIdsRiseAndNeverFallBelowTheClock)
@@ -131,10 +136,14 @@ TEST_F(GameRulesTest, CharactersInARadiusComeNearestFirst)
         characters.push_back(body->AddComponent<CharacterComponent>());
     }
     Build(R"({"layer": "Character", "position": [2, 0, 0], "components": {"SphereCollider": {}}})");
+    const Ref<SceneObject> limb =
+        Build(R"({"layer": "Character", "position": [4, 0, 0], "components": {"SphereCollider": {}}})");
+    limb->AddComponent<ProxyComponent>()->SetLink(characters[0]);
     Build(R"({"position": [0.5, 0, 0], "components": {"SphereCollider": {}}})")->AddComponent<CharacterComponent>();
     RunFrames(1);
     EXPECT_THAT(Game::World()->GetCharactersInRadius({0, 0, 0}, 8, true),
-                ElementsAre(characters[1], characters[2], characters[0]));
+                ElementsAre(characters[1], characters[2], characters[0], characters[0]))
+        << "a character with a second collider comes twice";
 }
 
 TEST_F(GameRulesTest, ALoadStartsFromNoLevel)
