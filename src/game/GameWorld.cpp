@@ -7,14 +7,13 @@
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/path/Pathfinder.h"
 
 namespace Zelk {
 
 namespace {
 
 constexpr std::string_view WorldMapPrefix = "WorldMap";
-/// The side of a cell of the walk grid.
-constexpr float WalkGridCellSize = 2.0f;
 constexpr float KilogramsPerGram = 0.001f;
 
 } // namespace
@@ -31,7 +30,7 @@ bool Game::IsOnWorldMap() const
 
 void Game::SetWorldPos(int cellX, int cellY)
 {
-    m_WorldPos = {static_cast<float>(cellX) * WalkGridCellSize, static_cast<float>(cellY) * WalkGridCellSize};
+    m_WorldPos = {static_cast<float>(cellX) * Pathfinder::CellSize, static_cast<float>(cellY) * Pathfinder::CellSize};
 }
 
 void Game::UpdateWorldPos()
