@@ -9,8 +9,8 @@
 #include "game/services/StartupSetup.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
-#include "game/weather/Weather.h"
 #include "game/weather/RainAndWind.h"
+#include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
 #include "game/world/PublicEventComponent.h"
 

@@ -24,7 +24,8 @@ protected:
     LevelExitsTest()
     {
         for (const std::string_view level : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
-            WriteContent(fmt::format("Levels/{}/Level.template.json", level), R"({"children": [{"name": "EnterPoint", "position": [50, 0, 0]}]})");
+            WriteContent(fmt::format("Levels/{}/Level.template.json", level),
+                         R"({"children": [{"name": "EnterPoint", "position": [50, 0, 0]}]})");
             WriteContent(fmt::format("Levels/{}/Entities.json", level), "[]");
         }
         GlobalEvents::AddListener<GlobalEvents::PrepareNextLevel>(
@@ -38,8 +39,8 @@ protected:
 
     Ref<SceneObject> Exit(std::string_view components)
     {
-        return Build(fmt::format(R"({{"components": {{"BoxCollider": {{"isTrigger": true, "size": 4}}, {}}}}})",
-                                 components));
+        return Build(
+            fmt::format(R"({{"components": {{"BoxCollider": {{"isTrigger": true, "size": 4}}, {}}}}})", components));
     }
 
     void Walk(const Vector3& to, float seconds)
