@@ -1,4 +1,4 @@
-#include "engine/core/Callback.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
@@ -61,13 +61,16 @@ ClockCost MeasureClock()
     return {seconds, allocations};
 }
 
-/// The least such an advance can cost: one look at each timer and one call to each listener.
+/// The least such an advance can cost: one look at each timer, and the tick raised to each listener.
 double MeasureBareClock()
 {
     std::vector<std::int64_t> dues(Timers, FarAhead);
     std::vector<std::unique_ptr<Listener>> listeners;
-    for (int i = 0; i < Listeners; ++i)
+    Event<float> tick;
+    for (int i = 0; i < Listeners; ++i) {
         listeners.push_back(std::make_unique<Listener>());
+        tick.Add(listeners.back().get(), &Listener::Tick);
+    }
     std::int64_t now = 0;
     return Measure([&] {
         ++now;
@@ -75,11 +78,7 @@ double MeasureBareClock()
         for (const std::int64_t time : dues)
             due += time <= now ? 1 : 0;
         benchmark::DoNotOptimize(due);
-        for (const std::unique_ptr<Listener>& listener : listeners) {
-            Listener* opaque = listener.get();
-            benchmark::DoNotOptimize(opaque);
-            opaque->Tick(0.02f);
-        }
+        tick.Raise(0.02f);
     });
 }
 
@@ -90,6 +89,6 @@ GOALS(WorldTime)
     const ClockCost clock = MeasureClock();
     Goal("A frame of the world clock with 1,000 waiting timers and 1,000 listeners")
         .Seconds(clock.seconds)
-        .AtMostTimes(4, "a bare look at each and call to each", MeasureBareClock());
+        .AtMostTimes(1.5, "a bare look at each timer and the tick raised to each listener", MeasureBareClock());
     Goal("Allocations in ten such frames").Count(static_cast<double>(clock.allocations)).AtMost(0);
 }
