@@ -55,9 +55,9 @@ void Game::ScrollTime(std::int64_t time, bool wait)
     _worldTime->ScrollTime(jump);
     const std::int64_t hours = _worldTime->Hours() - hoursBefore;
 
-    if (waiting && hours > 0) {
+    // The party heals by its final healing rate, which comes with the character record.
+    if (waiting && hours > 0)
         NotBuiltYet("Game::ScrollTime healing");
-    }
     const bool bigJump = hours > FlashAboveHours || _worldTime->InDayTime() != dayBefore;
     if (!waiting)
         return;
