@@ -4,17 +4,25 @@
 #include "foundation/Prelude.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Zelk {
 
 template<class T>
 class ObservableSet;
 
+class Battle;
 class BehaviorComponent;
+class CharacterComponent;
 class EntityHolder;
+class ExperienceDataHolder;
 class GameEvents;
+class PlayerControl;
+class Relationship;
 class ScriptRunner;
 class StateNode;
+class WorldTime;
 
 /// The central object of the running game. Its operations are spread over the Game*.cpp files by topic.
 class Game final : public engine::Component {
@@ -25,6 +33,10 @@ public:
     /// Null while no game is running.
     static const Ref<Game>& World();
 
+    NESTED_NAMED_ENUM(GameDifficult, Casual, Normal, Expert, NoUse, Survive);
+
+    GameDifficult _gameDifficult = GameDifficult::Normal;
+
     /// Free points from the header of an older save, until a character record takes them.
     int _071_FIX_freeSkillPonts = 0;
     int _071_FIX_freeStatPonts = 0;
@@ -34,6 +46,19 @@ public:
     GameEvents& gameEvents() const { return *_gameEvents; }
     ObservableSet<Ref<BehaviorComponent>>& Behaviors() const { return *_behaviors; }
     ScriptRunner& Scripts() const { return *_scripts; }
+    WorldTime& worldTime() const { return *_worldTime; }
+    Relationship& relationship() const { return *_relationship; }
+    ExperienceDataHolder& experienceDataHolder() const { return *_experienceDataHolder; }
+    Battle& battle() const { return *_battle; }
+
+    /// The player's controller; null before a player exists.
+    const Ref<PlayerControl>& Player() const { return _player; }
+    void SetPlayer(Ref<PlayerControl> player) { _player = std::move(player); }
+
+    /// Writes the localized text of the key to the game log, formatted with the arguments.
+    void Msg(bool notification, std::string_view key, const std::vector<std::string>& arguments = {});
+    std::vector<Ref<CharacterComponent>> GetAllTeamMates() const;
+    bool IsDriveVehicle() const;
 
     // Scripts; see `ScriptRunner`.
     void PlayState(const Shared<StateNode>& state, const Ref<SceneObject>& owner, bool delayed);
@@ -51,6 +76,11 @@ private:
     std::unique_ptr<GameEvents> _gameEvents;
     std::unique_ptr<ObservableSet<Ref<BehaviorComponent>>> _behaviors;
     std::unique_ptr<ScriptRunner> _scripts;
+    std::unique_ptr<WorldTime> _worldTime;
+    std::unique_ptr<Relationship> _relationship;
+    std::unique_ptr<ExperienceDataHolder> _experienceDataHolder;
+    std::unique_ptr<Battle> _battle;
+    Ref<PlayerControl> _player;
 };
 
 } // namespace Zelk
