@@ -252,7 +252,8 @@ void Character::DeserializeEffects(const Json& node)
     for (const Json& record : node.Items()) {
         const Shared<Effect> effect = MakeShared<Effect>();
         effect->Deserialize(record);
-        Effects.Add(effect);
+        if (effect->Proto())
+            Effects.Add(effect);
     }
 }
 

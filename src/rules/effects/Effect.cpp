@@ -223,8 +223,10 @@ void Effect::Serialize(Json& node) const
 
 void Effect::Deserialize(const Json& node)
 {
-    _proto =
-        ResourceManager::Load<EffectProto>("Entities/Effect/" + node["proto"].AsString(), ResourceManager::EXT_ASSET);
+    const std::string& name = node["proto"].AsString();
+    _proto = ResourceManager::Load<EffectProto>("Entities/Effect/" + name, ResourceManager::EXT_ASSET);
+    if (!_proto)
+        Log::ErrorOnce("\"effects\": there is no effect \"Entities/Effect/{}\"; it is left out", name);
     _processTime = node["timer"].AsLong();
     _applyTime = node["apply"].AsLong();
 }
