@@ -206,7 +206,7 @@ void Character::DeserializeRole(const std::string& name)
 {
     _charProto = ResourceManager::Load<CharacterProto>(std::string(RoleFolder) + name, ResourceManager::EXT_ASSET);
     if (!_charProto && !name.empty()) {
-        Log::Error("Fallback {}{}", RoleFolder, name);
+        Log::ErrorOnce("Fallback {}{}", RoleFolder, name);
         const Shared<CharacterProto> fallback = ResourceManager::Load<CharacterProto>(
             std::string(RoleFolder) + std::string(FallbackName), ResourceManager::EXT_ASSET);
         if (fallback) {
