@@ -147,7 +147,7 @@ CharacterFinalStats::~CharacterFinalStats() = default;
 void CharacterFinalStats::CheckWiring()
 {
     CharacterProtoStats* const stats = _baseProvider.GetProtoStats();
-    if (stats && stats != _latestStats) {
+    if (stats && stats != _latestStats.Get()) {
         _latestStats = stats;
         Rewire();
     }

@@ -107,7 +107,8 @@ private:
     void Rewire();
 
     ICharacterProtoStatsProvider& _baseProvider;
-    CharacterProtoStats* _latestStats = nullptr;
+    /// Reads as null once that layer is gone, so that a new one in its memory is wired too.
+    Ref<CharacterProtoStats> _latestStats;
     std::array<Points, Modifiers::ModifierTypesCount> _modifiers;
     std::array<std::unique_ptr<Cell>, Modifiers::ModifierTypesCount> _finalModifications;
     std::array<std::unique_ptr<Cell>, CharacterStats::StatCount> _values;

@@ -65,7 +65,12 @@ TEST_F(EffectTest, WindowsOpenAndActionsFallDueAfterTheBegin)
     proto->_modifiers = {{ModifyType::Luck, 2, 2, Mode::Hour, 0, Mode::Minute}};
     proto->_applyers = {Dose(10, 0), Dose(100, 30)};
     test::SetWorldTime(Hour);
-    const Shared<Effect> effect = Begin(proto);
+    const Shared<Effect> effect = MakeShared<Effect>(proto);
+    std::vector<std::string> heard;
+    effect->OnActivate.Add(this, [&] { heard.push_back("on"); });
+    effect->OnDeactivate.Add(this, [&] { heard.push_back("off"); });
+    ASSERT_TRUE(effect->Begin(*component, nullptr));
+    character->RemoveFirstEffectIfNotAloneSame(effect);
     EXPECT_EQ(DoseNow(), 10);
     EXPECT_TRUE(effect->Active());
 
@@ -81,6 +86,7 @@ TEST_F(EffectTest, WindowsOpenAndActionsFallDueAfterTheBegin)
     TickAt(3 * Hour);
     EXPECT_EQ(character->Effects.Count(), 0);
     EXPECT_EQ(character->Stats().Luck(), 5);
+    EXPECT_THAT(heard, testing::ElementsAre("on", "off"));
 }
 
 TEST_F(EffectTest, AmountsAreDrawnAsTheActionSays)

@@ -51,6 +51,7 @@ TEST_F(RelationshipTest, PairsAreKeptByNameInTheOrderFirstStored)
 
 TEST_F(RelationshipTest, WithoutSettingsEveryFactionStartsFriendlyAndThatIsReported)
 {
+    WriteContent("RelationshipEditorSettings.asset.json", R"({"class": "EffectProto"})");
     table.Reset();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("RelationshipEditorSettings")));
     EXPECT_EQ(table.Get("beasts", "player"), 100);
