@@ -35,8 +35,6 @@ public:
 
     NESTED_NAMED_ENUM(GameDifficult, Casual, Normal, Expert, NoUse, Survive);
 
-    GameDifficult _gameDifficult = GameDifficult::Normal;
-
     /// Free points from the header of an older save, until a character record takes them.
     int _071_FIX_freeSkillPonts = 0;
     int _071_FIX_freeStatPonts = 0;
@@ -50,6 +48,9 @@ public:
     Relationship& relationship() const { return *_relationship; }
     ExperienceDataHolder& experienceDataHolder() const { return *_experienceDataHolder; }
     Battle& battle() const { return *_battle; }
+
+    GameDifficult GetGameDifficult() const { return _gameDifficult; }
+    void SetGameDifficult(GameDifficult difficult) { _gameDifficult = difficult; }
 
     /// The player's controller; null before a player exists.
     const Ref<PlayerControl>& Player() const { return _player; }
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<ExperienceDataHolder> _experienceDataHolder;
     std::unique_ptr<Battle> _battle;
     Ref<PlayerControl> _player;
+    GameDifficult _gameDifficult = GameDifficult::Normal;
 };
 
 } // namespace Zelk

@@ -115,7 +115,7 @@ void ExperienceDataHolder::OnBattleEnd()
 int ExperienceDataHolder::GetGameModeModifiedXP(int exp)
 {
     const Ref<Game>& game = Game::World();
-    switch (game ? game->_gameDifficult : Game::GameDifficult::Normal) {
+    switch (game ? game->GetGameDifficult() : Game::GameDifficult::Normal) {
     case Game::GameDifficult::Casual:
         return exp + exp * 15 / 100;
     case Game::GameDifficult::Expert:

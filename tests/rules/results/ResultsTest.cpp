@@ -65,7 +65,7 @@ TEST_F(ResultsTest, CountersAndTablesComeBackAsTheyWent)
 TEST_F(ResultsTest, AnAwardOutsideBattleIsGivenAtOnceWithTheBonuses)
 {
     player->ProtoStats().PerksObservable.Add(Perk::SP_AddExp);
-    Game::World()->_gameDifficult = Difficulty::Casual;
+    Game::World()->SetGameDifficult(Difficulty::Casual);
     EXPECT_EQ(experience.AddExp(10, true), 12);
     EXPECT_EQ(Experience(), 13);
 
@@ -81,7 +81,7 @@ TEST_F(ResultsTest, TheBattlePoolGoesToThePlayerAlone)
     const std::tuple<Difficulty, int> cases[] = {
         {Difficulty::Normal, 120}, {Difficulty::Casual, 138}, {Difficulty::Expert, 108}};
     for (const auto& [difficulty, gained] : cases) {
-        Game::World()->_gameDifficult = difficulty;
+        Game::World()->SetGameDifficult(difficulty);
         const int before = Experience();
         experience.Init(120);
         experience.OnBattleEnd();
