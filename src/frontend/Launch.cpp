@@ -3,6 +3,7 @@
 #include "foundation/FoundationModule.h"
 #include "frontend/FrontendModule.h"
 #include "game/GameModule.h"
+#include "rules/RulesModule.h"
 #include "rules/prototypes/PrototypeKinds.h"
 #include "scenario/ScenarioModule.h"
 
@@ -19,6 +20,7 @@ void RegisterGameClasses()
     RegisterFoundationClasses();
     RegisterPrototypeKinds();
     RegisterGameCoreClasses();
+    RegisterRulesClasses();
     RegisterScenarioClasses();
     RegisterFrontendClasses();
 }
@@ -27,6 +29,7 @@ void ResetGame()
 {
     ResetFrontend();
     ResetScenario();
+    ResetRules();
     ResetGameCore();
     ResetFoundation();
 }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Asset;
@@ -222,6 +224,7 @@ public:
     Ref<CharacterComponent> FindCharacterById(std::int32_t id) const;
     Ref<CharacterComponent> FindCharacterByName(std::string_view name) const;
     std::vector<Ref<CharacterComponent>> GetAllTeamMates() const;
+    bool IsDriveVehicle() const;
     void GetAllTeamMatesNoAlloc(std::vector<Ref<CharacterComponent>>& list) const;
     /// The living characters whose colliders touch the sphere, nearest first; one with two colliders comes twice.
     std::vector<Ref<CharacterComponent>> GetCharactersInRadius(const Vector3& position, float radius,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 
@@ -11,6 +12,11 @@ class GameLog;
 /// The in-game HUD: every panel, the current waiting state and the screen stack.
 class PlayerHUD : public engine::Component {
 public:
+    /// Floating texts: experience, harm, healing.
+    static constexpr engine::Color DefaultWhoopColor{1.0f, 0.86f, 0.42f, 1.0f};
+    static constexpr engine::Color RedWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
+    static constexpr engine::Color HealWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
+
     /// The loading screen of a level switch.
     struct LoadingWaitState {
         /// Set once the level is there: the screen starts to fade out.

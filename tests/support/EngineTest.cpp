@@ -20,7 +20,9 @@ FreshEngine::FreshEngine()
 
     Log::SetPrinting(false);
     Log::MessageReceived().Add(this, [this](const LogMessage& message) {
-        if (message.kind != LogKind::Info)
+        if (message.kind == LogKind::Info)
+            _infos.push_back(message.text);
+        else
             (message.kind == LogKind::Warning ? _warnings : _errors).push_back(message.text);
     });
 }
@@ -58,6 +60,11 @@ Ref<SceneObject> FreshEngine::Build(std::string_view templateJson)
 std::vector<std::string> FreshEngine::TakeErrors()
 {
     return std::exchange(_errors, {});
+}
+
+std::vector<std::string> FreshEngine::TakeInfos()
+{
+    return std::exchange(_infos, {});
 }
 
 std::vector<std::string> FreshEngine::TakeWarnings()

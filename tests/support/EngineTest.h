@@ -37,12 +37,14 @@ public:
     /// The lines that were logged since they were last taken.
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeWarnings();
+    std::vector<std::string> TakeInfos();
 
 private:
     TemporaryFolder _data;
     TemporaryFolder _content;
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
+    std::vector<std::string> _infos;
     int _built = 0;
 };
 

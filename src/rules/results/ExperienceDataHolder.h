@@ -2,13 +2,23 @@
 
 namespace Zelk {
 
-/// The game's rules of experience.
+/// Turns experience awards into experience points: at once outside battle, and in battle into a pool that the party
+/// shares when the battle ends.
 class ExperienceDataHolder {
 public:
-    /// Experience pooled in the running battle.
-    int battleExp = 0;
-
+    /// What was pooled or awarded.
     int AddExp(int exp, bool isBattleExp);
+    /// Awards to the player.
+    void _AddExp(int exp);
+    void OnBattleEnd();
+    /// By the game's difficulty.
+    static int GetGameModeModifiedXP(int exp);
+
+    void Init(int exp) { _battleExp = exp; }
+    int GetBattleExp() const { return _battleExp; }
+
+private:
+    int _battleExp = 0;
 };
 
 } // namespace Zelk

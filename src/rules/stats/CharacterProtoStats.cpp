@@ -102,9 +102,13 @@ std::vector<Modifier> CharacterProtoStats::ModificationsOf(Perk perk) const
         return {};
 
     std::vector<Modifier> modifiers;
-    for (const auto& [type, amount, unit] : passive->modifications) {
+    for (const auto& [type, amount, ofProtoValue] : passive->modifications) {
+        if (!ofProtoValue) {
+            modifiers.emplace_back(type, amount);
+            continue;
+        }
         const int protoValue = GetValueObservable(CharacterStats::ModifyTypeToStatBinding[type]).Value();
-        modifiers.emplace_back(type, unit == PassivePerk::Unit::Plain ? amount : protoValue * amount / 100);
+        modifiers.emplace_back(type, ofProtoValue(protoValue));
     }
     return modifiers;
 }

@@ -2,10 +2,23 @@
 
 namespace Zelk {
 
+namespace {
+
+int FifthOfCarryWeight(int protoCarryWeight)
+{
+    return protoCarryWeight * 20 / 100;
+}
+
+int HalfOfHealingRate(int protoHealingRate)
+{
+    return protoHealingRate / 2;
+}
+
+} // namespace
+
 const std::vector<PassivePerk>& PassivePerks()
 {
     using enum ModifyType;
-    using enum PassivePerk::Unit;
 
     static const std::vector<PassivePerk> table = {
         {Perk::SP_AddSkill, {{SkillRate, +3}}},
@@ -14,12 +27,12 @@ const std::vector<PassivePerk>& PassivePerks()
         {Perk::SP_Sequence, {{Sequence, +20}}},
         {Perk::SP_DOG_Sequence, {{Sequence, +10}}},
         {Perk::SP_DOG_Dodge, {{ArmorClass, +7}}},
-        {Perk::SP_CarryWeight, {{CarryWeight, 20, PercentOfProtoValue}}},
+        {Perk::SP_CarryWeight, {{CarryWeight, 0, FifthOfCarryWeight}}},
         {Perk::SP_DOG_CarryWeight, {{CarryWeight, +10000}}},
         {Perk::SP_HP, {{HitPoints, +10}, {ActionPoints, +1}}},
         {Perk::SP_DOG_HP, {{HitPoints, +15}}},
         {Perk::SP_Rest, {{HealingRate, +2}}},
-        {Perk::SP_DOG_Rest, {{HealingRate, 50, PercentOfProtoValue}}},
+        {Perk::SP_DOG_Rest, {{HealingRate, 0, HalfOfHealingRate}}},
         {Perk::SP_DOG_ArmorClass, {{ArmorClass, +3}}},
         {Perk::SP_ToxicRadResistance, {{ToxicResistance, +10}, {RadiationResistance, +10}}},
         {Perk::Technophobe, {{Strength, +1}, {Endurance, +1}, {Science, -30}, {Crafting, -30}}},

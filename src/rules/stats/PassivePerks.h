@@ -6,12 +6,11 @@ namespace Zelk {
 
 /// A perk that acts simply by being held.
 struct PassivePerk {
-    enum class Unit { Plain, PercentOfProtoValue };
-
     struct Modification {
         ModifyType type;
         int amount;
-        Unit unit = Unit::Plain;
+        /// For the two perks whose amount follows the proto value of the kind's statistic when they are gained.
+        int (*ofProtoValue)(int protoValue) = nullptr;
     };
 
     Perk perk;

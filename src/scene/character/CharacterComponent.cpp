@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
+#include "rules/character/Character.h"
 #include "scene/path/PathCell.h"
 
 namespace Zelk {
@@ -138,6 +139,33 @@ PathCell CharacterComponent::TargetCell() const
 int CharacterComponent::TargetID() const
 {
     return InstanceID();
+}
+
+Shared<Character> CharacterComponent::GetCharacter() const
+{
+    return GetEntity().As<Character>();
+}
+
+void CharacterComponent::WhoopPopup(const std::string&, const Color&, float, float)
+{
+    NotBuiltYet("CharacterComponent::WhoopPopup");
+}
+
+bool CharacterComponent::IsHuman() const
+{
+    NotBuiltYet("CharacterComponent::IsHuman");
+    return false;
+}
+
+void CharacterComponent::PlayAnim(const std::string&)
+{
+    NotBuiltYet("CharacterComponent::PlayAnim");
+}
+
+bool CharacterComponent::InIdleState() const
+{
+    NotBuiltYet("CharacterComponent::InIdleState");
+    return false;
 }
 
 } // namespace Zelk

@@ -4,6 +4,8 @@
 
 namespace Zelk {
 
+class Character;
+
 /// A character in a level: its body, its actions and its part in the party.
 class CharacterComponent : public BehaviorComponent {
 public:
@@ -37,6 +39,14 @@ public:
     int GetTargetAC(bool headshot) const override;
     PathCell TargetCell() const override;
     int TargetID() const override;
+
+    /// Null when the entity is no character.
+    Shared<Character> GetCharacter() const;
+    /// A floating text over the character.
+    void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
+    bool IsHuman() const;
+    void PlayAnim(const std::string& anim);
+    bool InIdleState() const;
 };
 
 } // namespace Zelk

@@ -66,9 +66,11 @@ TEST_F(PointsLayerTest, ProtoValuesFollowTheBaseValues)
 
 TEST_F(PointsLayerTest, LosingAPerkTakesBackWhatItGave)
 {
-    for (const Perk perk : {Perk::Shifty, Perk::Technophobe, Perk::SP_Sequence, Perk::SP_CarryWeight})
+    for (const Perk perk :
+         {Perk::Shifty, Perk::Technophobe, Perk::SP_Sequence, Perk::SP_CarryWeight, Perk::SP_DOG_Rest})
         stats.PerksObservable.Add(perk);
     EXPECT_EQ(FromPerks(ModifyType::CarryWeight), 9600 - 20000);
+    EXPECT_EQ(FromPerks(ModifyType::HealingRate), 12);
     const auto sequence = stats.GetPerksModification(ModifyType::Sequence);
     EXPECT_THAT(std::vector(sequence.begin(), sequence.end()),
                 ElementsAre(Pair(Perk::SP_Sequence, 20), Pair(Perk::Shifty, -7)));

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterRulesClasses();
+void ResetRules();
+
+} // namespace Zelk

@@ -1,0 +1,96 @@
+#include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "rules/results/CharacterResults.h"
+#include "rules/results/ExperienceDataHolder.h"
+#include "scene/character/CharacterComponent.h"
+#include "support/Characters.h"
+#include "support/GameTest.h"
+
+using namespace Zelk;
+using Difficulty = Game::GameDifficult;
+
+namespace {
+
+class ResultsTest : public test::GameTest {
+protected:
+    ResultsTest()
+    {
+        const Ref<SceneObject> object = engine::Scene::Create("Player");
+        const Ref<CharacterComponent> component = object->AddComponent<CharacterComponent>();
+        component->SetEntity(player);
+        const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();
+        control->SetCharacterComponent(component);
+        Game::World()->SetPlayer(control);
+    }
+
+    int Experience() const { return player->ProtoStats().ExperiencePointsObservable.Value(); }
+
+    Shared<Character> player = test::MakeCharacter(Character::CharacterCaps::Player);
+    ExperienceDataHolder& experience = Game::World()->experienceDataHolder();
+};
+
+TEST_F(ResultsTest, CountersAndTablesComeBackAsTheyWent)
+{
+    CharacterResults results;
+    results.AddData(CharacterResults::Data::Crits, 3);
+    results.AddDataMax(CharacterResults::Data::DamageMax, 40);
+    results.AddDataMax(CharacterResults::Data::DamageMax, 25);
+    results.Kill("rat", 2);
+    for (const auto& [weapon, uses] : {std::pair{"A", 3}, {"B", 5}, {"C", 5}})
+        results.Attack(weapon, uses);
+    EXPECT_EQ(results.GetBestWeapon(), "C");
+    EXPECT_EQ(CharacterResults().GetBestWeapon(), std::nullopt);
+
+    Json record;
+    results.Serialize(record);
+    CharacterResults loaded;
+    loaded.Deserialize(record);
+    Json again;
+    loaded.Serialize(again);
+    EXPECT_EQ(again, record);
+    EXPECT_EQ(loaded.GetData(CharacterResults::Data::DamageMax), 40);
+
+    // Fewer counters than there are load, and the rest stay 0; more are ignored.
+    loaded.Deserialize(Json::Parse(R"({"results_data": ["1", "2"]})"));
+    EXPECT_EQ(loaded.GetData(CharacterResults::Data::CollectMoney), 2);
+    EXPECT_EQ(loaded.GetData(CharacterResults::Data::CollectAmmo), 0);
+    EXPECT_EQ(loaded.kills.Count(), 0);
+}
+
+TEST_F(ResultsTest, AnAwardOutsideBattleIsGivenAtOnceWithTheBonuses)
+{
+    player->ProtoStats().PerksObservable.Add(Perk::SP_AddExp);
+    Game::World()->SetGameDifficult(Difficulty::Casual);
+    EXPECT_EQ(experience.AddExp(10, true), 12);
+    EXPECT_EQ(Experience(), 13);
+
+    Game::World()->battle().mInBattle = true;
+    EXPECT_EQ(experience.AddExp(10, false), 12);
+    EXPECT_EQ(experience.AddExp(30, true), 30);
+    EXPECT_EQ(experience.GetBattleExp(), 30);
+    EXPECT_EQ(Experience(), 26);
+}
+
+TEST_F(ResultsTest, TheBattlePoolGoesToThePlayerAlone)
+{
+    const std::tuple<Difficulty, int> cases[] = {
+        {Difficulty::Normal, 120}, {Difficulty::Casual, 138}, {Difficulty::Expert, 108}};
+    for (const auto& [difficulty, gained] : cases) {
+        Game::World()->SetGameDifficult(difficulty);
+        const int before = Experience();
+        experience.Init(120);
+        experience.OnBattleEnd();
+        EXPECT_EQ(Experience() - before, gained) << engine::EnumName(difficulty);
+        EXPECT_EQ(experience.GetBattleExp(), 0);
+    }
+    const int before = Experience();
+    experience.OnBattleEnd();
+    EXPECT_EQ(Experience(), before);
+}
+
+} // namespace
