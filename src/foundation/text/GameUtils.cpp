@@ -31,9 +31,11 @@ void Append(std::vector<Node*>& nodes, const std::vector<Node*>& more)
     nodes.insert(nodes.end(), more.begin(), more.end());
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+/// Stops once the text is longer than `longest`, so that a long value in a text of many tokens cannot make it huge.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to, std::size_t longest)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos && text.size() <= longest;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
@@ -65,7 +67,8 @@ std::string GameUtils::ParseValue(const Ref<EntityComponent>& storage, std::stri
             return result;
         }
         const std::string token = result.substr(open, close - open + 1);
-        ReplaceAll(result, token, TextTokens::ValueOf(storage, std::string_view(token).substr(1, token.size() - 2)));
+        ReplaceAll(result, token, TextTokens::ValueOf(storage, std::string_view(token).substr(1, token.size() - 2)),
+                   LongestExpandedText);
     }
 }
 

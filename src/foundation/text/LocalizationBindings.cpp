@@ -4,14 +4,13 @@
 #include "engine/core/Text.h"
 #include "foundation/text/Localization.h"
 #include "foundation/text/TextFormat.h"
+#include "game/Game.h"
 
 #include <array>
 
 namespace Zelk {
 
 namespace {
-
-constexpr float GramsInKilogram = 1000;
 
 const std::array PercentKinds = {ModifyType::DamageResistance,       ModifyType::ToxicResistance,
                                  ModifyType::RadiationResistance,    ModifyType::DamageResistanceHead,
@@ -50,7 +49,7 @@ std::string LocalizationBindings::GetModifierKey(ModifyType type)
 std::string LocalizationBindings::GetModifierValue(ModifyType type, int value)
 {
     if (type == ModifyType::CarryWeight)
-        return Localized("playerinfo.weight", static_cast<float>(value) / GramsInKilogram);
+        return Localized("playerinfo.weight", Game::GramsToKg(value));
     if (std::ranges::find(PercentKinds, type) != PercentKinds.end())
         return Localized("playerinfo.percent", value);
     return Localized("playerinfo.value", value);

@@ -1,9 +1,13 @@
 #include "foundation/text/TextTokens.h"
 
+#include "combat/control/PlayerControl.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/text/GameUtils.h"
+#include "game/Game.h"
+#include "game/time/WorldTime.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
 
@@ -12,20 +16,43 @@ namespace {
 using Storage = const Ref<EntityComponent>&;
 using TokenValue = std::string (*)(Storage storage);
 
-/// A value whose source is still to come: the text shows nothing in its place.
-template<const char* Source>
-std::string Awaited(Storage)
+/// The keyword through which a character knows whom it is talking to.
+constexpr std::string_view CommunicationKey = "__COMMUNICATIONOBJ";
+
+/// A value of the player's character whose rules are still to come: the text shows nothing in its place.
+template<const char* Operation>
+std::string OfPlayerCharacter(Storage)
 {
-    NotBuiltYet(Source);
+    NotBuiltYet(Operation);
     return "";
 }
 
-constexpr char PlayerName[] = "Game::PlayerName";
-constexpr char PlayerCharacter[] = "Game::GetPlayerCharacter";
-constexpr char StorageCharacter[] = "CharacterComponent";
+/// Likewise for the character that the text is about; "" when the text is about no character.
+template<const char* Operation>
+std::string OfStorageCharacter(Storage storage)
+{
+    if (storage.Is<CharacterComponent>())
+        NotBuiltYet(Operation);
+    return "";
+}
+
+constexpr char CurrentHP[] = "Character::HP";
+constexpr char MaxHP[] = "CharacterFinalStats::HitPoints";
+constexpr char Hunger[] = "HungerAddiction::Hunger";
+constexpr char MaxHunger[] = "HungerAddiction::CriticalThreshold";
+constexpr char Radiation[] = "Radiation::Value";
+constexpr char MaxRadiation[] = "Radiation::MaxRadiation";
 constexpr char HandWeapon[] = "Character::GetActiveHand";
-constexpr char WorldClock[] = "Game::GetWorldTime";
+constexpr char ShortName[] = "CharacterComponent::GetShortName";
+constexpr char Level[] = "CharacterFinalStats::Level";
+constexpr char Experience[] = "CharacterProtoStats::Experience";
 constexpr char Vehicle[] = "Game::Vehicle";
+
+std::string PlayerName(Storage)
+{
+    const Ref<Game>& game = Game::World();
+    return game ? game->PlayerName() : "";
+}
 
 std::string SelfName(Storage storage)
 {
@@ -37,35 +64,62 @@ std::string TeamName(Storage)
     return std::string(GameUtils::TeamMarker);
 }
 
+std::string WorldClock(Storage)
+{
+    const Ref<Game>& game = Game::World();
+    return std::to_string(game ? game->worldTime().Time() : 0);
+}
+
+std::string WorldWeek(Storage)
+{
+    const Ref<Game>& game = Game::World();
+    return std::to_string(game ? game->worldTime().Week() : 0);
+}
+
+std::string CommunicationName(Storage storage)
+{
+    const Shared<Entity> entity = storage.Is<CharacterComponent>() ? storage->GetEntity() : nullptr;
+    return entity ? entity->GetValue(CommunicationKey) : "";
+}
+
+std::string VehicleFuel(Storage)
+{
+    NotBuiltYet(Vehicle);
+    return "";
+}
+
 const std::pair<std::string_view, TokenValue> Tokens[] = {
-    {"PLAYER.NAME", Awaited<PlayerName>},
-    {"PLAYER.HP", Awaited<PlayerCharacter>},
-    {"PLAYER.MAXHP", Awaited<PlayerCharacter>},
-    {"PLAYER.HUNGER", Awaited<PlayerCharacter>},
-    {"PLAYER.MAXHUNGER", Awaited<PlayerCharacter>},
-    {"PLAYER.RAD", Awaited<PlayerCharacter>},
-    {"PLAYER.MAXRAD", Awaited<PlayerCharacter>},
-    {"HAND.WEAPON.NAME", Awaited<HandWeapon>},
-    {"CHARACTER.NAME", Awaited<StorageCharacter>},
-    {"CHARACTER.HP", Awaited<StorageCharacter>},
-    {"CHARACTER.MAXHP", Awaited<StorageCharacter>},
-    {"CHARACTER.HIGHHP", Awaited<StorageCharacter>},
-    {"CHARACTER.LOWHP", Awaited<StorageCharacter>},
-    {"CHARACTER.LEVEL", Awaited<StorageCharacter>},
-    {"CHARACTER.EXP", Awaited<StorageCharacter>},
-    {"CHARACTER.EXPLEVEL", Awaited<StorageCharacter>},
-    {"COMMUNICATION.NAME", Awaited<StorageCharacter>},
+    {"PLAYER.NAME", PlayerName},
+    {"PLAYER.HP", OfPlayerCharacter<CurrentHP>},
+    {"PLAYER.MAXHP", OfPlayerCharacter<MaxHP>},
+    {"PLAYER.HUNGER", OfPlayerCharacter<Hunger>},
+    {"PLAYER.MAXHUNGER", OfPlayerCharacter<MaxHunger>},
+    {"PLAYER.RAD", OfPlayerCharacter<Radiation>},
+    {"PLAYER.MAXRAD", OfPlayerCharacter<MaxRadiation>},
+    {"HAND.WEAPON.NAME", OfPlayerCharacter<HandWeapon>},
+    {"CHARACTER.NAME", OfStorageCharacter<ShortName>},
+    {"CHARACTER.HP", OfStorageCharacter<CurrentHP>},
+    {"CHARACTER.MAXHP", OfStorageCharacter<MaxHP>},
+    {"CHARACTER.HIGHHP", OfStorageCharacter<MaxHP>},
+    {"CHARACTER.LOWHP", OfStorageCharacter<MaxHP>},
+    {"CHARACTER.LEVEL", OfStorageCharacter<Level>},
+    {"CHARACTER.EXP", OfStorageCharacter<Experience>},
+    {"CHARACTER.EXPLEVEL", OfStorageCharacter<Level>},
+    {"COMMUNICATION.NAME", CommunicationName},
     {"SELF", SelfName},
     {"TEAM", TeamName},
-    {"TIME", Awaited<WorldClock>},
-    {"WEEK", Awaited<WorldClock>},
-    {"VEHICLE.FUEL", Awaited<Vehicle>},
+    {"TIME", WorldClock},
+    {"WEEK", WorldWeek},
+    {"VEHICLE.FUEL", VehicleFuel},
 };
 
-std::string PlayerKeyword(std::string_view)
+std::string PlayerKeyword(std::string_view name)
 {
-    NotBuiltYet(PlayerCharacter);
-    return "";
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerControl> player = game ? game->Player() : nullptr;
+    const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr;
+    const Shared<Entity> entity = character ? character->GetEntity() : nullptr;
+    return entity ? entity->GetValue(name) : "";
 }
 
 } // namespace

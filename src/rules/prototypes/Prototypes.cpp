@@ -4,9 +4,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Template.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/assets/DataAssets.h"
 #include "foundation/text/Localization.h"
+#include "game/Game.h"
 #include "rules/items/WeaponProto.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "screens/character/SpecTreeView.h"
@@ -90,17 +90,6 @@ void CreatureProto::ReleaseInternal()
 
 namespace Zelk {
 
-namespace {
-
-/// The experience rules of the running game.
-int CalcUpLevelXP(int, bool)
-{
-    NotBuiltYet("Game::CalcUpLevelXP");
-    return 0;
-}
-
-} // namespace
-
 void CharacterProto::Describe(engine::Type<CharacterProto>& type)
 {
     type.Extends<BehaviorProto>()
@@ -133,12 +122,12 @@ int CharacterProto::GetExperienceOffset() const
 {
     constexpr int FirstLevelWithOffset = 2;
     const int level = Level();
-    return level < FirstLevelWithOffset ? 0 : CalcUpLevelXP(level - 1, IsChildProdigy());
+    return level < FirstLevelWithOffset ? 0 : Game::CalcUpLevelXP(level - 1, IsChildProdigy());
 }
 
 int CharacterProto::GetNextLevelExp() const
 {
-    return CalcUpLevelXP(Level(), IsChildProdigy());
+    return Game::CalcUpLevelXP(Level(), IsChildProdigy());
 }
 
 int CharacterProto::Level() const

@@ -1,11 +1,15 @@
 #include "foundation/text/GameUtils.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Scene.h"
 #include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/text/Localization.h"
 #include "foundation/utils/ProxyComponent.h"
+#include "game/Game.h"
+#include "game/time/WorldTime.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
@@ -47,6 +51,31 @@ TEST_F(GameUtilsTest, TokensAreReplacedEverywhereAndRescanned)
         EXPECT_EQ(Parse(text), expanded) << text;
 }
 
+// Names that the storage does not hold are the player's keywords; the game's own values come from the running game.
+TEST_F(GameUtilsTest, PlayerAndWorldTokensReadTheRunningGame)
+{
+    const Ref<CharacterComponent> hero = engine::Scene::Create("Hero")->AddComponent<CharacterComponent>();
+    hero->SetEntity(MakeShared<Behavior>());
+    hero->GetEntity()->AddKeyValue("fare", "9");
+    hero->GetEntity()->AddKeyValue("oath", "kept");
+    const Ref<PlayerControl> control = hero->GetSceneObject().AddComponent<PlayerControl>();
+    control->SetCharacterComponent(hero);
+    Game::World()->SetPlayer(control);
+    Game::World()->SetPlayerName("Ada");
+    Game::World()->worldTime().SetStartWorldTime(8 * WorldTime::DayInMs + 5);
+    Keep("fare", "3");
+
+    EXPECT_EQ(Parse("$PLAYER.NAME$ $fare$ $oath$ $TIME$ $WEEK$"), "Ada 3 kept 691200005 2");
+    EXPECT_EQ(GameUtils::ParseValue(nullptr, "$fare$"), "9");
+
+    // A character knows whom it talks to; anything else has no one.
+    EXPECT_EQ(GameUtils::ParseValue(hero, "[$COMMUNICATION.NAME$]"), "[]");
+    hero->GetEntity()->AddKeyValue("__COMMUNICATIONOBJ", "Ferryman");
+    EXPECT_EQ(GameUtils::ParseValue(hero, "$COMMUNICATION.NAME$"), "Ferryman");
+    storage->GetEntity()->AddKeyValue("__COMMUNICATIONOBJ", "Nobody");
+    EXPECT_EQ(Parse("[$COMMUNICATION.NAME$]"), "[]");
+}
+
 // A player may name the character after a token, and a keyword may hold the token it is read under.
 TEST_F(GameUtilsTest, ValueThatHoldsItsOwnTokenStopsExpanding)
 {
@@ -54,7 +83,8 @@ TEST_F(GameUtilsTest, ValueThatHoldsItsOwnTokenStopsExpanding)
     Keep("twice", "$twice$$twice$");
     Keep("ping", "[$pong$]");
     Keep("pong", "($ping$)");
-    for (const char* text : {"Say $echo$", "Say $twice$", "Say $ping$"}) {
+    Game::World()->SetPlayerName("$PLAYER.NAME$ the Second");
+    for (const char* text : {"Say $echo$", "Say $twice$", "Say $ping$", "Say $PLAYER.NAME$"}) {
         SCOPED_TRACE(text);
         EXPECT_THAT(Parse(text), testing::StartsWith("Say "));
         EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("does not stop expanding")));
