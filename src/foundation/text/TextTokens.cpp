@@ -36,7 +36,9 @@ std::string OfStorageCharacter(Storage storage)
     return "";
 }
 
-constexpr char CurrentHP[] = "Character::HP";
+/// The operations that the values wait for; named apart from the classes that will hold them.
+namespace awaited {
+constexpr char HP[] = "Character::HP";
 constexpr char MaxHP[] = "CharacterFinalStats::HitPoints";
 constexpr char Hunger[] = "HungerAddiction::Hunger";
 constexpr char MaxHunger[] = "HungerAddiction::CriticalThreshold";
@@ -47,6 +49,7 @@ constexpr char ShortName[] = "CharacterComponent::GetShortName";
 constexpr char Level[] = "CharacterFinalStats::Level";
 constexpr char Experience[] = "CharacterProtoStats::Experience";
 constexpr char Vehicle[] = "Game::Vehicle";
+} // namespace awaited
 
 std::string PlayerName(Storage)
 {
@@ -84,27 +87,27 @@ std::string CommunicationName(Storage storage)
 
 std::string VehicleFuel(Storage)
 {
-    NotBuiltYet(Vehicle);
+    NotBuiltYet(awaited::Vehicle);
     return "";
 }
 
 const std::pair<std::string_view, TokenValue> Tokens[] = {
     {"PLAYER.NAME", PlayerName},
-    {"PLAYER.HP", OfPlayerCharacter<CurrentHP>},
-    {"PLAYER.MAXHP", OfPlayerCharacter<MaxHP>},
-    {"PLAYER.HUNGER", OfPlayerCharacter<Hunger>},
-    {"PLAYER.MAXHUNGER", OfPlayerCharacter<MaxHunger>},
-    {"PLAYER.RAD", OfPlayerCharacter<Radiation>},
-    {"PLAYER.MAXRAD", OfPlayerCharacter<MaxRadiation>},
-    {"HAND.WEAPON.NAME", OfPlayerCharacter<HandWeapon>},
-    {"CHARACTER.NAME", OfStorageCharacter<ShortName>},
-    {"CHARACTER.HP", OfStorageCharacter<CurrentHP>},
-    {"CHARACTER.MAXHP", OfStorageCharacter<MaxHP>},
-    {"CHARACTER.HIGHHP", OfStorageCharacter<MaxHP>},
-    {"CHARACTER.LOWHP", OfStorageCharacter<MaxHP>},
-    {"CHARACTER.LEVEL", OfStorageCharacter<Level>},
-    {"CHARACTER.EXP", OfStorageCharacter<Experience>},
-    {"CHARACTER.EXPLEVEL", OfStorageCharacter<Level>},
+    {"PLAYER.HP", OfPlayerCharacter<awaited::HP>},
+    {"PLAYER.MAXHP", OfPlayerCharacter<awaited::MaxHP>},
+    {"PLAYER.HUNGER", OfPlayerCharacter<awaited::Hunger>},
+    {"PLAYER.MAXHUNGER", OfPlayerCharacter<awaited::MaxHunger>},
+    {"PLAYER.RAD", OfPlayerCharacter<awaited::Radiation>},
+    {"PLAYER.MAXRAD", OfPlayerCharacter<awaited::MaxRadiation>},
+    {"HAND.WEAPON.NAME", OfPlayerCharacter<awaited::HandWeapon>},
+    {"CHARACTER.NAME", OfStorageCharacter<awaited::ShortName>},
+    {"CHARACTER.HP", OfStorageCharacter<awaited::HP>},
+    {"CHARACTER.MAXHP", OfStorageCharacter<awaited::MaxHP>},
+    {"CHARACTER.HIGHHP", OfStorageCharacter<awaited::MaxHP>},
+    {"CHARACTER.LOWHP", OfStorageCharacter<awaited::MaxHP>},
+    {"CHARACTER.LEVEL", OfStorageCharacter<awaited::Level>},
+    {"CHARACTER.EXP", OfStorageCharacter<awaited::Experience>},
+    {"CHARACTER.EXPLEVEL", OfStorageCharacter<awaited::Level>},
     {"COMMUNICATION.NAME", CommunicationName},
     {"SELF", SelfName},
     {"TEAM", TeamName},
