@@ -1,12 +1,18 @@
 #include "foundation/text/TextTokens.h"
 
 #include "combat/control/PlayerControl.h"
+#include "engine/core/Scalar.h"
+#include "engine/core/Text.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/text/GameUtils.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
+#include "rules/character/Character.h"
+#include "rules/conditions/BodyConditions.h"
+#include "rules/items/Item.h"
+#include "rules/prototypes/KindProto.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
@@ -19,37 +25,133 @@ using TokenValue = std::string (*)(Storage storage);
 /// The keyword through which a character knows whom it is talking to.
 constexpr std::string_view CommunicationKey = "__COMMUNICATIONOBJ";
 
-/// A value of the player's character whose rules are still to come: the text shows nothing in its place.
-template<const char* Operation>
-std::string OfPlayerCharacter(Storage)
+/// The shares of the hit-point maximum that texts call high and low; truncated.
+constexpr float HighHPShare = 0.8f;
+constexpr float LowHPShare = 0.2f;
+
+/// The character of the player, whose statistics a text may show.
+Shared<Character> PlayerCharacter()
 {
-    NotBuiltYet(Operation);
-    return "";
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerControl> player = game ? game->Player() : nullptr;
+    const Ref<CharacterComponent> component = player ? player->GetCharacterComponent() : nullptr;
+    return component ? component->GetCharacter() : nullptr;
 }
 
-/// Likewise for the character that the text is about; "" when the text is about no character.
-template<const char* Operation>
-std::string OfStorageCharacter(Storage storage)
+/// The character that the text is about: `storage`, when it shows one.
+Shared<Character> StorageCharacter(Storage storage)
+{
+    const Ref<CharacterComponent> component = storage.As<CharacterComponent>();
+    return component ? component->GetCharacter() : nullptr;
+}
+
+/// A number of a character with a role; "" for none.
+template<Shared<Character> (*Of)(Storage), class Number>
+std::string Show(Storage storage, Number (*read)(Character&))
+{
+    const Shared<Character> character = Of(storage);
+    if (!character || !character->IsValid())
+        return "";
+    if constexpr (std::is_floating_point_v<Number>)
+        return engine::Text::FromFloat(read(*character));
+    else
+        return std::to_string(read(*character));
+}
+
+Shared<Character> PlayerOf(Storage)
+{
+    return PlayerCharacter();
+}
+
+int HPOf(Character& character)
+{
+    return character.HP();
+}
+
+int MaxHPOf(Character& character)
+{
+    return character.Stats().HitPoints();
+}
+
+int HighHPOf(Character& character)
+{
+    return engine::ToInt(static_cast<float>(character.Stats().HitPoints()) * HighHPShare);
+}
+
+int LowHPOf(Character& character)
+{
+    return engine::ToInt(static_cast<float>(character.Stats().HitPoints()) * LowHPShare);
+}
+
+int LevelOf(Character& character)
+{
+    return character.Stats().Level();
+}
+
+int ExperienceOf(Character& character)
+{
+    return character.ProtoStats().ExperiencePointsObservable.Value();
+}
+
+int NextLevelExperienceOf(Character& character)
+{
+    return Game::CalcUpLevelXP(character.Stats().Level(), character.HasPerk(Perk::ChildProdigy));
+}
+
+int HungerOf(Character& character)
+{
+    const HungerAddiction* const hunger = character.HungerAddiction();
+    return hunger ? hunger->Value() : 0;
+}
+
+float DoseOf(Character& character)
+{
+    const Radiation* const radiation = character.Radiation();
+    return radiation ? radiation->Value() : 0;
+}
+
+template<int (*Read)(Character&)>
+std::string OfPlayer(Storage storage)
+{
+    return Show<PlayerOf>(storage, Read);
+}
+
+template<int (*Read)(Character&)>
+std::string OfStorage(Storage storage)
+{
+    return Show<StorageCharacter>(storage, Read);
+}
+
+std::string PlayerDose(Storage storage)
+{
+    return Show<PlayerOf>(storage, DoseOf);
+}
+
+std::string MaxHunger(Storage)
+{
+    return std::to_string(HungerAddiction::CriticalThreshold);
+}
+
+std::string MaxDose(Storage)
+{
+    return engine::Text::FromFloat(Radiation::MaxRadiation);
+}
+
+std::string HandWeaponName(Storage)
+{
+    const Shared<Character> character = PlayerCharacter();
+    if (!character || character->MainItemIndex < 0 || character->MainItemIndex >= std::ssize(character->MainItem))
+        return "";
+    const Shared<Item>& inHand = character->MainItem[character->MainItemIndex];
+    return inHand && inHand->Prototype() ? inHand->Prototype()->Caption() : "";
+}
+
+std::string ShortName(Storage storage)
 {
     if (storage.Is<CharacterComponent>())
-        NotBuiltYet(Operation);
+        NotBuiltYet("CharacterComponent::GetShortName");
     return "";
 }
-
-/// The operations that the values wait for; named apart from the classes that will hold them.
-namespace awaited {
-constexpr char HP[] = "Character::HP";
-constexpr char MaxHP[] = "CharacterFinalStats::HitPoints";
-constexpr char Hunger[] = "HungerAddiction::Hunger";
-constexpr char MaxHunger[] = "HungerAddiction::CriticalThreshold";
-constexpr char Radiation[] = "Radiation::Value";
-constexpr char MaxRadiation[] = "Radiation::MaxRadiation";
-constexpr char HandWeapon[] = "Character::GetActiveHand";
-constexpr char ShortName[] = "CharacterComponent::GetShortName";
-constexpr char Level[] = "CharacterFinalStats::Level";
-constexpr char Experience[] = "CharacterProtoStats::Experience";
-constexpr char Vehicle[] = "Game::Vehicle";
-} // namespace awaited
 
 std::string PlayerName(Storage)
 {
@@ -87,27 +189,27 @@ std::string CommunicationName(Storage storage)
 
 std::string VehicleFuel(Storage)
 {
-    NotBuiltYet(awaited::Vehicle);
+    NotBuiltYet("Game::Vehicle");
     return "";
 }
 
 const std::pair<std::string_view, TokenValue> Tokens[] = {
     {"PLAYER.NAME", PlayerName},
-    {"PLAYER.HP", OfPlayerCharacter<awaited::HP>},
-    {"PLAYER.MAXHP", OfPlayerCharacter<awaited::MaxHP>},
-    {"PLAYER.HUNGER", OfPlayerCharacter<awaited::Hunger>},
-    {"PLAYER.MAXHUNGER", OfPlayerCharacter<awaited::MaxHunger>},
-    {"PLAYER.RAD", OfPlayerCharacter<awaited::Radiation>},
-    {"PLAYER.MAXRAD", OfPlayerCharacter<awaited::MaxRadiation>},
-    {"HAND.WEAPON.NAME", OfPlayerCharacter<awaited::HandWeapon>},
-    {"CHARACTER.NAME", OfStorageCharacter<awaited::ShortName>},
-    {"CHARACTER.HP", OfStorageCharacter<awaited::HP>},
-    {"CHARACTER.MAXHP", OfStorageCharacter<awaited::MaxHP>},
-    {"CHARACTER.HIGHHP", OfStorageCharacter<awaited::MaxHP>},
-    {"CHARACTER.LOWHP", OfStorageCharacter<awaited::MaxHP>},
-    {"CHARACTER.LEVEL", OfStorageCharacter<awaited::Level>},
-    {"CHARACTER.EXP", OfStorageCharacter<awaited::Experience>},
-    {"CHARACTER.EXPLEVEL", OfStorageCharacter<awaited::Level>},
+    {"PLAYER.HP", OfPlayer<HPOf>},
+    {"PLAYER.MAXHP", OfPlayer<MaxHPOf>},
+    {"PLAYER.HUNGER", OfPlayer<HungerOf>},
+    {"PLAYER.MAXHUNGER", MaxHunger},
+    {"PLAYER.RAD", PlayerDose},
+    {"PLAYER.MAXRAD", MaxDose},
+    {"HAND.WEAPON.NAME", HandWeaponName},
+    {"CHARACTER.NAME", ShortName},
+    {"CHARACTER.HP", OfStorage<HPOf>},
+    {"CHARACTER.MAXHP", OfStorage<MaxHPOf>},
+    {"CHARACTER.HIGHHP", OfStorage<HighHPOf>},
+    {"CHARACTER.LOWHP", OfStorage<LowHPOf>},
+    {"CHARACTER.LEVEL", OfStorage<LevelOf>},
+    {"CHARACTER.EXP", OfStorage<ExperienceOf>},
+    {"CHARACTER.EXPLEVEL", OfStorage<NextLevelExperienceOf>},
     {"COMMUNICATION.NAME", CommunicationName},
     {"SELF", SelfName},
     {"TEAM", TeamName},
@@ -118,11 +220,8 @@ const std::pair<std::string_view, TokenValue> Tokens[] = {
 
 std::string PlayerKeyword(std::string_view name)
 {
-    const Ref<Game>& game = Game::World();
-    const Ref<PlayerControl> player = game ? game->Player() : nullptr;
-    const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr;
-    const Shared<Entity> entity = character ? character->GetEntity() : nullptr;
-    return entity ? entity->GetValue(name) : "";
+    const Shared<Character> character = PlayerCharacter();
+    return character ? character->GetValue(name) : "";
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
+#include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
+#include "support/Characters.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
 namespace {
 
+using test::MakeCharacter;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -29,6 +32,13 @@ protected:
 
     std::string Parse(std::string_view text) { return GameUtils::ParseValue(storage, text); }
     void Keep(const char* key, const char* value) { storage->GetEntity()->AddKeyValue(key, value); }
+
+    static Ref<CharacterComponent> Show(const Shared<Character>& character, const char* name)
+    {
+        const Ref<CharacterComponent> component = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
+        component->SetEntity(character);
+        return component;
+    }
 
     Ref<EntityComponent> storage;
 };
@@ -54,26 +64,39 @@ TEST_F(GameUtilsTest, TokensAreReplacedEverywhereAndRescanned)
 // Names that the storage does not hold are the player's keywords; the game's own values come from the running game.
 TEST_F(GameUtilsTest, PlayerAndWorldTokensReadTheRunningGame)
 {
-    const Ref<CharacterComponent> hero = engine::Scene::Create("Hero")->AddComponent<CharacterComponent>();
-    hero->SetEntity(MakeShared<Behavior>());
-    hero->GetEntity()->AddKeyValue("fare", "9");
-    hero->GetEntity()->AddKeyValue("oath", "kept");
-    const Ref<PlayerControl> control = hero->GetSceneObject().AddComponent<PlayerControl>();
-    control->SetCharacterComponent(hero);
-    Game::World()->SetPlayer(control);
+    const Shared<Character> player = MakeCharacter(Character::CharacterCaps::Player);
+    player->AddKeyValue("fare", "9");
+    player->AddKeyValue("oath", "kept");
+    Game::World()->SetPlayer(Show(player, "Hero")->GetSceneObject().AddComponent<PlayerControl>());
+    Game::World()->Player()->SetCharacterComponent(player->GetCharacterComponent());
     Game::World()->SetPlayerName("Ada");
     Game::World()->worldTime().SetStartWorldTime(8 * WorldTime::DayInMs + 5);
     Keep("fare", "3");
 
     EXPECT_EQ(Parse("$PLAYER.NAME$ $fare$ $oath$ $TIME$ $WEEK$"), "Ada 3 kept 691200005 2");
     EXPECT_EQ(GameUtils::ParseValue(nullptr, "$fare$"), "9");
+    EXPECT_EQ(Parse("$PLAYER.HP$/$PLAYER.MAXHP$ $PLAYER.RAD$/$PLAYER.MAXRAD$ $PLAYER.HUNGER$/$PLAYER.MAXHUNGER$"),
+              "31/31 0/1500 0/1500");
 
     // A character knows whom it talks to; anything else has no one.
+    const Ref<CharacterComponent> hero = player->GetCharacterComponent();
     EXPECT_EQ(GameUtils::ParseValue(hero, "[$COMMUNICATION.NAME$]"), "[]");
-    hero->GetEntity()->AddKeyValue("__COMMUNICATIONOBJ", "Ferryman");
+    player->AddKeyValue("__COMMUNICATIONOBJ", "Ferryman");
     EXPECT_EQ(GameUtils::ParseValue(hero, "$COMMUNICATION.NAME$"), "Ferryman");
     storage->GetEntity()->AddKeyValue("__COMMUNICATIONOBJ", "Nobody");
     EXPECT_EQ(Parse("[$COMMUNICATION.NAME$]"), "[]");
+}
+
+TEST_F(GameUtilsTest, CharacterTokensShowTheStatisticsOfTheStorage)
+{
+    const Shared<Character> guard = MakeCharacter();
+    guard->ProtoStats().SetPrimaryValue(Primary::Endurance, 6);
+    guard->SetHP(20);
+    EXPECT_EQ(GameUtils::ParseValue(Show(guard, "Guard"),
+                                    "$CHARACTER.HP$/$CHARACTER.MAXHP$ $CHARACTER.HIGHHP$ $CHARACTER.LOWHP$ "
+                                    "$CHARACTER.LEVEL$ $CHARACTER.EXP$ $CHARACTER.EXPLEVEL$"),
+              fmt::format("20/33 26 6 1 0 {}", Game::CalcUpLevelXP(1, false)));
+    EXPECT_EQ(Parse("[$CHARACTER.HP$$CHARACTER.LEVEL$$PLAYER.HP$]"), "[]");
 }
 
 // A player may name the character after a token, and a keyword may hold the token it is read under.
