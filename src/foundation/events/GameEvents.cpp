@@ -1,6 +1,12 @@
 #include "foundation/events/GameEvents.h"
 
+#include "combat/control/PlayerControl.h"
 #include "foundation/NotBuiltYet.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "rules/results/CharacterResults.h"
+#include "rules/results/ExperienceDataHolder.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
 
@@ -88,7 +94,17 @@ void GameEvents::ResetEvents()
 
 void GameEvents::OnBattleEnd() const
 {
-    NotBuiltYet("GameEvents::OnBattleEnd");
+    const Ref<Game>& game = Game::World();
+    if (!game)
+        return;
+    game->experienceDataHolder().OnBattleEnd();
+    NotBuiltYet("CharacterComponent::OnBattleEnd");
+    NotBuiltYet("PlayerControl::OnEndBattle");
+    NotBuiltYet("PlayerHUD::HasWaitState");
+    const Ref<PlayerControl> player = game->Player();
+    const Ref<CharacterComponent> component = player ? player->GetCharacterComponent() : nullptr;
+    if (const Shared<Character> character = component ? component->GetCharacter() : nullptr)
+        character->results().AddData(CharacterResults::Data::Battles, 1);
 }
 
 } // namespace Zelk

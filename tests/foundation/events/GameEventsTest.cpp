@@ -1,6 +1,15 @@
 #include "foundation/events/GameEvents.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "rules/results/CharacterResults.h"
+#include "rules/results/ExperienceDataHolder.h"
+#include "scene/character/CharacterComponent.h"
+#include "support/Characters.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +99,26 @@ TEST(GameEventsTest, HandlerThatLeavesDuringARaiseFinishesThatRaise)
     events.OnMinuteTime();
     EXPECT_EQ(leaver.calls, 1);
     EXPECT_EQ(after.calls, 2);
+}
+
+class BattleEndTest : public test::GameTest {};
+
+// The end of a battle shares out its pool of experience and counts the battle in the player's results.
+TEST_F(BattleEndTest, EndOfABattleIsCountedForThePlayer)
+{
+    const Shared<Character> player = test::MakeCharacter(Character::CharacterCaps::Player);
+    const Ref<CharacterComponent> hero = engine::Scene::Create("Hero")->AddComponent<CharacterComponent>();
+    hero->SetEntity(player);
+    Game::World()->SetPlayer(hero->GetSceneObject().AddComponent<PlayerControl>());
+    Game::World()->Player()->SetCharacterComponent(hero);
+    Game::World()->experienceDataHolder().Init(40);
+
+    GameEvents& events = Game::World()->gameEvents();
+    events.OnBattleEnd();
+    events.OnBattleEnd();
+    EXPECT_EQ(player->results().GetData(CharacterResults::Data::Battles), 2);
+    EXPECT_EQ(Game::World()->experienceDataHolder().GetBattleExp(), 0);
+    EXPECT_GT(player->ProtoStats().ExperiencePointsObservable.Value(), 0);
 }
 
 } // namespace
