@@ -5,6 +5,7 @@
 #include "engine/core/Type.h"
 #include "engine/scene/Template.h"
 #include "rules/items/ItemProtos.h"
+#include "rules/prototypes/AvaProto.h"
 
 namespace Zelk {
 
@@ -39,6 +40,14 @@ void InteractiveProto::Describe(engine::Type<InteractiveProto>& type)
         .Field("ShowUseAnim", &InteractiveProto::ShowUseAnim)
         .Field("CanUseInBattle", &InteractiveProto::CanUseInBattle)
         .Field("_interactType", &InteractiveProto::_interactType);
+}
+
+void AvaProto::Describe(engine::Type<AvaProto>& type)
+{
+    type.Field("hairColor", &AvaProto::hairColor)
+        .Field("hair", &AvaProto::hair)
+        .Field("beard", &AvaProto::beard)
+        .Field("gender", &AvaProto::gender);
 }
 
 } // namespace Zelk

@@ -2,6 +2,7 @@
 
 #include "engine/core/Type.h"
 #include "rules/items/WeaponProto.h"
+#include "rules/prototypes/AvaProto.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "rules/prototypes/DestructibleProtos.h"
@@ -12,7 +13,7 @@ void RegisterPrototypeKinds()
 {
     engine::Types::Register<ItemProto, WeaponProto, AmmoProto, ExplosiveProto, ConsumableProto, UniformProto, MemoProto,
                             GeigerProto, ScannerProto, FishingRodProto>();
-    engine::Types::Register<CreatureProto, CharacterProto, ChestProto, DoorProto, InteractiveProto>();
+    engine::Types::Register<CreatureProto, CharacterProto, ChestProto, DoorProto, InteractiveProto, AvaProto>();
 }
 
 } // namespace Zelk
