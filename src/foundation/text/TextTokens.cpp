@@ -11,7 +11,8 @@
 #include "game/time/WorldTime.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"
-#include "rules/items/Item.h"
+#include "rules/items/Weapon.h"
+#include "rules/items/WeaponProto.h"
 #include "rules/prototypes/KindProto.h"
 #include "scene/character/CharacterComponent.h"
 
@@ -137,13 +138,17 @@ std::string MaxDose(Storage)
     return engine::Text::FromFloat(Radiation::MaxRadiation);
 }
 
+/// The weapon that the active hand fights with: the one that it holds, else the body's own.
 std::string HandWeaponName(Storage)
 {
     const Shared<Character> character = PlayerCharacter();
     if (!character || character->MainItemIndex < 0 || character->MainItemIndex >= std::ssize(character->MainItem))
         return "";
     const Shared<Item>& inHand = character->MainItem[character->MainItemIndex];
-    return inHand && inHand->Prototype() ? inHand->Prototype()->Caption() : "";
+    const Shared<EntityProto> weapon = inHand.Is<Weapon>()
+                                           ? inHand->Prototype()
+                                           : Character::GetUnarmedWeaponProto(*character, character->MainItemIndex);
+    return weapon ? weapon->Caption() : "";
 }
 
 std::string ShortName(Storage storage)

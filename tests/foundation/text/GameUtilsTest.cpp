@@ -5,11 +5,14 @@
 #include "engine/scene/Scene.h"
 #include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "rules/character/Character.h"
+#include "rules/items/Weapon.h"
+#include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -77,6 +80,14 @@ TEST_F(GameUtilsTest, PlayerAndWorldTokensReadTheRunningGame)
     EXPECT_EQ(GameUtils::ParseValue(nullptr, "$fare$"), "9");
     EXPECT_EQ(Parse("$PLAYER.HP$/$PLAYER.MAXHP$ $PLAYER.RAD$/$PLAYER.MAXRAD$ $PLAYER.HUNGER$/$PLAYER.MAXHUNGER$"),
               "31/31 0/1500 0/1500");
+
+    // The hand shows the weapon that it holds; another thing in it is no weapon.
+    const Shared<Weapon> spear = MakeShared<Weapon>();
+    spear->SetPrototype(LoadPrototype<WeaponProto>("Entities/Weapon/", "Fallback"));
+    player->MainItem[0] = spear;
+    EXPECT_EQ(Parse("$HAND.WEAPON.NAME$"), Localization::Localize("proto.fallback.short"));
+    player->MainItem[0] = MakeShared<Item>();
+    EXPECT_EQ(Parse("[$HAND.WEAPON.NAME$]"), "[]");
 
     // A character knows whom it talks to; anything else has no one.
     const Ref<CharacterComponent> hero = player->GetCharacterComponent();
