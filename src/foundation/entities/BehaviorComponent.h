@@ -9,9 +9,11 @@ class Behavior;
 /// Runs its entity's behaviour script.
 class BehaviorComponent : public TargetableComponent {
 public:
+    using OnStopUpdate = Event<>;
+
     /// Raised once and cleared whenever the script is stopped or restarted, so that its nodes can let go of what they
     /// listen to.
-    Event<> onStopUpdate;
+    OnStopUpdate onStopUpdate;
 
     /// Null when the entity is no `Behavior`.
     Shared<Behavior> GetBehavior() const;

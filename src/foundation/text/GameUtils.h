@@ -23,8 +23,8 @@ public:
     static constexpr std::string_view TeamMarker = "__PLAYER_AND_TEAM";
 
     /// Replaces each "$NAME$" by a value of the game, or by a keyword of `storage` or else of the player. Inserted
-    /// values are expanded in turn; a text that would never stop growing is given back as far as it got, once an error
-    /// has said so.
+    /// values are expanded in turn; a text that would never stop growing is given back as far as it got, once a
+    /// warning has said so.
     static std::string ParseValue(const Ref<EntityComponent>& storage, std::string_view text);
     /// Turns the bracket markup of dialogs and logs into rich text. The brackets of a coloured span stay visible.
     static std::string ToStyleText(std::string_view phrase);
