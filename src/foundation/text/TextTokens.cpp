@@ -6,6 +6,7 @@
 #include "foundation/NotBuiltYet.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
+#include "foundation/prototypes/EntityProto.h"
 #include "foundation/text/GameUtils.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
@@ -13,7 +14,6 @@
 #include "rules/conditions/BodyConditions.h"
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
-#include "rules/prototypes/KindProto.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
