@@ -5,6 +5,7 @@
 #include "engine/animation/Model.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Text.h"
+#include "engine/core/Type.h"
 
 #include <fmt/format.h>
 

@@ -50,6 +50,23 @@ public:
         return bytes;
     }
 
+    std::string ReadStart(std::size_t count) const
+    {
+        std::string bytes(count, '\0');
+        std::size_t filled = 0;
+        while (filled < count) {
+            const ssize_t got = read(_descriptor, bytes.data() + filled, count - filled);
+            if (got == 0)
+                break;
+            if (got > 0)
+                filled += got;
+            else if (errno != EINTR)
+                Fail("read");
+        }
+        bytes.resize(filled);
+        return bytes;
+    }
+
     void WriteAll(std::string_view bytes) const
     {
         while (!bytes.empty()) {
@@ -139,6 +156,11 @@ std::string Files::Read(const Path& file)
     return OpenFile(file, O_RDONLY).ReadAll();
 }
 
+std::string Files::ReadStart(const Path& file, std::size_t count)
+{
+    return OpenFile(file, O_RDONLY).ReadStart(count);
+}
+
 std::optional<std::string> Files::TryRead(const Path& file)
 {
     try {
@@ -168,6 +190,20 @@ void Files::Replace(const Path& file, std::string_view bytes, std::string_view t
         throw;
     }
     OpenFile(FolderOf(file), O_RDONLY | O_DIRECTORY).FlushToDisk();
+}
+
+void Files::WriteDurably(const Path& file, std::string_view bytes)
+{
+    CreateDirectory(FolderOf(file));
+    const OpenFile output(file, ForWriting);
+    output.WriteAll(bytes);
+    output.FlushToDisk();
+}
+
+void Files::MoveDurably(const Path& from, const Path& to)
+{
+    Move(from, to);
+    OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).FlushToDisk();
 }
 
 void Files::Move(const Path& from, const Path& to)

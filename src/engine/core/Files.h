@@ -30,6 +30,8 @@ public:
     static bool DirectoryExists(const Path& folder);
 
     static std::string Read(const Path& file);
+    /// At most the first `count` bytes.
+    static std::string ReadStart(const Path& file, std::size_t count);
     /// Nothing when the file cannot be read.
     static std::optional<std::string> TryRead(const Path& file);
 
@@ -38,6 +40,11 @@ public:
     /// Leaves the old file or the new one whatever happens, power cuts included. Writes to the file's name with the
     /// suffix first, and removes that again when it fails.
     static void Replace(const Path& file, std::string_view bytes, std::string_view temporarySuffix = ".tmp");
+
+    /// Writes the whole file and waits until it is on the disk. Makes the folders on the way.
+    static void WriteDurably(const Path& file, std::string_view bytes);
+    /// Renames within one file system, replacing a file at `to` in one step, and waits until the rename is on the disk.
+    static void MoveDurably(const Path& from, const Path& to);
 
     static void Move(const Path& from, const Path& to);
     static void Copy(const Path& from, const Path& to);

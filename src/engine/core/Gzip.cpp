@@ -6,22 +6,24 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 
 namespace engine {
 namespace {
 
-constexpr int UsualLevel = 6;
 constexpr int GzipHeaderOnly = 16;
 constexpr std::size_t BlockSize = 1 << 18;
+/// Skipped bytes pass through the stack, so that skipping allocates nothing.
+constexpr std::size_t SkipBlockSize = 4096;
 
 } // namespace
 
-std::string Gzip::Compress(std::string_view bytes)
+std::string Gzip::Compress(std::string_view bytes, int level)
 {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(UsualLevel), &libdeflate_free_compressor);
+        libdeflate_alloc_compressor(std::clamp(level, FastestLevel, SmallestLevel)), &libdeflate_free_compressor);
     if (!compressor)
         throw std::bad_alloc();
     std::string packed(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()), '\0');
@@ -71,8 +73,12 @@ std::string GzipReader::ReadExactly(std::size_t count)
 
 void GzipReader::Skip(std::size_t count)
 {
-    while (count > 0)
-        count -= ReadExactly(std::min(count, BlockSize)).size();
+    std::array<char, SkipBlockSize> scratch;
+    while (count > 0) {
+        if (_ended)
+            throw DataError(fmt::format("The gzip stream holds {} bytes too few", count));
+        count -= Unpack(scratch.data(), std::min(count, scratch.size()));
+    }
 }
 
 std::size_t GzipReader::Unpack(char* into, std::size_t count)

@@ -13,7 +13,11 @@ class Gzip {
 public:
     static constexpr std::size_t DefaultLimit = 1 << 30;
 
-    static std::string Compress(std::string_view bytes);
+    static constexpr int FastestLevel = 1;
+    static constexpr int UsualLevel = 6;
+    static constexpr int SmallestLevel = 12;
+
+    static std::string Compress(std::string_view bytes, int level = UsualLevel);
     /// Throws `DataError` for a stream that is damaged, cut short or holds more than the limit.
     static std::string Decompress(std::string_view packed, std::size_t limit = DefaultLimit);
 };
@@ -32,6 +36,7 @@ public:
     std::string Read(std::size_t count);
     /// Throws when the stream ends first.
     std::string ReadExactly(std::size_t count);
+    /// Allocates nothing.
     void Skip(std::size_t count);
 
 private:

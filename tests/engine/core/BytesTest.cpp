@@ -1,6 +1,7 @@
 #include "engine/core/Binary.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Gzip.h"
+#include "support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -15,8 +16,11 @@ TEST(GzipTest, IsReadPieceByPiece)
     GzipReader reader(packed);
 
     EXPECT_EQ(reader.Read(4), "head");
+    const test::AllocationCounter allocations;
     reader.Skip(1'000'000);
+    EXPECT_EQ(allocations.Count(), 0u) << "skipping";
     EXPECT_EQ(reader.Read(SIZE_MAX), "tail");
+    EXPECT_THROW(reader.Skip(1), DataError);
     EXPECT_THROW(reader.ReadExactly(1), DataError);
     EXPECT_EQ(Gzip::Decompress(Gzip::Compress("")), "");
 }
