@@ -1,0 +1,19 @@
+#include "frontend/cloud/CloudAccountManager.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+bool CloudAccountManager::IsSlotValid(int)
+{
+    NotBuiltYet("CloudAccountManager::IsSlotValid");
+    return false;
+}
+
+std::string CloudAccountManager::GetSlotData(int)
+{
+    NotBuiltYet("CloudAccountManager::GetSlotData");
+    return {};
+}
+
+} // namespace Zelk

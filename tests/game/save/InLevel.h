@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/EngineTest.h"
+
+#include <string>
+
+namespace Zelk::test {
+
+/// Long enough for a level switch: its end of frame and the two loads of later frames.
+constexpr int LevelSwitchFrames = 6;
+
+/// Switches the running game to a level of the content and waits until it is placed.
+void StandInLevel(engine::test::FreshEngine& engine, const std::string& level);
+
+} // namespace Zelk::test

@@ -1,0 +1,129 @@
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
+#include "game/save/InLevel.h"
+#include "game/save/SaveGameLogic.h"
+#include "game/save/SlotFormat.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Zelk::test {
+
+namespace {
+
+using SaveLoad::SaveGameLogic;
+
+constexpr int SurvivalSlot = 1;
+
+/// A game in the level "Camp" with a slot saved already.
+class SaveSurvives : public GameTest {
+protected:
+    SaveSurvives()
+    {
+        game = Game::World().Get();
+        StandInLevel(*this, "Beginning");
+        game->SetPlayerName("Hero 0");
+        EXPECT_TRUE(SaveGameLogic::SaveGame(*game, SurvivalSlot, false));
+        TakeWarnings();
+    }
+
+    std::filesystem::path SlotFile() const
+    {
+        return std::filesystem::path(SaveGameLogic::GetSaveGamePath(SurvivalSlot)) += ".as";
+    }
+
+    /// The player's name in the slot, when the slot is whole.
+    std::string SavedName() const
+    {
+        const std::vector<SlotFormat::Record> records = SlotFormat::Read(SlotFile());
+        for (const auto& [path, body] : records) {
+            if (path == "save.dat")
+                return Json::Parse(body)["player_name"].AsString();
+        }
+        ADD_FAILURE() << "The slot has no header";
+        return "";
+    }
+
+    /// Runs a save in a child process, set up by `prepare`, and answers what `SaveGame` answered there.
+    bool SaveInChild(const std::function<void()>& prepare)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            prepare();
+            _exit(SaveGameLogic::SaveGame(*game, SurvivalSlot, true) ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        return WEXITSTATUS(status) == 0;
+    }
+
+    Game* game = nullptr;
+};
+
+} // namespace
+
+TEST_F(SaveSurvives, AProcessKilledWhileSavingLeavesTheOldSlotOrTheNew)
+{
+    constexpr int kills = 200;
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<int> delay(0, 12000);
+    int saved = 0;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int save = 1;; ++save) {
+                game->SetPlayerName("Hero " + std::to_string(kill * 100000 + save));
+                SaveGameLogic::SaveGame(*game, SurvivalSlot, false);
+            }
+        }
+        usleep(delay(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string name = SavedName();
+        ASSERT_THAT(name, testing::StartsWith("Hero ")) << "after kill " << kill;
+        saved += name != "Hero 0" ? 1 : 0;
+    }
+    // The kills came at many moments, not all before the first save.
+    EXPECT_GT(saved, kills / 2);
+}
+
+TEST_F(SaveSurvives, AFullDiskLeavesTheOldSlot)
+{
+    // A picture that does not pack smaller makes the slot larger than any working file.
+    std::string picture(200 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& byte : picture)
+        byte = static_cast<char>(random());
+    engine::Files::Write(SaveGameLogic::WorkingDirectory() / "Screenshot.png", picture);
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*game, SurvivalSlot, false));
+    const std::string before = engine::Files::Read(SlotFile());
+
+    for (const rlim_t room : {rlim_t{64}, rlim_t{100 * 1024}}) {
+        const bool saved = SaveInChild([room] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Game::World()->SetPlayerName("Lost");
+        });
+        EXPECT_FALSE(saved) << room << " bytes of room";
+        EXPECT_EQ(engine::Files::Read(SlotFile()), before) << room << " bytes of room";
+        EXPECT_FALSE(
+            engine::Files::Exists(std::filesystem::path(SaveGameLogic::GetSaveGamePath(SurvivalSlot)) += ".progress"));
+    }
+    EXPECT_EQ(SavedName(), "Hero 0");
+}
+
+} // namespace Zelk::test
