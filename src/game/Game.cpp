@@ -10,6 +10,8 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/observables/ObservableSet.h"
 #include "frontend/console/Console.h"
+#include "game/quests/Notebook.h"
+#include "game/quests/Quest.h"
 #include "game/scripts/ScriptRunner.h"
 #include "game/services/Analytics.h"
 #include "game/services/GameServices.h"
@@ -33,6 +35,8 @@ Game::Game()
       _worldTime(std::make_unique<WorldTime>()),
       _console(std::make_unique<Console>()),
       _battle(std::make_unique<Battle>()),
+      _quest(std::make_unique<Quest>()),
+      _notebook(std::make_unique<Notebook>()),
       _gameEvents(std::make_unique<GameEvents>()),
       _experienceDataHolder(std::make_unique<ExperienceDataHolder>()),
       _entityHolder(std::make_unique<EntityHolder>()),

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -40,8 +41,10 @@ class GameEvents;
 class GameServices;
 class Item;
 class MouseInputManager;
+class Notebook;
 class PlayerControl;
 class PlayerHUD;
+class Quest;
 class Relationship;
 class ScriptRunner;
 class StateNode;
@@ -163,10 +166,20 @@ public:
     /// Reads `source`, or the file at `path` when `source` is empty. Throws for a file that cannot be read or is no
     /// array, naming it.
     void LoadItems(const std::string& path, std::string_view source);
+    static Json SerializeVector3(const Vector3& vector);
+    static Vector3 DeserializeVector3(const Json& node);
+    static Json SerializeTransform(const Transform& transform);
+    static void DeserializeTransform(Transform& transform, const Json& node);
+
+    // Quests and story notes.
+    Quest& GetQuest() const { return *_quest; }
+    Notebook& GetNotebook() const { return *_notebook; }
 
     // Fog of war of the current level.
     FogArray& FogOfWar() { return _fogOfWar; }
     static void FogOfWarClear(FogArray& fog);
+    /// Reveals a disc around a cell of the walk grid; without an array, in the current level's.
+    static void FogOfWarStep(int cellX, int cellY, int radius, FogArray* fow = nullptr);
     /// All hidden when the level has no fog file yet, or one that is cut short.
     static FogArray LoadFogOfWar(std::string_view level);
 
@@ -311,6 +324,10 @@ private:
     std::string _playerBiography;
     std::string _worldMapID;
     FogArray _fogOfWar{};
+    std::unique_ptr<Quest> _quest;
+    std::unique_ptr<Notebook> _notebook;
+    /// The names in the entity file being read, so that a later record of the same name is skipped.
+    std::unordered_set<std::string> _loadedCheck;
     std::unique_ptr<GameEvents> _gameEvents;
     std::unique_ptr<ExperienceDataHolder> _experienceDataHolder;
     engine::BasicEvent<bool(std::int64_t&)> _onScrollTime;

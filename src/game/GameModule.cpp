@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "game/Game.h"
 #include "game/exits/LevelExits.h"
+#include "game/save/SaveGameLogic.h"
 #include "game/services/GameServices.h"
 #include "game/services/GameSettings.h"
 #include "game/services/HideBuildVersion.h"
@@ -27,6 +28,7 @@ void RegisterGameCoreClasses()
 void ResetGameCore()
 {
     GameSettings::Reset();
+    SaveLoad::SaveGameLogic::Reset();
 }
 
 } // namespace Zelk

@@ -1,5 +1,6 @@
 #include "combat/battle/Battle.h"
 
+#include "engine/core/Json.h"
 #include "foundation/NotBuiltYet.h"
 
 namespace Zelk {
@@ -12,6 +13,16 @@ void Battle::Update()
 void Battle::UnRegisterAll()
 {
     NotBuiltYet("Battle::UnRegisterAll");
+}
+
+void Battle::Serialize(Json& node) const
+{
+    node.Set("inbattle", mInBattle);
+}
+
+void Battle::Deserialize(const Json&)
+{
+    NotBuiltYet("Battle::Deserialize");
 }
 
 void Battle::Reset()

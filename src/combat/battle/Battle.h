@@ -17,6 +17,10 @@ public:
     void Reset();
     void StopSoundBattle();
     bool IsOwnTurn(const CharacterComponent& character) const;
+    /// The save header's "battle" object.
+    void Serialize(Json& node) const;
+    /// A game saved in battle goes on with it.
+    void Deserialize(const Json& node);
 };
 
 } // namespace Zelk
