@@ -17,6 +17,18 @@ PathCell Pathfinder::GetCell(const Vector3&)
     return {};
 }
 
+int Pathfinder::Width() const
+{
+    NotBuiltYet("Pathfinder::Width");
+    return 0;
+}
+
+int Pathfinder::Height() const
+{
+    NotBuiltYet("Pathfinder::Height");
+    return 0;
+}
+
 Node* Pathfinder::FindNode(const Vector3&) const
 {
     NotBuiltYet("Pathfinder::FindNode");

@@ -18,6 +18,10 @@ public:
     /// The cell of a point in the world.
     static PathCell GetCell(const Vector3& position);
 
+    /// In cells.
+    int Width() const;
+    int Height() const;
+
     /// Null outside the grid.
     Node* FindNode(const Vector3& position) const;
     Node* FindNodeByCell(int x, int y) const;
