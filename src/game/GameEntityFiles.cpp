@@ -1,4 +1,5 @@
 #include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -18,6 +19,7 @@
 #include "game/quests/Quest.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
+#include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "rules/results/ExperienceDataHolder.h"
 #include "scene/character/CharacterComponent.h"
@@ -62,10 +64,15 @@ Game::GameDifficult DifficultyOf(const Json& header)
 
 // The parts of the header that other parts of the game keep.
 
-Json SerializePlayerStats()
+/// The player's points layer, which the save screens summarise; empty before there is a player.
+Json SerializePlayerStats(const Game& game)
 {
-    NotBuiltYet("CharacterProtoStats::Serialize of the player");
-    return Json::Object();
+    Json stats = Json::Object();
+    const Ref<PlayerControl> player = game.Player();
+    const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr;
+    if (const Shared<Character> record = character ? character->GetCharacter() : nullptr)
+        record->ProtoStats().Serialize(stats);
+    return stats;
 }
 
 Json SerializeWorldMap()
@@ -93,7 +100,7 @@ Json Game::SerializeHeader() const
     _notebook->Serialize(header.Edit("notebook"));
     _quest->Serialize(header.Edit("quest"));
     header.Set("worldmap", SerializeWorldMap());
-    header.Set("battleExp", _experienceDataHolder->battleExp);
+    header.Set("battleExp", _experienceDataHolder->GetBattleExp());
     header.Set("player_ava", _playerAva);
     header.Set("player_name", _playerName);
     header.Set("player_bio", _playerBiography);
@@ -103,7 +110,7 @@ Json Game::SerializeHeader() const
     _battle->Serialize(header.Set("battle", Json::Object()));
     header.Set("difficult", static_cast<int>(_gameDifficult));
     header.Set("save_version", CurrentSaveVersion);
-    header.Set("stats", SerializePlayerStats());
+    header.Set("stats", SerializePlayerStats(*this));
     if (const std::vector<Ref<CharacterComponent>> teamMates = GetAllTeamMates(); !teamMates.empty())
         header.Set("teamMates", TeamMateNames(teamMates));
     return header;
@@ -126,7 +133,7 @@ void Game::DeserializeHeader(const Json& header)
 
     _071_FIX_freeSkillPonts = header["freeSkill"].AsInt();
     _071_FIX_freeStatPonts = header["freeStat"].AsInt();
-    _experienceDataHolder->battleExp = header["battleExp"].AsInt();
+    _experienceDataHolder->Init(header["battleExp"].AsInt());
     _playerAva = header["player_ava"].AsInt();
     _playerName = header["player_name"].AsString();
     _playerBiography = header["player_bio"].AsString();

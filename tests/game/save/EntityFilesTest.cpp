@@ -13,6 +13,7 @@
 #include "game/quests/Notebook.h"
 #include "game/quests/Quest.h"
 #include "game/save/SaveGameLogic.h"
+#include "rules/factions/Relationship.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +169,7 @@ class SaveHeader : public GameTest {};
 TEST_F(SaveHeader, WritesItsKeysInOrderAndReadsThemBack)
 {
     Game& game = *Game::World();
+    game.relationship().Reset();
     game.SetPlayerName("Ilse");
     game.SetPlayerBiography("Born on the dry sea bed.");
     game.SetPlayerAva(4);
@@ -196,7 +198,7 @@ TEST_F(SaveHeader, WritesItsKeysInOrderAndReadsThemBack)
     loadable.Set("level", "Camp");
     game.DeserializeHeader(loadable);
     loadable.Set("level", "");
-    EXPECT_EQ(game.SerializeHeader(), loadable);
+    EXPECT_EQ(game.SerializeHeader().ToString(), loadable.ToString());
     TakeWarnings();
 }
 

@@ -1,0 +1,77 @@
+#include "engine/scene/Scene.h"
+#include "foundation/text/Localization.h"
+#include "frontend/Launch.h"
+#include "game/Game.h"
+#include "game/quests/Quest.h"
+#include "game/save/InLevel.h"
+#include "game/save/LoadGameLogic.h"
+#include "game/save/SaveGameLogic.h"
+#include "game/save/SlotFormat.h"
+#include "game/weather/Weather.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Zelk::test {
+
+namespace {
+
+using SaveLoad::LoadGameLogic;
+using SaveLoad::SaveGameLogic;
+
+constexpr int RoundTripSlot = 3;
+
+class SaveRoundTrip : public GameTest {
+protected:
+    /// As a new process would: a fresh game in a menu scene, over the same data folder.
+    void Restart()
+    {
+        for (const Ref<SceneObject>& root : engine::Scene::AllRoots())
+            engine::DestroyImmediate(*root);
+        ResetGame();
+        WriteContent("Scenes/Menu.scene.json", "{}");
+        engine::Scene::Load("Menu");
+        RunFrames(1);
+        const Ref<SceneObject> object = engine::Scene::Create("Game");
+        object->AddComponent<Weather>();
+        object->AddComponent<Game>();
+        RunFrames(1);
+    }
+
+    std::map<std::string, std::string> WorkingFiles() const
+    {
+        return SlotFormat::Files(SaveGameLogic::WorkingDirectory());
+    }
+};
+
+} // namespace
+
+TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
+{
+    Game& first = *Game::World();
+    first.SetPaused(true);
+    first.NewGame(false);
+    RunFrames(LevelSwitchFrames);
+    first.GetQuest().StartQuest("FindTheWell");
+    first.NextLevel("Beginning", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    first.NextLevel("TrainingCamp", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    ASSERT_EQ(first.LevelName(), "TrainingCamp");
+    ASSERT_TRUE(SaveGameLogic::SaveGame(first, RoundTripSlot, false));
+    const std::map<std::string, std::string> saved = WorkingFiles();
+    EXPECT_TRUE(saved.contains("Beginning.dat"));
+    EXPECT_TRUE(saved.contains("TrainingCamp.dat"));
+
+    Restart();
+    ASSERT_TRUE(LoadGameLogic::LoadGame(*Game::World(), RoundTripSlot));
+    RunFrames(LevelSwitchFrames);
+    Game& second = *Game::World();
+    EXPECT_EQ(second.LevelName(), "TrainingCamp");
+    EXPECT_EQ(second.GetQuest().GetStatus("FindTheWell"), Quest::Status::Active);
+    ASSERT_TRUE(SaveGameLogic::SaveGame(second, RoundTripSlot, false));
+    EXPECT_EQ(WorkingFiles(), saved);
+    TakeWarnings();
+}
+
+} // namespace Zelk::test
