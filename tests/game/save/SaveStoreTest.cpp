@@ -231,6 +231,21 @@ TEST_F(SaveStore, SummarisesASlotWhoseHeaderComesAfterItsLevels)
     EXPECT_EQ(SaveGameLogic::GetSaveGameMetaInfo(13).playerName, "Late");
 }
 
+TEST_F(SaveStore, ASaveAskedForWhileALevelLoadsIsWrittenOnceItIsPlaced)
+{
+    game->NextLevel("TrainingCamp", "EnterPoint", false, false);
+    RunFrames(1);
+    ASSERT_TRUE(game->IsLevelLoading());
+    EXPECT_FALSE(SaveGameLogic::SaveGame(*game, 15, false));
+    EXPECT_FALSE(SaveGameLogic::SaveExist(15));
+
+    RunFrames(LevelSwitchFrames);
+    ASSERT_FALSE(game->IsLevelLoading());
+    EXPECT_TRUE(SaveGameLogic::SaveExist(15));
+    EXPECT_EQ(SaveGameLogic::GetSaveGameMetaInfo(15).locationId, "TrainingCamp");
+    TakeWarnings();
+}
+
 TEST_F(SaveStore, PacksAScreenshotAFifthOfTheScreenEachWay)
 {
     const engine::test::OffScreenDevice device(400, 300);
