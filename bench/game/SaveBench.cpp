@@ -10,11 +10,14 @@
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/save/ZIPHelper.h"
+#include "game/weather/Weather.h"
 #include "support/EngineTest.h"
 #include "support/Goal.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
+
+#include <stdexcept>
 
 using namespace bench;
 using Zelk::Game;
@@ -25,8 +28,10 @@ namespace {
 
 constexpr int EntityRecords = 2000;
 constexpr int KeywordsPerRecord = 24;
+/// Long enough for a level switch: its end of frame and the two loads of later frames.
+constexpr int LevelSwitchFrames = 6;
 
-/// A running game in the level "Camp", with that many entities standing in it.
+/// A running game in the level "Beginning", with that many entities standing in it.
 class SavedWorld : public engine::test::FreshEngine {
 public:
     explicit SavedWorld(int entities)
@@ -34,11 +39,12 @@ public:
         Zelk::RegisterGameClasses();
         Zelk::ResetGame();
         Zelk::Localization::Setup("en", true);
-        game = engine::Scene::Create("Game")->AddComponent<Game>().Get();
-        WriteContent("Scenes/Camp.scene.json", "{}");
-        engine::Scene::KeepAcrossLoads(game->GetSceneObject());
-        engine::Scene::Load("Camp");
-        RunFrames(2);
+        const engine::Ref<engine::SceneObject> object = engine::Scene::Create("Game");
+        object->AddComponent<Zelk::Weather>();
+        game = object->AddComponent<Game>().Get();
+        RunFrames(1);
+        game->NextLevel("Beginning", "EnterPoint", false, false);
+        RunFrames(LevelSwitchFrames);
         for (int i = 0; i < entities; ++i)
             AddEntity(i);
         game->SetPlayerName("Ilse");
@@ -120,7 +126,8 @@ double SummaryTime(int visitedLevels)
         SaveGameLogic::SaveItems(folder / ("Level" + std::to_string(level) + ".dat"),
                                  Zelk::EntityComponent::SaveMask::Level, true);
     }
-    SaveGameLogic::SaveGame(*world.game, 2, false);
+    if (!SaveGameLogic::SaveGame(*world.game, 2, false))
+        throw std::runtime_error("The slot to summarise could not be saved");
     return Measure([] { benchmark::DoNotOptimize(SaveGameLogic::GetSaveGameMetaInfo(2)); });
 }
 
@@ -142,7 +149,7 @@ GOALS(SaveGame)
         .Show();
     Goal("Of which writing the entity records")
         .Seconds(Measure([&] {
-            SaveGameLogic::SaveItems(SaveGameLogic::WorkingDirectory() / "Camp.dat",
+            SaveGameLogic::SaveItems(SaveGameLogic::WorkingDirectory() / (world.game->LevelName() + ".dat"),
                                      Zelk::EntityComponent::SaveMask::Level, true);
         }))
         .Show();
