@@ -1,16 +1,19 @@
 #include "scenario/runtime/FindObjectNode.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "engine/scene/Scene.h"
 #include "foundation/text/GameUtils.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
 
 namespace {
 
-std::vector<Ref<SceneObject>> PlayerAndTeamMates()
+void AddPlayerAndTeamMates(std::vector<Ref<SceneObject>>& list)
 {
-    NotBuiltYet("FindMultipleObjectsNode::GetObjects");
-    return {};
+    for (const Ref<CharacterComponent>& character : engine::Scene::FindAll<CharacterComponent>()) {
+        if (character->IsPlayer() || character->IsTeamMate())
+            list.emplace_back(&character->GetSceneObject());
+    }
 }
 
 } // namespace
@@ -40,15 +43,16 @@ void FindMultipleObjectsNode::DescribeKeys(NodeKeys& keys)
     keys.WhenPresent("objectName", keyName);
 }
 
-std::vector<Ref<SceneObject>> FindMultipleObjectsNode::GetObjects() const
+void FindMultipleObjectsNode::GetObjects(std::vector<Ref<SceneObject>>& list) const
 {
     const bool isVariable = keyName.starts_with('$');
     const std::string name = isVariable ? Expand(keyName) : keyName;
-    if (isVariable && GameUtils::IsTeam(name))
-        return PlayerAndTeamMates();
-
-    const Ref<SceneObject> object = keyName.empty() ? sceneObject : GameUtils::FindHierarchicalSceneObject(name);
-    return object ? std::vector{object} : std::vector<Ref<SceneObject>>();
+    if (isVariable && GameUtils::IsTeam(name)) {
+        AddPlayerAndTeamMates(list);
+        return;
+    }
+    if (const Ref<SceneObject> object = keyName.empty() ? sceneObject : GameUtils::FindHierarchicalSceneObject(name))
+        list.push_back(object);
 }
 
 } // namespace Zelk

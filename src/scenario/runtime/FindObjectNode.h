@@ -33,7 +33,8 @@ public:
     void DescribeKeys(NodeKeys& keys) override;
 
 protected:
-    std::vector<Ref<SceneObject>> GetObjects() const;
+    /// Appends what it finds, and clears nothing.
+    void GetObjects(std::vector<Ref<SceneObject>>& list) const;
 
     std::string keyName;
 };

@@ -12,6 +12,8 @@ namespace Zelk {
 class NodeKeys {
 public:
     static NodeKeys ReadFrom(const Json& state) { return {&state, nullptr}; }
+    /// It keeps a pointer to the state.
+    static NodeKeys ReadFrom(const Json&& state) = delete;
     static NodeKeys WriteTo(Json& state) { return {nullptr, &state}; }
 
     /// When the key is absent the value stays as the constructor left it.
