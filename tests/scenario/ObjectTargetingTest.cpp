@@ -1,0 +1,80 @@
+#include "scenario/ScriptTest.h"
+
+using namespace Zelk;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Zelk::test::trail;
+
+namespace {
+
+std::vector<Ref<SceneObject>> gathered;
+
+/// Adds what its key names to `gathered`.
+class GathererNode final : public FindMultipleObjectsNode {
+    void Start() override { GetObjects(gathered); }
+};
+
+class ObjectTargetingTest : public test::ScriptTest {
+protected:
+    ObjectTargetingTest()
+    {
+        ClassCreator::Register<GathererNode>();
+        gathered.clear();
+        Build(R"({"name": "Guard", "children": [{"name": "OldKey", "active": false}, {"name": "Belt",
+                  "children": [{"name": "Knife"}]}]})");
+        engine::Scene::Create("Guard.sleep");
+    }
+    ~ObjectTargetingTest() override { gathered.clear(); }
+};
+
+TEST_F(ObjectTargetingTest, ObjectTestsFollowTheNameRules)
+{
+    const std::pair<std::string, std::string> tests[] = {
+        {R"("ObjectCheckNode")", "y"},
+        {R"("ObjectCheckNode", "objectName": "")", "y"},
+        {R"("ObjectCheckNode", "objectName": "OldKey")", "y"},
+        {R"("ObjectCheckNode", "objectName": "Guard/Belt/Knife")", "y"},
+        {R"("ObjectCheckNode", "objectName": "Nobody")", "n"},
+        {R"("ObjectCheckNode", "objectName": "Guard", "relativeName": "sleep")", "y"},
+        {R"("ObjectCheckNode", "objectName": "Guard", "relativeName": "")", "n"},
+        {R"("ObjectCheckNode", "objectName": "Nobody", "relativeName": "sleep")", "n"},
+        {R"("ObjectHasSiblingNode")", "n"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard")", "y"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "OldKey")", "y"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "Belt/Knife")", "y"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "Knife")", "n"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "Purse")", "n"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "/Key")", "y"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "/Old")", "n"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "siblingName": "/Knife")", "n"},
+        {R"("ObjectHasSiblingNode", "objectName": "Guard", "relativeName": "sleep")", "n"},
+    };
+    for (const auto& [keys, expected] : tests) {
+        Play(R"({"test": {"child": ["y", "n"], "class": )" + keys +
+                 R"(}, "y": {"class": "ActorNode"}, "n": {"class": "ActorNode"}})",
+             owner);
+        EXPECT_EQ(std::exchange(trail, ""), expected) << keys;
+    }
+}
+
+TEST_F(ObjectTargetingTest, SeveralObjectsAreGatheredByTheSameNames)
+{
+    const Ref<SceneObject> guard = engine::Scene::Find("Guard");
+    const std::pair<std::string, std::vector<Ref<SceneObject>>> tests[] = {
+        {R"({})", {owner}},
+        {R"({"objectName": ""})", {owner}},
+        {R"({"objectName": "Guard"})", {guard}},
+        {R"({"objectName": "Nobody"})", {}},
+    };
+    for (const auto& [keys, expected] : tests) {
+        gathered = {guard};
+        Json states;
+        states.Set("g", Json::Parse(keys)).Set("class", "GathererNode");
+        Play(states.ToString(), owner);
+        std::vector<Ref<SceneObject>> wanted{guard};
+        wanted.insert(wanted.end(), expected.begin(), expected.end());
+        EXPECT_EQ(gathered, wanted) << keys;
+    }
+}
+
+} // namespace
