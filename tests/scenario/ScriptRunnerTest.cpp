@@ -1,5 +1,6 @@
 #include "game/scripts/ScriptRunner.h"
 #include "scenario/ScriptTest.h"
+#include "scenario/runtime/CacheGameData.h"
 #include "support/AllocationCounter.h"
 
 using namespace Zelk;
@@ -76,6 +77,17 @@ TEST_F(ScriptRunnerTest, StoppingAnOwnerDropsItsNodesUntold)
     EXPECT_THAT(test::cancels, IsEmpty());
 }
 
+TEST_F(ScriptRunnerTest, ANodeStartedAgainWhileItWaitsIsPolledOnceAFrameAfterwards)
+{
+    PlayActors({{"a", "Pass", "bb"}, {"b", "Hang", ""}});
+    EXPECT_EQ(updates["b"], 2);
+    Pass();
+    EXPECT_EQ(updates["b"], 4);
+    Pass();
+    EXPECT_EQ(updates["b"], 5);
+    EXPECT_EQ(Running(), 1);
+}
+
 TEST_F(ScriptRunnerTest, ACallbackKeepsTheWholeGraphAlive)
 {
     PlayActors({{"a", "Ask", "bc"}, {"b", "Pass", ""}, {"c", "Pass", ""}});
@@ -99,9 +111,27 @@ TEST_F(ScriptRunnerTest, LoopsNeverHoldUpTheFrame)
 {
     PlayActors({{"a", "Delay", "a"}});
     Pass();
-    EXPECT_EQ(std::ssize(trail), 2 + ScriptRunner::MaxPollsInPass);
+    EXPECT_EQ(std::ssize(trail), 1 + ScriptRunner::MaxPollsInPass);
     Pass();
-    EXPECT_EQ(std::ssize(trail), 3 + 2 * ScriptRunner::MaxPollsInPass);
+    EXPECT_EQ(std::ssize(trail), 1 + 2 * ScriptRunner::MaxPollsInPass);
+    EXPECT_EQ(Running(), 1);
+
+    // Both paths come back to the start.
+    Game::World()->StopStates();
+    PlayActors({{"a", "Pass", "bb"}, {"b", "Delay", "a"}});
+    for (int frame = 0; frame < 3; ++frame)
+        Pass();
+    EXPECT_LE(std::ssize(trail), 100);
+    EXPECT_EQ(Running(), 1);
+
+    // Each round builds the graph anew.
+    WriteContent("Scripts/Again.json", R"({"entry": "a", "states": {"a": {"class": "ActorNode", "act": "Delay",
+        "child": ["p"]}, "p": {"class": "PlayStateNode", "script": "Scripts/Again"}}})");
+    Game::World()->StopStates();
+    trail.clear();
+    Game::World()->PlayState(CacheGameData::LoadSequenceFromPath("Scripts/Again"), owner, false);
+    Pass();
+    EXPECT_EQ(std::ssize(trail), 2 + ScriptRunner::MaxChainInPass);
     EXPECT_EQ(Running(), 1);
 
     PlayActors({{"a", "Pass", "bcc"}, {"b", "Hang", ""}, {"c", "Pass", "aa"}});

@@ -19,7 +19,7 @@ void ScriptRunner::PlayState(Shared<StateNode> state, Ref<SceneObject> owner, bo
     ++_depth;
     state->Begin(std::move(owner));
     if ((delayed || !state->Poll()) && !_unwinding)
-        mStates.push_back(std::move(state));
+        mStates.push_back({std::move(state), _pass, _passing ? _chain + 1 : 0});
     if (--_depth == 0)
         _unwinding = false;
 }
@@ -28,47 +28,66 @@ void ScriptRunner::EndRunaway(const StateNode& state)
 {
     Log::Error("{} starts itself without end; the script is stopped", state.Whereabouts());
     _unwinding = true;
-    for (Shared<StateNode>& running : mStates) {
-        if (running && running->GetGraph() == state.GetGraph())
-            running = nullptr;
+    for (Entry& running : mStates) {
+        if (running.state && running.state->GetGraph() == state.GetGraph())
+            running.state = nullptr;
     }
 }
 
 void ScriptRunner::UpdateStates()
 {
     ++_pass;
-    const std::size_t waitingSinceEarlier = mStates.size();
+    _passing = true;
+    // Entries may be added as it goes, which moves them.
     for (std::size_t i = 0; i < mStates.size(); ++i) {
-        const Shared<StateNode> state = mStates[i];
-        if (state && (i < waitingSinceEarlier || MayPollAgain(*state)) && state->Poll())
-            mStates[i] = nullptr;
+        const Shared<StateNode> state = mStates[i].state;
+        if (state && MayPoll(mStates[i], *state) && state->Poll())
+            mStates[i].state = nullptr;
     }
-    std::erase(mStates, nullptr);
+    _passing = false;
+    Compact();
 }
 
-bool ScriptRunner::MayPollAgain(StateNode& state) const
+bool ScriptRunner::MayPoll(const Entry& entry, StateNode& state)
 {
-    if (std::exchange(state._lastPass, _pass) != _pass)
+    _chain = entry.pass == _pass ? entry.chain : 0;
+    if (std::exchange(state._polledInPass, _pass) != _pass)
         state._pollsInPass = 0;
-    return ++state._pollsInPass <= MaxPollsInPass;
+    return _chain <= MaxChainInPass && ++state._pollsInPass <= MaxPollsInPass;
+}
+
+void ScriptRunner::Compact()
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < mStates.size(); ++i) {
+        const Shared<StateNode>& state = mStates[i].state;
+        if (!state || std::exchange(state->_listedAfterPass, _pass) == _pass)
+            continue;
+        if (kept != i)
+            mStates[kept] = std::move(mStates[i]);
+        ++kept;
+    }
+    mStates.resize(kept);
 }
 
 void ScriptRunner::StopState(const SceneObject& owner)
 {
-    for (Shared<StateNode>& state : mStates) {
-        if (state && state->sceneObject == &owner)
-            state = nullptr;
+    for (Entry& entry : mStates) {
+        if (entry.state && entry.state->sceneObject == &owner)
+            entry.state = nullptr;
     }
 }
 
 void ScriptRunner::StopStates()
 {
-    std::ranges::fill(mStates, nullptr);
+    for (Entry& entry : mStates)
+        entry.state = nullptr;
 }
 
 int ScriptRunner::RunningCount() const
 {
-    return static_cast<int>(std::ssize(mStates) - std::count(mStates.begin(), mStates.end(), nullptr));
+    return static_cast<int>(
+        std::ranges::count_if(mStates, [](const Entry& entry) { return static_cast<bool>(entry.state); }));
 }
 
 } // namespace Zelk

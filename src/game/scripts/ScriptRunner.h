@@ -13,8 +13,11 @@ class ScriptRunner {
 public:
     /// A longer chain of nodes that each start the next at once is taken for a cycle.
     static constexpr int MaxDepth = 1000;
-    /// How often one pass returns to a node that is started again and again within it.
+    // A pass polls the nodes that start while it runs, and those that these start, and so on, so that a loop with
+    // short waits could hold up the frame. So it polls one node no more than this often, and nodes that were started
+    // within the pass only this many links down such a chain; the others wait for the next pass.
     static constexpr int MaxPollsInPass = 8;
+    static constexpr int MaxChainInPass = 8;
 
     void PlayState(Shared<StateNode> state, Ref<SceneObject> owner, bool delayed);
     /// Polls every running node, also those that start meanwhile.
@@ -27,12 +30,25 @@ public:
     int RunningCount() const;
 
 private:
-    bool MayPollAgain(StateNode& state) const;
+    struct Entry {
+        Shared<StateNode> state;
+        /// The pass in which it was added, and how many starts within that pass led to it.
+        std::uint32_t pass = 0;
+        int chain = 0;
+    };
+
+    bool MayPoll(const Entry& entry, StateNode& state);
+    /// Removes the empty entries, and those that hold a node a second time: a node that was started again while it
+    /// ran is polled once a frame from here on.
+    void Compact();
     void EndRunaway(const StateNode& state);
 
     /// An entry is emptied when its node ends, and removed after the pass, so that indexes hold during a pass.
-    std::vector<Shared<StateNode>> mStates;
+    std::vector<Entry> mStates;
     std::uint32_t _pass = 0;
+    bool _passing = false;
+    /// That of the entry that the pass polls.
+    int _chain = 0;
     int _depth = 0;
     bool _unwinding = false;
 };

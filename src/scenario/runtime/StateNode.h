@@ -112,9 +112,10 @@ private:
 
     Graph* _graph = nullptr;
     std::string _id;
-    /// How often the runner's current pass has come back to this node.
-    std::uint32_t _lastPass = 0;
+    // The runner's marks, by the number of its pass.
+    std::uint32_t _polledInPass = 0;
     int _pollsInPass = 0;
+    std::uint32_t _listedAfterPass = 0;
 };
 
 /// A condition: slot 0 is yes and slot 1 is no. One that cannot be tested answers no.
