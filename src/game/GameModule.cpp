@@ -8,6 +8,7 @@
 #include "game/services/GameSettings.h"
 #include "game/services/HideBuildVersion.h"
 #include "game/services/StartupSetup.h"
+#include "game/switches/ActivationSwitches.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
@@ -23,6 +24,7 @@ void RegisterGameCoreClasses()
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
+    RegisterActivationSwitches();
 }
 
 void ResetGameCore()

@@ -9,6 +9,10 @@ namespace Zelk {
 class DialogHUD;
 class GameLog;
 
+namespace UI::Utils {
+class CanvasesSwitcher;
+}
+
 /// The in-game HUD: every panel, the current waiting state and the screen stack.
 class PlayerHUD : public engine::Component {
 public:
@@ -22,6 +26,8 @@ public:
         /// Set once the level is there: the screen starts to fade out.
         bool shouldUpdate = false;
     };
+
+    Ref<UI::Utils::CanvasesSwitcher> canvasesSwitcher;
 
     const Ref<GameLog>& Log() const { return _log; }
     const Ref<DialogHUD>& Dialog() const { return _dialog; }

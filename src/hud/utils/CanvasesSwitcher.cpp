@@ -1,0 +1,12 @@
+#include "hud/utils/CanvasesSwitcher.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk::UI::Utils {
+
+void CanvasesSwitcher::SetCanvasesEnabled(CanvasKind, bool)
+{
+    NotBuiltYet("CanvasesSwitcher::SetCanvasesEnabled");
+}
+
+} // namespace Zelk::UI::Utils
