@@ -1,6 +1,7 @@
 #include "engine/core/DataError.h"
 #include "scenario/ScriptTest.h"
 #include "scenario/runtime/CacheGameData.h"
+#include "scenario/runtime/NodeComponent.h"
 #include "scenario/runtime/NodeKeys.h"
 
 using namespace Zelk;
@@ -94,6 +95,33 @@ TEST_F(GraphLoadingTest, PlayStateNodeKeepsTheGraphThatItBuilt)
     CacheGameData::Reset();
     Game::World()->PlayState(play, owner, false);
     EXPECT_EQ(trail, "xx");
+}
+
+TEST_F(GraphLoadingTest, ANodeComponentPlaysItsGraphForItsObject)
+{
+    Json graph = Json::Parse(R"({"entry": "a", "states": {"a": {"class": "ActorNode", "act": "Hang"}}})");
+    Json components;
+    components.Edit("NodeComponent").Set("mSource", graph.ToString());
+    Json object;
+    object.Set("name", "Lever");
+    object.Set("components", components);
+    const Ref<NodeComponent> lever = Build(object.ToString())->GetComponent<NodeComponent>();
+
+    lever->PlayState();
+    lever->PlayState();
+    EXPECT_EQ(trail, "aa");
+    EXPECT_EQ(Running(), 2);
+    Game::World()->StopState(lever->GetSceneObject());
+    EXPECT_EQ(Running(), 0);
+}
+
+TEST_F(GraphLoadingTest, PlayScriptRunsAFileForTheGame)
+{
+    WriteContent("Scripts/Hello.json", Pair);
+    Game::World()->PlayScript("Scripts/Hello");
+    EXPECT_EQ(trail, "abb");
+    Game::World()->PlayScript("Scripts/Goodbye");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Script file not found:Scripts/Goodbye"));
 }
 
 NAMED_ENUM(Choice, First, Second);
