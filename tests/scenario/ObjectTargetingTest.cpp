@@ -1,3 +1,6 @@
+#include "foundation/entities/Behavior.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/text/GameUtils.h"
 #include "scenario/ScriptTest.h"
 
 using namespace Zelk;
@@ -74,6 +77,32 @@ TEST_F(ObjectTargetingTest, SeveralObjectsAreGatheredByTheSameNames)
         std::vector<Ref<SceneObject>> wanted{guard};
         wanted.insert(wanted.end(), expected.begin(), expected.end());
         EXPECT_EQ(gathered, wanted) << keys;
+    }
+}
+
+TEST_F(ObjectTargetingTest, VariablesNameObjectsThroughTheOwnersKeywords)
+{
+    const Ref<SceneObject> sentry = Build(R"({"name": "Camp", "children": [{"name": "Sentry",
+        "components": {"EntityComponent": {}}}]})")
+                                        ->Find("Sentry");
+    const Ref<EntityComponent> storage = sentry->GetComponent<EntityComponent>();
+    storage->SetEntity(MakeShared<Behavior>());
+    storage->GetEntity()->AddKeyValue("target", "Guard");
+    const Ref<SceneObject> guard = engine::Scene::Find("Guard");
+    const Ref<SceneObject> rootSentry = engine::Scene::Create("Sentry");
+    engine::Scene::Create(std::string(GameUtils::TeamMarker));
+
+    const std::pair<std::string, std::vector<Ref<SceneObject>>> tests[] = {
+        {"$target$", {guard}}, {"$target$/Belt", {guard->Find("Belt")}}, {"$SELF$", {rootSentry}}, {"$missing$", {}},
+        {"$TEAM$", {}},
+    };
+    for (const auto& [name, expected] : tests) {
+        gathered.clear();
+        Json states;
+        states.Edit("g").Set("class", "GathererNode");
+        states.Edit("g").Set("objectName", name);
+        Play(states.ToString(), sentry);
+        EXPECT_EQ(gathered, expected) << name;
     }
 }
 
