@@ -134,9 +134,13 @@ TEST_F(ScriptRunnerTest, LoopsNeverHoldUpTheFrame)
     EXPECT_EQ(std::ssize(trail), 2 + ScriptRunner::MaxChainInPass);
     EXPECT_EQ(Running(), 1);
 
-    PlayActors({{"a", "Pass", "bcc"}, {"b", "Hang", ""}, {"c", "Pass", "aa"}});
+    const Shared<StateNode> cycle = LoadActors({{"a", "Pass", "bcc"}, {"b", "Hang", ""}, {"c", "Pass", "aa"}});
+    Game::World()->PlayState(cycle, owner, false);
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("without end"), HasSubstr("Actors"))));
     EXPECT_EQ(Running(), 1);
+    trail.clear();
+    Game::World()->PlayState(cycle, owner, false);
+    EXPECT_EQ(trail, "");
 }
 
 TEST_F(ScriptRunnerTest, AFailingNodeIsNamedAndStopsAlone)

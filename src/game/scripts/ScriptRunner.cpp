@@ -1,7 +1,7 @@
 #include "game/scripts/ScriptRunner.h"
 
 #include "engine/core/Log.h"
-#include "scenario/runtime/StateNode.h"
+#include "scenario/runtime/Graph.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace Zelk {
 
 void ScriptRunner::PlayState(Shared<StateNode> state, Ref<SceneObject> owner, bool delayed)
 {
-    if (!state || _unwinding)
+    if (!state || _unwinding || (state->_graph && state->_graph->IsHalted()))
         return;
     if (_depth >= MaxDepth) {
         EndRunaway(*state);
@@ -24,12 +24,16 @@ void ScriptRunner::PlayState(Shared<StateNode> state, Ref<SceneObject> owner, bo
         _unwinding = false;
 }
 
-void ScriptRunner::EndRunaway(const StateNode& state)
+void ScriptRunner::EndRunaway(StateNode& state)
 {
     Log::Error("{} starts itself without end; the script is stopped", state.Whereabouts());
     _unwinding = true;
+    Graph* const graph = state._graph;
+    if (!graph)
+        return;
+    graph->Halt();
     for (Entry& running : mStates) {
-        if (running.state && running.state->GetGraph() == state.GetGraph())
+        if (running.state && running.state->_graph == graph)
             running.state = nullptr;
     }
 }

@@ -41,7 +41,7 @@ private:
     /// Removes the empty entries, and those that hold a node a second time: a node that was started again while it
     /// ran is polled once a frame from here on.
     void Compact();
-    void EndRunaway(const StateNode& state);
+    void EndRunaway(StateNode& state);
 
     /// An entry is emptied when its node ends, and removed after the pass, so that indexes hold during a pass.
     std::vector<Entry> mStates;

@@ -21,6 +21,10 @@ public:
 
     const std::string& Name() const { return _name; }
 
+    /// A graph that was found to start itself without end is stopped for good: none of its nodes starts again.
+    void Halt() { _halted = true; }
+    bool IsHalted() const { return _halted; }
+
     /// Forgets the documents that `StateNode::LoadSequenceFromString` has parsed.
     static void ClearTextCache();
 
@@ -29,6 +33,7 @@ private:
 
     std::string _name;
     std::unordered_map<std::string, std::unique_ptr<StateNode>> _nodes;
+    bool _halted = false;
 };
 
 } // namespace Zelk
