@@ -81,7 +81,9 @@ GOALS(ScriptPass)
 
     Goal("Allocations in a pass over 1,000 waiting nodes").Count(static_cast<double>(thousand.allocations)).AtMost(0);
     Goal("A pass over 1,000 waiting nodes").Seconds(thousand.seconds).AtMost(100e-6);
+    // Ten times the nodes no longer fit the caches, so each costs up to twice as much, and more on a busy machine;
+    // a pass that grew with the square of its nodes would take a hundred times as long.
     Goal("A pass over 10,000 waiting nodes")
         .Seconds(tenThousand.seconds)
-        .AtMostTimes(15, "1,000 of them", thousand.seconds);
+        .AtMostTimes(30, "1,000 of them", thousand.seconds);
 }
