@@ -1,7 +1,9 @@
+#include "combat/control/PlayerControl.h"
 #include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/text/GameUtils.h"
 #include "scenario/ScriptTest.h"
+#include "scene/character/CharacterComponent.h"
 
 using namespace Zelk;
 using testing::ElementsAre;
@@ -91,10 +93,15 @@ TEST_F(ObjectTargetingTest, VariablesNameObjectsThroughTheOwnersKeywords)
     const Ref<SceneObject> guard = engine::Scene::Find("Guard");
     const Ref<SceneObject> rootSentry = engine::Scene::Create("Sentry");
     engine::Scene::Create(std::string(GameUtils::TeamMarker));
+    const Ref<SceneObject> player = engine::Scene::Create("Player");
+    const Ref<PlayerControl> control = player->AddComponent<PlayerControl>();
+    control->SetCharacterComponent(player->AddComponent<CharacterComponent>());
+    Game::World()->SetPlayer(control);
+    engine::Scene::Create("Stranger")->AddComponent<CharacterComponent>();
 
     const std::pair<std::string, std::vector<Ref<SceneObject>>> tests[] = {
         {"$target$", {guard}}, {"$target$/Belt", {guard->Find("Belt")}}, {"$SELF$", {rootSentry}}, {"$missing$", {}},
-        {"$TEAM$", {}},
+        {"$TEAM$", {player}},
     };
     for (const auto& [name, expected] : tests) {
         gathered.clear();

@@ -1,8 +1,11 @@
+#include "combat/control/PlayerControl.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/Game.h"
 #include "game/switches/DisablerEnablers.h"
 #include "game/switches/ToggleSwitches.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -84,11 +87,20 @@ TEST_F(ActivationSwitchesTest, ABehaviourIsSwitchedByCalls)
 
 TEST_F(ActivationSwitchesTest, AButtonWaitsForThePlayer)
 {
-    Build(R"({"name": "Continue", "components": {"RectTransform": {}, "Button": {},
-        "ButtonOnPlayerInitedDisablerEnabler": {"_button": "."}}})");
-    EXPECT_FALSE(IsEnabled<engine::Button>("Continue"));
+    constexpr std::string_view Button = R"({"name": "Continue", "components": {"RectTransform": {}, "Button": {},
+        "ButtonOnPlayerInitedDisablerEnabler": {"_button": "."}}})";
+    const Ref<SceneObject> early = Build(Button);
     RunFrames(3);
-    EXPECT_FALSE(IsEnabled<engine::Button>("Continue"));
+    EXPECT_FALSE(early->GetComponent<engine::Button>()->Enabled());
+
+    const Ref<SceneObject> player = engine::Scene::Create("Player");
+    const Ref<PlayerControl> control = player->AddComponent<PlayerControl>();
+    control->SetCharacterComponent(player->AddComponent<CharacterComponent>());
+    Game::World()->SetPlayer(control);
+    EXPECT_FALSE(early->GetComponent<engine::Button>()->Enabled());
+    RunFrames(1);
+    EXPECT_TRUE(early->GetComponent<engine::Button>()->Enabled());
+    EXPECT_TRUE(Build(Button)->GetComponent<engine::Button>()->Enabled());
 }
 
 TEST_F(ActivationSwitchesTest, CanvasesAreLeftAloneWithoutAHUD)
