@@ -208,6 +208,7 @@ private:
     void SerializeAppearance(Json& node) const;
     void DeserializeAppearance(const Json& node);
     void DeserializeRole(const std::string& name);
+    void DeserializeActionPoints(const Json& node);
     void DeserializeEffects(const Json& node);
     void CollectStunAndGuard();
     void CollectDiseases();

@@ -199,6 +199,8 @@ int CharacterFinalStats::GetSkill(Skill skill)
 
 void CharacterFinalStats::ApplyModifiers(const Modifiers& modifiers)
 {
+    // The cells may still hang on a role that has since been replaced and freed; the new one is wired first.
+    CheckWiring();
     for (int kind = 0; kind < Modifiers::ModifierTypesCount; ++kind)
         _modifiers[kind].Set(modifiers[kind]);
 }

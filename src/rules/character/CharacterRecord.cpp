@@ -162,7 +162,7 @@ void Character::Deserialize(const Json& node)
     if (_charProto && _charProto->StoreStats)
         _charProto->Stats.Deserialize(node["stats"]);
     _inventory->Deserialize(node["inventory"]);
-    _ap = node.Has("ap") ? node["ap"].AsInt() : (IsValid() ? _stats->ActionPoints() : 0);
+    DeserializeActionPoints(node);
     ReadBool(node, "bonusTurn", _bonusTurn);
     ReadInt(node, "damageFromPlayer", _damageFromPlayer);
     ReadInt(node, "attacksFromPlayer", _attacksFromPlayer);
@@ -243,6 +243,19 @@ void Character::DeserializeSlots(const Json& node)
         if (node.Has(key))
             *slot = LoadSlot(node, key, component).As<Uniform>();
     }
+}
+
+void Character::DeserializeActionPoints(const Json& node)
+{
+    if (!node.Has("ap")) {
+        _ap = IsValid() ? _stats->ActionPoints() : 0;
+        return;
+    }
+    // A turn ends when the points reach 0, so a damaged record must not start below it.
+    const int points = node["ap"].AsInt();
+    if (points < 0)
+        Log::Error("Character: \"ap\" cannot be {}; it becomes 0", points);
+    SetAP(points);
 }
 
 void Character::DeserializeEffects(const Json& node)

@@ -109,10 +109,11 @@ TEST_F(CharacterRecordTest, MissingKeysTakeTheirDefaultsOrKeepTheField)
 TEST_F(CharacterRecordTest, ValuesThatCannotBeKeepTheirDefaultsAndAreReported)
 {
     const Shared<Character> character = Load(R"({"class": "Character", "character": "Scout", "caps": "Boss",
-        "mainItemIndex": "7", "shotMode": "12", "skin": "Purple", "conditions": {"drugRisk": "-40"}})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("caps"), HasSubstr("shotMode"), HasSubstr("mainItemIndex"),
-                                          HasSubstr("drugRisk"), HasSubstr("skin")));
+        "ap": "-4", "mainItemIndex": "7", "shotMode": "12", "skin": "Purple", "conditions": {"drugRisk": "-40"}})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("caps"), HasSubstr("\"ap\""), HasSubstr("shotMode"),
+                                          HasSubstr("mainItemIndex"), HasSubstr("drugRisk"), HasSubstr("skin")));
     EXPECT_EQ(character->Caps.Value(), Character::CharacterCaps::None);
+    EXPECT_EQ(character->AP(), 0);
     EXPECT_EQ(character->MainItemIndex, 0);
     EXPECT_EQ(character->unarmedShotMode, ShotMode::Single);
     EXPECT_EQ(character->GetSkin(), Character::Skin::Random);

@@ -94,6 +94,16 @@ TEST_F(FinalStatsTest, ANewRoleIsWiredOnTheNextRead)
     EXPECT_EQ(stats.Strength(), 8);
 }
 
+TEST_F(FinalStatsTest, ARoleThatIsGoneIsLetGoBeforeTheNextSums)
+{
+    // Wired to a role of its own, which goes when a new one takes its place.
+    EXPECT_EQ(stats.ArmorClass(), 5);
+    character->SetCharProto(test::MakeRole());
+    character->SetStunLeft(1);
+    EXPECT_NO_THROW(character->Tick(0));
+    EXPECT_EQ(stats.ArmorClass(), -15);
+}
+
 TEST_F(FinalStatsTest, KindsWithoutAStatisticAreTheirSums)
 {
     // They are read without wiring: before any statistic is read they are 0.
