@@ -2,6 +2,7 @@
 
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
@@ -67,7 +68,7 @@ void ExperienceDataHolder::_AddExp(int exp)
     const int awarded = std::max(GetGameModeModifiedXP(exp), 0);
     const Shared<Character> player = PlayerCharacter();
     if (!player || !player->IsValid()) {
-        NotBuiltYet("ExperienceDataHolder::_AddExp without a player");
+        Log::WarningOnce("There is no player to gain the experience");
         return;
     }
     player->ProtoStats().ExperiencePointsObservable.Inc(awarded);
