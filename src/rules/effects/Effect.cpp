@@ -3,9 +3,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
+#include "game/services/GameServices.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/Addictions.h"
 #include "rules/conditions/BodyConditions.h"
@@ -154,7 +154,8 @@ void Effect::Perform(const EffectApplyer& applyer, CharacterComponent& target, i
         character.AlcoholAddiction()->Anti();
         break;
     case JetVirus:
-        NotBuiltYet("GameServices::ReportProgress");
+        if (const Ref<GameServices>& services = Game::World()->Services())
+            services->ApplyAchievement("SUPERHUMAN_1", 1);
         Game::World()->Msg(true, "notification.jetvirus");
         character.ProtoStats().FreeStatPointsObservable.Inc(1);
         break;

@@ -4,9 +4,9 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
+#include "game/services/Analytics.h"
 #include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
@@ -71,9 +71,11 @@ void ExperienceDataHolder::_AddExp(int exp)
         Log::WarningOnce("There is no player to gain the experience");
         return;
     }
-    player->ProtoStats().ExperiencePointsObservable.Inc(awarded);
+    CharacterProtoStats& points = player->ProtoStats();
+    points.ExperiencePointsObservable.Inc(awarded);
     if (awarded > 0)
-        NotBuiltYet("GameServices::SendCustomEvent");
+        Game::World()->analytics().CustomEvent("Progress", "exp",
+                                               std::to_string(points.ExperiencePointsObservable.Value()));
     ShowExperience(PlayerComponent(), awarded);
 }
 
@@ -102,13 +104,14 @@ void ExperienceDataHolder::OnBattleEnd()
         const int share = GetGameModeModifiedXP(bonus ? WithAddExpBonus(_battleExp) : _battleExp);
         character->ProtoStats().ExperiencePointsObservable.Inc(share);
         ShowExperience(teamMate, share);
-        NotBuiltYet("CharacterComponent::OnCollectBattleExp");
+        teamMate->OnCollectBattleExp(share);
     }
 
     const Shared<Character> player = PlayerCharacter();
     if (player && player->HasPerk(Perk::SP_AddExp))
         _battleExp = WithAddExpBonus(_battleExp);
-    NotBuiltYet("CharacterControl::OnCollectBattleExp");
+    if (const Ref<PlayerControl> control = game.Player())
+        control->OnCollectBattleExp(_battleExp);
     _AddExp(_battleExp);
     _battleExp = 0;
 }

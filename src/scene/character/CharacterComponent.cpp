@@ -146,6 +146,11 @@ Shared<Character> CharacterComponent::GetCharacter() const
     return GetEntity().As<Character>();
 }
 
+void CharacterComponent::OnCollectBattleExp(int)
+{
+    NotBuiltYet("CharacterComponent::OnCollectBattleExp");
+}
+
 void CharacterComponent::WhoopPopup(const std::string&, const Color&, float, float)
 {
     NotBuiltYet("CharacterComponent::WhoopPopup");

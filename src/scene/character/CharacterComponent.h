@@ -27,6 +27,8 @@ public:
     void InvalidateWeapon(bool playAnim);
     void Heal(int amount, bool showNothing);
     void SetVisible(bool visible);
+    /// Its share of the experience of a battle that ended.
+    void OnCollectBattleExp(int exp);
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;

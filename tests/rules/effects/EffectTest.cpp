@@ -140,6 +140,16 @@ TEST_F(EffectTest, FoodDoesMoreForTheHungry)
     EXPECT_EQ(character->HungerAddiction()->Value(), 880);
 }
 
+TEST_F(EffectTest, TheVirusOfTheDeepGrantsAStatPointAndAnAchievement)
+{
+    proto->_applyers = {
+        Applyer(Applyer::ApplyerType::JetVirus, 0, Mode::Minute, Applyer::ApplyerValueType::Number, {0})};
+    TakeInfos();
+    Begin(proto);
+    EXPECT_EQ(character->ProtoStats().FreeStatPointsObservable.Value(), 1);
+    EXPECT_THAT(TakeInfos(), testing::Contains("Achievement SUPERHUMAN_1 +1"));
+}
+
 TEST_F(EffectTest, ARestrictedEffectIsNotBegun)
 {
     const Shared<CreatureProto> man = MakeShared<CreatureProto>();

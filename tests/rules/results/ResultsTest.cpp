@@ -66,8 +66,11 @@ TEST_F(ResultsTest, AnAwardOutsideBattleIsGivenAtOnceWithTheBonuses)
 {
     player->ProtoStats().PerksObservable.Add(Perk::SP_AddExp);
     Game::World()->SetGameDifficult(Difficulty::Casual);
+    TakeInfos();
     EXPECT_EQ(experience.AddExp(10, true), 12);
     EXPECT_EQ(Experience(), 13);
+    // The analytics hear of the new total.
+    EXPECT_THAT(TakeInfos(), testing::Contains("Analytics Progress: exp = 13"));
 
     Game::World()->battle().mInBattle = true;
     EXPECT_EQ(experience.AddExp(10, false), 12);
