@@ -49,3 +49,23 @@ TEST_F(CharacterContentTest, TheFactionsOfTheSeabedKnowWhereTheyStand)
 }
 
 } // namespace
+
+namespace {
+
+using RoleLevelTest = test::GameTest;
+
+TEST_F(RoleLevelTest, ARoleKnowsTheExperienceOfItsLevelAndTheNext)
+{
+    // Level, child prodigy, experience at which it began, experience of the next level.
+    const std::tuple<int, bool, int, int> cases[] = {{1, false, 0, 500}, {2, false, 500, 1500}, {3, true, 2250, 4500}};
+    for (const auto& [level, prodigy, offset, next] : cases) {
+        CharacterProto role;
+        role.Stats.GetBaseObservable(Stat::Level).Set(level);
+        if (prodigy)
+            role.Stats.PerksObservable.Add(Perk::ChildProdigy);
+        EXPECT_EQ(role.GetExperienceOffset(), offset) << level;
+        EXPECT_EQ(role.GetNextLevelExp(), next) << level;
+    }
+}
+
+} // namespace
