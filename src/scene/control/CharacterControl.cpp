@@ -9,11 +9,6 @@ void CharacterControl::SkipTurn(bool)
     NotBuiltYet("CharacterControl::SkipTurn");
 }
 
-void CharacterControl::OnCollectBattleExp(int)
-{
-    NotBuiltYet("CharacterControl::OnCollectBattleExp");
-}
-
 void CharacterControl::Stop(bool)
 {
     NotBuiltYet("CharacterControl::Stop");

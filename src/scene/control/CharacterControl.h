@@ -17,8 +17,8 @@ public:
     /// Spends the rest of the turn's action points.
     void SkipTurn(bool showMessage);
     void Stop(bool keepAnimation);
-    /// Its share of the experience of a battle that ended.
-    void OnCollectBattleExp(int exp);
+    /// Its share of the experience of a battle that ended. The base does nothing with it.
+    virtual void OnCollectBattleExp(int) {}
 
 private:
     Ref<CharacterComponent> _characterComponent;
