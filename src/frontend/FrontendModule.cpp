@@ -3,17 +3,20 @@
 #include "engine/core/Type.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/video/IntroMovie.h"
+#include "frontend/video/VideoPlayerSettings.h"
 
 namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu>();
+    engine::Types::Register<MainMenu, IntroMovie>();
 }
 
 void ResetFrontend()
 {
     DeviceMetrics::Reset();
+    VideoPlayerSettings::Reset();
 }
 
 } // namespace Zelk
