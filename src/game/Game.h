@@ -296,6 +296,8 @@ private:
     void PlaceParty();
     void FinishLoading();
     void CheckDaytime();
+    /// Resting's healing of the player and the team mates.
+    void HealParty(std::int64_t hours);
 
     static std::string FormatMessage(std::string_view key, std::span<const engine::FormatArgument> arguments);
 

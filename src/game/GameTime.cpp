@@ -1,14 +1,16 @@
 #include "game/Game.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Culture.h"
 #include "engine/core/DateTime.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/observables/ObservableSet.h"
 #include "foundation/text/Localization.h"
+#include "game/time/RestHealing.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/Weather.h"
 #include "hud/PlayerHUD.h"
+#include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
@@ -20,7 +22,13 @@ const std::int64_t EpochMilliseconds = engine::DateTime{.year = 2005, .month = 5
 /// More hours than this make resting show a flash.
 constexpr std::int64_t FlashAboveHours = 20;
 constexpr float FlashSeconds = 1.5f;
-constexpr int HoursOfHealing = 24;
+
+void HealByRest(const Ref<CharacterComponent>& character, std::int64_t hours)
+{
+    const Shared<Character> record = character ? character->GetCharacter() : nullptr;
+    if (record && record->IsValid())
+        character->Heal(RestHealing(record->Stats().HealingRate(), hours), false);
+}
 
 engine::DateTime DateOf(std::int64_t time)
 {
@@ -55,9 +63,8 @@ void Game::ScrollTime(std::int64_t time, bool wait)
     _worldTime->ScrollTime(jump);
     const std::int64_t hours = _worldTime->Hours() - hoursBefore;
 
-    // The party heals by its final healing rate, which comes with the character record.
     if (waiting && hours > 0)
-        NotBuiltYet("Game::ScrollTime healing");
+        HealParty(hours);
     const bool bigJump = hours > FlashAboveHours || _worldTime->InDayTime() != dayBefore;
     if (!waiting)
         return;
@@ -71,6 +78,14 @@ void Game::ScrollTime(std::int64_t time, bool wait)
         StopState(behavior->GetSceneObject());
         behavior->NeedUpdate(false);
     }
+}
+
+void Game::HealParty(std::int64_t hours)
+{
+    const Ref<PlayerControl> player = Player();
+    HealByRest(player ? player->GetCharacterComponent() : nullptr, hours);
+    for (const Ref<CharacterComponent>& mate : GetAllTeamMates())
+        HealByRest(mate, hours);
 }
 
 std::string Game::GetDateByTime(std::int64_t time, DayTimeFormat format) const

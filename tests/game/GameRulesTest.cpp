@@ -1,12 +1,18 @@
 #include "game/Game.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "foundation/utils/ProxyComponent.h"
 #include "game/levels/LevelNames.h"
 #include "game/levels/StartOptions.h"
+#include "game/player/NewPlayerBody.h"
+#include "game/time/RestHealing.h"
 #include "game/time/WorldTime.h"
+#include "rules/prototypes/CharacterProto.h"
+#include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterComponent.h"
+#include "support/Characters.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -24,6 +30,24 @@ protected:
     }
 
     std::vector<std::string> lines;
+};
+
+/// A player whose record has a role of level 1.
+class PlayerRulesTest : public GameRulesTest {
+protected:
+    PlayerRulesTest()
+    {
+        const Ref<SceneObject> object = engine::Scene::Create("Player");
+        const Ref<CharacterComponent> component = object->AddComponent<CharacterComponent>();
+        component->SetEntity(player);
+        const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();
+        control->SetCharacterComponent(component);
+        Game::World()->SetPlayer(control);
+    }
+
+    CharacterProtoStats& Points() const { return player->ProtoStats(); }
+
+    Shared<Character> player = test::MakeCharacter(Character::CharacterCaps::Player);
 };
 
 TEST(StartOptionsTest, TheLastOfEachOptionWinsAndOneWithoutValueIsIgnored)
@@ -60,6 +84,90 @@ TEST_F(GameRulesTest, ExperienceForTheNextLevel)
     EXPECT_EQ(Game::CalcUpLevelXP(2, false), 1500);
     EXPECT_EQ(Game::CalcUpLevelXP(3, true), 4500);
     EXPECT_EQ(Game::CalcUpLevelXP(0, false), 0);
+}
+
+TEST_F(PlayerRulesTest, ALevelUpRaisesOneLevelACallAndHandsOutItsPoints)
+{
+    const Ref<Game>& game = Game::World();
+    const Ref<CharacterComponent> character = game->Player()->GetCharacterComponent();
+    EXPECT_EQ(game->GetNextLevelXP(*character), 500);
+    EXPECT_FALSE(game->HasLevelUp());
+
+    Points().ExperiencePointsObservable.Set(4000);
+    const int skillRate = player->Stats().SkillRate();
+    ASSERT_TRUE(game->HasLevelUp());
+    game->NextXPLevel();
+    EXPECT_EQ(Points().GetBase(Stat::Level), 2) << "one level, though the experience reaches level 4";
+    EXPECT_EQ(Points().FreeSkillPointsObservable.Value(), skillRate);
+    EXPECT_EQ(Points().FreeSpecPointsObservable.Value(), 2);
+    EXPECT_EQ(game->GetNextLevelXP(*character), 1500);
+
+    game->NextXPLevel();
+    game->NextXPLevel();
+    EXPECT_EQ(Points().GetBase(Stat::Level), 4);
+    EXPECT_FALSE(game->HasLevelUp()) << "level 4 needs 5000";
+    game->NextXPLevel();
+    EXPECT_EQ(Points().GetBase(Stat::Level), 4);
+
+    Points().PerksObservable.Add(Perk::ChildProdigy);
+    EXPECT_EQ(game->GetNextLevelXP(*character), 7500);
+}
+
+TEST_F(PlayerRulesTest, RestingHealsADaysHealingRateProrated)
+{
+    struct Case {
+        int healingRate;
+        std::int64_t hours;
+        int healed;
+    };
+    for (const Case& c : {Case{24, 25, 25}, {12, 25, 12}, {7, 3, 0}, {8, 3, 1}, {30, 0, 0}})
+        EXPECT_EQ(RestHealing(c.healingRate, c.hours), c.healed) << c.healingRate << " for " << c.hours;
+}
+
+TEST(NewPlayerBodyTest, TheSexAndTheFirstBackgroundPerkChooseTheBody)
+{
+    struct Case {
+        bool female;
+        std::vector<Perk> perks;
+        std::string body;
+    };
+    const Case cases[] = {
+        {true, {Perk::Special_Ranger}, "BaseFemale6_Ranger"},
+        {false, {Perk::Special_Op, Perk::Special_Veteran}, "BaseMale11_Veteran"},
+        {false, {Perk::Special_Spec, Perk::ChildProdigy}, "BaseMale11_Spec"},
+        {false, {}, "BaseMale11"},
+        {true, {Perk::ChildProdigy}, "BaseFemale6"},
+    };
+    for (const Case& c : cases) {
+        const auto has = [&c](Perk perk) { return std::ranges::find(c.perks, perk) != c.perks.end(); };
+        EXPECT_EQ(NewPlayerBody(c.female, has), c.body);
+    }
+}
+
+TEST_F(GameRulesTest, TheNewPlayerTakesTheBodyOfItsPortraitAndWhatWasMadeOfIt)
+{
+    const Ref<SceneObject> menuPlayer = engine::Scene::Create("Player");
+    const Shared<Character> made = test::MakeCharacter();
+    made->ProtoStats().PerksObservable.Add(Perk::Special_Ranger);
+    made->SetHair(Character::Hair::Girl_Braids);
+    made->SetBeard(Character::Beard::Shaved);
+    menuPlayer->AddComponent<CharacterComponent>()->SetEntity(made);
+
+    const Ref<Game>& game = Game::World();
+    game->SetPlayerAva(1);
+    game->LoadNewPlayer();
+
+    const Ref<SceneObject> body = engine::Scene::Find("Player");
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(menuPlayer) << "the menu's character is gone at once";
+    const Shared<Character> record = body->GetComponent<CharacterComponent>()->GetCharacter();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->creatureProto()->Name(), "BaseFemale6_Ranger") << "the second portrait is a woman's";
+    EXPECT_EQ(record->CharProto(), made->CharProto());
+    EXPECT_EQ(record->GetHair(), Character::Hair::Girl_Braids);
+    EXPECT_FALSE(record->BehaviorID.has_value());
+    EXPECT_EQ(record->HP(), record->Stats().HitPoints());
+    EXPECT_GT(record->HP(), 0);
 }
 
 TEST_F(GameRulesTest, SpecialisationPointsFollowTheDifficulty)
