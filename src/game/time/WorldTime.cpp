@@ -92,24 +92,24 @@ float WorldTime::ElapsedSeconds() const
     return elapsed;
 }
 
-// The walk goes over a copy of the due timers, so that a handler may add or clear timers. Each fired timer leaves the
-// list, also one whose handler fails: otherwise it would fire again in every frame, and take every timer before it
-// along. The copy keeps its room from frame to frame, so that waiting timers cost no allocation.
+// The walk goes over a copy of the list, so that a handler may add or clear timers, and tests each timer as it comes
+// to it, so that one which a handler's jump of time made due fires in the same walk. Each fired timer leaves the list,
+// also one whose handler fails: otherwise it would fire again in every frame, and take every timer before it along.
+// The copy keeps its room from frame to frame, and a frame in which nothing is due copies nothing.
 void WorldTime::FireDueTimers()
 {
-    _walk.clear();
-    for (const Timer& timer : _timers) {
-        if (timer.due <= _worldTime)
-            _walk.push_back(timer);
-    }
-    if (_walk.empty())
+    if (std::ranges::none_of(_timers, [this](const Timer& timer) { return timer.due <= _worldTime; }))
         return;
-    for (const Timer& timer : _walk)
+    _walk = _timers;
+    _fired.clear();
+    for (const Timer& timer : _walk) {
+        if (timer.due > _worldTime)
+            continue;
+        _fired.push_back(timer.serial);
         engine::Guarded(nullptr, "WorldTime timer", [&timer] { timer.handler(); });
+    }
     // Serials rise in the order of adding, so the fired ones can be looked up by halves.
-    std::erase_if(_timers, [this](const Timer& timer) {
-        return std::ranges::binary_search(_walk, timer.serial, {}, &Timer::serial);
-    });
+    std::erase_if(_timers, [this](const Timer& timer) { return std::ranges::binary_search(_fired, timer.serial); });
     _walk.clear();
 }
 

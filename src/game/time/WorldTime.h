@@ -83,6 +83,7 @@ private:
     std::int32_t _currentMinutes = 0;
     std::vector<Timer> _timers;
     std::vector<Timer> _walk;
+    std::vector<std::uint64_t> _fired;
     std::uint64_t _nextSerial = 0;
 };
 

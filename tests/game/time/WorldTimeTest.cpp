@@ -43,16 +43,18 @@ TEST_F(WorldTimeTest, TimersWaitThreeFramesThenFireInTheOrderTheyWereAdded)
     EXPECT_EQ(clock.TimerCount(), 1);
 }
 
-TEST_F(WorldTimeTest, ATimerAddedByAHandlerFiresInALaterFrame)
+TEST_F(WorldTimeTest, ATimerAddedByAHandlerFiresInALaterFrameAndOneItMadeDueInTheSameWalk)
 {
     clock.AddTimer(0, {this, [this] {
                            fired.push_back("outer");
                            AddTimer(0, "inner");
+                           clock.ScrollTime(WorldTime::HourInMs);
                        }});
+    AddTimer(WorldTime::HourInMs / 2, "made due");
     RunFrames(4);
-    EXPECT_THAT(fired, ElementsAre("outer"));
+    EXPECT_THAT(fired, ElementsAre("outer", "made due"));
     RunFrames(1);
-    EXPECT_THAT(fired, ElementsAre("outer", "inner"));
+    EXPECT_THAT(fired, ElementsAre("outer", "made due", "inner"));
 }
 
 TEST_F(WorldTimeTest, AFailingHandlerFiresOnceAndTakesNoOtherTimerAlong)
