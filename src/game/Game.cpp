@@ -17,6 +17,7 @@
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/Weather.h"
+#include "game/worldmap/WorldMap.h"
 #include "rules/factions/Relationship.h"
 #include "rules/results/ExperienceDataHolder.h"
 
@@ -31,6 +32,7 @@ Ref<Game> world;
 Game::Game()
     : _analytics(std::make_unique<Analytics>()),
       _mouseManager(std::make_unique<MouseInputManager>()),
+      _map(std::make_unique<WorldMap>()),
       _relationship(std::make_unique<Relationship>()),
       _worldTime(std::make_unique<WorldTime>()),
       _console(std::make_unique<Console>()),

@@ -49,6 +49,7 @@ class Relationship;
 class ScriptRunner;
 class StateNode;
 class Weather;
+class WorldMap;
 class WorldTime;
 
 /// The central object of the running game. Its operations are spread over the Game*.cpp files by topic.
@@ -104,6 +105,7 @@ public:
     Console& console() const { return *_console; }
     Analytics& analytics() const { return *_analytics; }
     Relationship& relationship() const { return *_relationship; }
+    WorldMap& map() const { return *_map; }
     ExperienceDataHolder& experienceDataHolder() const { return *_experienceDataHolder; }
 
     // What it refers to.
@@ -309,6 +311,7 @@ private:
     bool _consoleHelpVisible = true;
     Ref<CameraControl> _cameraControl;
     Ref<PlayerHUD> _hud;
+    std::unique_ptr<WorldMap> _map;
     std::unique_ptr<Relationship> _relationship;
     std::unique_ptr<WorldTime> _worldTime;
     std::unique_ptr<Console> _console;

@@ -16,6 +16,7 @@
 #include "hud/PlayerHUD.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/path/Pathfinder.h"
 #include "screens/dialog/DialogHUD.h"
 
 namespace Zelk {
@@ -32,6 +33,8 @@ void Game::Reset()
     _onScrollTime.Clear();
     _gameEvents->ResetEvents();
     _scripts->StopStates();
+    if (const Ref<Pathfinder> grid = Pathfinder::Instance())
+        grid->ResetBusy();
     if (const Ref<PlayerControl> player = Player())
         player->Reset();
 }

@@ -15,6 +15,7 @@
 #include "game/levels/LevelNames.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
+#include "game/worldmap/WorldMap.h"
 #include "hud/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
@@ -92,6 +93,7 @@ void Game::UpdateNextLevel()
     if (!oldLevel.empty())
         SaveLeftLevel(oldLevel);
     mLevelName = mNextLevelName;
+    _map->AddLocation(*mLevelName);
 
     Reset();
     ClearItems(EntityComponent::SaveMask::Level);

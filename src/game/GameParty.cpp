@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/path/Node.h"
+#include "scene/path/Pathfinder.h"
 
 namespace Zelk {
 
@@ -24,6 +26,20 @@ constexpr float DetailFactor = 3;
 Ref<CharacterComponent> CharacterOf(const Ref<PlayerControl>& player)
 {
     return player ? player->GetCharacterComponent() : nullptr;
+}
+
+/// The free cell of the walk grid nearest to the spot behind the player, else nearest to the player's place; the spot
+/// itself on a level without a grid.
+Vector3 PlaceBehind(const CharacterComponent& mate, const Vector3& target, const Vector3& position)
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return target;
+    const int pathId = mate.GetPathId();
+    Node* node = grid->FindClosestNode(target, pathId, true, 1, false);
+    if (!node)
+        node = grid->FindClosestNode(position, pathId, true, 1, false);
+    return node ? node->GetPosition() : target;
 }
 
 void TurnCameraTo(const Ref<CameraControl>& camera, const Transform& pose)
@@ -85,7 +101,7 @@ void Game::AlignTeamMate(const Vector3& position, bool align)
     for (const Ref<CharacterComponent>& mate : GetAllTeamMates()) {
         if (align && character) {
             const Vector3 target = position - character->GetTransform().Forward() * TeamMateDistance;
-            mate->GetTransform().SetPosition(target);
+            mate->GetTransform().SetPosition(PlaceBehind(*mate, target, position));
             mate->GetTransform().SetRotation(character->GetTransform().Rotation());
             mate->Stop(false);
         }

@@ -51,6 +51,12 @@ bool CharacterComponent::IsInDistance(const Vector3&, int) const
     return false;
 }
 
+int CharacterComponent::GetPathId() const
+{
+    NotBuiltYet("CharacterComponent::GetPathId");
+    return 0;
+}
+
 void CharacterComponent::OnLevelOut()
 {
     NotBuiltYet("CharacterComponent::OnLevelOut");

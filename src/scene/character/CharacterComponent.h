@@ -16,6 +16,8 @@ public:
     bool IsDead() const;
     bool IsMoving() const;
     bool IsInDistance(const Vector3& position, int squaredDistance) const;
+    /// Marks the grid cells that it stands on.
+    int GetPathId() const;
     /// The player and the team mates travel with the player's file.
     SaveMask GetMask() const override;
 

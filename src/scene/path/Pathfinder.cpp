@@ -41,6 +41,17 @@ Node* Pathfinder::FindNodeByCell(int, int) const
     return nullptr;
 }
 
+Node* Pathfinder::FindClosestNode(const Vector3&, int, bool, int, bool)
+{
+    NotBuiltYet("Pathfinder::FindClosestNode");
+    return nullptr;
+}
+
+void Pathfinder::ResetBusy()
+{
+    NotBuiltYet("Pathfinder::ResetBusy");
+}
+
 int PlacePoints::Count(bool) const
 {
     NotBuiltYet("PlacePoints::Count");

@@ -25,6 +25,11 @@ public:
     /// Null outside the grid.
     Node* FindNode(const Vector3& position) const;
     Node* FindNodeByCell(int x, int y) const;
+    /// The cell under the point when one may stand there, else the first such cell on the ring at `radius`.
+    Node* FindClosestNode(const Vector3& point, int pathId, bool bypass, int radius, bool ownerIsObstacleToo);
+
+    /// Forgets which cells characters stand on.
+    void ResetBusy();
 };
 
 /// The spots from which a character uses an object; a door that is open has others.
