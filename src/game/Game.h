@@ -32,6 +32,7 @@ class Analytics;
 class Battle;
 class BehaviorComponent;
 class CameraControl;
+class Character;
 class CharacterComponent;
 class Console;
 class CraftProto;
@@ -241,6 +242,8 @@ public:
     std::vector<Ref<CharacterComponent>> GetAllTeamMates() const;
     bool IsDriveVehicle() const;
     void GetAllTeamMatesNoAlloc(std::vector<Ref<CharacterComponent>>& list) const;
+    /// Whether a faction present in the level is hostile to the character's.
+    bool HasEnemyAround(const Character& character) const;
     /// The living characters whose colliders touch the sphere, nearest first; one with two colliders comes twice.
     std::vector<Ref<CharacterComponent>> GetCharactersInRadius(const Vector3& position, float radius,
                                                                bool sortByDistance) const;

@@ -8,6 +8,9 @@
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/observables/ObservableSet.h"
 #include "foundation/utils/ProxyComponent.h"
+#include "rules/character/Character.h"
+#include "rules/factions/Relationship.h"
+#include "scenario/runtime/CacheGameData.h"
 #include "scene/character/CharacterComponent.h"
 
 #include <algorithm>
@@ -106,6 +109,16 @@ Ref<CharacterComponent> Game::FindCharacterByName(std::string_view name) const
             return behavior.As<CharacterComponent>();
     }
     return nullptr;
+}
+
+// A character of no faction counts every side as a threat.
+bool Game::HasEnemyAround(const Character& character) const
+{
+    if (character.GetFraction().empty())
+        return true;
+    return std::ranges::any_of(CacheGameData::GetActiveFractions(), [this, &character](int fraction) {
+        return _relationship->Get(fraction, character.FractionIdx) <= 0;
+    });
 }
 
 /// By their place among their siblings, which is the party's order.

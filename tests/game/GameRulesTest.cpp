@@ -9,6 +9,7 @@
 #include "game/player/NewPlayerBody.h"
 #include "game/time/RestHealing.h"
 #include "game/time/WorldTime.h"
+#include "rules/factions/Relationship.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterComponent.h"
@@ -168,6 +169,23 @@ TEST_F(GameRulesTest, TheNewPlayerTakesTheBodyOfItsPortraitAndWhatWasMadeOfIt)
     EXPECT_FALSE(record->BehaviorID.has_value());
     EXPECT_EQ(record->HP(), record->Stats().HitPoints());
     EXPECT_GT(record->HP(), 0);
+}
+
+TEST_F(GameRulesTest, AnEnemyIsAroundWhenAFactionOfTheLevelIsHostile)
+{
+    Relationship& relations = Game::World()->relationship();
+    const Shared<Character> stray = test::MakeCharacter();
+    stray->SetFraction("");
+    EXPECT_TRUE(Game::World()->HasEnemyAround(*stray)) << "no faction fears everyone";
+
+    const Shared<Character> guard = test::MakeCharacter();
+    guard->SetFraction("Guards");
+    const Shared<Character> smuggler = test::MakeCharacter();
+    smuggler->SetFraction("Smugglers");
+    relations.Set("Guards", "Smugglers", 50);
+    EXPECT_FALSE(Game::World()->HasEnemyAround(*guard));
+    relations.Set("Smugglers", "Guards", 0);
+    EXPECT_TRUE(Game::World()->HasEnemyAround(*guard));
 }
 
 TEST_F(GameRulesTest, SpecialisationPointsFollowTheDifficulty)
