@@ -49,6 +49,13 @@ constexpr int SkyboxAmbientLOD = 150;
 constexpr int ReflectionsOnFrame = 2;
 constexpr int ReflectionsOffFrame = 12;
 constexpr int CloudShadowQuality = 2;
+constexpr float CloudShadowWorldSize = 256;
+
+bool ShowsWorldMap()
+{
+    const Ref<Game>& game = Game::World();
+    return game && game->IsOnWorldMap();
+}
 
 } // namespace
 
@@ -120,9 +127,11 @@ void Weather::UpdateTime(bool daytime)
         else
             ApplyClearOrFog(gust, daytime, intensity);
         render.fogColor = daytime ? DayFog : NightFog;
-        render.cloudShadows.opacity = {1, 0, 0, 1};
-        render.cloudShadows.speed = 1;
-        render.cloudShadows.worldSize = 256;
+        if (ShowsWorldMap()) {
+            render.cloudShadows.opacity = {1, 0, 0, 1};
+            render.cloudShadows.speed = 1;
+            render.cloudShadows.worldSize = CloudShadowWorldSize;
+        }
     }
     if (_light)
         _light->intensity = intensity;
@@ -140,9 +149,7 @@ void Weather::UpdateTime(bool daytime)
     _windMain += _windScale * frame * engine::Clamp(wind, 0.0f, 1.0f) * WindPhaseRate;
     engine::Shader::Globals().SetFloat("_WindMain", _windMain);
 
-    const Ref<Game>& game = Game::World();
-    const bool onWorldMap = game && game->IsOnWorldMap();
-    render.cloudShadows.visible = onWorldMap && engine::Quality::Level() > CloudShadowQuality;
+    render.cloudShadows.visible = ShowsWorldMap() && engine::Quality::Level() > CloudShadowQuality;
 
     if (mUpdateGI)
         RefreshAmbient(light.skyColor, light.intensity);
@@ -162,7 +169,8 @@ void Weather::ChooseWeather()
     case WeatherMode::Auto:
         break;
     }
-    std::vector<WeatherModeMask> allowed;
+    std::vector<WeatherModeMask>& allowed = cachedMask;
+    allowed.clear();
     for (const WeatherModeMask kind : {WeatherModeMask::Rain, WeatherModeMask::Fog}) {
         if ((_weatherModeMask & kind) == kind)
             allowed.push_back(kind);

@@ -96,6 +96,8 @@ private:
     float _windScale = 1;
     bool _realtimeReflectionProbesOff = false;
     std::vector<Ref<engine::Collider>> _roofColliderList;
+    /// The kinds that the draw chooses among, kept so that no frame allocates.
+    std::vector<WeatherModeMask> cachedMask;
     bool _hasRain = false;
     bool _hasFog = false;
 };

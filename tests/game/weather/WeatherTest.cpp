@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/WeatherSettings.h"
+#include "support/AllocationCounter.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -63,6 +64,18 @@ TEST_F(WeatherTest, AnAutomaticDrawHoldsForABlockAndLeavesOtherDrawsAlone)
         rainyBlocks += rain[0] ? 1 : 0;
     }
     EXPECT_NEAR(rainyBlocks, 400 / 8, 25) << "one block in eight rains";
+}
+
+TEST_F(WeatherTest, AClearOrFoggyFrameAllocatesNothing)
+{
+    const Ref<Weather> weather = MakeWeather(R"("_settings": "Weather/Hours")");
+    SetHour(9);
+    weather->UpdateTime(true);
+    ASSERT_FALSE(weather->HasRain()) << "the rain effect is made once, when it begins";
+    const engine::test::AllocationCounter allocations;
+    for (int frame = 0; frame < 10; ++frame)
+        weather->UpdateTime(true);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(WeatherTest, FixedModesAndIndoorLevels)
