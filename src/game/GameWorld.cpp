@@ -4,8 +4,10 @@
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/prototypes/EntityProto.h"
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
+#include "rules/items/Item.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr std::string_view WorldMapPrefix = "WorldMap";
 constexpr float KilogramsPerGram = 0.001f;
+/// Crafting the first of these earns an achievement.
+constexpr std::string_view StoneShivName = "StoneShiv";
 
 } // namespace
 
@@ -70,9 +74,10 @@ void Game::AddRecipe(const Shared<CraftProto>&, bool)
     NotBuiltYet("Game::AddRecipe");
 }
 
-void Game::OnCraftItem(const Item&)
+void Game::OnCraftItem(const Item& item)
 {
-    NotBuiltYet("Game::OnCraftItem");
+    if (item.Prototype() && item.Prototype()->Name() == StoneShivName && _services)
+        _services->ApplyAchievement("NEANDERTHAL_1", 1);
 }
 
 void Game::OnPlayerTakeItem(const Shared<Item>& item)
