@@ -183,9 +183,10 @@ void Game::LoadLevelStep1(const Shared<engine::Asset>& asset)
 {
     Log::Info("<color=green>LoadLevelStep1</color>");
     _levelProto = asset;
-    if (const Shared<engine::Template> level = asset.As<engine::Template>())
+    if (const Shared<engine::Template> level = asset.As<engine::Template>()) {
         _levelGeometry = engine::Instantiate(*level);
-    else
+        _levelGeometry->SetName(level->Name());
+    } else
         Log::ErrorOnce("The level {} has no asset {}", *mLevelName, LevelAssetPath(*mLevelName));
     if (_hud) {
         if (PlayerHUD::LoadingWaitState* loading = _hud->GetLoadingWaitState())
