@@ -6,6 +6,8 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/prototypes/EntityProto.h"
+#include "rules/items/Item.h"
 
 namespace Zelk {
 
@@ -13,6 +15,8 @@ namespace {
 
 /// Above this quality level the screen effects are on by default.
 constexpr int EffectsQualityLevel = 3;
+/// Marks an item that has counted towards its collecting achievement.
+constexpr std::string_view CollectedKeyword = "AchievmenCollect";
 
 void SetDefault(std::string_view key, int value)
 {
@@ -76,10 +80,14 @@ void GameServices::CheckKillAchievement(const Character&, bool playerIsKiller)
         NotBuiltYet("GameServices::CheckKillAchievement");
 }
 
+// Each item counts once, however often it is taken.
 void GameServices::CheckAchievementCollectItem(const Shared<Item>& item)
 {
-    if (item)
-        NotBuiltYet("GameServices::CheckAchievementCollectItem");
+    if (!item || !item->Prototype() || item->HasKey(CollectedKeyword))
+        return;
+    const std::string& name = item->Prototype()->Name();
+    if (std::ranges::any_of(_achievementItems, [&name](const auto& entry) { return entry.first == name; }))
+        item->AddKey(CollectedKeyword);
 }
 
 int GameServices::AchievementTarget(std::string_view achievement) const

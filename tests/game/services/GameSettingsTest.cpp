@@ -2,7 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Preferences.h"
+#include "game/Game.h"
 #include "game/services/GameServices.h"
+#include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -47,6 +50,28 @@ TEST_F(GameSettingsTest, TheServicesSwitchAmbientOcclusionOffAtEveryStart)
     EXPECT_EQ(Preferences::GetInt("HBAOPlus"), 0);
     EXPECT_EQ(Preferences::GetInt("Setting_VideoClip"), 0) << "a stored choice stays";
     EXPECT_EQ(GameServices::FindOrCreate(), GameServices::FindOrCreate());
+}
+
+TEST_F(GameSettingsTest, AnItemThatCountsForCollectingIsMarkedOnce)
+{
+    const auto proto = [](std::string name) {
+        const Shared<ItemProto> item = MakeShared<ItemProto>();
+        item->SetName(std::move(name));
+        return item;
+    };
+    const Shared<ItemProto> amanita = proto("AmanitaEat");
+    std::vector<Shared<Item>> items;
+    for (const Shared<ItemProto>& kind : {amanita, amanita, proto("Stone")}) {
+        items.push_back(kind->CreateEntity().As<Item>());
+        Game::World()->OnPlayerTakeItem(items.back());
+    }
+    EXPECT_TRUE(items[0]->HasKey("AchievmenCollect"));
+    EXPECT_TRUE(items[1]->HasKey("AchievmenCollect")) << "each item counts";
+    EXPECT_FALSE(items[2]->HasKey("AchievmenCollect"));
+
+    items[0]->AddKeyValue("AchievmenCollect", "counted");
+    Game::World()->OnPlayerTakeItem(items[0]);
+    EXPECT_EQ(items[0]->GetValue("AchievmenCollect"), "counted") << "taking it again changes nothing";
 }
 
 } // namespace
