@@ -5,8 +5,10 @@
 #include "engine/core/Preferences.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "game/Game.h"
+#include "game/quests/Notebook.h"
+#include "game/services/GameConstants.h"
 #include "rules/items/Item.h"
 
 namespace Zelk {
@@ -73,11 +75,11 @@ bool GameServices::GetAchievemntTime(std::string_view achievement, std::uint32_t
     return false;
 }
 
-// The note goes to the notebook, which comes with the quests.
 void GameServices::CheckKillAchievement(const Character&, bool playerIsKiller)
 {
-    if (playerIsKiller)
-        NotBuiltYet("GameServices::CheckKillAchievement");
+    const Ref<Game>& game = Game::World();
+    if (playerIsKiller && game)
+        game->GetNotebook().AddNote(GameConstants::KEY_PLAYER_IS_KILLER);
 }
 
 // Each item counts once, however often it is taken.

@@ -3,9 +3,11 @@
 #include "engine/app/Application.h"
 #include "engine/core/Preferences.h"
 #include "game/Game.h"
+#include "game/quests/Notebook.h"
 #include "game/services/GameServices.h"
 #include "rules/items/Item.h"
 #include "rules/items/ItemProtos.h"
+#include "support/Characters.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -72,6 +74,17 @@ TEST_F(GameSettingsTest, AnItemThatCountsForCollectingIsMarkedOnce)
     items[0]->AddKeyValue("AchievmenCollect", "counted");
     Game::World()->OnPlayerTakeItem(items[0]);
     EXPECT_EQ(items[0]->GetValue("AchievmenCollect"), "counted") << "taking it again changes nothing";
+}
+
+TEST_F(GameSettingsTest, AKillByThePlayerIsNotedOnce)
+{
+    GameServices& services = *Game::World()->Services();
+    const Shared<Character> victim = test::MakeCharacter();
+    services.CheckKillAchievement(*victim, false);
+    EXPECT_THAT(Game::World()->GetNotebook().notes, testing::IsEmpty());
+    services.CheckKillAchievement(*victim, true);
+    services.CheckKillAchievement(*victim, true);
+    EXPECT_THAT(Game::World()->GetNotebook().notes, testing::ElementsAre("__PLAYER_IS_KILLER"));
 }
 
 } // namespace
