@@ -1,0 +1,490 @@
+#include "engine/core/Scalar.h"
+#include "scene/path/PathData.h"
+#include "scene/path/Pathfinder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Zelk {
+
+namespace {
+
+constexpr int StraightStepCost = 10;
+constexpr int DiagonalStepCost = 14;
+constexpr int StraightPathStep = 1;
+constexpr int DiagonalPathStep = 2;
+constexpr float HeuristicStep = 10.0f;
+/// How far around a destination that nobody can stand on a path looks for one that will do, in world units.
+constexpr float EndCellReach = 10.0f;
+constexpr int NoEndCellYet = 99999999;
+/// The heap of a first search on a fresh grid needs no more, on any level seen so far.
+constexpr std::size_t HeapRoom = 1024;
+
+} // namespace
+
+void WalkNode::Reset(int id, WalkNode* from)
+{
+    ID = id;
+    parent = from;
+    diagonal = false;
+    F = 0;
+    H = 0;
+    G = 0;
+    sortedIndex = -1;
+}
+
+Pathfinder::NodePool::NodePool() : _nodes(InitialRecords) {}
+
+WalkNode* Pathfinder::NodePool::Get(int id, WalkNode* parent)
+{
+    if (_index == _nodes.size())
+        _nodes.emplace_back();
+    WalkNode& record = _nodes[_index++];
+    record.Reset(id, parent);
+    return &record;
+}
+
+Pathfinder::NodePool& Pathfinder::Pool()
+{
+    static NodePool pool;
+    return pool;
+}
+
+void Pathfinder::AllocateSearchArrays()
+{
+    _slots.assign(Map.size(), SearchSlot());
+    _search = 0;
+    _marks.assign(Map.size(), 0);
+    _marking = 0;
+    sortedOpenList.clear();
+    sortedOpenList.reserve(std::min(Map.size(), HeapRoom));
+    startNode = nullptr;
+    endNode = nullptr;
+    currentNode = nullptr;
+}
+
+Pathfinder::SearchSlot& Pathfinder::Slot(int id)
+{
+    SearchSlot& slot = _slots[static_cast<std::size_t>(id)];
+    if (slot.search != _search)
+        slot = {_search, Listed::None, nullptr};
+    return slot;
+}
+
+const Pathfinder::SearchSlot* Pathfinder::CurrentSlot(int id) const
+{
+    if (id < 0 || static_cast<std::size_t>(id) >= _slots.size())
+        return nullptr;
+    const SearchSlot& slot = _slots[static_cast<std::size_t>(id)];
+    return slot.search == _search ? &slot : nullptr;
+}
+
+void Pathfinder::MarkCells(std::span<Node* const> nodes)
+{
+    if (++_marking == 0) {
+        std::fill(_marks.begin(), _marks.end(), 0);
+        _marking = 1;
+    }
+    for (const Node* node : nodes) {
+        if (node && node->ID >= 0 && static_cast<std::size_t>(node->ID) < _marks.size())
+            _marks[static_cast<std::size_t>(node->ID)] = _marking;
+    }
+}
+
+bool Pathfinder::IsMarked(int id) const
+{
+    return _marks[static_cast<std::size_t>(id)] == _marking;
+}
+
+void Pathfinder::BeginSearch(const Node& root)
+{
+    Pool().Restart();
+    if (++_search == 0) {
+        std::fill(_slots.begin(), _slots.end(), SearchSlot());
+        _search = 1;
+    }
+    sortedOpenList.clear();
+    WalkNode* const record = Pool().Get(root.ID, nullptr);
+    SearchSlot& slot = Slot(root.ID);
+    slot.listed = Listed::Open;
+    slot.record = record;
+    BHInsertNode({root.ID, 0});
+}
+
+Pathfinder::Outcome Pathfinder::RunSearch(const Search& search)
+{
+    int budget = search.budget;
+    while (!sortedOpenList.empty()) {
+        SearchSlot& slot = Slot(BHGetLowest());
+        currentNode = slot.record;
+        slot.listed = Listed::Closed;
+        if (IsGoal(search, *currentNode))
+            return Outcome::Reached;
+        if (search.bounded && --budget < 1)
+            return Outcome::OverBudget;
+        CheckNeighbours(search);
+    }
+    return Outcome::Exhausted;
+}
+
+bool Pathfinder::IsGoal(const Search& search, const WalkNode& record) const
+{
+    switch (search.goal) {
+    case Goal::Target:
+        return record.ID == endNode->ID;
+    case Goal::AnyMarked:
+        return IsMarked(record.ID);
+    case Goal::FirstUnmarked:
+        return !IsMarked(record.ID);
+    }
+    return false;
+}
+
+void Pathfinder::CheckNeighbours(const Search& search)
+{
+    const Node& current = Map[static_cast<std::size_t>(currentNode->ID)];
+    const int cx = current.x;
+    const int cy = current.y;
+    if (!search.diagonal) {
+        OpenNeighbour(search, cx, cy - 1, false);
+        OpenNeighbour(search, cx - 1, cy, false);
+        OpenNeighbour(search, cx + 1, cy, false);
+        OpenNeighbour(search, cx, cy + 1, false);
+        return;
+    }
+    for (int row = cy - 1; row <= cy + 1; ++row) {
+        for (int column = cx - 1; column <= cx + 1; ++column) {
+            if (row != cy || column != cx)
+                OpenNeighbour(search, column, row, row != cy && column != cx);
+        }
+    }
+}
+
+void Pathfinder::OpenNeighbour(const Search& search, int x, int y, bool diagonal)
+{
+    const int id = FindNodeIDByCell(x, y);
+    if (id < 0)
+        return;
+    const Node& next = Map[static_cast<std::size_t>(id)];
+    if (!next.CanWalkable(mPathId, mByPass))
+        return;
+    SearchSlot& slot = Slot(id);
+    if (slot.listed == Listed::Closed)
+        return;
+    if (!CheckClimbFalldownLimits(Map[static_cast<std::size_t>(currentNode->ID)], next))
+        return;
+
+    const int g = currentNode->G + StepCost(currentNode->ID, diagonal, search.useMapCost);
+    if (slot.listed == Listed::Open) {
+        WalkNode& open = *slot.record;
+        if (g < open.G) {
+            open.parent = currentNode;
+            open.diagonal = diagonal;
+            open.G = g;
+            open.F = g + open.H;
+            BHSortNode(open);
+        }
+        return;
+    }
+    WalkNode* const record = Pool().Get(id, currentNode);
+    record->H = search.estimate == Estimate::ToTarget ? GetHeuristics(next, *endNode) : 0;
+    record->G = g;
+    record->F = g + record->H;
+    record->diagonal = diagonal;
+    slot.listed = Listed::Open;
+    slot.record = record;
+    BHInsertNode({id, record->F});
+}
+
+int Pathfinder::StepCost(int fromIndex, bool diagonal, bool useMapCost) const
+{
+    const int base = diagonal ? DiagonalStepCost : StraightStepCost;
+    if (!useMapCost || !_pathData)
+        return base;
+    return base * _pathData->CostData()[static_cast<std::size_t>(fromIndex)];
+}
+
+int Pathfinder::GetHeuristics(const Node& from, const Node& to) const
+{
+    const float k = static_cast<float>(std::max(HeuristicAggression, 0)) * HeuristicStep + HeuristicStep;
+    const auto columns = static_cast<float>(std::abs(from.x - to.x));
+    const auto rows = static_cast<float>(std::abs(from.y - to.y));
+    return engine::ToInt(k * columns) + engine::ToInt(k * rows);
+}
+
+void Pathfinder::Place(int position, NodeSearch entry)
+{
+    sortedOpenList[static_cast<std::size_t>(position)] = entry;
+    _slots[static_cast<std::size_t>(entry.id)].record->sortedIndex = position;
+}
+
+void Pathfinder::MoveUp(int position)
+{
+    const NodeSearch entry = sortedOpenList[static_cast<std::size_t>(position)];
+    while (position > 0) {
+        const int parent = (position - 1) / 2;
+        const NodeSearch above = sortedOpenList[static_cast<std::size_t>(parent)];
+        if (!(entry.f < above.f))
+            break;
+        Place(position, above);
+        position = parent;
+    }
+    Place(position, entry);
+}
+
+void Pathfinder::BHInsertNode(NodeSearch entry)
+{
+    sortedOpenList.push_back(entry);
+    MoveUp(static_cast<int>(sortedOpenList.size()) - 1);
+}
+
+int Pathfinder::BHGetLowest()
+{
+    if (sortedOpenList.empty())
+        return -1;
+    const int lowest = sortedOpenList.front().id;
+    _slots[static_cast<std::size_t>(lowest)].record->sortedIndex = -1;
+    const NodeSearch moving = sortedOpenList.back();
+    sortedOpenList.pop_back();
+    const int count = static_cast<int>(sortedOpenList.size());
+    if (count == 0)
+        return lowest;
+
+    int position = 0;
+    for (;;) {
+        const int left = 2 * position + 1;
+        if (left >= count)
+            break;
+        const int right = left + 1;
+        int child = left;
+        if (right < count &&
+            sortedOpenList[static_cast<std::size_t>(right)].f < sortedOpenList[static_cast<std::size_t>(left)].f)
+            child = right;
+        const NodeSearch below = sortedOpenList[static_cast<std::size_t>(child)];
+        if (!(below.f < moving.f))
+            break;
+        Place(position, below);
+        position = child;
+    }
+    Place(position, moving);
+    return lowest;
+}
+
+void Pathfinder::BHSortNode(WalkNode& record)
+{
+    sortedOpenList[static_cast<std::size_t>(record.sortedIndex)].f = record.F;
+    MoveUp(record.sortedIndex);
+}
+
+void Pathfinder::FindPath(int pathId, const Vector3& startPoint, const Vector3& endPoint, const PathHandler& callback,
+                          bool diagonal, bool bypass, bool useMapCost)
+{
+    mPathId = pathId;
+    mByPass = bypass;
+    MoveDiagonal = diagonal;
+    startNode = CheckClosestNode(startPoint);
+    endNode = FindNode(endPoint);
+
+    std::vector<Node> path;
+    if (startNode && ((endNode && endNode->walkable) || FindEndNode(endPoint))) {
+        // From the destination back to the walker, so each step costs what the cell stepped into costs.
+        std::swap(startNode, endNode);
+        BeginSearch(*startNode);
+        const Search search{.goal = Goal::Target, .diagonal = MoveDiagonal, .useMapCost = useMapCost};
+        if (RunSearch(search) == Outcome::Reached)
+            path = BuildPath(*currentNode);
+    }
+    maxSearchRounds = 0;
+    callback(path);
+    mPathId = 0;
+}
+
+bool Pathfinder::FindEndNode(const Vector3& endPoint)
+{
+    const PathCell centre = GetCell(endPoint);
+    const int rings = static_cast<int>(EndCellReach / CellSize);
+    Node* best = nullptr;
+    int bestEstimate = NoEndCellYet;
+    while (!best && maxSearchRounds < rings) {
+        const int radius = ++maxSearchRounds;
+        const int firstRow = std::max(centre.Y - radius, 0);
+        const int lastRow = std::min(centre.Y + radius, Height - 1);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const bool edgeRow = row == centre.Y - radius || row == centre.Y + radius;
+            const int step = edgeRow ? 1 : 2 * radius;
+            for (int column = centre.X - radius; column <= centre.X + radius; column += step) {
+                Node* const candidate = FindNodeByCell(column, row);
+                if (!candidate || !candidate->walkable)
+                    continue;
+                const int estimate = GetHeuristics(*candidate, *startNode);
+                if (estimate < bestEstimate) {
+                    best = candidate;
+                    bestEstimate = estimate;
+                }
+            }
+        }
+    }
+    if (best)
+        endNode = best;
+    return endNode != nullptr;
+}
+
+std::vector<Node> Pathfinder::BuildPath(const WalkNode& goal) const
+{
+    std::size_t steps = 0;
+    for (const WalkNode* record = &goal; record->parent; record = record->parent)
+        ++steps;
+    std::vector<Node> path;
+    if (steps == 0)
+        return path;
+
+    // The walker's own cell comes first and goes last, once it has told the second step whether it is diagonal.
+    path.reserve(steps + 1);
+    for (const WalkNode* record = &goal; record->parent; record = record->parent)
+        path.emplace_back(Map[static_cast<std::size_t>(record->ID)], record->diagonal);
+    Node& destination = path.emplace_back(*startNode, false);
+    destination.walkable = true;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        path[i].diagonal = path[i].x != path[i - 1].x && path[i].y != path[i - 1].y;
+    path.erase(path.begin());
+    return path;
+}
+
+int Pathfinder::FindPathCost(int pathId, int x, int y, int ex, int ey, int maxRange,
+                             std::unordered_map<int, int>* cache, bool useMapCost)
+{
+    mByPass = true;
+    mPathId = pathId;
+    Node* const start = FindNodeByCell(x, y);
+    Node* const end = FindNodeByCell(ex, ey);
+    if (!start || !end || !start->CanWalkable(pathId, true) || !end->CanWalkable(pathId, true))
+        return -1;
+
+    startNode = start;
+    endNode = end;
+    BeginSearch(*start);
+    const Search search{.goal = Goal::Target, .useMapCost = useMapCost, .bounded = true, .budget = maxRange};
+    switch (RunSearch(search)) {
+    case Outcome::Reached:
+        return CountPathCost(*currentNode, cache);
+    case Outcome::OverBudget:
+        return -2;
+    case Outcome::Exhausted:
+        break;
+    }
+    return -1;
+}
+
+int Pathfinder::CountPathCost(const WalkNode& goal, std::unordered_map<int, int>* cache) const
+{
+    int total = 0;
+    for (const WalkNode* record = &goal; record->parent; record = record->parent)
+        total += record->diagonal ? DiagonalPathStep : StraightPathStep;
+    if (cache) {
+        // Walking back from the goal, the sum up to each cell is what is left once the later steps are taken off.
+        int upToHere = total;
+        for (const WalkNode* record = &goal; record->parent; record = record->parent) {
+            cache->try_emplace(record->ID, upToHere);
+            upToHere -= record->diagonal ? DiagonalPathStep : StraightPathStep;
+        }
+    }
+    return total;
+}
+
+Node* Pathfinder::FindPathDijkstra(int pathId, const Vector3& startPoint, std::span<Node* const> endNodes,
+                                   bool diagonal, bool bypass, bool useMapCost)
+{
+    mPathId = pathId;
+    mByPass = bypass;
+    MoveDiagonal = diagonal;
+    Node* const root = CheckClosestNode(startPoint);
+    if (!root || endNodes.empty())
+        return nullptr;
+    for (const Node* end : endNodes) {
+        if (end && end->ID == root->ID)
+            return root;
+    }
+
+    MarkCells(endNodes);
+    startNode = root;
+    BeginSearch(*root);
+    const Search search{
+        .goal = Goal::AnyMarked, .estimate = Estimate::None, .diagonal = MoveDiagonal, .useMapCost = useMapCost};
+    if (RunSearch(search) != Outcome::Reached)
+        return nullptr;
+    return &Map[static_cast<std::size_t>(currentNode->ID)];
+}
+
+Node* Pathfinder::FindFirstFree(int pathId, const Vector3& startPoint, std::span<Node* const> avoid, bool diagonal,
+                                bool bypass, bool useMapCost)
+{
+    mPathId = pathId;
+    mByPass = bypass;
+    MoveDiagonal = diagonal;
+    Node* const root = CheckClosestNode(startPoint);
+    if (!root)
+        return nullptr;
+
+    MarkCells(avoid);
+    startNode = root;
+    BeginSearch(*root);
+    const Search search{
+        .goal = Goal::FirstUnmarked, .estimate = Estimate::None, .diagonal = MoveDiagonal, .useMapCost = useMapCost};
+    if (RunSearch(search) != Outcome::Reached || !currentNode->parent)
+        return nullptr;
+    return &Map[static_cast<std::size_t>(currentNode->ID)];
+}
+
+Node* Pathfinder::FindClosestNode(const Vector3& point, int pathId, bool bypass, int radius, bool ownerIsObstacleToo)
+{
+    const PathCell centre = GetCell(point);
+    Node* const under = FindNodeByCell(centre.X, centre.Y);
+    if (!under)
+        return nullptr;
+    const int asking = ownerIsObstacleToo ? 0 : pathId;
+    const auto isFree = [&](const Node* node) { return node && node->CanWalkable(asking, bypass) && !node->lockable; };
+    if (isFree(under))
+        return under;
+    // A ring wider than the grid lies wholly outside it.
+    if (radius < 0 || radius >= std::max(Width, Height))
+        return nullptr;
+
+    const int firstRow = std::max(centre.Y - radius, 0);
+    const int lastRow = std::min(centre.Y + radius, Height - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const bool edgeRow = row == centre.Y - radius || row == centre.Y + radius;
+        const int step = edgeRow ? 1 : 2 * radius;
+        for (int column = centre.X - radius; column <= centre.X + radius; column += std::max(step, 1)) {
+            Node* const node = FindNodeByCell(column, row);
+            if (isFree(node))
+                return node;
+        }
+    }
+    return nullptr;
+}
+
+Node* Pathfinder::CheckClosestNode(const Vector3& point)
+{
+    const PathCell centre = GetCell(point);
+    Node* const under = FindNodeByCell(centre.X, centre.Y);
+    if (!under || under->walkable)
+        return under;
+    for (int row = centre.Y - 1; row <= centre.Y + 1; ++row) {
+        for (int column = centre.X - 1; column <= centre.X + 1; ++column) {
+            const Node* const neighbour = FindNodeByCell(column, row);
+            if (neighbour && neighbour != under && neighbour->walkable)
+                return under;
+        }
+    }
+    return nullptr;
+}
+
+Node* Pathfinder::GetNodeFromOpenList(int id)
+{
+    const SearchSlot* const slot = CurrentSlot(id);
+    if (!slot || slot->listed != Listed::Open)
+        return nullptr;
+    return &Map[static_cast<std::size_t>(id)];
+}
+
+} // namespace Zelk
