@@ -1,5 +1,6 @@
 #include "scene/path/Pathfinder.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
@@ -142,6 +143,21 @@ void Pathfinder::SetPathData(Shared<PathData> costs)
 {
     _pathData = std::move(costs);
     TakeAuthoredMap();
+}
+
+Json Pathfinder::WriteGrid() const
+{
+    Json cells = Json::Array();
+    for (const Node& node : Map)
+        cells.Add(node.Write());
+    Json grid = Json::Object();
+    grid.Set("Width", Json::Number(Width));
+    grid.Set("Height", Json::Number(Height));
+    grid.Set("MaxFalldownHeight", Json::Number(MaxFalldownHeight));
+    grid.Set("ClimbLimit", Json::Number(ClimbLimit));
+    grid.Set("HeuristicAggression", Json::Number(HeuristicAggression));
+    grid.Set("Map", std::move(cells));
+    return grid;
 }
 
 const PathData* Pathfinder::GetPathData() const

@@ -107,6 +107,8 @@ public:
     /// Takes a grid, as a level's data or a bake gives it, and makes it ready as enabling would.
     void SetGrid(int width, int height, std::vector<Node> map);
     void SetPathData(Shared<PathData> costs);
+    /// The grid as a level carries it: the fields of this component that a bake decides.
+    Json WriteGrid() const;
 
     using PathHandler = Action<const std::vector<Node>&>;
 
