@@ -17,6 +17,20 @@ constexpr float HeuristicStep = 10.0f;
 /// How far around a destination that nobody can stand on a path looks for one that will do, in world units.
 constexpr float EndCellReach = 10.0f;
 constexpr int NoEndCellYet = 99999999;
+/// Estimates are whole steps; anything at or past this is out of any grid's reach.
+constexpr float LargestEstimate = 2147483520.0f;
+
+/// The estimate's truncation: estimates are never negative, and the saturating conversion costs a call each time.
+int TruncateEstimate(float value)
+{
+    return value < LargestEstimate ? static_cast<int>(value) : static_cast<int>(LargestEstimate);
+}
+
+/// A cell's listing word holds the search in its upper bits and how the cell is listed in the lowest two.
+constexpr int ListingBits = 2;
+constexpr std::uint32_t ListingMask = (1u << ListingBits) - 1;
+constexpr std::uint32_t SearchesBeforeWrap = 1u << (32 - ListingBits);
+
 /// The heap of a first search on a fresh grid needs no more, on any level seen so far.
 constexpr std::size_t HeapRoom = 1024;
 
@@ -33,26 +47,10 @@ void WalkNode::Reset(int id, WalkNode* from)
     sortedIndex = -1;
 }
 
-Pathfinder::NodePool::NodePool() : _nodes(InitialRecords) {}
-
-WalkNode* Pathfinder::NodePool::Get(int id, WalkNode* parent)
-{
-    if (_index == _nodes.size())
-        _nodes.emplace_back();
-    WalkNode& record = _nodes[_index++];
-    record.Reset(id, parent);
-    return &record;
-}
-
-Pathfinder::NodePool& Pathfinder::Pool()
-{
-    static NodePool pool;
-    return pool;
-}
-
 void Pathfinder::AllocateSearchArrays()
 {
-    _slots.assign(Map.size(), SearchSlot());
+    _records.assign(Map.size(), WalkNode());
+    _listing.assign(Map.size(), 0);
     _search = 0;
     _marks.assign(Map.size(), 0);
     _marking = 0;
@@ -63,20 +61,16 @@ void Pathfinder::AllocateSearchArrays()
     currentNode = nullptr;
 }
 
-Pathfinder::SearchSlot& Pathfinder::Slot(int id)
+// Unchecked: every id here is a cell of this grid, and the checks cost the searches a tenth of their time.
+Pathfinder::Listed Pathfinder::ListedOf(int id) const
 {
-    SearchSlot& slot = _slots[static_cast<std::size_t>(id)];
-    if (slot.search != _search)
-        slot = {_search, Listed::None, nullptr};
-    return slot;
+    const std::uint32_t listing = _listing.data()[id];
+    return (listing >> ListingBits) == _search ? static_cast<Listed>(listing & ListingMask) : Listed::None;
 }
 
-const Pathfinder::SearchSlot* Pathfinder::CurrentSlot(int id) const
+void Pathfinder::SetListed(int id, Listed listed)
 {
-    if (id < 0 || static_cast<std::size_t>(id) >= _slots.size())
-        return nullptr;
-    const SearchSlot& slot = _slots[static_cast<std::size_t>(id)];
-    return slot.search == _search ? &slot : nullptr;
+    _listing.data()[id] = (_search << ListingBits) | static_cast<std::uint32_t>(listed);
 }
 
 void Pathfinder::MarkCells(std::span<Node* const> nodes)
@@ -98,26 +92,24 @@ bool Pathfinder::IsMarked(int id) const
 
 void Pathfinder::BeginSearch(const Node& root)
 {
-    Pool().Restart();
-    if (++_search == 0) {
-        std::fill(_slots.begin(), _slots.end(), SearchSlot());
+    if (++_search == SearchesBeforeWrap) {
+        std::fill(_listing.begin(), _listing.end(), 0);
         _search = 1;
     }
     sortedOpenList.clear();
-    WalkNode* const record = Pool().Get(root.ID, nullptr);
-    SearchSlot& slot = Slot(root.ID);
-    slot.listed = Listed::Open;
-    slot.record = record;
+    _records.data()[root.ID].Reset(root.ID, nullptr);
+    SetListed(root.ID, Listed::Open);
     BHInsertNode({root.ID, 0});
 }
 
 Pathfinder::Outcome Pathfinder::RunSearch(const Search& search)
 {
+    _estimateScale = EstimateScale();
     int budget = search.budget;
     while (!sortedOpenList.empty()) {
-        SearchSlot& slot = Slot(BHGetLowest());
-        currentNode = slot.record;
-        slot.listed = Listed::Closed;
+        const int id = BHGetLowest();
+        currentNode = &_records.data()[id];
+        SetListed(id, Listed::Closed);
         if (IsGoal(search, *currentNode))
             return Outcome::Reached;
         if (search.bounded && --budget < 1)
@@ -142,41 +134,53 @@ bool Pathfinder::IsGoal(const Search& search, const WalkNode& record) const
 
 void Pathfinder::CheckNeighbours(const Search& search)
 {
-    const Node& current = Map[static_cast<std::size_t>(currentNode->ID)];
+    const Node& current = Map.data()[currentNode->ID];
     const int cx = current.x;
     const int cy = current.y;
     if (!search.diagonal) {
-        OpenNeighbour(search, cx, cy - 1, false);
-        OpenNeighbour(search, cx - 1, cy, false);
-        OpenNeighbour(search, cx + 1, cy, false);
-        OpenNeighbour(search, cx, cy + 1, false);
+        OpenNeighbour(search, current, cx, cy - 1, false);
+        OpenNeighbour(search, current, cx - 1, cy, false);
+        OpenNeighbour(search, current, cx + 1, cy, false);
+        OpenNeighbour(search, current, cx, cy + 1, false);
         return;
     }
-    for (int row = cy - 1; row <= cy + 1; ++row) {
-        for (int column = cx - 1; column <= cx + 1; ++column) {
-            if (row != cy || column != cx)
-                OpenNeighbour(search, column, row, row != cy && column != cx);
+    const bool inside = cx > 0 && cx < Width - 1 && cy > 0 && cy < Height - 1;
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            if (row == 0 && column == 0)
+                continue;
+            const bool diagonal = row != 0 && column != 0;
+            if (inside)
+                OpenCell(search, current, current.ID + row + column * Height, diagonal);
+            else
+                OpenNeighbour(search, current, cx + column, cy + row, diagonal);
         }
     }
 }
 
-void Pathfinder::OpenNeighbour(const Search& search, int x, int y, bool diagonal)
+void Pathfinder::OpenNeighbour(const Search& search, const Node& current, int x, int y, bool diagonal)
 {
     const int id = FindNodeIDByCell(x, y);
-    if (id < 0)
+    if (id >= 0)
+        OpenCell(search, current, id, diagonal);
+}
+
+void Pathfinder::OpenCell(const Search& search, const Node& current, int id, bool diagonal)
+{
+    // A taken-out cell is never opened again. Asking that first spares most looks into the larger array of cells.
+    const Listed listed = ListedOf(id);
+    if (listed == Listed::Closed)
         return;
-    const Node& next = Map[static_cast<std::size_t>(id)];
+    const Node& next = Map.data()[id];
     if (!next.CanWalkable(mPathId, mByPass))
         return;
-    SearchSlot& slot = Slot(id);
-    if (slot.listed == Listed::Closed)
-        return;
-    if (!CheckClimbFalldownLimits(Map[static_cast<std::size_t>(currentNode->ID)], next))
+    if (!CheckClimbFalldownLimits(current, next))
         return;
 
     const int g = currentNode->G + StepCost(currentNode->ID, diagonal, search.useMapCost);
-    if (slot.listed == Listed::Open) {
-        WalkNode& open = *slot.record;
+    WalkNode& record = _records.data()[id];
+    if (listed == Listed::Open) {
+        WalkNode& open = record;
         if (g < open.G) {
             open.parent = currentNode;
             open.diagonal = diagonal;
@@ -186,14 +190,13 @@ void Pathfinder::OpenNeighbour(const Search& search, int x, int y, bool diagonal
         }
         return;
     }
-    WalkNode* const record = Pool().Get(id, currentNode);
-    record->H = search.estimate == Estimate::ToTarget ? GetHeuristics(next, *endNode) : 0;
-    record->G = g;
-    record->F = g + record->H;
-    record->diagonal = diagonal;
-    slot.listed = Listed::Open;
-    slot.record = record;
-    BHInsertNode({id, record->F});
+    record.Reset(id, currentNode);
+    record.H = search.estimate == Estimate::ToTarget ? EstimateBetween(_estimateScale, next, *endNode) : 0;
+    record.G = g;
+    record.F = g + record.H;
+    record.diagonal = diagonal;
+    SetListed(id, Listed::Open);
+    BHInsertNode({id, record.F});
 }
 
 int Pathfinder::StepCost(int fromIndex, bool diagonal, bool useMapCost) const
@@ -201,35 +204,42 @@ int Pathfinder::StepCost(int fromIndex, bool diagonal, bool useMapCost) const
     const int base = diagonal ? DiagonalStepCost : StraightStepCost;
     if (!useMapCost || !_pathData)
         return base;
-    return base * _pathData->CostData()[static_cast<std::size_t>(fromIndex)];
+    return base * _pathData->CostData().data()[fromIndex];
+}
+
+float Pathfinder::EstimateScale() const
+{
+    return static_cast<float>(std::max(HeuristicAggression, 0)) * HeuristicStep + HeuristicStep;
 }
 
 int Pathfinder::GetHeuristics(const Node& from, const Node& to) const
 {
-    const float k = static_cast<float>(std::max(HeuristicAggression, 0)) * HeuristicStep + HeuristicStep;
-    const auto columns = static_cast<float>(std::abs(from.x - to.x));
-    const auto rows = static_cast<float>(std::abs(from.y - to.y));
-    return engine::ToInt(k * columns) + engine::ToInt(k * rows);
+    return EstimateBetween(EstimateScale(), from, to);
 }
 
-void Pathfinder::Place(int position, NodeSearch entry)
+int Pathfinder::EstimateBetween(float scale, const Node& from, const Node& to)
 {
-    sortedOpenList[static_cast<std::size_t>(position)] = entry;
-    _slots[static_cast<std::size_t>(entry.id)].record->sortedIndex = position;
+    const auto columns = static_cast<float>(std::abs(from.x - to.x));
+    const auto rows = static_cast<float>(std::abs(from.y - to.y));
+    return TruncateEstimate(scale * columns) + TruncateEstimate(scale * rows);
 }
 
 void Pathfinder::MoveUp(int position)
 {
-    const NodeSearch entry = sortedOpenList[static_cast<std::size_t>(position)];
+    NodeSearch* const heap = sortedOpenList.data();
+    WalkNode* const records = _records.data();
+    const NodeSearch entry = heap[position];
     while (position > 0) {
         const int parent = (position - 1) / 2;
-        const NodeSearch above = sortedOpenList[static_cast<std::size_t>(parent)];
+        const NodeSearch above = heap[parent];
         if (!(entry.f < above.f))
             break;
-        Place(position, above);
+        heap[position] = above;
+        records[above.id].sortedIndex = position;
         position = parent;
     }
-    Place(position, entry);
+    heap[position] = entry;
+    records[entry.id].sortedIndex = position;
 }
 
 void Pathfinder::BHInsertNode(NodeSearch entry)
@@ -243,30 +253,31 @@ int Pathfinder::BHGetLowest()
     if (sortedOpenList.empty())
         return -1;
     const int lowest = sortedOpenList.front().id;
-    _slots[static_cast<std::size_t>(lowest)].record->sortedIndex = -1;
+    _records.data()[lowest].sortedIndex = -1;
     const NodeSearch moving = sortedOpenList.back();
     sortedOpenList.pop_back();
     const int count = static_cast<int>(sortedOpenList.size());
     if (count == 0)
         return lowest;
 
+    NodeSearch* const heap = sortedOpenList.data();
+    WalkNode* const records = _records.data();
     int position = 0;
     for (;;) {
         const int left = 2 * position + 1;
         if (left >= count)
             break;
         const int right = left + 1;
-        int child = left;
-        if (right < count &&
-            sortedOpenList[static_cast<std::size_t>(right)].f < sortedOpenList[static_cast<std::size_t>(left)].f)
-            child = right;
-        const NodeSearch below = sortedOpenList[static_cast<std::size_t>(child)];
+        const int child = right < count && heap[right].f < heap[left].f ? right : left;
+        const NodeSearch below = heap[child];
         if (!(below.f < moving.f))
             break;
-        Place(position, below);
+        heap[position] = below;
+        records[below.id].sortedIndex = position;
         position = child;
     }
-    Place(position, moving);
+    heap[position] = moving;
+    records[moving.id].sortedIndex = position;
     return lowest;
 }
 
@@ -481,8 +492,7 @@ Node* Pathfinder::CheckClosestNode(const Vector3& point)
 
 Node* Pathfinder::GetNodeFromOpenList(int id)
 {
-    const SearchSlot* const slot = CurrentSlot(id);
-    if (!slot || slot->listed != Listed::Open)
+    if (id < 0 || static_cast<std::size_t>(id) >= _listing.size() || ListedOf(id) != Listed::Open)
         return nullptr;
     return &Map[static_cast<std::size_t>(id)];
 }

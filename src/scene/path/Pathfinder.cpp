@@ -53,7 +53,6 @@ Ref<Pathfinder> Pathfinder::Instance()
 void Pathfinder::ResetProcessState()
 {
     TheInstance() = nullptr;
-    Pool() = NodePool();
 }
 
 void Pathfinder::OnCreate()

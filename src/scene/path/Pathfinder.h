@@ -9,7 +9,6 @@
 #include "scene/path/WalkGridBake.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -27,14 +26,15 @@ class WalkNode {
 public:
     void Reset(int id, WalkNode* from);
 
-    int ID = 0;
+    // The link comes first and the flag last, so that a record takes half a cache line.
     WalkNode* parent = nullptr;
-    bool diagonal = false;
+    int ID = 0;
     int F = 0;
     int H = 0;
     int G = 0;
     /// Its entry's place in the heap; -1 when it has none.
     int sortedIndex = -1;
+    bool diagonal = false;
 };
 
 /// An entry of the searches' heap.
@@ -51,27 +51,11 @@ class Pathfinder : public engine::Component {
 public:
     static constexpr float CellSize = 2.0f;
 
-    /// The records that every grid's searches take from, kept across searches and levels.
-    class NodePool {
-    public:
-        static constexpr std::size_t InitialRecords = 1024;
-
-        NodePool();
-
-        WalkNode* Get(int id, WalkNode* parent);
-        void Restart() { _index = 0; }
-
-    private:
-        // A deque keeps each record where it is while the pool grows, so parents stay valid.
-        std::deque<WalkNode> _nodes;
-        std::size_t _index = 0;
-    };
-
     static void Describe(engine::Type<Pathfinder>& type);
 
     /// The grid that woke last; null once it is destroyed. It cannot be assigned.
     static Ref<Pathfinder> Instance();
-    /// Forgets the instance and lets the pool shrink back.
+    /// Forgets the instance.
     static void ResetProcessState();
 
     std::vector<Node>& GetMap() { return Map; }
@@ -151,15 +135,7 @@ public:
     int maxSearchRounds = 0;
 
 private:
-    enum class Listed : std::uint8_t { None, Open, Closed };
-
-    /// What the current search knows of one cell. Entries of older searches read as empty, so starting a search
-    /// costs nothing however large the grid is.
-    struct SearchSlot {
-        std::uint32_t search = 0;
-        Listed listed = Listed::None;
-        WalkNode* record = nullptr;
-    };
+    enum class Listed : std::uint32_t { None, Open, Closed };
 
     enum class Goal : std::uint8_t { Target, AnyMarked, FirstUnmarked };
     enum class Estimate : std::uint8_t { ToTarget, None };
@@ -184,16 +160,18 @@ private:
     void PublishMapOutRect();
 
     // The search, in PathSearch.cpp.
-    static NodePool& Pool();
     void AllocateSearchArrays();
     void BeginSearch(const Node& root);
     Outcome RunSearch(const Search& search);
     bool IsGoal(const Search& search, const WalkNode& record) const;
     void CheckNeighbours(const Search& search);
-    void OpenNeighbour(const Search& search, int x, int y, bool diagonal);
+    void OpenNeighbour(const Search& search, const Node& current, int x, int y, bool diagonal);
+    void OpenCell(const Search& search, const Node& current, int id, bool diagonal);
     int StepCost(int fromIndex, bool diagonal, bool useMapCost) const;
-    SearchSlot& Slot(int id);
-    const SearchSlot* CurrentSlot(int id) const;
+    float EstimateScale() const;
+    static int EstimateBetween(float scale, const Node& from, const Node& to);
+    Listed ListedOf(int id) const;
+    void SetListed(int id, Listed listed);
     void MarkCells(std::span<Node* const> nodes);
     bool IsMarked(int id) const;
     bool FindEndNode(const Vector3& endPoint);
@@ -205,7 +183,6 @@ private:
     int BHGetLowest();
     void BHSortNode(WalkNode& record);
     void MoveUp(int position);
-    void Place(int position, NodeSearch entry);
 
     Shared<PathData> _pathData;
     std::vector<std::string> DisallowedTags;
@@ -216,10 +193,15 @@ private:
     /// How to make the grid from the level's colliders when the level brings none.
     std::optional<WalkGridBake> _bake;
 
-    std::vector<SearchSlot> _slots;
+    // Each cell has room for the one record that a search can give it, so no search takes memory. Whether the record
+    // is open or closed sits apart, in a word that also names the search: words of older searches read as not
+    // listed, so starting a search costs nothing however large the grid is, and the test stays in a small array.
+    std::vector<WalkNode> _records;
+    std::vector<std::uint32_t> _listing;
     std::uint32_t _search = 0;
     std::vector<std::uint32_t> _marks;
     std::uint32_t _marking = 0;
+    float _estimateScale = 1;
     Node* startNode = nullptr;
     Node* endNode = nullptr;
     WalkNode* currentNode = nullptr;

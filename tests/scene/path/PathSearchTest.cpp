@@ -170,7 +170,7 @@ TEST_F(PathSearchTest, AWarmSearchTakesNoNewRecords)
 {
     std::vector<std::string> rows(64, std::string(64, '.'));
     Pathfinder& grid = Grid(rows);
-    // Corner to corner with a wall in the way opens far more than the pool's first thousand records.
+    // Corner to corner round a wall: it opens thousands of records and a long heap.
     for (int y = 0; y < 60; ++y)
         grid.FindNodeByCell(32, y)->walkable = false;
     const auto search = [&] { return grid.FindPathCost(Walker, 0, 0, 63, 0, 1 << 20, nullptr, false); };
