@@ -17,8 +17,9 @@ constexpr float HeuristicStep = 10.0f;
 /// How far around a destination that nobody can stand on a path looks for one that will do, in world units.
 constexpr float EndCellReach = 10.0f;
 constexpr int NoEndCellYet = 99999999;
-/// Estimates are whole steps; anything at or past this is out of any grid's reach.
-constexpr float LargestEstimate = 2147483520.0f;
+/// Estimates are whole steps; anything at or past this is out of any grid's reach, and two of them and a path's cost
+/// still fit an int.
+constexpr float LargestEstimate = 536870912.0f;
 
 /// The estimate's truncation: estimates are never negative, and the saturating conversion costs a call each time.
 int TruncateEstimate(float value)
