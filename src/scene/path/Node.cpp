@@ -16,28 +16,28 @@ constexpr std::size_t NodeRecordLength = 4;
 
 Node::Node(int column, int row, float height, int id, float worldX, float worldZ, bool isWalkable, bool isLockable,
            int busy)
-    : x(column),
-      y(row),
-      yCoord(height),
-      xCoord(worldX),
-      zCoord(worldZ),
-      ID(id),
+    : yCoord(height),
+      busyId(busy),
       walkable(isWalkable),
       lockable(isLockable),
-      busyId(busy)
+      x(column),
+      y(row),
+      ID(id),
+      xCoord(worldX),
+      zCoord(worldZ)
 {}
 
 Node::Node(const Node& cell, bool enteredDiagonally)
-    : x(cell.x),
-      y(cell.y),
-      yCoord(cell.yCoord),
-      xCoord(cell.xCoord),
-      zCoord(cell.zCoord),
-      ID(cell.ID),
+    : yCoord(cell.yCoord),
+      busyId(cell.busyId),
       walkable(cell.walkable),
       lockable(cell.lockable),
-      busyId(cell.busyId),
-      diagonal(enteredDiagonally)
+      diagonal(enteredDiagonally),
+      x(cell.x),
+      y(cell.y),
+      ID(cell.ID),
+      xCoord(cell.xCoord),
+      zCoord(cell.zCoord)
 {}
 
 bool Node::CanWalkable(int pathid, bool bypass) const
