@@ -48,6 +48,8 @@ TEST_F(PathSearchTest, APathCarriesTheDestinationAsItStands)
     EXPECT_TRUE(toDoor[0].lockable);
     EXPECT_EQ(grid.mPathId, 0);
     EXPECT_EQ(grid.maxSearchRounds, 0);
+    EXPECT_EQ(Cells(Path(Grid({".8."}), {0, 0}, {2, 0}, false)), "(1,0) (2,0)")
+        << "who stands there counts only if asked";
 }
 
 TEST_F(PathSearchTest, ABlockedDestinationMovesToTheNearestWalkableCellAroundIt)
