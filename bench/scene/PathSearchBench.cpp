@@ -43,7 +43,7 @@ Pathfinder& MakeGrid(int size, int blockedPercent)
 std::vector<Query> MakeQueries(Pathfinder& grid)
 {
     std::mt19937 dice(Seed + 1);
-    std::uniform_int_distribution<int> coordinate(0, grid.Width - 1);
+    std::uniform_int_distribution<int> coordinate(0, grid.Width() - 1);
     const auto walkableCell = [&] {
         for (;;) {
             const PathCell cell{coordinate(dice), coordinate(dice)};
@@ -71,7 +71,7 @@ Vector3 Centre(PathCell cell)
 /// The same grid as a graph of the walkable cells, searched by Boost.Graph's A* with the same steps and estimate.
 class BoostGraphSearch {
 public:
-    explicit BoostGraphSearch(Pathfinder& grid) : _size(grid.Width), _graph(static_cast<std::size_t>(_size * _size))
+    explicit BoostGraphSearch(Pathfinder& grid) : _size(grid.Width()), _graph(static_cast<std::size_t>(_size * _size))
     {
         for (int x = 0; x < _size; ++x) {
             for (int y = 0; y < _size; ++y) {

@@ -145,14 +145,14 @@ void Pathfinder::CheckNeighbours(const Search& search)
         OpenNeighbour(search, current, cx, cy + 1, false);
         return;
     }
-    const bool inside = cx > 0 && cx < Width - 1 && cy > 0 && cy < Height - 1;
+    const bool inside = cx > 0 && cx < _width - 1 && cy > 0 && cy < _height - 1;
     for (int row = -1; row <= 1; ++row) {
         for (int column = -1; column <= 1; ++column) {
             if (row == 0 && column == 0)
                 continue;
             const bool diagonal = row != 0 && column != 0;
             if (inside)
-                OpenCell(search, current, current.ID + row + column * Height, diagonal);
+                OpenCell(search, current, current.ID + row + column * _height, diagonal);
             else
                 OpenNeighbour(search, current, cx + column, cy + row, diagonal);
         }
@@ -320,7 +320,7 @@ bool Pathfinder::FindEndNode(const Vector3& endPoint)
     while (!best && maxSearchRounds < rings) {
         const int radius = ++maxSearchRounds;
         const int firstRow = std::max(centre.Y - radius, 0);
-        const int lastRow = std::min(centre.Y + radius, Height - 1);
+        const int lastRow = std::min(centre.Y + radius, _height - 1);
         for (int row = firstRow; row <= lastRow; ++row) {
             const bool edgeRow = row == centre.Y - radius || row == centre.Y + radius;
             const int step = edgeRow ? 1 : 2 * radius;
@@ -458,11 +458,11 @@ Node* Pathfinder::FindClosestNode(const Vector3& point, int pathId, bool bypass,
     if (isFree(under))
         return under;
     // A ring wider than the grid lies wholly outside it.
-    if (radius < 0 || radius >= std::max(Width, Height))
+    if (radius < 0 || radius >= std::max(_width, _height))
         return nullptr;
 
     const int firstRow = std::max(centre.Y - radius, 0);
-    const int lastRow = std::min(centre.Y + radius, Height - 1);
+    const int lastRow = std::min(centre.Y + radius, _height - 1);
     for (int row = firstRow; row <= lastRow; ++row) {
         const bool edgeRow = row == centre.Y - radius || row == centre.Y + radius;
         const int step = edgeRow ? 1 : 2 * radius;

@@ -34,8 +34,8 @@ void Pathfinder::Describe(engine::Type<Pathfinder>& type)
         .Field("MaxFalldownHeight", &Pathfinder::MaxFalldownHeight)
         .Field("ClimbLimit", &Pathfinder::ClimbLimit)
         .Field("HeuristicAggression", &Pathfinder::HeuristicAggression)
-        .Field("Width", &Pathfinder::Width)
-        .Field("Height", &Pathfinder::Height)
+        .Field("Width", &Pathfinder::_width)
+        .Field("Height", &Pathfinder::_height)
         .Field("_pathData", &Pathfinder::_pathData)
         .Field("DisallowedTags", &Pathfinder::DisallowedTags)
         .Field("IgnoreTags", &Pathfinder::IgnoreTags)
@@ -69,22 +69,22 @@ void Pathfinder::OnEnable()
 
 void Pathfinder::CreateMap()
 {
-    if (Width < 1 || Height < 1 || static_cast<std::int64_t>(Width) * Height > MostCells) {
+    if (_width < 1 || _height < 1 || static_cast<std::int64_t>(_width) * _height > MostCells) {
         Log::Error("{}: a walk grid cannot be {} by {} cells; it has one cell, where nobody can walk", Whereabouts(),
-                   Width, Height);
-        Width = 1;
-        Height = 1;
+                   _width, _height);
+        _width = 1;
+        _height = 1;
         Map.clear();
     }
     if (Map.empty() && _bake)
-        Map = BakeWalkGrid(*_bake, Width, Height, ClimbLimit);
+        Map = BakeWalkGrid(*_bake, _width, _height, ClimbLimit);
     const bool hasMap = TakeAuthoredMap();
 
-    const auto cells = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height);
+    const auto cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     if (!hasMap)
         Map.assign(cells, Node());
-    for (int x = 0; x < Width; ++x) {
-        for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
             Node& node = Map[static_cast<std::size_t>(GetIndex(x, y))];
             const Vector2 centre = GetPostionByCell(x, y);
             if (!hasMap) {
@@ -105,7 +105,7 @@ void Pathfinder::CreateMap()
 
 bool Pathfinder::TakeAuthoredMap()
 {
-    const auto cells = static_cast<std::size_t>(Width) * static_cast<std::size_t>(Height);
+    const auto cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
     if (_pathData && _pathData->CostData().size() != cells) {
         Log::Error("{}: the costs of {} are for {} cells, but the grid has {}; its steps cost the same everywhere",
                    Whereabouts(), _pathData->ResourcePath(), _pathData->CostData().size(), cells);
@@ -115,7 +115,7 @@ bool Pathfinder::TakeAuthoredMap()
         return false;
     if (Map.size() != cells) {
         Log::Error("{}: the walk grid holds {} cells, but {} by {} needs {}; nobody can walk on it", Whereabouts(),
-                   Map.size(), Width, Height, cells);
+                   Map.size(), _width, _height, cells);
         return false;
     }
     return true;
@@ -124,15 +124,15 @@ bool Pathfinder::TakeAuthoredMap()
 void Pathfinder::PublishMapOutRect()
 {
     if (!_overrideOutMap)
-        _overrideOutMapRect = {0, 0, static_cast<float>(Width), static_cast<float>(Height)};
+        _overrideOutMapRect = {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
     const engine::Rect& rect = _overrideOutMapRect;
     engine::Shader::Globals().SetVector("_MapOutRect", engine::Vector4(rect.x, rect.y, rect.width, rect.height));
 }
 
 void Pathfinder::SetGrid(int width, int height, std::vector<Node> map)
 {
-    Width = width;
-    Height = height;
+    _width = width;
+    _height = height;
     Map = std::move(map);
     CreateMap();
     PublishMapOutRect();
@@ -150,8 +150,8 @@ Json Pathfinder::WriteGrid() const
     for (const Node& node : Map)
         cells.Add(node.Write());
     Json grid = Json::Object();
-    grid.Set("Width", Json::Number(Width));
-    grid.Set("Height", Json::Number(Height));
+    grid.Set("Width", Json::Number(_width));
+    grid.Set("Height", Json::Number(_height));
     grid.Set("MaxFalldownHeight", Json::Number(MaxFalldownHeight));
     grid.Set("ClimbLimit", Json::Number(ClimbLimit));
     grid.Set("HeuristicAggression", Json::Number(HeuristicAggression));
@@ -196,14 +196,14 @@ Node* Pathfinder::FindNodeByID(int id)
 
 int Pathfinder::FindNodeIDByCell(int x, int y) const
 {
-    if (x < 0 || x >= Width || y < 0 || y >= Height)
+    if (x < 0 || x >= _width || y < 0 || y >= _height)
         return -1;
     return GetIndex(x, y);
 }
 
 Node* Pathfinder::FindNodeByCellClamped(int x, int y)
 {
-    return FindNodeByCell(engine::Clamp(x, 0, Width - 1), engine::Clamp(y, 0, Height - 1));
+    return FindNodeByCell(engine::Clamp(x, 0, _width - 1), engine::Clamp(y, 0, _height - 1));
 }
 
 Node* Pathfinder::FindAnyNode(const Vector3& position)

@@ -59,7 +59,10 @@ public:
     static void ResetProcessState();
 
     std::vector<Node>& GetMap() { return Map; }
-    int GetIndex(int x, int y) const { return y + x * Height; }
+    /// In cells.
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    int GetIndex(int x, int y) const { return y + x * _height; }
     /// Not clamped to the grid.
     static PathCell GetCell(const Vector3& position);
     static Vector2 GetPostionByCell(int x, int y);
@@ -125,8 +128,6 @@ public:
     float MaxFalldownHeight = 1.0f;
     float ClimbLimit = 1.0f;
     int HeuristicAggression = 0;
-    int Width = 1;
-    int Height = 1;
 
     bool mByPass = true;
     int mPathId = 0;
@@ -184,6 +185,8 @@ private:
     void BHSortNode(WalkNode& record);
     void MoveUp(int position);
 
+    int _width = 1;
+    int _height = 1;
     Shared<PathData> _pathData;
     std::vector<std::string> DisallowedTags;
     std::vector<std::string> IgnoreTags;

@@ -21,9 +21,9 @@ protected:
     /// Each row, row 0 first: '.' walkable, 'o' not walkable but seen through, '#' neither.
     static std::vector<std::string> Picture(Pathfinder& grid)
     {
-        std::vector<std::string> rows(static_cast<std::size_t>(grid.Height));
-        for (int y = 0; y < grid.Height; ++y) {
-            for (int x = 0; x < grid.Width; ++x) {
+        std::vector<std::string> rows(static_cast<std::size_t>(grid.Height()));
+        for (int y = 0; y < grid.Height(); ++y) {
+            for (int x = 0; x < grid.Width(); ++x) {
                 const Node& cell = *grid.FindNodeByCell(x, y);
                 rows[static_cast<std::size_t>(y)] += cell.walkable ? '.' : cell.visibility ? 'o' : '#';
             }
