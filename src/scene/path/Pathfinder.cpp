@@ -8,7 +8,7 @@
 #include "engine/render/Shader.h"
 #include "scene/path/PathData.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace Zelk {
 
@@ -76,8 +76,13 @@ void Pathfinder::CreateMap()
         _height = 1;
         Map.clear();
     }
-    if (Map.empty() && _bake)
+    if (Map.empty() && _bake) {
         Map = BakeWalkGrid(*_bake, _width, _height, ClimbLimit);
+        if (std::none_of(Map.begin(), Map.end(), [](const Node& node) { return node.walkable; }))
+            Log::Warning("{}: nobody can walk on the grid made here; its ground must lie at positive x and z, on the "
+                         "layers that \"bake\" names",
+                         Whereabouts());
+    }
     const bool hasMap = TakeAuthoredMap();
 
     const auto cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);

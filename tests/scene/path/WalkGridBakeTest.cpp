@@ -56,6 +56,12 @@ TEST_F(WalkGridBakeTest, ALevelWithoutAGridHasOneMadeFromItsColliders)
         EXPECT_TRUE(step.walkable && (step.x != 2 || step.y >= 4)) << Cells(path);
 }
 
+TEST_F(WalkGridBakeTest, AGridMadeWhereThereIsNoGroundIsReported)
+{
+    Build(R"({"children": [{"name": "Grid", "components": {"Pathfinder": {"Width": 2, "Height": 2, "bake": {}}}}]})");
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("nobody can walk on the grid made here")));
+}
+
 TEST_F(WalkGridBakeTest, AMadeGridReadsBackAsItWasWritten)
 {
     Build(Yard);
