@@ -60,6 +60,7 @@ void Pathfinder::AllocateSearchArrays()
     startNode = nullptr;
     endNode = nullptr;
     currentNode = nullptr;
+    _mapReady = true;
 }
 
 // Unchecked: every id here is a cell of this grid, and the checks cost the searches a tenth of their time.
@@ -294,7 +295,7 @@ void Pathfinder::FindPath(int pathId, const Vector3& startPoint, const Vector3& 
     mPathId = pathId;
     mByPass = bypass;
     MoveDiagonal = diagonal;
-    startNode = CheckClosestNode(startPoint);
+    startNode = _mapReady ? CheckClosestNode(startPoint) : nullptr;
     endNode = FindNode(endPoint);
 
     std::vector<Node> path;
@@ -369,7 +370,7 @@ int Pathfinder::FindPathCost(int pathId, int x, int y, int ex, int ey, int maxRa
     mPathId = pathId;
     Node* const start = FindNodeByCell(x, y);
     Node* const end = FindNodeByCell(ex, ey);
-    if (!start || !end || !start->CanWalkable(pathId, true) || !end->CanWalkable(pathId, true))
+    if (!_mapReady || !start || !end || !start->CanWalkable(pathId, true) || !end->CanWalkable(pathId, true))
         return -1;
 
     startNode = start;
@@ -409,7 +410,7 @@ Node* Pathfinder::FindPathDijkstra(int pathId, const Vector3& startPoint, std::s
     mPathId = pathId;
     mByPass = bypass;
     MoveDiagonal = diagonal;
-    Node* const root = CheckClosestNode(startPoint);
+    Node* const root = _mapReady ? CheckClosestNode(startPoint) : nullptr;
     if (!root || endNodes.empty())
         return nullptr;
     for (const Node* end : endNodes) {
@@ -433,7 +434,7 @@ Node* Pathfinder::FindFirstFree(int pathId, const Vector3& startPoint, std::span
     mPathId = pathId;
     mByPass = bypass;
     MoveDiagonal = diagonal;
-    Node* const root = CheckClosestNode(startPoint);
+    Node* const root = _mapReady ? CheckClosestNode(startPoint) : nullptr;
     if (!root)
         return nullptr;
 

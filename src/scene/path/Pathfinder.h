@@ -58,7 +58,8 @@ public:
     /// Forgets the instance.
     static void ResetProcessState();
 
-    std::vector<Node>& GetMap() { return Map; }
+    /// The grid's own cells, in index order.
+    std::span<Node> GetMap() { return Map; }
     /// In cells.
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -124,7 +125,6 @@ public:
 
     int GetHeuristics(const Node& from, const Node& to) const;
 
-    std::vector<Node> Map;
     float MaxFalldownHeight = 1.0f;
     float ClimbLimit = 1.0f;
     int HeuristicAggression = 0;
@@ -185,6 +185,7 @@ private:
     void BHSortNode(WalkNode& record);
     void MoveUp(int position);
 
+    std::vector<Node> Map;
     int _width = 1;
     int _height = 1;
     Shared<PathData> _pathData;
@@ -199,6 +200,8 @@ private:
     // Each cell has room for the one record that a search can give it, so no search takes memory. Whether the record
     // is open or closed sits apart, in a word that also names the search: words of older searches read as not
     // listed, so starting a search costs nothing however large the grid is, and the test stays in a small array.
+    /// The search arrays fit the cells; until the grid is first enabled no search runs.
+    bool _mapReady = false;
     std::vector<WalkNode> _records;
     std::vector<std::uint32_t> _listing;
     std::uint32_t _search = 0;

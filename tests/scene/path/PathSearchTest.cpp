@@ -168,6 +168,18 @@ TEST_F(PathSearchTest, TheClosestPlaceToStandIsOnTheRingAsked)
     EXPECT_EQ(Cell(walled.CheckClosestNode(At(1, 1))), "none");
 }
 
+TEST_F(PathSearchTest, AGridThatWasNeverEnabledFindsNothing)
+{
+    const Ref<SceneObject> level = Build(R"({"components": {"Pathfinder": {"enabled": false, "Width": 2, "Height": 1,
+        "Map": [[0, 0, 0, "w"], [0, 0, 0, "w"]]}}})");
+    Pathfinder& grid = *level->GetComponent<Pathfinder>();
+    EXPECT_EQ(grid.FindPathCost(Walker, 0, 0, 1, 0, 30, nullptr, false), -1);
+    EXPECT_EQ(Cells(Path(grid, {0, 0}, {1, 0})), "");
+    const std::vector<Node*> ends{grid.FindNodeByCell(1, 0)};
+    EXPECT_EQ(grid.FindPathDijkstra(Walker, At(0, 0), ends, true, false, false), nullptr);
+    EXPECT_EQ(grid.FindFirstFree(Walker, At(0, 0), ends, true, false, false), nullptr);
+}
+
 TEST_F(PathSearchTest, AWarmSearchTakesNoNewRecords)
 {
     std::vector<std::string> rows(64, std::string(64, '.'));
