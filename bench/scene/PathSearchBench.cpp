@@ -8,6 +8,9 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <random>
 
 using namespace bench;
@@ -21,6 +24,8 @@ constexpr int QueryCount = 100;
 constexpr int WalkerId = 1;
 constexpr int Unbounded = 1 << 30;
 constexpr std::uint32_t Seed = 20261228;
+/// The two sides of a comparison are measured by turns, so that a busy moment of the machine weighs on both.
+constexpr int Turns = 3;
 
 struct Query {
     PathCell from;
@@ -142,14 +147,29 @@ private:
     std::vector<int> _distances;
 };
 
-double MeasureShortQuery(int size)
+struct Comparison {
+    double figure = std::numeric_limits<double>::infinity();
+    double baseline = std::numeric_limits<double>::infinity();
+};
+
+Comparison MeasureByTurns(const std::function<void()>& work, const std::function<void()>& baseline)
 {
-    Pathfinder& grid = MakeGrid(size, 0);
+    Comparison best;
+    for (int turn = 0; turn < Turns; ++turn) {
+        best.figure = std::min(best.figure, Measure(work));
+        best.baseline = std::min(best.baseline, Measure(baseline));
+    }
+    return best;
+}
+
+std::function<void()> ShortQuery(int size)
+{
+    Pathfinder* const grid = &MakeGrid(size, 0);
     const Query tenCells{{size / 2 - 5, size / 2}, {size / 2 + 5, size / 2}};
-    return Measure([&] {
-        benchmark::DoNotOptimize(grid.FindPathCost(WalkerId, tenCells.from.X, tenCells.from.Y, tenCells.to.X,
-                                                   tenCells.to.Y, Unbounded, nullptr, false));
-    });
+    return [grid, tenCells] {
+        benchmark::DoNotOptimize(grid->FindPathCost(WalkerId, tenCells.from.X, tenCells.from.Y, tenCells.to.X,
+                                                    tenCells.to.Y, Unbounded, nullptr, false));
+    };
 }
 
 } // namespace
@@ -171,9 +191,10 @@ GOALS(PathSearch)
         for (const Query& query : queries)
             benchmark::DoNotOptimize(reference.Search(query));
     };
+    const Comparison paths = MeasureByTurns(ours, theirs);
     Goal("100 paths on 256x256 with 25% blocked")
-        .Seconds(Measure(ours))
-        .AtMostTimes(1.0 / 3, "Boost.Graph's A*", Measure(theirs));
+        .Seconds(paths.figure)
+        .AtMostTimes(1.0 / 3, "Boost.Graph's A*", paths.baseline);
 
     ours();
     const engine::test::AllocationCounter duringPaths;
@@ -192,6 +213,6 @@ GOALS(PathSearch)
     const auto costAllocations = static_cast<double>(duringCosts.Count());
     Goal("Allocations of 100 warm path costs").Count(costAllocations).AtMost(0);
 
-    const double small = MeasureShortQuery(64);
-    Goal("A 10-cell path cost on 512x512").Seconds(MeasureShortQuery(512)).AtMostTimes(1.5, "on 64x64", small);
+    const Comparison shortQuery = MeasureByTurns(ShortQuery(512), ShortQuery(64));
+    Goal("A 10-cell path cost on 512x512").Seconds(shortQuery.figure).AtMostTimes(1.5, "on 64x64", shortQuery.baseline);
 }
