@@ -316,9 +316,12 @@ bool Pathfinder::FindEndNode(const Vector3& endPoint)
 {
     const PathCell centre = GetCell(endPoint);
     const int rings = static_cast<int>(EndCellReach / CellSize);
+    // No ring around a point this far off the grid reaches a cell, and the rings' bounds would no longer fit an int.
+    const bool farOff =
+        centre.X < -rings || centre.X >= _width + rings || centre.Y < -rings || centre.Y >= _height + rings;
     Node* best = nullptr;
     int bestEstimate = NoEndCellYet;
-    while (!best && maxSearchRounds < rings) {
+    while (!farOff && !best && maxSearchRounds < rings) {
         const int radius = ++maxSearchRounds;
         const int firstRow = std::max(centre.Y - radius, 0);
         const int lastRow = std::min(centre.Y + radius, _height - 1);

@@ -232,8 +232,9 @@ void Pathfinder::LockByCollider(engine::Collider& collider, bool walkable, std::
     // Counted from the cells of both corners, so that bounds that cross into a cell by less than their width still
     // test it; each cell is locked only where the collider really covers it.
     const PathCell last = GetCell({bounds.Max().x, 0, bounds.Max().z});
-    for (int x = first.X; x <= last.X; ++x) {
-        for (int y = first.Y; y <= last.Y; ++y) {
+    // Only the grid's own cells, however far the bounds reach.
+    for (int x = std::max(first.X, 0); x <= std::min(last.X, _width - 1); ++x) {
+        for (int y = std::max(first.Y, 0); y <= std::min(last.Y, _height - 1); ++y) {
             Node* const node = FindNodeByCell(x, y);
             if (!node)
                 continue;

@@ -60,6 +60,10 @@ TEST_F(PathSearchTest, ABlockedDestinationMovesToTheNearestWalkableCellAroundIt)
     const std::vector<Node> path = Path(grid, {0, 0}, {3, 3});
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(Cell(&path.back()), "(5,1)");
+    std::vector<Node> none;
+    grid.FindPath(
+        Walker, At(0, 0), {2.1e9f, 0, 1}, [&](const std::vector<Node>& found) { none = found; }, true, true, false);
+    EXPECT_TRUE(none.empty()) << "a destination far beyond the grid";
     Pathfinder& far = Grid({"..#######"});
     EXPECT_EQ(Cells(Path(far, {0, 0}, {8, 0})), "");
     EXPECT_EQ(Cells(Path(far, {0, 0}, {6, 0})), "(1,0)");
