@@ -6,6 +6,7 @@
 #include "rules/RulesModule.h"
 #include "rules/prototypes/PrototypeKinds.h"
 #include "scenario/ScenarioModule.h"
+#include "scene/SceneModule.h"
 
 #include <utility>
 
@@ -21,6 +22,7 @@ void RegisterGameClasses()
     RegisterPrototypeKinds();
     RegisterGameCoreClasses();
     RegisterRulesClasses();
+    RegisterSceneClasses();
     RegisterScenarioClasses();
     RegisterFrontendClasses();
 }
@@ -29,6 +31,7 @@ void ResetGame()
 {
     ResetFrontend();
     ResetScenario();
+    ResetScene();
     ResetRules();
     ResetGameCore();
     ResetFoundation();

@@ -1,0 +1,19 @@
+#include "scene/SceneModule.h"
+
+#include "engine/core/Type.h"
+#include "scene/path/PathData.h"
+#include "scene/path/Pathfinder.h"
+
+namespace Zelk {
+
+void RegisterSceneClasses()
+{
+    engine::Types::Register<Pathfinder, PathBlocker, PathPoints, PlacePoints, PathData>();
+}
+
+void ResetScene()
+{
+    Pathfinder::ResetProcessState();
+}
+
+} // namespace Zelk

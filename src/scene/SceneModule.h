@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterSceneClasses();
+void ResetScene();
+
+} // namespace Zelk
