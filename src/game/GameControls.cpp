@@ -16,6 +16,7 @@
 #include "foundation/resources/ResourceManager.h"
 #include "frontend/console/Console.h"
 #include "frontend/device/DeviceMetrics.h"
+#include "game/levels/LevelNames.h"
 #include "game/save/SaveGameLogic.h"
 #include "hud/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
@@ -106,11 +107,12 @@ bool Game::WaitInput(bool checkPlayerTurn) const
 }
 
 // The working files as a save writes them before packing; nothing is packed or sent. While a level loads, its
-// entities are not all there, so nothing is written then.
+// entities are not all there, and a loaded game that waits for the level switch would be written over by the one it
+// replaces, so nothing is written then. Before the first level there are no level files to write.
 void Game::ReportBug()
 {
     ToggleConsole();
-    if (_isLevelLoading) {
+    if (_isLevelLoading || mLoadPlayer) {
         Log::Warning("A level is loading, so the game's files are not written; report again once it is there");
         return;
     }
@@ -118,8 +120,9 @@ void Game::ReportBug()
     const SaveGameLogic::Path folder = SaveGameLogic::WorkingDirectory();
     SaveGameLogic::SaveHeader(*this, folder / "save.dat");
     SaveGameLogic::SaveItems(folder / "player.dat", EntityComponent::SaveMask::Player, true);
-    if (_levelIntact)
-        SaveGameLogic::SaveItems(folder / (LevelName() + ".dat"), EntityComponent::SaveMask::Level, true);
+    if (!_levelIntact || !IsSafeLevelName(LevelName()))
+        return;
+    SaveGameLogic::SaveItems(folder / (LevelName() + ".dat"), EntityComponent::SaveMask::Level, true);
     SaveGameLogic::SaveFogOfWar(LevelName(), _fogOfWar);
 }
 

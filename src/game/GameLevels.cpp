@@ -138,6 +138,7 @@ bool Game::ReadLoadedGame()
         LoadItems((SaveGameLogic::WorkingDirectory() / "player.dat").string(), "");
     } catch (const std::exception& error) {
         Log::Error("The saved game cannot be read: {}", error.what());
+        Msg(true, "notification.load_failed");
         mNextLevelName = *mLevelName;
         _isLevelLoading = false;
         return false;

@@ -5,6 +5,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "foundation/entities/ClassCreator.h"
+#include "foundation/entities/Entity.h"
 #include "game/Game.h"
 #include "game/save/FileUtils.h"
 #include "game/save/SaveGameLogic.h"
@@ -35,6 +37,17 @@ Json ParseWorkingFile(const fs::path& file)
     }
 }
 
+/// The player's file is read in full before the saved level is entered, so a record that the game cannot make would
+/// leave it with no game at all.
+void CheckPlayerRecords(const Json& records)
+{
+    for (const Json& record : records.Items()) {
+        const std::string& className = record["class"].AsString();
+        if (record.Has("class") && !ClassCreator::Create<Entity>(className))
+            throw engine::DataError(fmt::format("\"player.dat\" holds the unknown class \"{}\"", className));
+    }
+}
+
 /// What a level switch needs to read a save: a header that names a level, and entity files that are lists.
 void CheckWorkingFiles(const fs::path& folder)
 {
@@ -47,6 +60,7 @@ void CheckWorkingFiles(const fs::path& folder)
 
     if (!Files::Exists(folder / "player.dat"))
         throw engine::DataError("It has no \"player.dat\"");
+    CheckPlayerRecords(ParseWorkingFile(folder / "player.dat"));
     for (const fs::path& file : Files::List(folder)) {
         if (file.extension() == ".dat" && file.filename() != "save.dat" && !ParseWorkingFile(file).IsArray())
             throw engine::DataError(fmt::format("\"{}\" is no list of entities", file.filename().string()));
@@ -81,6 +95,7 @@ bool LoadGameLogic::LoadGame(Game& game, int slot)
     }
     game.ClearDataOnLoad();
     SwapIn();
+    SaveGameLogic::Reset();
     return true;
 }
 
@@ -91,6 +106,7 @@ bool LoadGameLogic::PrepareLoadGame(const std::string& saveName)
         // What a load cut short may have left beside it.
         RemoveFolder(StagingDirectory());
         RemoveFolder(SwappedOutDirectory());
+        SaveGameLogic::Reset();
         return true;
     }
     const Path slotPath = Files::PersistentDataPath() / saveName;
@@ -104,6 +120,7 @@ bool LoadGameLogic::PrepareLoadGame(const std::string& saveName)
         return false;
     }
     SwapIn();
+    SaveGameLogic::Reset();
     return true;
 }
 

@@ -19,6 +19,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace Zelk::SaveLoad {
 
@@ -42,7 +44,8 @@ struct WaitingSave {
     bool showMsg = false;
 };
 
-std::optional<WaitingSave> waitingSave;
+/// In the order asked for, one a slot.
+std::vector<WaitingSave> waitingSaves;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix)
 {
@@ -238,7 +241,8 @@ bool SaveGameLogic::SaveGame(Game& game, int slot, bool showMsg)
         return false;
     if (game.IsLevelLoading()) {
         // The scene holds the new level only in part; its file is written once it is placed.
-        waitingSave = WaitingSave{slot, showMsg};
+        std::erase_if(waitingSaves, [slot](const WaitingSave& waiting) { return waiting.slot == slot; });
+        waitingSaves.push_back(WaitingSave{slot, showMsg});
         engine::Log::Info("The save to slot {} waits until the level \"{}\" is loaded", slot, game.LevelName());
         return false;
     }
@@ -298,11 +302,12 @@ bool SaveGameLogic::SaveGame(Game& game, int slot, bool showMsg)
 
 bool SaveGameLogic::SaveDeferred(Game& game)
 {
-    if (!waitingSave || game.IsLevelLoading())
+    if (waitingSaves.empty() || game.IsLevelLoading())
         return false;
-    const WaitingSave save = *waitingSave;
-    waitingSave.reset();
-    return SaveGame(game, save.slot, save.showMsg);
+    bool saved = false;
+    for (const WaitingSave& save : std::exchange(waitingSaves, {}))
+        saved = SaveGame(game, save.slot, save.showMsg) || saved;
+    return saved;
 }
 
 bool SaveGameLogic::WriteWorkingFiles(Game& game)
@@ -313,8 +318,11 @@ bool SaveGameLogic::WriteWorkingFiles(Game& game)
         CheckLevelName(level);
         SaveHeader(game, folder / HeaderFile);
         SaveItems(folder / PlayerFile, EntityComponent::SaveMask::Player, true);
-        SaveItems(folder / (level + ".dat"), EntityComponent::SaveMask::Level, true);
-        SaveFogOfWar(level, game.FogOfWar());
+        // A level that was not read whole is packed as its file stands, so that a save never loses its entities.
+        if (game.IsLevelIntact()) {
+            SaveItems(folder / (level + ".dat"), EntityComponent::SaveMask::Level, true);
+            SaveFogOfWar(level, game.FogOfWar());
+        }
         return true;
     } catch (const std::exception& error) {
         engine::Log::Error("The game was not saved: {}", error.what());
@@ -348,7 +356,7 @@ void SaveGameLogic::CheckLevelName(std::string_view level)
 
 void SaveGameLogic::Reset()
 {
-    waitingSave.reset();
+    waitingSaves.clear();
 }
 
 void SaveGameLogic::ReplaceSave(const Path& src, const Path& dst)

@@ -65,7 +65,7 @@ public:
     static void RemoveSave(int slot);
 
     /// Answers whether the slot now holds the running game. While a level is loading the save waits for its end
-    /// (`SaveDeferred`), and this answers false.
+    /// (`SaveDeferred`), and this answers false; a later save to the same slot takes its place.
     static bool SaveGame(Game& game, int slot, bool showMsg);
     /// The level switch calls this once the level is placed; true when a waiting save was written.
     static bool SaveDeferred(Game& game);
@@ -77,7 +77,7 @@ public:
     /// Throws `engine::DataError` for a level name that cannot name its working files (see `IsSafeLevelName`).
     static void CheckLevelName(std::string_view level);
 
-    /// Forgets a save that waits for a level to load.
+    /// Forgets the saves that wait for a level to load: a game that is loaded or begun in their place is not theirs.
     static void Reset();
 
 private:

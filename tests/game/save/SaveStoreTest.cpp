@@ -112,6 +112,9 @@ TEST_F(SaveStore, ADamagedSlotLeavesTheRunningGameAsItWas)
          SlotFormat::Gzip(SlotFormat::Records({{"save.dat", R"({"level":"Save"})"}, {"player.dat", "[]"}}))},
         {"a header that is no JSON",
          SlotFormat::Gzip(SlotFormat::Records({{"save.dat", "{level"}, {"player.dat", "[]"}}))},
+        {"a player of a class the game does not know",
+         SlotFormat::Gzip(SlotFormat::Records(
+             {{"save.dat", R"({"level":"Beginning"})"}, {"player.dat", R"([{"class":"Dragon","name":"Player"}])"}}))},
         {"a level file that is no list",
          SlotFormat::Gzip(
              SlotFormat::Records({{"save.dat", R"({"level":"A"})"}, {"player.dat", "[]"}, {"A.dat", "{}"}}))},
@@ -237,13 +240,83 @@ TEST_F(SaveStore, ASaveAskedForWhileALevelLoadsIsWrittenOnceItIsPlaced)
     RunFrames(1);
     ASSERT_TRUE(game->IsLevelLoading());
     EXPECT_FALSE(SaveGameLogic::SaveGame(*game, 15, false));
+    EXPECT_FALSE(SaveGameLogic::SaveGame(*game, 16, false));
+    EXPECT_FALSE(SaveGameLogic::SaveGame(*game, 15, false));
     EXPECT_FALSE(SaveGameLogic::SaveExist(15));
 
     RunFrames(LevelSwitchFrames);
     ASSERT_FALSE(game->IsLevelLoading());
-    EXPECT_TRUE(SaveGameLogic::SaveExist(15));
-    EXPECT_EQ(SaveGameLogic::GetSaveGameMetaInfo(15).locationId, "TrainingCamp");
+    for (const int slot : {15, 16}) {
+        EXPECT_TRUE(SaveGameLogic::SaveExist(slot)) << slot;
+        EXPECT_EQ(SaveGameLogic::GetSaveGameMetaInfo(slot).locationId, "TrainingCamp") << slot;
+    }
     TakeWarnings();
+}
+
+TEST_F(SaveStore, ASaveWaitingForALevelIsForgottenWhenAnotherGameTakesItsPlace)
+{
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*game, 3, false));
+    const std::string slotBefore = engine::Files::Read(SlotFile(3));
+    const std::function<void()> replacements[] = {
+        [] { LoadGameLogic::PrepareLoadGame(""); },
+        [this] { ASSERT_TRUE(LoadGameLogic::LoadGame(*game, 3)); },
+    };
+    for (const std::function<void()>& replace : replacements) {
+        game->NextLevel(game->LevelName() == "Beginning" ? "TrainingCamp" : "Beginning", "EnterPoint", false, false);
+        RunFrames(1);
+        ASSERT_TRUE(game->IsLevelLoading());
+        EXPECT_FALSE(SaveGameLogic::SaveGame(*game, 17, false));
+        replace();
+        RunFrames(2 * LevelSwitchFrames);
+        EXPECT_FALSE(SaveGameLogic::SaveExist(17));
+    }
+    EXPECT_EQ(engine::Files::Read(SlotFile(3)), slotBefore);
+    // The level that was loading when the game was loaded finishes without a name.
+    TakeErrors();
+    TakeWarnings();
+}
+
+TEST_F(SaveStore, ALevelThatWasNotReadWholeIsPackedAsItsFileStands)
+{
+    game->NextLevel("TrainingCamp", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    const std::string damaged = R"([{"class":"Dragon","name":"Smaug"}])";
+    engine::Files::Write(SaveGameLogic::WorkingDirectory() / "Beginning.dat", damaged);
+    game->NextLevel("Beginning", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    ASSERT_EQ(game->LevelName(), "Beginning");
+    ASSERT_FALSE(game->IsLevelIntact());
+
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*game, 18, false));
+    const std::vector<SlotFormat::Record> records = SlotFormat::Read(SlotFile(18));
+    const std::map<std::string, std::string> packed(records.begin(), records.end());
+    EXPECT_EQ(packed.at("Beginning.dat"), damaged);
+    EXPECT_TRUE(packed.contains("TrainingCamp.dat"));
+    TakeErrors();
+    TakeWarnings();
+}
+
+TEST_F(SaveStore, AReportedBugNeverWritesOverALoadedGame)
+{
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*game, 19, false));
+    const std::vector<SlotFormat::Record> records = SlotFormat::Read(SlotFile(19));
+    const std::map<std::string, std::string> saved(records.begin(), records.end());
+    ASSERT_TRUE(LoadGameLogic::LoadGame(*game, 19));
+    game->ReportBug();
+    EXPECT_EQ(WorkingFiles(), saved) << "a loaded game that waits for its level";
+    TakeWarnings();
+}
+
+class BeforeTheFirstLevel : public GameTest {};
+
+TEST_F(BeforeTheFirstLevel, AReportedBugWritesNoLevelFiles)
+{
+    ASSERT_EQ(Game::World()->LevelName(), "");
+    Game::World()->ReportBug();
+    std::vector<std::string> files;
+    for (const auto& [file, bytes] : SlotFormat::Files(SaveGameLogic::WorkingDirectory()))
+        files.push_back(file);
+    EXPECT_THAT(files, testing::ElementsAre("player.dat", "save.dat"));
 }
 
 TEST_F(SaveStore, PacksAScreenshotAFifthOfTheScreenEachWay)
