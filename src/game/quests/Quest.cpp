@@ -98,8 +98,9 @@ bool Quest::SeparateGroup(std::string_view key, std::string& group, std::string&
         return false;
     const std::size_t first = open == std::string::npos ? 0 : open + 1;
     const std::size_t last = close - 1;
-    // The group needs two characters at least, and a "[" after the "]" opens none.
-    if (first >= last)
+    // The group needs two characters at least, counted in UTF-16 units as every text length is, and a "[" after the
+    // "]" opens none.
+    if (first >= last || engine::Text::Length(std::string_view(description).substr(first, last - first + 1)) < 2)
         return false;
     group = description.substr(first, last - first + 1);
     description = description.substr(close + 1);

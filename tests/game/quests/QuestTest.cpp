@@ -99,6 +99,7 @@ TEST_F(Quests, SeparateTheGroupFromTheJournalText)
         {"Salt Road] Find the well.", true, "Salt Road", " Find the well."},
         {"No group here.", false, "", "No group here."},
         {"[S] Too short.", false, "", "[S] Too short."},
+        {"[\u5854] One character of three bytes.", false, "", "[\u5854] One character of three bytes."},
         {"] Nothing before.", false, "", "] Nothing before."},
         {"a] b [c", false, "", "a] b [c"},
     };
