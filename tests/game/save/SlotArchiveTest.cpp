@@ -36,6 +36,23 @@ TEST(SlotArchive, PacksAFolderInTheDocumentedLayout)
     engine::Files::Remove(slot);
 }
 
+TEST(SlotArchive, CountsPathsInUtf16UnitsBothWays)
+{
+    const engine::test::TemporaryFolder folder;
+    // Two bytes of UTF-8 but one unit, and four bytes but two units.
+    const std::string name = "\xC3\x96"
+                             "de\xF0\x9D\x84\x9E.dat";
+    folder.Write(name, "x");
+    const std::filesystem::path slot = folder.Path().parent_path() / (folder.Path().filename().string() + ".as");
+    ASSERT_TRUE(ZIPHelper::CompressDirectory(folder.Path(), slot));
+
+    const std::string path("\xD6\0d\0e\0\x34\xD8\x1E\xDD.\0d\0a\0t\0", 18);
+    EXPECT_EQ(SlotFormat::Gunzip(engine::Files::Read(slot)), Int32Bytes(9) + path + Int32Bytes(1) + "x");
+    ZIPHelper::DecompressToDirectory(slot, folder.Path() / "out");
+    EXPECT_THAT(SlotFormat::Files(folder.Path() / "out"), ElementsAre(Pair(name, "x")));
+    engine::Files::Remove(slot);
+}
+
 TEST(SlotArchive, IndependentReaderReadsEveryFileWithTheHeaderFirst)
 {
     const engine::test::TemporaryFolder folder;
