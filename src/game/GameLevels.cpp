@@ -155,8 +155,13 @@ void Game::SaveLeftLevel(const std::string& levelName)
         Log::Warning("The level {} was not read whole, so its saved state stays as it was", levelName);
         return;
     }
-    SaveGameLogic::SaveItems(LevelFile(levelName, ".dat"), EntityComponent::SaveMask::Level, true);
-    SaveGameLogic::SaveFogOfWar(levelName, _fogOfWar);
+    // A full disk keeps the level's file as it was; the switch goes on, as its loading would never end otherwise.
+    try {
+        SaveGameLogic::SaveItems(LevelFile(levelName, ".dat"), EntityComponent::SaveMask::Level, true);
+        SaveGameLogic::SaveFogOfWar(levelName, _fogOfWar);
+    } catch (const engine::FileError& error) {
+        Log::Error("The level {} keeps its saved state as it was: {}", levelName, error.what());
+    }
 }
 
 engine::Routine Game::LoadLevelDelayed(std::string prevLevelName)

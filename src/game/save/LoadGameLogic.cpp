@@ -87,6 +87,7 @@ bool LoadGameLogic::LoadGame(Game& game, int slot)
         return false;
     try {
         StageSlot(slotPath);
+        SwapIn();
     } catch (const std::exception& error) {
         engine::Log::Error("The save \"{}\" cannot be loaded: {}", SaveGameLogic::GetSaveFileName(slot), error.what());
         RemoveFolder(StagingDirectory());
@@ -94,7 +95,6 @@ bool LoadGameLogic::LoadGame(Game& game, int slot)
         return false;
     }
     game.ClearDataOnLoad();
-    SwapIn();
     SaveGameLogic::Reset();
     return true;
 }
@@ -114,12 +114,12 @@ bool LoadGameLogic::PrepareLoadGame(const std::string& saveName)
         return false;
     try {
         StageSlot(slotPath);
+        SwapIn();
     } catch (const std::exception& error) {
         engine::Log::Error("The save \"{}\" cannot be loaded: {}", saveName, error.what());
         RemoveFolder(StagingDirectory());
         return false;
     }
-    SwapIn();
     SaveGameLogic::Reset();
     return true;
 }
@@ -170,8 +170,19 @@ void LoadGameLogic::SwapIn()
     RemoveFolder(old);
     if (Files::DirectoryExists(working))
         Files::Move(working, old);
-    Files::Move(StagingDirectory(), working);
-    RemoveFolder(old);
+    try {
+        Files::Move(StagingDirectory(), working);
+    } catch (const engine::FileError&) {
+        if (Files::DirectoryExists(old))
+            Files::Move(old, working);
+        throw;
+    }
+    try {
+        RemoveFolder(old);
+    } catch (const engine::FileError& error) {
+        // The loaded game is in place; what is left of the one before is removed at the next start.
+        engine::Log::Error("{}", error.what());
+    }
 }
 
 } // namespace Zelk::SaveLoad

@@ -37,7 +37,8 @@ private:
     /// Unpacks the slot into the staging directory and checks its files. Throws `engine::DataError` or
     /// `engine::FileError` naming what is wrong.
     static void StageSlot(const Path& slotPath);
-    /// Puts the staging directory in place of the working directory.
+    /// Puts the staging directory in place of the working directory; when that fails, the working directory is put
+    /// back and the failure thrown.
     static void SwapIn();
 };
 

@@ -52,6 +52,22 @@ fs::path WithSuffix(fs::path path, std::string_view suffix)
     return path += suffix;
 }
 
+/// A working file is replaced whole or not at all, so that a full disk never leaves half of one to be packed into a
+/// later save. It need not wait for the disk: the slot file does, and the working directory of a game that stopped
+/// is never read again.
+void WriteWorkingFile(const fs::path& file, std::string_view bytes)
+{
+    const fs::path written = WithSuffix(file, ".writing");
+    try {
+        Files::Write(written, bytes);
+        Files::Move(written, file);
+    } catch (const engine::FileError&) {
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        throw;
+    }
+}
+
 /// The player's own text, and the reason in the log for those who look.
 void ReportSaveFailure(Game& game, bool showMsg, std::string_view message, std::string_view reason)
 {
@@ -332,20 +348,20 @@ bool SaveGameLogic::WriteWorkingFiles(Game& game)
 
 void SaveGameLogic::SaveHeader(const Game& game, const Path& path)
 {
-    Files::Write(path, game.SerializeHeader().ToString());
+    WriteWorkingFile(path, game.SerializeHeader().ToString());
 }
 
 void SaveGameLogic::SaveItems(const Path& path, EntityComponent::SaveMask saveMask, bool optimizeJson)
 {
     const Json items = Game::SerializeItems(saveMask);
-    Files::Write(path, optimizeJson ? items.ToString() : items.ToIndentedString());
+    WriteWorkingFile(path, optimizeJson ? items.ToString() : items.ToIndentedString());
 }
 
 void SaveGameLogic::SaveFogOfWar(std::string_view level, std::span<const std::uint8_t> fogOfWar)
 {
     CheckLevelName(level);
     const std::string_view bytes(reinterpret_cast<const char*>(fogOfWar.data()), fogOfWar.size());
-    Files::Write(WorkingDirectory() / (std::string(level) + ".fog"), bytes);
+    WriteWorkingFile(WorkingDirectory() / (std::string(level) + ".fog"), bytes);
 }
 
 void SaveGameLogic::CheckLevelName(std::string_view level)

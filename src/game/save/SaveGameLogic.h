@@ -70,6 +70,7 @@ public:
     /// The level switch calls this once the level is placed; true when a waiting save was written.
     static bool SaveDeferred(Game& game);
 
+    /// These three replace their file whole or leave it as it was, and throw `engine::FileError` when they cannot.
     static void SaveHeader(const Game& game, const Path& path);
     static void SaveItems(const Path& path, EntityComponent::SaveMask saveMask, bool optimizeJson);
     static void SaveFogOfWar(std::string_view level, std::span<const std::uint8_t> fogOfWar);

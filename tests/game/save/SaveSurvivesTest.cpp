@@ -53,18 +53,35 @@ protected:
         return "";
     }
 
-    /// Runs a save in a child process, set up by `prepare`, and answers what `SaveGame` answered there.
-    bool SaveInChild(const std::function<void()>& prepare)
+    /// Runs `act` in a child process that has only `room` bytes for each file it writes, and answers what it answered.
+    static bool InChildWithRoom(rlim_t room, const std::function<bool()>& act)
     {
         const pid_t child = fork();
         if (child == 0) {
-            prepare();
-            _exit(SaveGameLogic::SaveGame(*game, SurvivalSlot, true) ? 0 : 1);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            _exit(act() ? 0 : 1);
         }
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status));
         return WEXITSTATUS(status) == 0;
+    }
+
+    /// Every working file as it stands, failing the test for one that is not whole.
+    static std::map<std::string, std::string> WholeWorkingFiles()
+    {
+        const std::map<std::string, std::string> files = SlotFormat::Files(SaveGameLogic::WorkingDirectory());
+        for (const auto& [file, bytes] : files) {
+            if (file.ends_with(".dat"))
+                EXPECT_NO_THROW(Json::Parse(bytes)) << file;
+            else if (file.ends_with(".fog"))
+                EXPECT_EQ(bytes.size(), 4096u) << file;
+            else
+                EXPECT_EQ(file, "Screenshot.png") << "a file that a write left behind";
+        }
+        return files;
     }
 
     Game* game = nullptr;
@@ -112,18 +129,30 @@ TEST_F(SaveSurvives, AFullDiskLeavesTheOldSlot)
     const std::string before = engine::Files::Read(SlotFile());
 
     for (const rlim_t room : {rlim_t{64}, rlim_t{100 * 1024}}) {
-        const bool saved = SaveInChild([room] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{room, room};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            Game::World()->SetPlayerName("Lost");
+        const bool saved = InChildWithRoom(room, [this] {
+            game->SetPlayerName("Lost");
+            return SaveGameLogic::SaveGame(*game, SurvivalSlot, true);
         });
         EXPECT_FALSE(saved) << room << " bytes of room";
         EXPECT_EQ(engine::Files::Read(SlotFile()), before) << room << " bytes of room";
         EXPECT_FALSE(
             engine::Files::Exists(std::filesystem::path(SaveGameLogic::GetSaveGamePath(SurvivalSlot)) += ".progress"));
+        WholeWorkingFiles();
     }
     EXPECT_EQ(SavedName(), "Hero 0");
+}
+
+TEST_F(SaveSurvives, AFullDiskInALevelSwitchKeepsTheLevelFileAndEndsTheSwitch)
+{
+    const std::map<std::string, std::string> before = WholeWorkingFiles();
+    ASSERT_TRUE(before.contains("Beginning.dat"));
+    const bool switched = InChildWithRoom(16, [this] {
+        game->NextLevel("TrainingCamp", "EnterPoint", false, false);
+        RunFrames(LevelSwitchFrames);
+        return game->LevelName() == "TrainingCamp" && !game->IsLevelLoading();
+    });
+    EXPECT_TRUE(switched);
+    EXPECT_EQ(WholeWorkingFiles(), before);
 }
 
 } // namespace Zelk::test
