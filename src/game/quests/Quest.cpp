@@ -4,11 +4,12 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/services/Analytics.h"
+#include "hud/PlayerHUD.h"
+#include "screens/dialog/DialogHUD.h"
 
 namespace Zelk {
 
@@ -32,17 +33,18 @@ bool IsBattleRunning(const Game& game)
     return game.battle().mInBattle;
 }
 
-bool IsDialogOpen()
+bool IsDialogOpen(const Game& game)
 {
-    NotBuiltYet("DialogHUD::IsOpen");
-    return false;
+    const Ref<PlayerHUD>& hud = game.HUD();
+    return hud && hud->Dialog() && hud->Dialog()->IsOpen();
 }
 
 /// On Survive difficulty the game keeps one save, written at every milestone outside a battle or a dialog.
 void SaveSurviveProgress()
 {
     const Ref<Game> game = Game::World();
-    if (game && game->GetGameDifficult() == Game::GameDifficult::Survive && !IsBattleRunning(*game) && !IsDialogOpen())
+    if (game && game->GetGameDifficult() == Game::GameDifficult::Survive && !IsBattleRunning(*game) &&
+        !IsDialogOpen(*game))
         SaveLoad::SaveGameLogic::SaveGame(*game, SaveLoad::SaveGameLogic::SurviveSlot, false);
 }
 
