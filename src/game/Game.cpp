@@ -17,6 +17,7 @@
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/Weather.h"
+#include "game/vehicle/VehicleData.h"
 #include "game/worldmap/WorldMap.h"
 #include "rules/factions/Relationship.h"
 #include "rules/results/ExperienceDataHolder.h"

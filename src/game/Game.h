@@ -41,6 +41,9 @@ class ExperienceDataHolder;
 class GameEvents;
 class GameServices;
 class Item;
+class Node;
+class VehicleData;
+enum class DamageTypeParam : std::int32_t;
 class MouseInputManager;
 class Notebook;
 class PlayerControl;
@@ -240,7 +243,6 @@ public:
     Ref<CharacterComponent> FindCharacterById(std::int32_t id) const;
     Ref<CharacterComponent> FindCharacterByName(std::string_view name) const;
     std::vector<Ref<CharacterComponent>> GetAllTeamMates() const;
-    bool IsDriveVehicle() const;
     void GetAllTeamMatesNoAlloc(std::vector<Ref<CharacterComponent>>& list) const;
     /// Whether a faction present in the level is hostile to the character's.
     bool HasEnemyAround(const Character& character) const;
@@ -271,6 +273,29 @@ public:
     void UpdateWorldPos();
     bool HasPublicEvent(PublicEvent e) const { return e == _publicEvent; }
     void SetPublicEvent(PublicEvent e) { _publicEvent = e; }
+
+    // The player's one vehicle: GameVehicle.cpp.
+    /// Null while the player has none.
+    VehicleData* Vehicle() const { return _vehicle.get(); }
+    void SetVehicle(std::unique_ptr<VehicleData> vehicle);
+    void AddVehicle(const std::string& proto);
+    bool IsDriveVehicle() const;
+    bool VehicleHasFuel() const;
+    bool VehicleFuelFitInside(int amount) const;
+    void VehicleAddFuel(float amount);
+    bool VehicleOnLocation() const;
+    void VehicleMoved(float distance);
+    void OnFuelFinished();
+    void VehicleEject(const Vector3& position, const Quaternion& rotation);
+
+    // Blasts on the walk grid: GameExplosion.cpp.
+    /// True when at least one character was hit.
+    bool ExplosionDamage(Node* centre, CharacterComponent& attacker, int damageRadius, int damageMin, int damageMax,
+                         bool inderectDamage, int stunChance, DamageTypeParam dmgType);
+    bool ExplosionNode(const Vector3& from, const Node& cell, CharacterComponent& attacker, int damageMin,
+                       int damageMax, int stunChance, DamageTypeParam dmgType);
+    void DebugExplosion();
+    void DebugTeleport();
 
     static float GramsToKg(int grams);
     /// Strictly increasing within a game, and never below the world time + 1.
@@ -303,6 +328,7 @@ private:
     void CheckDaytime();
     /// Resting's healing of the player and the team mates.
     void HealParty(std::int64_t hours);
+    void RemovePlacedVehicles();
 
     static std::string FormatMessage(std::string_view key, std::span<const engine::FormatArgument> arguments);
 
@@ -353,6 +379,7 @@ private:
     GameDifficult _gameDifficult = GameDifficult::Normal;
     std::int64_t _uniqueID = 0;
     PublicEvent _publicEvent = PublicEvent::None;
+    std::unique_ptr<VehicleData> _vehicle;
 };
 
 } // namespace Zelk

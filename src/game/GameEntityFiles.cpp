@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
+#include "game/vehicle/VehicleData.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
@@ -109,6 +110,8 @@ Json Game::SerializeHeader() const
     header.Set("worldPos_y", m_WorldPos.y);
     _battle->Serialize(header.Set("battle", Json::Object()));
     header.Set("difficult", static_cast<int>(_gameDifficult));
+    if (_vehicle)
+        _vehicle->Serialize(header.Set("vehicle", Json::Object()));
     header.Set("save_version", CurrentSaveVersion);
     header.Set("stats", SerializePlayerStats(*this));
     if (const std::vector<Ref<CharacterComponent>> teamMates = GetAllTeamMates(); !teamMates.empty())
@@ -121,8 +124,11 @@ void Game::DeserializeHeader(const Json& header)
     const std::string& level = header["level"].AsString();
     SaveLoad::SaveGameLogic::CheckLevelName(level);
     NextLevel(level, "", false, false);
-    if (header.Has("vehicle"))
-        NotBuiltYet("VehicleData::Deserialize");
+    _vehicle = nullptr;
+    if (header.Has("vehicle")) {
+        _vehicle = std::make_unique<VehicleData>();
+        _vehicle->Deserialize(header["vehicle"]);
+    }
     _relationship->Reset();
     _relationship->Deserialize(header["relationship"]);
     _worldTime->Deserialize(header);

@@ -87,10 +87,5 @@ void Game::OnPlayerTakeItem(const Shared<Item>& item)
         _services->CheckAchievementCollectItem(item);
 }
 
-bool Game::IsDriveVehicle() const
-{
-    NotBuiltYet("Game::IsDriveVehicle");
-    return false;
-}
 
 } // namespace Zelk

@@ -6,7 +6,15 @@
 #include "rules/character/CharacterComponetStorage.h"
 #include "rules/effects/EffectProto.h"
 #include "rules/factions/Relationship.h"
+#include "rules/containers/DoorComponent.h"
+#include "rules/containers/Locker.h"
+#include "rules/crafting/CraftProto.h"
+#include "rules/interactive/InteractiveComponent.h"
 #include "rules/items/ActiveItem.h"
+#include "rules/items/Consumable.h"
+#include "rules/items/Explosive.h"
+#include "rules/items/ItemComponents.h"
+#include "rules/items/Memo.h"
 #include "rules/items/Uniform.h"
 #include "rules/items/Weapon.h"
 #include "scene/character/CharacterComponent.h"
@@ -15,9 +23,14 @@ namespace Zelk {
 
 void RegisterRulesClasses()
 {
-    engine::Types::Register<EffectProto, RelationshipSettings>();
+    engine::Types::Register<EffectProto, RelationshipSettings, CraftProto>();
     engine::Types::Register<CharacterComponent, CharacterComponetStorage>();
-    ClassCreator::Register<Character, Item, Uniform, ActiveItem, Weapon>();
+    engine::Types::Register<ItemComponent, WeaponComponent, ConsumableComponent, ExplosiveComponent, ExplosiveLink>();
+    engine::Types::Register<DoorComponent, ChestComponent, Openable, InteractiveComponent, FishingComponent,
+                            DialogComponent>();
+    ClassCreator::Register<Character, Item, Ammo, Weapon, Explosive, Consumable, SkinItem, Uniform, Gasmask, Memo,
+                           ActiveItem, Geiger>();
+    ClassCreator::Register<Door, Chest, Interactive>();
 }
 
 void ResetRules()

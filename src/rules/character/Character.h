@@ -6,6 +6,7 @@
 #include "foundation/observables/ObservableSet.h"
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/conditions/Condition.h"
+#include "foundation/prototypes/RefResource.h"
 #include "rules/items/ShotMode.h"
 
 #include <array>
@@ -33,6 +34,9 @@ class Toxic;
 class Uniform;
 class Weapon;
 class WeaponProto;
+class Consumable;
+enum class UniformPerk : std::int32_t;
+enum class WeaponPerk : std::int32_t;
 class WeightPenalty;
 class ZooMan;
 
@@ -197,12 +201,61 @@ public:
     void AddRelationship(int value) { _relationship += value; }
     int GetRelationshipToPlayer() const { return _relationship; }
 
-    // Hands and carried things, built with the items.
+    // Hands, clothing and carried things: CharacterEquipment.cpp.
     static Shared<WeaponProto> GetUnarmedWeaponProto(const Character& character, int slot);
+    Shared<WeaponProto> GetUnarmedWeaponProto(int index) const { return GetUnarmedWeaponProto(*this, index); }
+    /// The last candidate whose requirements are met, else the first.
+    Shared<WeaponProto> GetProtoByRequirements(const std::vector<WeaponProtoRef>& list) const;
+    bool HasWeaponRequirements(const WeaponProto& proto) const;
+    /// Kept per hand for as long as the same prototype is chosen.
+    Shared<Weapon> GetUnarmedWeapon(int index) const;
+    /// The weapon in the hand slot, or that hand's unarmed weapon.
+    Shared<Weapon> GetWeapon(int index) const;
+    Shared<Weapon> GetWeapon() const { return GetWeapon(MainItemIndex); }
+    Shared<WeaponProto> GetWeaponProto(int index) const;
+    Shared<WeaponProto> GetWeaponProto() const { return GetWeaponProto(MainItemIndex); }
+    /// The active hand is empty or holds a weapon.
+    bool HasWeapon() const;
+    Shared<Consumable> GetConsumable() const;
+    bool HasConsumable() const { return GetConsumable() != nullptr; }
+    ShotMode GetShotMode() const;
+    void SetShotMode(ShotMode mode);
+    /// Empties the active hand; the item goes nowhere.
+    void RemoveMainItem();
+    /// Empties both hands and every wearable slot.
+    void Reset();
+    bool HasShield() const;
+    bool HasUniformPerk(UniformPerk perk) const;
+    /// Both hands, then cap, armour, mask and rucksack, empty slots as null. Every call refills the same array.
+    const std::array<Shared<Item>, 6>& UpdateItems() const;
+    /// Grams.
+    int SlotsWeight() const;
     /// Grams.
     int TotalWeight() const;
+    int GetItemsCost() const;
+    bool HasItemInHand(const EntityProto* prototype) const;
+    /// Searches the hands, the mask and the inventory for enough of the item's prototype.
+    bool HasItem(const Item& item) const;
+    bool HasItemByProto(const EntityProto* prototype) const;
+    bool HasItemByName(std::string_view name) const;
+    bool HasItemWithWeaponPerkItem(WeaponPerk perk) const;
+    /// The inventory's items of that class, then those of `UpdateItems`.
+    template<class T>
+    std::vector<Shared<T>> FindItemByType() const
+    {
+        std::vector<Shared<T>> found;
+        for (const Shared<Item>& item : CarriedItems()) {
+            if (Shared<T> typed = item.template As<T>())
+                found.push_back(std::move(typed));
+        }
+        return found;
+    }
+    /// That very object from the inventory, or its count from the hands, the mask or one inventory stack.
+    bool RemoveItem(const Shared<Item>& target);
 
 private:
+    /// The inventory's items, then those of `UpdateItems`.
+    std::vector<Shared<Item>> CarriedItems() const;
     void SerializeSlots(Json& node) const;
     void DeserializeSlots(const Json& node);
     void SerializeAppearance(Json& node) const;
@@ -242,7 +295,8 @@ private:
     HairColor _hairColor = HairColor::Random;
     Beard _beard = Beard::Random;
     Skin _skin = Skin::Random;
-    std::array<Shared<Weapon>, 2> _unarmedWeaponCache;
+    mutable std::array<Shared<Weapon>, 2> _unarmedWeaponCache;
+    mutable std::array<Shared<Item>, 6> _items;
     Shared<CharacterProto> _charProto;
     Modifiers _modifiers;
 };

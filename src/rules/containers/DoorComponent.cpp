@@ -1,13 +1,388 @@
 #include "rules/containers/DoorComponent.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Template.h"
+#include "engine/core/Type.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/events/GameEvents.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "rules/containers/Locker.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/ItemComponents.h"
+#include "rules/items/ItemProtos.h"
+#include "rules/prototypes/DestructibleProtos.h"
+#include "rules/results/CharacterResults.h"
+#include "rules/results/ExperienceDataHolder.h"
+#include "rules/world/RulesWorld.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/path/PathCell.h"
+#include "scene/path/Pathfinder.h"
 
 namespace Zelk {
 
+namespace {
+
+constexpr float RemoveDelay = 0.2f;
+constexpr int PinExperienceDivisor = 3;
+constexpr int CancelledPin = -1;
+constexpr std::string_view DefaultExplosion = "Particles/ExplosionDefault";
+
+using LockEvent = GameEvents::LockInteractEventType;
+
+void RaiseLockEvent(LockerComponent& locker, LockEvent type)
+{
+    if (Game::World())
+        Game::World()->gameEvents().OnLockInteract(Ref<LockerComponent>(&locker), type);
+}
+
+void ReportHit(const DestructibleProto& proto, int counted)
+{
+    if (Game::World())
+        Game::World()->Msg(false, "notification.battle.damage_obj", {proto.Caption(), std::to_string(counted)});
+}
+
+void PlaceBoom(const DestructibleProto& proto, const Transform& where)
+{
+    Shared<engine::Template> boom = proto.Boom.IsValid() ? proto.Boom.Get() : nullptr;
+    if (!boom)
+        boom = SceneObjectRef(std::string(DefaultExplosion)).Get();
+    if (boom)
+        engine::Instantiate(*boom, where.Position(), where.Rotation());
+}
+
+} // namespace
+
+int CountedDamage(const DestructibleProto& proto, int hit)
+{
+    if (hit <= proto.DamageTreshold || proto.HitPoints <= 0)
+        return 0;
+    return hit - proto.DamageTreshold;
+}
+
+bool LockBreaks(int hitPointsLeft, int hitPoints, bool locked)
+{
+    return hitPointsLeft > 0 && locked && hitPointsLeft < hitPoints / 2;
+}
+
+Shared<Locker> LockerComponent::locker() const
+{
+    return GetEntity().As<Locker>();
+}
+
+bool LockerComponent::Damage(int d)
+{
+    const Shared<Locker> state = locker();
+    const Shared<LockerProto> proto = state ? state->Prototype() : nullptr;
+    if (!proto)
+        return false;
+    const int counted = CountedDamage(*proto, d);
+    if (counted == 0)
+        return false;
+    state->damage += counted;
+    ReportHit(*proto, counted);
+    if (!proto->soundHit.empty())
+        NotBuiltYet("AudioSource::PlayOneShot");
+    OnHPChanged(proto->HitPoints - state->damage);
+    if (state->damage >= proto->HitPoints)
+        OnDestroyed();
+    return true;
+}
+
+void LockerComponent::OnDestroyed()
+{
+    const Shared<LockerProto> proto = locker()->Prototype();
+    if (Game::World())
+        Game::World()->gameEvents().OnDestroyDestructible(Ref<EntityComponent>(this));
+    if (const Ref<ExplosiveLink> link = GetSceneObject().GetComponent<ExplosiveLink>())
+        link->Explosion();
+    else
+        PlaceBoom(*proto, GetTransform());
+    if (proto->RemoveOnDestroy)
+        engine::Destroy(Ref<engine::Object>(&GetSceneObject()), RemoveDelay);
+}
+
+void LockerComponent::CountUnlock()
+{
+    if (const Shared<Character> player = PlayersRecord())
+        player->results().AddData(CharacterResults::Data::Unlock, 1);
+}
+
+void LockerComponent::OnExplosion(const Vector3& center, int damage, int r2)
+{
+    const float reach = Pathfinder::CellSize * Pathfinder::CellSize * static_cast<float>(r2);
+    const Vector3 offset = TargetPosition() - center;
+    if (engine::Dot(offset, offset) < reach)
+        Damage(damage);
+}
+
+bool LockerComponent::ProxyDamage(int damageMax)
+{
+    Damage(damageMax);
+    return true;
+}
+
+bool LockerComponent::CanTargetable() const
+{
+    const Shared<Locker> state = locker();
+    return state && state->Prototype() && state->Prototype()->HitPoints > 0;
+}
+
+Vector3 LockerComponent::TargetPosition() const
+{
+    return GetTransform().Position();
+}
+
+Quaternion LockerComponent::TargetRotation() const
+{
+    return GetTransform().Rotation();
+}
+
+PathCell LockerComponent::TargetCell() const
+{
+    return Pathfinder::GetCell(TargetPosition());
+}
+
+void LockerComponent::InvalidateTargetInfo()
+{
+    const Shared<Locker> state = locker();
+    if (state && state->Prototype())
+        TargetableComponent::InvalidateTargetInfo(state->Prototype()->HitPoints, state->damage);
+}
+
+Shared<Door> DoorComponent::door() const
+{
+    Touch();
+    return GetEntity().As<Door>();
+}
+
 bool DoorComponent::IsOpen() const
 {
-    NotBuiltYet("DoorComponent::IsOpen");
+    const Shared<Door> state = door();
+    return mOpenable && state && state->m_Open;
+}
+
+bool DoorComponent::DoorwayCanLock() const
+{
+    // The doorway's passage points come with the walk grid's blockers; a door without them can always swing.
+    return true;
+}
+
+void DoorComponent::LockDoorway(bool)
+{
+    NotBuiltYet("PassPoints::Lock");
+}
+
+bool DoorComponent::OpenOrClose()
+{
+    const Shared<Door> state = door();
+    if (!mOpenable || !state || !DoorwayCanLock())
+        return false;
+    if (m_Init)
+        mOpenable->OpenOrClose(true);
+    state->m_Open = !state->m_Open;
+    return true;
+}
+
+bool DoorComponent::HasLockPoint(const Vector3&) const
+{
     return false;
+}
+
+void DoorComponent::PlayLockedSound()
+{
+    NotBuiltYet("AudioSource::PlayOneShot");
+}
+
+void DoorComponent::Use(CharacterComponent&)
+{
+    NotBuiltYet("CharacterComponent::SetAction");
+}
+
+void DoorComponent::SwingAndTell()
+{
+    const bool wasOpen = door()->m_Open;
+    if (OpenOrClose())
+        RaiseLockEvent(*this, wasOpen ? LockEvent::LockClose : LockEvent::LockOpen);
+}
+
+void DoorComponent::OnUseEvent(CharacterComponent& user)
+{
+    const Shared<Door> state = door();
+    if (!state)
+        return;
+    if (state->IsLocked()) {
+        const Shared<Character> character = user.GetCharacter();
+        const Shared<LockerProto> proto = state->Prototype();
+        if (character && proto && proto->lockerKey && character->HasItemInHand(proto->lockerKey.Get())) {
+            state->lockLevel = 0;
+        } else if (state->pinCode != 0) {
+            NotBuiltYet("PlayerHUD::ShowPinDialog");
+            return;
+        } else {
+            PlayLockedSound();
+            if (Game::World())
+                Game::World()->Msg(false, "notification.locker.lock");
+            return;
+        }
+    }
+    SwingAndTell();
+}
+
+void DoorComponent::OnPIN(int code)
+{
+    const Shared<Door> state = door();
+    if (code == CancelledPin || !state)
+        return;
+    if (code != state->pinCode) {
+        PlayLockedSound();
+        if (Game::World())
+            Game::World()->Msg(false, "notification.locker.wrongpin");
+        return;
+    }
+    if (Game::World()) {
+        const int given = Game::World()->experienceDataHolder().AddExp(state->lockLevel / PinExperienceDivisor, false);
+        Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
+    }
+    state->lockLevel = 0;
+    SwingAndTell();
+}
+
+void DoorComponent::OnHPChanged(int hitPointsLeft)
+{
+    const Shared<Door> state = door();
+    const Shared<LockerProto> proto = state ? state->Prototype() : nullptr;
+    if (!proto)
+        return;
+    if (hitPointsLeft <= 0) {
+        if (state->m_Open)
+            return;
+        if (state->IsLocked()) {
+            RaiseLockEvent(*this, LockEvent::LockCrack);
+            CountUnlock();
+        }
+        LockDoorway(false);
+        return;
+    }
+    if (LockBreaks(hitPointsLeft, proto->HitPoints, state->IsLocked())) {
+        RaiseLockEvent(*this, LockEvent::LockCrack);
+        CountUnlock();
+        state->lockLevel = 0;
+        OpenOrClose();
+    }
+}
+
+void DoorComponent::Update()
+{
+    if (!m_Init) {
+        m_Init = true;
+        mOpenable = GetSceneObject().GetComponent<Openable>();
+        if (const Shared<Door> state = door(); mOpenable && state)
+            mOpenable->Init(state->m_Open);
+    }
+    InvalidateTargetInfo();
+}
+
+Shared<Chest> ChestComponent::chest() const
+{
+    return GetEntity().As<Chest>();
+}
+
+void ChestComponent::OpenOrClose()
+{
+    const Shared<Chest> state = chest();
+    if (!_openable || !state)
+        return;
+    _openable->OpenOrClose(true);
+    state->open = !state->open;
+}
+
+void ChestComponent::Open()
+{
+    const Shared<Chest> state = chest();
+    if (!state)
+        return;
+    state->touched = true;
+    if (!state->open)
+        OpenOrClose();
+}
+
+void ChestComponent::LootChest(ChestComponent& component)
+{
+    const Shared<Chest> state = component.chest();
+    if (!state)
+        return;
+    if (!state->touched) {
+        if (const Shared<Character> player = PlayersRecord())
+            player->results().CheckMoney(state->Inventory());
+    }
+    component.Open();
+}
+
+void ChestComponent::ForceClose()
+{
+    const Shared<Chest> state = chest();
+    if (state && state->open)
+        OpenOrClose();
+}
+
+void ChestComponent::OnClose()
+{
+    ForceClose();
+}
+
+bool ChestComponent::CanClose() const
+{
+    const Shared<Chest> state = chest();
+    return _openable && state && state->open;
+}
+
+void ChestComponent::OnHPChanged(int hitPointsLeft)
+{
+    const Shared<Chest> state = chest();
+    const Shared<LockerProto> proto = state ? state->Prototype() : nullptr;
+    if (!proto || !LockBreaks(hitPointsLeft, proto->HitPoints, state->IsLocked()))
+        return;
+    RaiseLockEvent(*this, LockEvent::LockCrack);
+    CountUnlock();
+    state->lockLevel = 0;
+    OpenOrClose();
+}
+
+void ChestComponent::Use(CharacterComponent&)
+{
+    NotBuiltYet("CharacterComponent::SetAction");
+}
+
+void ChestComponent::Update()
+{
+    if (!m_Init) {
+        m_Init = true;
+        _openable = GetSceneObject().GetComponent<Openable>();
+        if (const Shared<Chest> state = chest(); _openable && state)
+            _openable->Init(state->open);
+    }
+    InvalidateTargetInfo();
+}
+
+void Openable::Describe(engine::Type<Openable>& type)
+{
+    type.Field("AnimOpen", &Openable::AnimOpen).Field("speed", &Openable::speed);
+}
+
+void Openable::Init(bool open)
+{
+    mState = open ? State::Open : State::Close;
+}
+
+void Openable::OpenOrClose(bool)
+{
+    NotBuiltYet("Openable clip animation");
+    mState = mState == State::Close ? State::Open : State::Close;
 }
 
 } // namespace Zelk

@@ -4,12 +4,120 @@
 
 namespace Zelk {
 
-/// Shows a lockable object.
-class LockerComponent : public TargetableComponent {};
+class Chest;
+class DestructibleProto;
+class Door;
+class Locker;
+class Openable;
+class PassPoints;
 
+/// The part of a hit that counts against a destructible object: nothing at or below its threshold, and nothing at all
+/// for an object without hit points.
+int CountedDamage(const DestructibleProto& proto, int hit);
+/// A locked object whose hit points fall below half breaks its lock; a destroyed one does not.
+bool LockBreaks(int hitPointsLeft, int hitPoints, bool locked);
+
+/// Shows a lockable, destructible object: a door or a chest.
+class LockerComponent : public TargetableComponent {
+public:
+    /// Null when the entity is missing or no locker.
+    Shared<Locker> locker() const;
+
+    void OnExplosion(const Vector3& center, int damage, int r2) override;
+    bool ProxyDamage(int damageMax) override;
+    void OnAttackTarget(CharacterComponent&) override {}
+    bool CanTargetable() const override;
+    Vector3 TargetPosition() const override;
+    Quaternion TargetRotation() const override;
+    bool TargetHasWaitAnimation() const override { return false; }
+    int GetTargetAC(bool) const override { return 0; }
+    PathCell TargetCell() const override;
+    int TargetID() const override { return 0; }
+
+    void Close() { OnClose(); }
+    virtual void OnClose() {}
+    virtual bool CanClose() const { return false; }
+    virtual void OnHPChanged(int) {}
+
+    void InvalidateTargetInfo();
+    /// Applies a hit of `d` through the threshold; answers whether any of it counted.
+    bool Damage(int d);
+
+protected:
+    void OnDestroyed();
+    void CountUnlock();
+};
+
+/// A door: it swings through its `Openable`, and blocks its doorway while shut.
 class DoorComponent : public LockerComponent {
 public:
+    /// Reads the authored entity on first use.
+    Shared<Door> door() const;
+
     bool IsOpen() const;
+    /// Answers whether it moved: it does not while someone stands in the doorway, or without an `Openable`.
+    bool OpenOrClose();
+    bool HasLockPoint(const Vector3& position) const;
+    void PlayLockedSound();
+    void Use(CharacterComponent& character) override;
+
+    /// The use event of a character's try: a key in the active hand opens the lock; without it, the PIN or a refusal.
+    void OnUseEvent(CharacterComponent& user);
+    /// -1 is a cancelled dialog.
+    void OnPIN(int code);
+    void OnHPChanged(int hitPointsLeft) override;
+
+protected:
+    void Update() override;
+
+private:
+    void SwingAndTell();
+    bool DoorwayCanLock() const;
+    void LockDoorway(bool locked);
+
+    Ref<Openable> mOpenable;
+    bool m_Init = false;
+};
+
+/// A chest: it holds loot behind an optional lock.
+class ChestComponent : public LockerComponent {
+public:
+    Shared<Chest> chest() const;
+
+    void OpenOrClose();
+    void Open();
+    static void LootChest(ChestComponent& chest);
+    void ForceClose();
+    void OnClose() override;
+    bool CanClose() const override;
+    void OnHPChanged(int hitPointsLeft) override;
+    void Use(CharacterComponent& character) override;
+
+protected:
+    void Update() override;
+
+private:
+    Ref<Openable> _openable;
+    bool m_Init = false;
+};
+
+/// Animates a door leaf or a lid by a clip.
+class Openable : public engine::Component {
+public:
+    NESTED_NAMED_ENUM(State, Open, Close);
+
+    static void Describe(engine::Type<Openable>& type);
+
+    std::string AnimOpen = "Open";
+    float speed = 1;
+
+    void Init(bool open);
+    bool IsOpen() const { return mState != State::Close; }
+    /// Turns a running swing round without restarting it.
+    void OpenOrClose(bool withSound);
+
+private:
+    State mState = State::Close;
 };
 
 } // namespace Zelk

@@ -179,4 +179,46 @@ bool CharacterComponent::InIdleState() const
     return false;
 }
 
+bool CharacterComponent::TrySteal(CharacterComponent&, const std::string&)
+{
+    NotBuiltYet("CharacterComponent::TrySteal");
+    return true;
+}
+
+void CharacterComponent::DropItem(const Shared<Item>&)
+{
+    NotBuiltYet("CharacterComponent::DropItem");
+}
+
+void CharacterComponent::StartEffect(const Shared<EffectProto>&, CharacterComponent*)
+{
+    NotBuiltYet("CharacterComponent::StartEffect");
+}
+
+void CharacterComponent::SetTrigger(const std::string&)
+{
+    NotBuiltYet("CharacterComponent::SetTrigger");
+}
+
+void CharacterComponent::SnapToCell()
+{
+    NotBuiltYet("CharacterComponent::SnapToCell");
+}
+
+void CharacterComponent::HotPursuit(CharacterComponent&)
+{
+    NotBuiltYet("CharacterComponent::HotPursuit");
+}
+
+int CharacterComponent::GetDice(int damageMin, int)
+{
+    NotBuiltYet("CharacterComponent::GetDice");
+    return damageMin;
+}
+
+void CharacterComponent::Damage(int, const Vector3&, CharacterComponent&, int, DamageTypeParam, int)
+{
+    NotBuiltYet("CharacterComponent::Damage");
+}
+
 } // namespace Zelk

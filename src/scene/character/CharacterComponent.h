@@ -2,9 +2,14 @@
 
 #include "foundation/entities/BehaviorComponent.h"
 
+#include <cstdint>
+
 namespace Zelk {
 
 class Character;
+class EffectProto;
+class Item;
+enum class DamageTypeParam : std::int32_t;
 
 /// A character in a level: its body, its actions and its part in the party.
 class CharacterComponent : public BehaviorComponent {
@@ -51,6 +56,24 @@ public:
     bool IsHuman() const;
     void PlayAnim(const std::string& anim);
     bool InIdleState() const;
+
+    // Called by the item rules.
+    /// False when someone of the faction saw the theft.
+    bool TrySteal(CharacterComponent& thief, const std::string& fraction);
+    /// Drops a carried item at the character's feet.
+    void DropItem(const Shared<Item>& item);
+    /// Rolls the effect's chance and begins it.
+    void StartEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
+    void SetTrigger(const std::string& trigger);
+    /// Snaps the character onto its grid cell.
+    void SnapToCell();
+    /// Starts pursuing the attacker.
+    void HotPursuit(CharacterComponent& attacker);
+    /// A roll between the least and the greatest damage.
+    int GetDice(int damageMin, int damageMax);
+    /// A hit at the torso, without burst or critical.
+    void Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn, DamageTypeParam type,
+                int panicChance);
 };
 
 } // namespace Zelk

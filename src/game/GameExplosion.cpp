@@ -1,0 +1,113 @@
+#include "combat/control/PlayerControl.h"
+#include "engine/core/Random.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/entities/EntityHolder.h"
+#include "foundation/entities/ITargetable.h"
+#include "foundation/events/GameEvents.h"
+#include "game/Game.h"
+#include "game/explosions/ExplosionRules.h"
+#include "rules/character/Character.h"
+#include "rules/factions/Relationship.h"
+#include "rules/items/WeaponProto.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/path/Node.h"
+#include "scene/path/Pathfinder.h"
+
+namespace Zelk {
+
+namespace {
+
+constexpr int CarrierDamageFactor = 4;
+constexpr int StunRollTop = 100;
+constexpr int DebugRadius = 10;
+constexpr int DebugDamage = 20;
+constexpr int FullStun = 100;
+
+bool BoostsBlast(const Character& attacker, DamageTypeParam type)
+{
+    return (type == DamageTypeParam::Explosion && attacker.HasPerk(Perk::SP_Dynamit)) ||
+           (type == DamageTypeParam::Fire && attacker.HasPerk(Perk::SP_Fire));
+}
+
+} // namespace
+
+bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damageRadius, int damageMin, int damageMax,
+                           bool inderectDamage, int stunChance, DamageTypeParam dmgType)
+{
+    if (dmgType == DamageTypeParam::Explosion)
+        NotBuiltYet("CameraControl::Shake");
+    BlastSize blast{damageRadius, damageMin, damageMax};
+    if (const Shared<Character> character = attacker.GetCharacter(); character && BoostsBlast(*character, dmgType))
+        blast = BoostedBlast(blast);
+    if (!centre)
+        return false;
+
+    const int r = blast.radius - 1;
+    const Vector3 from = centre->GetPosition();
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    bool hit = false;
+    for (int i = -r; i <= r; ++i) {
+        for (int j = -r; j <= r; ++j) {
+            if (!InBlast(i, j, r))
+                continue;
+            Node* const node = grid ? grid->FindNodeByCell(centre->x + i, centre->y + j) : nullptr;
+            if (!node)
+                continue;
+            const int stun = CellStunChance(i, j, r, stunChance);
+            const int factor = node == centre && inderectDamage ? CarrierDamageFactor : 1;
+            if (ExplosionNode(from, *node, attacker, factor * blast.damageMin, factor * blast.damageMax, stun, dmgType))
+                hit = true;
+        }
+    }
+    for (const Ref<ITargetable>& target : Entities().GetInterfaces<ITargetable>()) {
+        if (target)
+            target->OnExplosion(from, blast.damageMax, r * r);
+    }
+    return hit;
+}
+
+bool Game::ExplosionNode(const Vector3& from, const Node& cell, CharacterComponent& attacker, int damageMin,
+                         int damageMax, int stunChance, DamageTypeParam dmgType)
+{
+    if (cell.busyId == 0)
+        return false;
+    const Ref<CharacterComponent> victim = FindCharacterById(static_cast<std::int32_t>(cell.busyId));
+    const Shared<Character> victimRecord = victim ? victim->GetCharacter() : nullptr;
+    const Shared<Character> attackerRecord = attacker.GetCharacter();
+    if (!victimRecord || !attackerRecord)
+        return false;
+
+    victim->HotPursuit(attacker);
+    if (victimRecord->HasPerk(Perk::SP_DOG_MPC)) {
+        damageMin /= 2;
+        damageMax /= 2;
+    }
+    const bool stunned = StunsVictim(*victimRecord, stunChance, engine::Random::Range(0, StunRollTop));
+    const int stunTurns = stunned ? engine::Random::Range(1, 3) : 0;
+    victim->Damage(victim->GetDice(damageMin, damageMax), from, attacker, stunTurns, dmgType, stunChance);
+
+    if (!HurtsOutsider(*attackerRecord, *victimRecord))
+        return true;
+    victimRecord->SetRelationship(0);
+    relationship().Set(attacker, *victim, 0);
+    gameEvents().OnCharacterWantBattle(victim, Ref<CharacterComponent>(&attacker));
+    NotBuiltYet("Battle::ToBattle");
+    return true;
+}
+
+void Game::DebugExplosion()
+{
+    NotBuiltYet("Game::GetPointOnTerrainByCursor");
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const Ref<CharacterComponent> player = Player() ? Player()->GetCharacterComponent() : nullptr;
+    if (grid && player)
+        ExplosionDamage(grid->FindNode(Vector3()), *player, DebugRadius, DebugDamage, DebugDamage, false, FullStun,
+                        DamageTypeParam::Explosion);
+}
+
+void Game::DebugTeleport()
+{
+    NotBuiltYet("Game::GetPointOnTerrainByCursor");
+}
+
+} // namespace Zelk

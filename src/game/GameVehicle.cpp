@@ -1,0 +1,109 @@
+#include "combat/control/PlayerControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/events/GameEvents.h"
+#include "foundation/resources/RefUtils.h"
+#include "foundation/resources/ResourceManager.h"
+#include "rules/interactive/InteractiveComponent.h"
+#include "rules/prototypes/DestructibleProtos.h"
+#include "engine/scene/Template.h"
+#include "game/Game.h"
+#include "game/vehicle/VehicleData.h"
+
+namespace Zelk {
+
+namespace {
+
+constexpr float WorldMapVehicleScale = 0.25f;
+constexpr std::string_view PlacedVehicleName = "PlayerVehicle";
+constexpr std::string_view TemplateExtension = RefUtils::GetExt<engine::Template>();
+
+} // namespace
+
+void Game::SetVehicle(std::unique_ptr<VehicleData> vehicle)
+{
+    _vehicle = std::move(vehicle);
+}
+
+void Game::AddVehicle(const std::string& proto)
+{
+    _vehicle = std::make_unique<VehicleData>();
+    _vehicle->proto = proto;
+    _vehicle->location = LevelName();
+}
+
+bool Game::IsDriveVehicle() const
+{
+    return _vehicle && _vehicle->drive;
+}
+
+bool Game::VehicleHasFuel() const
+{
+    return _vehicle && _vehicle->fuel > 0;
+}
+
+bool Game::VehicleFuelFitInside(int amount) const
+{
+    return _vehicle && _vehicle->fuel + static_cast<float>(amount) <= _vehicle->maxFuel;
+}
+
+void Game::VehicleAddFuel(float amount)
+{
+    if (_vehicle)
+        _vehicle->fuel = FuelAfterAdding(_vehicle->fuel, amount, _vehicle->maxFuel);
+}
+
+bool Game::VehicleOnLocation() const
+{
+    return _vehicle && _vehicle->location == LevelName();
+}
+
+void Game::VehicleMoved(float distance)
+{
+    if (!_vehicle || _vehicle->fuel <= 0)
+        return;
+    _vehicle->distance += distance;
+    _vehicle->fuel -= _vehicle->fuelConsumption * distance;
+    if (_vehicle->fuel <= 0) {
+        _vehicle->fuel = 0;
+        OnFuelFinished();
+    }
+}
+
+void Game::OnFuelFinished()
+{
+    NotBuiltYet("CharacterControl::Stop");
+    Msg(true, "vehicle.fuel_empty");
+    gameEvents().OnVehicleFuelFinished();
+}
+
+void Game::VehicleEject(const Vector3& position, const Quaternion& rotation)
+{
+    if (!_vehicle)
+        return;
+    RemovePlacedVehicles();
+    const std::string path = EntityProto::KindPath(InteractiveProto::KindFolder) + _vehicle->proto;
+    if (const Shared<engine::Template> look = ResourceManager::Load<engine::Template>(path, TemplateExtension)) {
+        const Ref<SceneObject> placed = engine::Instantiate(*look, position, rotation);
+        placed->SetName(std::string(PlacedVehicleName));
+        const float scale = IsOnWorldMap() ? WorldMapVehicleScale : 1.0f;
+        placed->GetTransform().SetLocalScale(Vector3(scale, scale, scale));
+        NotBuiltYet("PathBlocker::Lock");
+    }
+    _vehicle->location = LevelName();
+    _vehicle->drive = false;
+}
+
+void Game::RemovePlacedVehicles()
+{
+    // Only a vehicle that was placed here, with its blocker and its interactive part, is taken away.
+    while (const Ref<SceneObject> placed = engine::Scene::Find(PlacedVehicleName)) {
+        if (!placed->GetComponent<InteractiveComponent>())
+            return;
+        engine::DestroyImmediate(Ref<engine::Object>(placed));
+    }
+}
+
+} // namespace Zelk

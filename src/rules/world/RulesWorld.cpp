@@ -1,0 +1,70 @@
+#include "rules/world/RulesWorld.h"
+
+#include "combat/control/PlayerControl.h"
+#include "foundation/NotBuiltYet.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "scene/character/CharacterComponent.h"
+
+namespace Zelk {
+
+namespace {
+
+struct Sky {
+    bool sun = false;
+    bool day = true;
+    bool rain = false;
+};
+
+/// The weather controller of the level.
+Sky SkyNow()
+{
+    NotBuiltYet("Game::GetWeather");
+    return {};
+}
+
+} // namespace
+
+Ref<CharacterComponent> PlayersCharacter()
+{
+    const Ref<Game>& game = Game::World();
+    if (!game || !game->Player())
+        return nullptr;
+    return game->Player()->GetCharacterComponent();
+}
+
+Shared<Character> PlayersRecord()
+{
+    const Ref<CharacterComponent> player = PlayersCharacter();
+    return player ? player->GetCharacter() : nullptr;
+}
+
+bool RulesWorldRunning()
+{
+    return Game::World() != nullptr;
+}
+
+bool SunEnabled()
+{
+    return SkyNow().sun;
+}
+
+bool IsDarkOutdoors()
+{
+    const Sky sky = SkyNow();
+    return sky.sun && !sky.day;
+}
+
+bool IsDaylight()
+{
+    const Sky sky = SkyNow();
+    return sky.sun && sky.day;
+}
+
+bool IsSunnyOutdoors()
+{
+    const Sky sky = SkyNow();
+    return sky.sun && sky.day && !sky.rain;
+}
+
+} // namespace Zelk
