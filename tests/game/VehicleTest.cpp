@@ -1,0 +1,70 @@
+#include "engine/core/Json.h"
+#include "foundation/events/GameEvents.h"
+#include "game/Game.h"
+#include "game/vehicle/VehicleData.h"
+#include "rules/inventory/Inventory.h"
+#include "support/GameTest.h"
+
+using namespace Zelk;
+
+namespace {
+
+class VehicleTest : public test::GameTest {
+protected:
+    VehicleTest()
+    {
+        game.gameEvents().onVehicleFuelFinished.Add(this, [this] { ++fuelEvents; });
+    }
+
+    Game& game = *Game::World();
+    VehicleData& vehicle = (game.AddVehicle("Buggy"), *game.Vehicle());
+    int fuelEvents = 0;
+};
+
+TEST_F(VehicleTest, DrivingOnTheLastFuelEmptiesTheTankOnce)
+{
+    vehicle.fuel = 1;
+    game.VehicleMoved(100);
+    EXPECT_EQ(vehicle.fuel, 0);
+    EXPECT_EQ(vehicle.distance, 100);
+    EXPECT_EQ(fuelEvents, 1);
+    game.VehicleMoved(100);
+    EXPECT_EQ(vehicle.distance, 100);
+    EXPECT_EQ(fuelEvents, 1);
+    EXPECT_FALSE(game.VehicleHasFuel());
+}
+
+TEST_F(VehicleTest, FuelStaysWithinTheTank)
+{
+    game.VehicleAddFuel(100);
+    EXPECT_EQ(vehicle.fuel, 55);
+    vehicle.fuel = 5;
+    game.VehicleAddFuel(-10);
+    EXPECT_EQ(vehicle.fuel, 0);
+    vehicle.fuel = 50;
+    EXPECT_FALSE(game.VehicleFuelFitInside(10));
+    vehicle.fuel = 45;
+    EXPECT_TRUE(game.VehicleFuelFitInside(10));
+}
+
+TEST_F(VehicleTest, TheRecordKeepsItsKeysInOrder)
+{
+    vehicle.drive = true;
+    vehicle.fuel = 12.5f;
+    vehicle.location = "Shore";
+    Json saved = Json::Object();
+    vehicle.Serialize(saved);
+    EXPECT_EQ(saved.ToString(), R"({"drive":"true","proto":"Buggy","fuel":"12.5","speed":"4","location":"Shore",)"
+                                R"("inventory":[],"fuelConsumption":"0.0125","maxFuel":"55","distance":"0"})");
+    VehicleData read;
+    read.Deserialize(saved);
+    Json again = Json::Object();
+    read.Serialize(again);
+    EXPECT_EQ(again, saved);
+
+    read.Deserialize(Json::Object());
+    EXPECT_FALSE(read.drive);
+    EXPECT_EQ(read.maxFuel, 0);
+}
+
+} // namespace
