@@ -47,6 +47,16 @@ int Inventory::TotalWeight() const
     return _totalWeight;
 }
 
+void Inventory::Counted(const Shared<Item>& item, int change)
+{
+    if (!item)
+        return;
+    const EntityProto* const prototype = ProtoOfItem(*item);
+    const int entries = _entriesByProto[prototype] += change;
+    if (entries <= 0)
+        _entriesByProto.erase(prototype);
+}
+
 void Inventory::BindToOwner(Item& item) const
 {
     if (_owner)
@@ -69,6 +79,7 @@ void Inventory::Add(const Shared<Item>& item, bool addToFront)
             _items.insert(_items.begin(), item);
         else
             _items.push_back(item);
+        Counted(item, 1);
     }
     OnItemAdded.Raise(item);
 }
@@ -77,8 +88,10 @@ bool Inventory::Remove(const Shared<Item>& item)
 {
     const auto found = std::find(_items.begin(), _items.end(), item);
     const bool present = found != _items.end();
-    if (present)
+    if (present) {
         _items.erase(found);
+        Counted(item, -1);
+    }
     OnItemRemoved.Raise(item);
     _invalidateWeight = true;
     if (present && _owner)
@@ -109,20 +122,30 @@ void Inventory::Clear()
     for (const Shared<Item>& item : removed)
         OnItemRemoved.Raise(item);
     _items.clear();
+    _entriesByProto.clear();
     _invalidateWeight = true;
 }
 
 void Inventory::Swap(const Shared<Item>& orig, const Shared<Item>& next)
 {
     const auto found = std::find(_items.begin(), _items.end(), orig);
-    if (found != _items.end())
+    if (found != _items.end()) {
+        Counted(*found, -1);
         *found = next;
+        Counted(next, 1);
+    }
     _invalidateWeight = true;
 }
 
 void Inventory::Replace(const Shared<Item>& from, const Shared<Item>& to)
 {
-    std::replace(_items.begin(), _items.end(), from, to);
+    for (Shared<Item>& entry : _items) {
+        if (entry == from) {
+            Counted(entry, -1);
+            entry = to;
+            Counted(to, 1);
+        }
+    }
     _invalidateWeight = true;
 }
 
@@ -142,6 +165,7 @@ void Inventory::Replace(const Shared<EntityProto>& from, const Shared<EntityProt
         Remove(item);
         BindToOwner(*replacement);
         _items.push_back(replacement);
+        Counted(replacement, 1);
     }
 }
 
@@ -165,6 +189,8 @@ Shared<Item> Inventory::FindSame(const Item& item) const
 
 Shared<Item> Inventory::FindSame(const EntityProto* prototype) const
 {
+    if (!_entriesByProto.contains(prototype))
+        return nullptr;
     for (const Shared<Item>& entry : _items) {
         if (ProtoOfItem(*entry) == prototype)
             return entry;
@@ -175,6 +201,8 @@ Shared<Item> Inventory::FindSame(const EntityProto* prototype) const
 Shared<Item> Inventory::FindSameCollectable(const Item& item) const
 {
     const EntityProto* const prototype = ProtoOfItem(item);
+    if (!_entriesByProto.contains(prototype))
+        return nullptr;
     for (const Shared<Item>& entry : _items) {
         if (ProtoOfItem(*entry) == prototype && entry->Collectable())
             return entry;
@@ -274,6 +302,7 @@ void Inventory::Deserialize(const Json& node)
 {
     _invalidateWeight = true;
     _items.clear();
+    _entriesByProto.clear();
     if (!node.IsArray())
         return;
     for (const Json& record : node.Items())
@@ -303,6 +332,7 @@ void Inventory::LoadItem(const Json& record)
         return;
     }
     _items.push_back(item);
+    Counted(item, 1);
 }
 
 } // namespace Zelk

@@ -2,6 +2,8 @@
 
 #include "foundation/Prelude.h"
 
+#include <unordered_map>
+
 namespace Zelk {
 
 class Entity;
@@ -68,8 +70,11 @@ public:
 private:
     void BindToOwner(Item& item) const;
     void LoadItem(const Json& record);
+    void Counted(const Shared<Item>& item, int change);
 
     std::vector<Shared<Item>> _items;
+    /// Entries of each prototype, so that an item of a prototype that is not here joins no stack without a search.
+    std::unordered_map<const EntityProto*, int> _entriesByProto;
     Entity* _owner = nullptr;
     mutable int _totalWeight = 0;
     mutable bool _invalidateWeight = true;
