@@ -47,14 +47,28 @@ int Inventory::TotalWeight() const
     return _totalWeight;
 }
 
-void Inventory::Counted(const Shared<Item>& item, int change)
+void Inventory::Indexed(const Shared<Item>& item, bool atFront)
 {
-    if (!item)
+    std::vector<Item*>& entries = _entriesByProto[ProtoOfItem(*item)];
+    entries.insert(atFront ? entries.begin() : entries.end(), item.Get());
+}
+
+void Inventory::Unindexed(const Item& item)
+{
+    const auto found = _entriesByProto.find(ProtoOfItem(item));
+    if (found == _entriesByProto.end())
         return;
-    const EntityProto* const prototype = ProtoOfItem(*item);
-    const int entries = _entriesByProto[prototype] += change;
-    if (entries <= 0)
-        _entriesByProto.erase(prototype);
+    std::vector<Item*>& entries = found->second;
+    entries.erase(std::find(entries.begin(), entries.end(), &item));
+    if (entries.empty())
+        _entriesByProto.erase(found);
+}
+
+void Inventory::RebuildIndex()
+{
+    _entriesByProto.clear();
+    for (const Shared<Item>& item : _items)
+        Indexed(item, false);
 }
 
 void Inventory::BindToOwner(Item& item) const
@@ -79,7 +93,7 @@ void Inventory::Add(const Shared<Item>& item, bool addToFront)
             _items.insert(_items.begin(), item);
         else
             _items.push_back(item);
-        Counted(item, 1);
+        Indexed(item, addToFront);
     }
     OnItemAdded.Raise(item);
 }
@@ -90,7 +104,7 @@ bool Inventory::Remove(const Shared<Item>& item)
     const bool present = found != _items.end();
     if (present) {
         _items.erase(found);
-        Counted(item, -1);
+        Unindexed(*item);
     }
     OnItemRemoved.Raise(item);
     _invalidateWeight = true;
@@ -130,22 +144,16 @@ void Inventory::Swap(const Shared<Item>& orig, const Shared<Item>& next)
 {
     const auto found = std::find(_items.begin(), _items.end(), orig);
     if (found != _items.end()) {
-        Counted(*found, -1);
         *found = next;
-        Counted(next, 1);
+        RebuildIndex();
     }
     _invalidateWeight = true;
 }
 
 void Inventory::Replace(const Shared<Item>& from, const Shared<Item>& to)
 {
-    for (Shared<Item>& entry : _items) {
-        if (entry == from) {
-            Counted(entry, -1);
-            entry = to;
-            Counted(to, 1);
-        }
-    }
+    std::replace(_items.begin(), _items.end(), from, to);
+    RebuildIndex();
     _invalidateWeight = true;
 }
 
@@ -165,7 +173,7 @@ void Inventory::Replace(const Shared<EntityProto>& from, const Shared<EntityProt
         Remove(item);
         BindToOwner(*replacement);
         _items.push_back(replacement);
-        Counted(replacement, 1);
+        Indexed(replacement, false);
     }
 }
 
@@ -189,23 +197,18 @@ Shared<Item> Inventory::FindSame(const Item& item) const
 
 Shared<Item> Inventory::FindSame(const EntityProto* prototype) const
 {
-    if (!_entriesByProto.contains(prototype))
-        return nullptr;
-    for (const Shared<Item>& entry : _items) {
-        if (ProtoOfItem(*entry) == prototype)
-            return entry;
-    }
-    return nullptr;
+    const auto found = _entriesByProto.find(prototype);
+    return found == _entriesByProto.end() ? nullptr : SharedFrom(found->second.front());
 }
 
 Shared<Item> Inventory::FindSameCollectable(const Item& item) const
 {
-    const EntityProto* const prototype = ProtoOfItem(item);
-    if (!_entriesByProto.contains(prototype))
+    const auto found = _entriesByProto.find(ProtoOfItem(item));
+    if (found == _entriesByProto.end())
         return nullptr;
-    for (const Shared<Item>& entry : _items) {
-        if (ProtoOfItem(*entry) == prototype && entry->Collectable())
-            return entry;
+    for (Item* const entry : found->second) {
+        if (entry->Collectable())
+            return SharedFrom(entry);
     }
     return nullptr;
 }
@@ -255,6 +258,7 @@ void Inventory::Sort(SortMode mode)
         std::stable_sort(_items.begin(), _items.end(), [](const Shared<Item>& a, const Shared<Item>& b) {
             return a->TotalWeight() > b->TotalWeight();
         });
+        RebuildIndex();
         return;
     }
     std::vector<Shared<Item>> sorted;
@@ -264,6 +268,7 @@ void Inventory::Sort(SortMode mode)
         (ClassCreator::NameOf(*item) == className ? sorted : rest).push_back(item);
     sorted.insert(sorted.end(), rest.begin(), rest.end());
     _items = std::move(sorted);
+    RebuildIndex();
 }
 
 void Inventory::Invalidate()
@@ -332,7 +337,7 @@ void Inventory::LoadItem(const Json& record)
         return;
     }
     _items.push_back(item);
-    Counted(item, 1);
+    Indexed(item, false);
 }
 
 } // namespace Zelk

@@ -70,11 +70,13 @@ public:
 private:
     void BindToOwner(Item& item) const;
     void LoadItem(const Json& record);
-    void Counted(const Shared<Item>& item, int change);
+    void Indexed(const Shared<Item>& item, bool atFront);
+    void Unindexed(const Item& item);
+    void RebuildIndex();
 
     std::vector<Shared<Item>> _items;
-    /// Entries of each prototype, so that an item of a prototype that is not here joins no stack without a search.
-    std::unordered_map<const EntityProto*, int> _entriesByProto;
+    /// The entries of each prototype in list order, so that finding a stack takes no walk through the list.
+    std::unordered_map<const EntityProto*, std::vector<Item*>> _entriesByProto;
     Entity* _owner = nullptr;
     mutable int _totalWeight = 0;
     mutable bool _invalidateWeight = true;

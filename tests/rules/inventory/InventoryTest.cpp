@@ -99,6 +99,23 @@ TEST_F(InventoryTest, RemoveSameTakesFromOneStackThatHoldsEnough)
     EXPECT_EQ(inventory.TotalWeight(), 100);
 }
 
+TEST_F(InventoryTest, AnItemJoinsTheFirstStackInTheOrderOfTheMomentAfterSortsAndSwaps)
+{
+    const Shared<Item> light = Nails(1);
+    inventory.Add(light);
+    inventory.Add(Make("Entities/Item/", "Pipe"));
+    const Shared<Item> heavy = Nails(9);
+    inventory.Swap(inventory.GetItems()[1], heavy);
+    inventory.Add(Nails(1));
+    EXPECT_EQ(light->Count(), 2);
+
+    inventory.Sort(Inventory::SortMode::Weight);
+    inventory.Add(Nails(1));
+    EXPECT_EQ(heavy->Count(), 10);
+    inventory.Remove(heavy);
+    EXPECT_EQ(inventory.FindSame(*heavy), light);
+}
+
 TEST_F(InventoryTest, SortsByExactClassOrByWeight)
 {
     inventory.Add(Make("Entities/Item/", "Plank"));
