@@ -11,6 +11,7 @@
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "rules/conditions/Addictions.h"
 #include "rules/containers/Locker.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemComponents.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float RemoveDelay = 0.2f;
 constexpr int PinExperienceDivisor = 3;
 constexpr int CancelledPin = -1;
+constexpr int LockedTryAP = 2;
 constexpr std::string_view DefaultExplosion = "Particles/ExplosionDefault";
 
 using LockEvent = GameEvents::LockInteractEventType;
@@ -356,6 +358,63 @@ void ChestComponent::OnHPChanged(int hitPointsLeft)
 void ChestComponent::Use(CharacterComponent&)
 {
     NotBuiltYet("CharacterComponent::SetAction");
+}
+
+void ChestComponent::OnUseEvent(CharacterComponent& user)
+{
+    const Shared<Chest> state = chest();
+    const Shared<Character> character = user.GetCharacter();
+    if (!GetSceneObject().ActiveInHierarchy() || !state || !character)
+        return;
+    state->Inventory().OwnerName = GetSceneObject().Name();
+    if (character->Hallucinating() && character->Hallucinating()->Level() > ConditionLevel::Normal) {
+        NotBuiltYet("Game::PlayScript Hallucinating_Object");
+        character->SetAP(character->AP() - LockedTryAP);
+        return;
+    }
+    if (state->IsLocked()) {
+        const Shared<LockerProto> proto = state->Prototype();
+        if (!(proto && proto->lockerKey && character->HasItemInHand(proto->lockerKey.Get()))) {
+            if (state->pinCode != 0) {
+                NotBuiltYet("PlayerHUD::ShowPinDialog");
+            } else {
+                NotBuiltYet("AudioSource::PlayOneShot");
+                if (Game::World())
+                    Game::World()->Msg(false, "notification.locker.lock");
+            }
+            character->SetAP(character->AP() - LockedTryAP);
+            return;
+        }
+        state->lockLevel = 0;
+    }
+    ShowLoot();
+}
+
+void ChestComponent::OnPIN(int code)
+{
+    const Shared<Chest> state = chest();
+    if (code == CancelledPin || !state)
+        return;
+    if (code != state->pinCode) {
+        NotBuiltYet("AudioSource::PlayOneShot");
+        if (Game::World())
+            Game::World()->Msg(false, "notification.locker.wrongpin");
+        return;
+    }
+    state->Inventory().OwnerName = GetSceneObject().Name();
+    if (Game::World()) {
+        const int given = Game::World()->AddExp(state->lockLevel / PinExperienceDivisor, false);
+        Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
+    }
+    state->lockLevel = 0;
+    ShowLoot();
+}
+
+void ChestComponent::ShowLoot()
+{
+    LootChest(*this);
+    NotBuiltYet("PlayerHUD::ShowPocket");
+    RaiseLockEvent(*this, LockEvent::LockOpen);
 }
 
 void ChestComponent::Update()

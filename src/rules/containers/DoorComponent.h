@@ -93,10 +93,17 @@ public:
     void OnHPChanged(int hitPointsLeft) override;
     void Use(CharacterComponent& character) override;
 
+    /// The use event of a character's try: hallucinations, then the lock, then the loot screen.
+    void OnUseEvent(CharacterComponent& user);
+    /// -1 is a cancelled dialog.
+    void OnPIN(int code);
+
 protected:
     void Update() override;
 
 private:
+    void ShowLoot();
+
     Ref<Openable> _openable;
     bool m_Init = false;
 };

@@ -8,6 +8,10 @@
 #include "rules/interactive/InteractiveComponent.h"
 #include "rules/prototypes/DestructibleProtos.h"
 #include "scene/character/CharacterComponent.h"
+#include "rules/character/Character.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
+#include "support/Characters.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -94,6 +98,33 @@ TEST_F(ContainersTest, AWrongPinKeepsTheLockAndTheRightOneOpensIt)
     door->OnPIN(4711);
     EXPECT_FALSE(door->door()->IsLocked());
     EXPECT_TRUE(door->door()->m_Open);
+}
+
+TEST_F(ContainersTest, OnlyTheKeyInTheActiveHandOpensALockedChest)
+{
+    WriteContent("Entities/Item/Key.asset.json", R"({"class": "ItemProto", "Collectable": false})");
+    WriteContent("Entities/Chest/Box.asset.json", R"({"class": "ChestProto", "lockerKey": "Entities/Item/Key"})");
+    const Ref<ChestComponent> box = engine::Scene::Create("Box")->AddComponent<ChestComponent>();
+    const Shared<Chest> chest = LoadPrototype<EntityProto>("Entities/Chest/", "Box")->CreateEntity().As<Chest>();
+    chest->lockLevel = 20;
+    box->SetEntity(chest);
+    const Ref<CharacterComponent> visitor = engine::Scene::Create("Visitor")->AddComponent<CharacterComponent>();
+    const Shared<Character> character = test::MakeCharacter();
+    visitor->SetEntity(character);
+    character->SetAP(5);
+    character->MainItem[1] = LoadPrototype<EntityProto>("Entities/Item/", "Key")->CreateEntity().As<Item>();
+
+    box->OnUseEvent(*visitor);
+    EXPECT_TRUE(chest->IsLocked());
+    EXPECT_EQ(character->AP(), 3);
+    EXPECT_EQ(chest->Inventory().OwnerName, "Box");
+
+    character->MainItemIndex = 1;
+    box->OnUseEvent(*visitor);
+    EXPECT_FALSE(chest->IsLocked());
+    EXPECT_TRUE(chest->touched);
+    EXPECT_EQ(character->AP(), 3);
+    EXPECT_THAT(heard, testing::ElementsAre(GameEvents::LockInteractEventType::LockOpen));
 }
 
 TEST_F(ContainersTest, AnObjectWithoutHitPointsCannotBeTargetedOrDamaged)
