@@ -67,4 +67,20 @@ TEST_F(VehicleTest, TheRecordKeepsItsKeysInOrder)
     EXPECT_EQ(read.maxFuel, 0);
 }
 
+TEST_F(VehicleTest, TheSaveHeaderCarriesTheVehicleOnlyWhileThereIsOne)
+{
+    vehicle.fuel = 20;
+    Json header = game.SerializeHeader();
+    header.Set("level", "Shore");
+    ASSERT_TRUE(header.Has("vehicle"));
+    game.SetVehicle(nullptr);
+    game.DeserializeHeader(header);
+    ASSERT_TRUE(game.Vehicle());
+    EXPECT_EQ(game.Vehicle()->fuel, 20);
+
+    header.Remove("vehicle");
+    game.DeserializeHeader(header);
+    EXPECT_FALSE(game.Vehicle());
+}
+
 } // namespace
