@@ -1,8 +1,8 @@
 #include "rules/world/RulesWorld.h"
 
 #include "combat/control/PlayerControl.h"
-#include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
+#include "game/weather/Weather.h"
 #include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
 
@@ -16,11 +16,14 @@ struct Sky {
     bool rain = false;
 };
 
-/// The weather controller of the level.
+/// The weather controller of the level; without one, a roofed day.
 Sky SkyNow()
 {
-    NotBuiltYet("Game::GetWeather");
-    return {};
+    const Ref<Game>& game = Game::World();
+    if (!game || !game->GetWeather())
+        return {};
+    const Weather& weather = *game->GetWeather();
+    return {weather.IsOutdoor(), weather.IsDay(), weather.HasRain()};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "game/Game.h"
+#include "game/weather/Weather.h"
 #include "rules/character/Character.h"
 #include "rules/items/ItemProtos.h"
 #include "rules/items/Weapon.h"
@@ -15,6 +17,7 @@ class WeaponTest : public test::GameTest {
 protected:
     WeaponTest()
     {
+        Game::World()->GetWeather()->SunEnabled(false);
         WriteContent("Entities/Ammo/Round.asset.json", R"({"class": "AmmoProto", "Weight": 10, "Cost": 2})");
         WriteContent("Entities/Weapon/Pistol.asset.json", R"({"class": "WeaponProto", "weaponType": "Pistol",
             "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 8, "Weight": 900, "Cost": 100,
@@ -105,14 +108,21 @@ TEST_F(WeaponTest, TheFirstFlagInTheRuleBookOrderDecidesCriticalsAndStuns)
     EXPECT_EQ(weapon.GetWeaponAnimType(), 3);
 }
 
-TEST_F(WeaponTest, HitChanceFollowsDistanceShortfallsAndScope)
+TEST_F(WeaponTest, HitChanceFollowsDistanceShortfallsDarknessAndScope)
 {
-    // Final Endurance 5 against a requirement of 6, at distance 4: G = (4 + 2) * 2 = 12.
+    // Final Endurance 5 against a requirement of 6, at distance 4: G = (4 + 2) * 2 = 12; at night 2 * 12 - 5 = 19.
     const Shared<Weapon> pistol = NewPistol();
     const int skill = shooter->Stats().SmallGuns();
+    Weather& weather = *Game::World()->GetWeather();
+    ASSERT_FALSE(weather.IsDay());
+    weather.SunEnabled(false);
     EXPECT_EQ(pistol->GetChance(*shooter, ShotMode::Single, 4, 0), skill + (5 - 2) * 16 - 30 - 12);
     EXPECT_EQ(pistol->GetChance(*shooter, ShotMode::Single, 4, 7), skill + (5 - 2) * 16 - 30 - 12 - 7);
+    weather.SunEnabled(true);
+    EXPECT_EQ(pistol->GetChance(*shooter, ShotMode::Single, 4, 0), skill + (5 - 2) * 16 - 30 - 19);
     pistol->Prototype()->Perks = WeaponPerk::Scope;
+    EXPECT_EQ(pistol->GetChance(*shooter, ShotMode::Single, 4, 0), skill + (5 - 2) * 16 - 30 - ((19 - 7) / 4 + 4));
+    shooter->ProtoStats().PerksObservable.Add(Perk::SP_NightVision);
     EXPECT_EQ(pistol->GetChance(*shooter, ShotMode::Single, 4, 0), skill + (5 - 2) * 16 - 30 - ((12 - 7) / 4 + 4));
     EXPECT_EQ(pistol->GetChance(*shooter, ShotMode::Single, 21, 0), 0);
     pistol->Prototype()->Perks = {};
