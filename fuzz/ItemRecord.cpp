@@ -39,7 +39,7 @@ struct RunningGame {
 };
 
 constexpr std::array<std::string_view, 14> EntityClasses = {
-    "Item",   "Ammo", "Weapon",     "Explosive", "Consumable", "SkinItem", "Uniform",
+    "Item",    "Ammo", "Weapon",     "Explosive", "Consumable", "SkinItem", "Uniform",
     "Gasmask", "Memo", "ActiveItem", "Geiger",    "Door",       "Chest",    "Interactive",
 };
 

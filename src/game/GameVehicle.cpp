@@ -1,16 +1,16 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
-#include "rules/interactive/InteractiveComponent.h"
-#include "rules/prototypes/DestructibleProtos.h"
-#include "engine/scene/Template.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
+#include "rules/interactive/InteractiveComponent.h"
+#include "rules/prototypes/DestructibleProtos.h"
 
 namespace Zelk {
 

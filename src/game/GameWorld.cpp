@@ -87,5 +87,4 @@ void Game::OnPlayerTakeItem(const Shared<Item>& item)
         _services->CheckAchievementCollectItem(item);
 }
 
-
 } // namespace Zelk

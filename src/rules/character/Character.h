@@ -4,9 +4,9 @@
 #include "foundation/observables/ObservableList.h"
 #include "foundation/observables/ObservableProperty.h"
 #include "foundation/observables/ObservableSet.h"
+#include "foundation/prototypes/RefResource.h"
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/conditions/Condition.h"
-#include "foundation/prototypes/RefResource.h"
 #include "rules/items/ShotMode.h"
 
 #include <array>

@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Template.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Template.h"
 #include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
+#include "engine/scene/Template.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
@@ -34,7 +34,9 @@ bool IsVariant(const CraftProto::Ingredient& ingredient, const Item& item)
 {
     const EntityProto* const prototype = item.Entity::Prototype().Get();
     return std::any_of(ingredient.variants.begin(), ingredient.variants.end(),
-                       [prototype](const ItemProtoRef& variant) { return prototype && static_cast<const EntityProto*>(variant.Get().Get()) == prototype; });
+                       [prototype](const ItemProtoRef& variant) {
+                           return prototype && static_cast<const EntityProto*>(variant.Get().Get()) == prototype;
+                       });
 }
 
 /// Gives ingredient `index` and those after it a slot each, from what the slots still have.

@@ -1,10 +1,10 @@
 #include "rules/interactive/InteractiveComponent.h"
 
 #include "combat/battle/Battle.h"
-#include "engine/scene/Template.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"

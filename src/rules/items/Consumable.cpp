@@ -28,7 +28,7 @@ void CountAddiction(Character& taker, const std::vector<EffectProtoRef>& effects
         if (!effect || effect->_addiction == EffectProto::AddictionEffect::None)
             continue;
         const auto counter = effect->_addiction == EffectProto::AddictionEffect::Drug ? CharacterResults::Data::Drugs
-                                                                                        : CharacterResults::Data::Alcohol;
+                                                                                      : CharacterResults::Data::Alcohol;
         taker.results().AddData(counter, 1);
         return;
     }

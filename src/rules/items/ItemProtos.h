@@ -105,7 +105,10 @@ public:
 
     bool HasPerk(UniformPerk flags) const { return engine::HasFlags(Perks, flags); }
     bool HasRuleEx(RuleEx flags) const { return engine::HasFlags(rulesEx, flags); }
-    bool IsArmorType() const { return UniformType == Zelk::UniformType::Cap || UniformType == Zelk::UniformType::Armor; }
+    bool IsArmorType() const
+    {
+        return UniformType == Zelk::UniformType::Cap || UniformType == Zelk::UniformType::Armor;
+    }
     const CreatureProtoRef& GetClothes(bool forMale) const { return forMale ? ClothesForMale : ClothesForFemale; }
 
     Zelk::UniformType UniformType = Zelk::UniformType::Armor;

@@ -12,19 +12,17 @@ class Character;
 NAMED_ENUM(WeaponType, Unarmed, Pistol, Rifle, MeleeWeapon, UnarmedKick, Throw, UnarmedWeapon, ThrowWeapon,
            AssaultRifle, MachineGun);
 
-NAMED_ENUM(WeaponPerk, Skinning = 1, Scope = 2, Pierce10 = 4, Pierce20 = 8, Stun5 = 16,
-           Stun10 = 32, Stun20 = 64, Poisoning100_2 = 128, Poisoning100_5 = 256,
-           Poisoning100_10 = 512, LongWeapon = 1024, RustWeapon = 2048, RustBlade = 4096,
-           Stun40 = 8192, Stun60 = 16384, MidWeapon = 32768, EffectPoison = 65536, Crit10 = 131072,
-           Crit15 = 262144, Crit20 = 524288, Crit50 = 1048576, Craftable = 2097152, Fuel = 4194304,
-           Panic10 = 8388608, NightVision = 16777216, WoodWeapon = 33554432, Stun8 = 67108864, Crit2 = 134217728,
-           Crit4 = 268435456, Stun2 = 536870912, Crit6 = 1073741824);
+NAMED_ENUM(WeaponPerk, Skinning = 1, Scope = 2, Pierce10 = 4, Pierce20 = 8, Stun5 = 16, Stun10 = 32, Stun20 = 64,
+           Poisoning100_2 = 128, Poisoning100_5 = 256, Poisoning100_10 = 512, LongWeapon = 1024, RustWeapon = 2048,
+           RustBlade = 4096, Stun40 = 8192, Stun60 = 16384, MidWeapon = 32768, EffectPoison = 65536, Crit10 = 131072,
+           Crit15 = 262144, Crit20 = 524288, Crit50 = 1048576, Craftable = 2097152, Fuel = 4194304, Panic10 = 8388608,
+           NightVision = 16777216, WoodWeapon = 33554432, Stun8 = 67108864, Crit2 = 134217728, Crit4 = 268435456,
+           Stun2 = 536870912, Crit6 = 1073741824);
 FLAG_ENUM(WeaponPerk);
 
-NAMED_ENUM(WeaponPerkEx, Ghostbuster30 = 1, Ghostbuster70 = 2, RustBlade5 = 4, Stun15 = 8,
-           Stun25 = 16, Pierce15 = 32, Crit5 = 64, Panic25 = 128, Poisoning100_50 = 256,
-           KMS = 512, MS = 1024, Pierce50 = 2048, Projectile = 4096, Blind100 = 8192,
-           RemoveProjectile = 16384, BreakingItem = 32768, Crit100 = 65536);
+NAMED_ENUM(WeaponPerkEx, Ghostbuster30 = 1, Ghostbuster70 = 2, RustBlade5 = 4, Stun15 = 8, Stun25 = 16, Pierce15 = 32,
+           Crit5 = 64, Panic25 = 128, Poisoning100_50 = 256, KMS = 512, MS = 1024, Pierce50 = 2048, Projectile = 4096,
+           Blind100 = 8192, RemoveProjectile = 16384, BreakingItem = 32768, Crit100 = 65536);
 FLAG_ENUM(WeaponPerkEx);
 
 /// `Explosion` and `Fire` are splash damage.

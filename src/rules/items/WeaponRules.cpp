@@ -2,10 +2,10 @@
 
 #include "rules/character/Character.h"
 #include "rules/effects/EffectProto.h"
+#include "rules/items/ItemProtos.h"
 #include "rules/items/Uniform.h"
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
-#include "rules/items/ItemProtos.h"
 #include "rules/world/RulesWorld.h"
 
 #include <algorithm>
@@ -61,10 +61,7 @@ class Shortfall {
 public:
     Shortfall(const WeaponProto& weapon, const Character& c) : _weapon(weapon), _c(c) {}
 
-    int operator()(ModifyType type) const
-    {
-        return _weapon.GetRequirementDiff(_c.Stats().GetFinalValue(type), type);
-    }
+    int operator()(ModifyType type) const { return _weapon.GetRequirementDiff(_c.Stats().GetFinalValue(type), type); }
 
 private:
     const WeaponProto& _weapon;

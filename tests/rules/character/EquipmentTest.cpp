@@ -42,10 +42,7 @@ protected:
         return item;
     }
 
-    void SetStrength(int strength)
-    {
-        boxer->ProtoStats().GetBaseObservable(Stat::Strength).Set(strength);
-    }
+    void SetStrength(int strength) { boxer->ProtoStats().GetBaseObservable(Stat::Strength).Set(strength); }
 
     Shared<Character> boxer = test::MakeCharacter();
 };

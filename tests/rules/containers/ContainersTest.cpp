@@ -3,14 +3,14 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/Game.h"
+#include "rules/character/Character.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/containers/Locker.h"
 #include "rules/interactive/InteractiveComponent.h"
-#include "rules/prototypes/DestructibleProtos.h"
-#include "scene/character/CharacterComponent.h"
-#include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
+#include "rules/prototypes/DestructibleProtos.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
 
@@ -25,7 +25,8 @@ protected:
         WriteContent("Entities/Door/Gate.asset.json",
                      R"({"class": "DoorProto", "DamageTreshold": 5, "HitPoints": 40, "RemoveOnDestroy": false})");
         Game::World()->gameEvents().onLockInteractEvent.Add(
-            this, [this](const Ref<LockerComponent>&, GameEvents::LockInteractEventType type) { heard.push_back(type); });
+            this,
+            [this](const Ref<LockerComponent>&, GameEvents::LockInteractEventType type) { heard.push_back(type); });
     }
 
     Ref<DoorComponent> PlaceDoor(bool withOpenable, int lockLevel = 0)
@@ -130,8 +131,7 @@ TEST_F(ContainersTest, OnlyTheKeyInTheActiveHandOpensALockedChest)
 TEST_F(ContainersTest, AnObjectWithoutHitPointsCannotBeTargetedOrDamaged)
 {
     WriteContent("Entities/Interactive/Pump.asset.json", R"({"class": "InteractiveProto"})");
-    const Ref<InteractiveComponent> pump =
-        engine::Scene::Create("Pump")->AddComponent<InteractiveComponent>();
+    const Ref<InteractiveComponent> pump = engine::Scene::Create("Pump")->AddComponent<InteractiveComponent>();
     pump->SetEntity(LoadPrototype<EntityProto>("Entities/Interactive/", "Pump")->CreateEntity());
     EXPECT_FALSE(pump->CanTargetable());
     EXPECT_FALSE(pump->Damage(50));

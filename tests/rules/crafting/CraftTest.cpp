@@ -65,8 +65,8 @@ TEST_F(CraftTest, TheChanceFollowsCraftingAgainstDifficulty)
         int chance;
         int level;
     };
-    for (const auto& [difficulty, chance, level] : {Case{0, 100, 5}, Case{crafting + 20, 10, 1},
-                                                    Case{crafting - 20, 50, 3}, Case{crafting + 80, 1, 1}}) {
+    for (const auto& [difficulty, chance, level] :
+         {Case{0, 100, 5}, Case{crafting + 20, 10, 1}, Case{crafting - 20, 50, 3}, Case{crafting + 80, 1, 1}}) {
         EXPECT_EQ(CraftLogic::GetCraftChance(difficulty), chance) << difficulty;
         EXPECT_EQ(CraftLogic::ChanceLevel(chance), level) << chance;
     }
@@ -131,8 +131,8 @@ TEST_F(CraftTest, AVariantReplacesAnotherOnlyWhileThatFallsShort)
     struct Case {
         int reeds, twine, chosen;
     };
-    for (const auto& [reeds, twine, chosen] : {Case{1, 3, 1}, Case{1, 1, 0}, Case{1, 0, 0}, Case{0, 2, 1},
-                                               Case{0, 0, 0}, Case{2, 5, 0}}) {
+    for (const auto& [reeds, twine, chosen] :
+         {Case{1, 3, 1}, Case{1, 1, 0}, Case{1, 0, 0}, Case{0, 2, 1}, Case{0, 0, 0}, Case{2, 5, 0}}) {
         const auto atHand = [reeds, twine](const ItemProto& proto) { return proto.Name() == "Reed" ? reeds : twine; };
         EXPECT_EQ(CraftLogic::ChooseVariant(two, atHand), chosen) << reeds << " reeds, " << twine << " twine";
     }

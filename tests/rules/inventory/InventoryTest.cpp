@@ -1,7 +1,7 @@
+#include "rules/inventory/Inventory.h"
 #include "engine/core/Json.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "rules/containers/Locker.h"
-#include "rules/inventory/Inventory.h"
 #include "rules/items/Explosive.h"
 #include "rules/items/Item.h"
 #include "rules/items/Uniform.h"
@@ -152,7 +152,8 @@ TEST_F(InventoryTest, LoadingKeepsOrderAndDropsWhatIsNoItem)
 
     Json saved = Json::Array();
     inventory.Serialize(saved);
-    EXPECT_EQ(saved.ToString(), R"([{"class":"Item","count":"2","proto":"Pipe"},{"class":"Item","count":"3","proto":"Nail"}])");
+    EXPECT_EQ(saved.ToString(),
+              R"([{"class":"Item","count":"2","proto":"Pipe"},{"class":"Item","count":"3","proto":"Nail"}])");
 
     inventory.Deserialize(Json());
     EXPECT_TRUE(inventory.IsEmpty());

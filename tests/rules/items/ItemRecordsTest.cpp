@@ -94,7 +94,8 @@ TEST_F(ItemRecordsTest, BrokenCountsAndMissingKeysReadSafely)
     EXPECT_EQ(Entity::LoadFromString(R"({"class": "Item", "count": "many"})").As<Item>()->Count(), 0);
 
     // A charge that a level writes without a timer is one that nobody armed.
-    const Shared<Explosive> authored = Entity::LoadFromString(R"({"class": "Explosive", "proto": "Charge"})").As<Explosive>();
+    const Shared<Explosive> authored =
+        Entity::LoadFromString(R"({"class": "Explosive", "proto": "Charge"})").As<Explosive>();
     EXPECT_FALSE(authored->IsArmed());
 
     const Shared<Door> door = Entity::LoadFromString(R"({"class": "Door", "lockType": "Sticky"})").As<Door>();

@@ -1,10 +1,10 @@
+#include "rules/items/Weapon.h"
 #include "engine/core/Json.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/Game.h"
 #include "game/weather/Weather.h"
 #include "rules/character/Character.h"
 #include "rules/items/ItemProtos.h"
-#include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -50,8 +50,8 @@ TEST_F(WeaponTest, OnlyAnEmptyUnjammedWeaponJoinsAStack)
         bool collectable;
     };
     // A jammed weapon would lose its rounds and its jam in a stack, so it never joins one.
-    for (const auto& [rounds, jam, collectable] : {Case{5, false, false}, Case{0, false, true}, Case{5, true, false},
-                                                   Case{0, true, false}}) {
+    for (const auto& [rounds, jam, collectable] :
+         {Case{5, false, false}, Case{0, false, true}, Case{5, true, false}, Case{0, true, false}}) {
         const Shared<Weapon> pistol = NewPistol();
         pistol->Ammo->SetCount(rounds);
         pistol->jam = jam;
