@@ -20,6 +20,7 @@
 #include "rules/results/CharacterResults.h"
 #include "rules/results/ExperienceDataHolder.h"
 #include "rules/world/RulesWorld.h"
+#include "scenario/runtime/StateNode.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/PathCell.h"
 #include "scene/path/Pathfinder.h"
@@ -34,7 +35,19 @@ constexpr int CancelledPin = -1;
 constexpr int LockedTryAP = 2;
 constexpr std::string_view DefaultExplosion = "Particles/ExplosionDefault";
 
+constexpr std::string_view HallucinationScript = "Entities/Behavior/Hallucinating_Object";
+
 using LockEvent = GameEvents::LockInteractEventType;
+
+/// Runs the graph at a resource path with the object as its owner.
+void PlayGraph(std::string_view path, SceneObject& owner)
+{
+    const TextResourceRef reference{std::string(path)};
+    const Shared<engine::TextAsset> graph = reference.Get();
+    if (graph && !graph->Text().empty() && Game::World())
+        Game::World()->PlayState(StateNode::LoadSequenceFromString(graph->Text(), path), Ref<SceneObject>(&owner),
+                                 false);
+}
 
 void RaiseLockEvent(LockerComponent& locker, LockEvent type)
 {
@@ -368,7 +381,7 @@ void ChestComponent::OnUseEvent(CharacterComponent& user)
         return;
     state->Inventory().OwnerName = GetSceneObject().Name();
     if (character->Hallucinating() && character->Hallucinating()->Level() > ConditionLevel::Normal) {
-        NotBuiltYet("Game::PlayScript Hallucinating_Object");
+        PlayGraph(HallucinationScript, user.GetSceneObject());
         character->SetAP(character->AP() - LockedTryAP);
         return;
     }

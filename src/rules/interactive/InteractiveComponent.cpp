@@ -16,6 +16,7 @@
 #include "rules/items/ItemComponents.h"
 #include "rules/items/ItemProtos.h"
 #include "rules/prototypes/DestructibleProtos.h"
+#include "scenario/runtime/StateNode.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/PathCell.h"
 #include "scene/path/Pathfinder.h"
@@ -56,8 +57,10 @@ void InteractiveComponent::RunInteract()
     const Shared<InteractiveProto> proto = state ? state->Prototype() : nullptr;
     if (!proto || !proto->Interact.IsValid() || !Game::World())
         return;
-    if (proto->Interact.Get())
-        NotBuiltYet("StateNode::FromText");
+    const Shared<engine::TextAsset> graph = proto->Interact.Get();
+    if (graph && !graph->Text().empty())
+        Game::World()->PlayState(StateNode::LoadSequenceFromString(graph->Text(), proto->Interact.path),
+                                 Ref<SceneObject>(&GetSceneObject()), false);
 }
 
 void InteractiveComponent::OnUsed(CharacterComponent& user)
