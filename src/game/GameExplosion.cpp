@@ -1,3 +1,5 @@
+#include "combat/battle/Battle.h"
+#include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Random.h"
 #include "foundation/NotBuiltYet.h"
@@ -34,8 +36,11 @@ bool BoostsBlast(const Character& attacker, DamageTypeParam type)
 bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damageRadius, int damageMin, int damageMax,
                            bool inderectDamage, int stunChance, DamageTypeParam dmgType)
 {
-    if (dmgType == DamageTypeParam::Explosion)
-        NotBuiltYet("CameraControl::Shake");
+    constexpr float ShakeBias = 0.01f;
+    constexpr float ShakeSpeed = 5;
+    constexpr int ShakeIterations = 5;
+    if (dmgType == DamageTypeParam::Explosion && cameraControl() && !cameraControl()->IsShaking())
+        cameraControl()->Shake(ShakeBias, ShakeSpeed, ShakeIterations);
     BlastSize blast{damageRadius, damageMin, damageMax};
     if (const Shared<Character> character = attacker.GetCharacter(); character && BoostsBlast(*character, dmgType))
         blast = BoostedBlast(blast);
@@ -91,7 +96,8 @@ bool Game::ExplosionNode(const Vector3& from, const Node& cell, CharacterCompone
     victimRecord->SetRelationship(0);
     relationship().Set(attacker, *victim, 0);
     gameEvents().OnCharacterWantBattle(victim, Ref<CharacterComponent>(&attacker));
-    NotBuiltYet("Battle::ToBattle");
+    battle().ToBattle(*victim, true);
+    battle().ToBattle(attacker, true);
     return true;
 }
 

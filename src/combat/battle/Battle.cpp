@@ -41,4 +41,9 @@ bool Battle::IsOwnTurn(const CharacterComponent&) const
     return false;
 }
 
+void Battle::ToBattle(CharacterComponent&, bool)
+{
+    NotBuiltYet("Battle::ToBattle");
+}
+
 } // namespace Zelk

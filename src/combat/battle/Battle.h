@@ -17,6 +17,8 @@ public:
     void Reset();
     void StopSoundBattle();
     bool IsOwnTurn(const CharacterComponent& character) const;
+    /// Puts the character into the battle, starting one when none runs.
+    void ToBattle(CharacterComponent& character, bool playSound);
     /// The save header's "battle" object.
     void Serialize(Json& node) const;
     /// A game saved in battle goes on with it.

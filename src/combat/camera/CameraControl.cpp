@@ -20,4 +20,15 @@ Vector3 CameraControl::GetLookAtPostion() const
     return {};
 }
 
+bool CameraControl::IsShaking() const
+{
+    NotBuiltYet("CameraControl::IsShaking");
+    return false;
+}
+
+void CameraControl::Shake(float, float, int)
+{
+    NotBuiltYet("CameraControl::Shake");
+}
+
 } // namespace Zelk

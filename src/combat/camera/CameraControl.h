@@ -15,6 +15,8 @@ public:
     void SetOrientX(float x);
     void SetPosition(const Vector3& position);
     Vector3 GetLookAtPostion() const;
+    bool IsShaking() const;
+    void Shake(float bias, float speed, int iterations);
 };
 
 } // namespace Zelk
