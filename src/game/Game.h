@@ -329,6 +329,8 @@ private:
     /// Resting's healing of the player and the team mates.
     void HealParty(std::int64_t hours);
     void RemovePlacedVehicles();
+    void CollectCraftDependencies(const CraftProto& recipe, std::vector<Shared<CraftProto>>& list,
+                                  std::vector<const CraftProto*>& path) const;
 
     static std::string FormatMessage(std::string_view key, std::span<const engine::FormatArgument> arguments);
 

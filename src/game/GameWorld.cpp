@@ -2,7 +2,6 @@
 
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/services/GameServices.h"
@@ -55,23 +54,6 @@ std::int64_t Game::GetUniqueID()
 {
     _uniqueID = std::max(_uniqueID, _worldTime->Time()) + 1;
     return _uniqueID;
-}
-
-// Recipes are notes of the notebook; both come with crafting.
-bool Game::HasRecipe(const CraftProto&) const
-{
-    NotBuiltYet("Game::HasRecipe");
-    return false;
-}
-
-void Game::CollectCraftDependencies(const CraftProto&, std::vector<Shared<CraftProto>>&) const
-{
-    NotBuiltYet("Game::CollectCraftDependencies");
-}
-
-void Game::AddRecipe(const Shared<CraftProto>&, bool)
-{
-    NotBuiltYet("Game::AddRecipe");
 }
 
 void Game::OnCraftItem(const Item& item)

@@ -9,6 +9,7 @@
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemProtos.h"
 #include "rules/items/Weapon.h"
+#include "rules/results/CharacterResults.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -136,6 +137,21 @@ TEST_F(CraftTest, AVariantReplacesAnotherOnlyWhileThatFallsShort)
         const auto atHand = [reeds, twine](const ItemProto& proto) { return proto.Name() == "Reed" ? reeds : twine; };
         EXPECT_EQ(CraftLogic::ChooseVariant(two, atHand), chosen) << reeds << " reeds, " << twine << " twine";
     }
+}
+
+TEST_F(CraftTest, AnExperimentTeachesTheRecipeWithWhatItDependsOn)
+{
+    WriteContent("Entities/Craft/Net.asset.json", R"({"class": "CraftProto", "result": "Entities/Item/Twine",
+        "dependencies": ["Entities/Craft/Blowpipe", "Entities/Craft/Rope"]})");
+    WriteContent("Entities/Craft/Rope.asset.json", R"({"class": "CraftProto", "result": "Entities/Item/Twine",
+        "dependencies": ["Entities/Craft/Net"]})");
+    const Shared<CraftProto> net = CraftProtoRef("Entities/Craft/Net").Get();
+    Game::World()->AddRecipe(net, false);
+    for (const std::string_view name : {"Net", "Blowpipe", "Rope"})
+        EXPECT_TRUE(Game::World()->HasRecipe(*CraftProtoRef("Entities/Craft/" + std::string(name)).Get())) << name;
+    // The net and the rope depend on each other: the walk stops, and says so once.
+    EXPECT_THAT(TakeWarnings(), testing::Contains("Recipe Net depends on itself through Rope"));
+    EXPECT_EQ(player->results().GetData(CharacterResults::Data::Recipes), 1);
 }
 
 TEST_F(CraftTest, FiltersToggleByTheResultsClass)
