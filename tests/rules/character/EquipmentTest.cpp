@@ -57,6 +57,15 @@ TEST_F(EquipmentTest, TheLastUnarmedWeaponWhoseRequirementsAreMetIsChosen)
     }
 }
 
+TEST_F(EquipmentTest, ABodyWithoutUnarmedWeaponsFightsWithNothingAndSaysSoOnce)
+{
+    WriteContent("Entities/Creature/Ghost.asset.json", R"({"class": "CreatureProto"})");
+    boxer->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "Ghost"));
+    EXPECT_FALSE(boxer->GetWeapon(0));
+    EXPECT_FALSE(boxer->GetWeapon(1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Ghost has no unarmed weapons")));
+}
+
 TEST_F(EquipmentTest, TheUnarmedWeaponIsKeptUntilAnotherIsChosen)
 {
     SetStrength(5);
