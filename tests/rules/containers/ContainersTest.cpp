@@ -1,3 +1,4 @@
+#include "combat/battle/Battle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/GameEvents.h"
@@ -126,6 +127,24 @@ TEST_F(ContainersTest, OnlyTheKeyInTheActiveHandOpensALockedChest)
     EXPECT_TRUE(chest->touched);
     EXPECT_EQ(character->AP(), 3);
     EXPECT_THAT(heard, testing::ElementsAre(GameEvents::LockInteractEventType::LockOpen));
+}
+
+TEST_F(ContainersTest, UsingAnObjectCostsTwoActionPointsUnlessABattleForbidsIt)
+{
+    WriteContent("Entities/Interactive/Lever.asset.json", R"({"class": "InteractiveProto", "ShowUseAnim": false})");
+    const Ref<InteractiveComponent> lever = engine::Scene::Create("Lever")->AddComponent<InteractiveComponent>();
+    lever->SetEntity(LoadPrototype<EntityProto>("Entities/Interactive/", "Lever")->CreateEntity());
+    const Ref<CharacterComponent> user = engine::Scene::Create("User")->AddComponent<CharacterComponent>();
+    const Shared<Character> character = test::MakeCharacter();
+    user->SetEntity(character);
+    character->SetAP(5);
+
+    Game::World()->battle().mInBattle = true;
+    lever->OnUsed(*user);
+    EXPECT_EQ(character->AP(), 5);
+    Game::World()->battle().mInBattle = false;
+    lever->OnUsed(*user);
+    EXPECT_EQ(character->AP(), 3);
 }
 
 TEST_F(ContainersTest, AnObjectWithoutHitPointsCannotBeTargetedOrDamaged)
