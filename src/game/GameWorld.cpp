@@ -7,6 +7,7 @@
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 

@@ -10,6 +10,7 @@
 #include "game/quests/Notebook.h"
 #include "game/services/GameConstants.h"
 #include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
 
 namespace Zelk {
 
