@@ -110,7 +110,7 @@ TEST_F(GraphLoadingTest, ANodeComponentPlaysItsGraphForItsObject)
     lever->PlayState();
     lever->PlayState();
     EXPECT_EQ(trail, "aa");
-    EXPECT_EQ(Running(), 2);
+    EXPECT_EQ(Running(), 1);
     Game::World()->StopState(lever->GetSceneObject());
     EXPECT_EQ(Running(), 0);
 }

@@ -77,15 +77,28 @@ TEST_F(ScriptRunnerTest, StoppingAnOwnerDropsItsNodesUntold)
     EXPECT_THAT(test::cancels, IsEmpty());
 }
 
-TEST_F(ScriptRunnerTest, ANodeStartedAgainWhileItWaitsIsPolledOnceAFrameAfterwards)
+TEST_F(ScriptRunnerTest, ANodeStartedAgainWhileItWaitsBeginsAnew)
 {
     PlayActors({{"a", "Pass", "bb"}, {"b", "Hang", ""}});
     EXPECT_EQ(updates["b"], 2);
     Pass();
-    EXPECT_EQ(updates["b"], 4);
-    Pass();
-    EXPECT_EQ(updates["b"], 5);
+    EXPECT_EQ(updates["b"], 3);
     EXPECT_EQ(Running(), 1);
+
+    // One finish starts the children once, whichever entry came first.
+    const std::pair<std::initializer_list<std::array<std::string, 3>>, std::string> restarts[] = {
+        {{{"a", "Pass", "bb"}, {"b", "Delay", "c"}, {"c", "Pass", ""}}, "abbc"},
+        {{{"a", "Pass", "xw"}, {"x", "Delay", "w"}, {"w", "Polls2", "e"}, {"e", "Pass", ""}}, "axwwe"},
+    };
+    for (const auto& [actors, expected] : restarts) {
+        Game::World()->StopStates();
+        trail.clear();
+        PlayActors(actors);
+        Pass();
+        Pass();
+        EXPECT_EQ(trail, expected);
+        EXPECT_EQ(Running(), 0) << expected;
+    }
 }
 
 TEST_F(ScriptRunnerTest, ACallbackKeepsTheWholeGraphAlive)

@@ -23,7 +23,7 @@ inline Action<int> answer;
 /// Ends as its key "act" says.
 class ActorNode final : public FindObjectNode {
 public:
-    NESTED_NAMED_ENUM(Act, Pass, Delay, Hang, Pick, Quit, Ask, StopAll, Need);
+    NESTED_NAMED_ENUM(Act, Pass, Delay, Hang, Pick, Polls, Quit, Ask, StopAll, Need);
 
     void DescribeKeys(NodeKeys& keys) override
     {
@@ -48,6 +48,10 @@ private:
         case Act::Pick:
             Done(slot);
             break;
+        case Act::Polls:
+            _polls = 0;
+            Wait();
+            break;
         case Act::Ask:
             answer = {SharedFrom(this), &ActorNode::Done};
             Cancel();
@@ -67,12 +71,15 @@ private:
         ++updates[Id()];
         if (act == Act::Quit)
             Cancel();
+        if (act == Act::Polls && ++_polls >= slot)
+            DoneAll();
     }
 
     void OnCancel() override { ++cancels[Id()]; }
 
     Act act = Act::Pass;
     int slot = 0;
+    int _polls = 0;
 };
 
 class ScriptTest : public GameTest {
@@ -100,10 +107,11 @@ protected:
         for (const auto& [id, act, children] : actors) {
             Json& state = states.Edit(id);
             state.Set("class", "ActorNode");
-            // "Pick2" picks the child in slot 2.
-            state.Set("act", act.starts_with("Pick") ? "Pick" : act);
-            if (act.starts_with("Pick"))
-                state.Set("slot", act.substr(4));
+            // "Pick2" picks the child in slot 2, and "Polls2" ends at its second poll.
+            const std::size_t digits = act.find_first_of("-0123456789");
+            state.Set("act", act.substr(0, digits));
+            if (digits != std::string::npos)
+                state.Set("slot", act.substr(digits));
             state.Set("objectName", "Nobody");
             for (const char child : children)
                 state.Edit("child").Add(std::string(1, child));

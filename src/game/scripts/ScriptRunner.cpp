@@ -17,11 +17,34 @@ void ScriptRunner::PlayState(Shared<StateNode> state, Ref<SceneObject> owner, bo
     }
 
     ++_depth;
+    Unlist(*state);
     state->Begin(std::move(owner));
     if ((delayed || !state->Poll()) && !_unwinding)
-        mStates.push_back({std::move(state), _pass, _passing ? _chain + 1 : 0});
+        Append(std::move(state));
     if (--_depth == 0)
         _unwinding = false;
+}
+
+void ScriptRunner::Append(Shared<StateNode> state)
+{
+    Unlist(*state);
+    state->_listedAt = mStates.size();
+    mStates.push_back({std::move(state), _pass, _passing ? _chain + 1 : 0});
+}
+
+void ScriptRunner::Unlist(StateNode& state)
+{
+    // The mark may come from a runner of an earlier game, so it is trusted only when the entry agrees.
+    const std::size_t at = std::exchange(state._listedAt, StateNode::NotListed);
+    if (at < mStates.size() && mStates[at].state.Get() == &state)
+        mStates[at].state = nullptr;
+}
+
+void ScriptRunner::Empty(Entry& entry)
+{
+    if (entry.state)
+        entry.state->_listedAt = StateNode::NotListed;
+    entry.state = nullptr;
 }
 
 void ScriptRunner::EndRunaway(StateNode& state)
@@ -34,7 +57,7 @@ void ScriptRunner::EndRunaway(StateNode& state)
     graph->Halt();
     for (Entry& running : mStates) {
         if (running.state && running.state->_graph == graph)
-            running.state = nullptr;
+            Empty(running);
     }
 }
 
@@ -45,8 +68,9 @@ void ScriptRunner::UpdateStates()
     // Entries may be added as it goes, which moves them.
     for (std::size_t i = 0; i < mStates.size(); ++i) {
         const Shared<StateNode> state = mStates[i].state;
-        if (state && MayPoll(mStates[i], *state) && state->Poll())
-            mStates[i].state = nullptr;
+        // A node that started itself again within its step is listed anew, further on.
+        if (state && MayPoll(mStates[i], *state) && state->Poll() && mStates[i].state == state)
+            Empty(mStates[i]);
     }
     _passing = false;
     Compact();
@@ -64,9 +88,9 @@ void ScriptRunner::Compact()
 {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < mStates.size(); ++i) {
-        const Shared<StateNode>& state = mStates[i].state;
-        if (!state || std::exchange(state->_listedAfterPass, _pass) == _pass)
+        if (!mStates[i].state)
             continue;
+        mStates[i].state->_listedAt = kept;
         if (kept != i)
             mStates[kept] = std::move(mStates[i]);
         ++kept;
@@ -78,14 +102,14 @@ void ScriptRunner::StopState(const SceneObject& owner)
 {
     for (Entry& entry : mStates) {
         if (entry.state && entry.state->sceneObject == &owner)
-            entry.state = nullptr;
+            Empty(entry);
     }
 }
 
 void ScriptRunner::StopStates()
 {
     for (Entry& entry : mStates)
-        entry.state = nullptr;
+        Empty(entry);
 }
 
 int ScriptRunner::RunningCount() const

@@ -38,8 +38,11 @@ private:
     };
 
     bool MayPoll(const Entry& entry, StateNode& state);
-    /// Removes the empty entries, and those that hold a node a second time: a node that was started again while it
-    /// ran is polled once a frame from here on.
+    /// A node is listed once: starting it again while it waits ends its earlier run, so that one finish never starts
+    /// its children twice.
+    void Append(Shared<StateNode> state);
+    void Unlist(StateNode& state);
+    void Empty(Entry& entry);
     void Compact();
     void EndRunaway(StateNode& state);
 

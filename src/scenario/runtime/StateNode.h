@@ -112,10 +112,11 @@ private:
 
     Graph* _graph = nullptr;
     std::string _id;
-    // The runner's marks, by the number of its pass.
+    // The runner's marks: the pass that last polled it, how often, and its entry in the running list.
     std::uint32_t _polledInPass = 0;
     int _pollsInPass = 0;
-    std::uint32_t _listedAfterPass = 0;
+    std::size_t _listedAt = NotListed;
+    static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
 };
 
 /// A condition: slot 0 is yes and slot 1 is no. One that cannot be tested answers no.
