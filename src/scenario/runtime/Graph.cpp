@@ -57,11 +57,15 @@ StateNode& Graph::Find(const std::string& id) const
     return *entry->second;
 }
 
+// A node without children keeps the slots that its class gave it; one with children has exactly as many slots.
 void Graph::Link(StateNode& node, const Json& children) const
 {
-    int slot = 0;
-    for (const Json& id : children.Items())
-        node.AddSubState(slot++, &Find(id.AsString()));
+    const std::vector<Json>& ids = children.Items();
+    if (ids.empty())
+        return;
+    node.ResizeSubStates(static_cast<int>(ids.size()));
+    for (std::size_t slot = 0; slot < ids.size(); ++slot)
+        node.SubStates[slot] = &Find(ids[slot].AsString());
 }
 
 void Graph::ClearTextCache()
