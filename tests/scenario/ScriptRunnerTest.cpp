@@ -111,13 +111,19 @@ TEST_F(ScriptRunnerTest, ACallbackKeepsTheWholeGraphAlive)
 
 TEST_F(ScriptRunnerTest, NodesStartedAfterAClearKeepRunning)
 {
-    PlayActors(
-        {{"a", "Pass", "bcd"}, {"b", "Hang", ""}, {"c", "Delay", "e"}, {"d", "Delay", "b"}, {"e", "StopAll", ""}});
+    PlayActors({{"a", "Pass", "bcd"},
+                {"b", "Hang", ""},
+                {"c", "Delay", "ef"},
+                {"d", "Delay", "b"},
+                {"e", "StopAll", ""},
+                {"f", "Hang", ""}});
     Pass();
-    EXPECT_EQ(trail, "abcde");
-    EXPECT_EQ(Running(), 1);
+    EXPECT_EQ(trail, "abcdef");
+    EXPECT_EQ(Running(), 2);
+    // The clear ended that pass.
+    EXPECT_EQ(updates["e"], 1);
     Pass();
-    EXPECT_EQ(updates["e"], 3);
+    EXPECT_EQ(updates["e"], 2);
 }
 
 TEST_F(ScriptRunnerTest, LoopsNeverHoldUpTheFrame)

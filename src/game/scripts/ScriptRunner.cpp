@@ -65,8 +65,9 @@ void ScriptRunner::UpdateStates()
 {
     ++_pass;
     _passing = true;
+    _passEnded = false;
     // Entries may be added as it goes, which moves them.
-    for (std::size_t i = 0; i < mStates.size(); ++i) {
+    for (std::size_t i = 0; i < mStates.size() && !_passEnded; ++i) {
         const Shared<StateNode> state = mStates[i].state;
         // A node that started itself again within its step is listed anew, further on.
         if (state && MayPoll(mStates[i], *state) && state->Poll() && mStates[i].state == state)
@@ -110,6 +111,7 @@ void ScriptRunner::StopStates()
 {
     for (Entry& entry : mStates)
         Empty(entry);
+    _passEnded = _passing;
 }
 
 int ScriptRunner::RunningCount() const

@@ -25,6 +25,8 @@ public:
 
     // Stopped nodes are not told.
     void StopState(const SceneObject& owner);
+    /// Also ends a pass under way there. The nodes started after it, as by the step that called it, run from the next
+    /// pass on.
     void StopStates();
 
     int RunningCount() const;
@@ -50,6 +52,7 @@ private:
     std::vector<Entry> mStates;
     std::uint32_t _pass = 0;
     bool _passing = false;
+    bool _passEnded = false;
     /// That of the entry that the pass polls.
     int _chain = 0;
     int _depth = 0;
