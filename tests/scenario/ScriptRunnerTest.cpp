@@ -86,11 +86,7 @@ TEST_F(ScriptRunnerTest, ANodeStartedAgainWhileItWaitsBeginsAnew)
     EXPECT_EQ(Running(), 1);
 
     // One finish starts the children once, whichever entry came first.
-    const std::pair<std::initializer_list<std::array<std::string, 3>>, std::string> restarts[] = {
-        {{{"a", "Pass", "bb"}, {"b", "Delay", "c"}, {"c", "Pass", ""}}, "abbc"},
-        {{{"a", "Pass", "xw"}, {"x", "Delay", "w"}, {"w", "Polls2", "e"}, {"e", "Pass", ""}}, "axwwe"},
-    };
-    for (const auto& [actors, expected] : restarts) {
+    const auto restart = [this](std::initializer_list<std::array<std::string, 3>> actors, const std::string& expected) {
         Game::World()->StopStates();
         trail.clear();
         PlayActors(actors);
@@ -98,7 +94,9 @@ TEST_F(ScriptRunnerTest, ANodeStartedAgainWhileItWaitsBeginsAnew)
         Pass();
         EXPECT_EQ(trail, expected);
         EXPECT_EQ(Running(), 0) << expected;
-    }
+    };
+    restart({{"a", "Pass", "bb"}, {"b", "Delay", "c"}, {"c", "Pass", ""}}, "abbc");
+    restart({{"a", "Pass", "xw"}, {"x", "Delay", "w"}, {"w", "Polls2", "e"}, {"e", "Pass", ""}}, "axwwe");
 }
 
 TEST_F(ScriptRunnerTest, ACallbackKeepsTheWholeGraphAlive)
