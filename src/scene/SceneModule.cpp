@@ -1,6 +1,7 @@
 #include "scene/SceneModule.h"
 
 #include "engine/core/Type.h"
+#include "scene/body/CharacterSkeleton.h"
 #include "scene/path/PathData.h"
 #include "scene/path/Pathfinder.h"
 
@@ -9,6 +10,7 @@ namespace Zelk {
 void RegisterSceneClasses()
 {
     engine::Types::Register<Pathfinder, PathBlocker, PathPoints, PlacePoints, PathData>();
+    engine::Types::Register<CharacterSkeleton>();
 }
 
 void ResetScene()

@@ -1,10 +1,17 @@
 #include "scene/character/CharacterComponent.h"
 
 #include "combat/control/PlayerControl.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "scene/body/CharacterSkeleton.h"
 #include "scene/path/PathCell.h"
 
 namespace Zelk {
@@ -219,6 +226,53 @@ int CharacterComponent::GetDice(int damageMin, int)
 void CharacterComponent::Damage(int, const Vector3&, CharacterComponent&, int, DamageTypeParam, int)
 {
     NotBuiltYet("CharacterComponent::Damage");
+}
+
+Ref<CharacterSkeleton> CharacterComponent::GetSkeleton() const
+{
+    return GetSceneObject().GetComponentInChildren<CharacterSkeleton>(engine::Search::IncludeInactive);
+}
+
+Ref<engine::Animator> CharacterComponent::GetAnimator() const
+{
+    return GetSceneObject().GetComponentInChildren<engine::Animator>(engine::Search::IncludeInactive);
+}
+
+void CharacterComponent::MoveToLayer(Transform& root, int layer)
+{
+    SceneObject& object = root.GetSceneObject();
+    object.SetLayer(layer);
+    for (int index = 0; index < object.ChildCount(); ++index)
+        MoveToLayer(object.Child(index).GetTransform(), layer);
+}
+
+bool CharacterComponent::GetDiceBool()
+{
+    return Random::Range(0, 2) == 1;
+}
+
+void CharacterComponent::PlayRandomSound(const std::vector<AudioClipRef>&, float, AudioSourceType)
+{
+    NotBuiltYet("CharacterComponent::PlayRandomSound");
+}
+
+void CharacterComponent::ShowBloodBlob()
+{
+    NotBuiltYet("CharacterComponent::ShowBloodBlob");
+}
+
+void CharacterComponent::RagdollDebugForce(const Vector3& force)
+{
+    if (const Ref<engine::Animator> animator = GetAnimator())
+        animator->SetEnabled(false);
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
+    const Ref<engine::Rigidbody> hips = skeleton && skeleton->HipsLink
+                                            ? skeleton->HipsLink->GetSceneObject().GetComponent<engine::Rigidbody>()
+                                            : nullptr;
+    if (hips)
+        hips->AddImpulse(force);
+    Log::Info("RagdollDebugForce:({}, {}, {})", engine::Text::FromFloat(force.x), engine::Text::FromFloat(force.y),
+              engine::Text::FromFloat(force.z));
 }
 
 } // namespace Zelk

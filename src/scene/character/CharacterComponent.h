@@ -1,8 +1,13 @@
 #pragma once
 
 #include "foundation/entities/BehaviorComponent.h"
+#include "foundation/prototypes/RefResource.h"
 
 #include <cstdint>
+
+namespace engine {
+class Animator;
+}
 
 namespace Zelk {
 
@@ -10,10 +15,17 @@ class Character;
 class EffectProto;
 class Item;
 enum class DamageTypeParam : std::int32_t;
+class CharacterSkeleton;
 
 /// A character in a level: its body, its actions and its part in the party.
 class CharacterComponent : public BehaviorComponent {
 public:
+    /// The body part that an attack is aimed at; `None` for an ordinary attack.
+    NESTED_NAMED_ENUM(Aim, None, Torso, Eyes, Head, Hands, Legs);
+    NESTED_NAMED_ENUM(BodyPart, None = 0, Head = 1, LeftHand = 2, RightHand = 4, LeftLeg = 8, RightLeg = 16);
+    NESTED_FLAG_ENUM(BodyPart);
+    NESTED_NAMED_ENUM(AudioSourceType, Character, CharacterLoop, Weapon);
+
     bool IsPlayer() const;
     bool IsTeamMate() const;
     /// Its animation is there and its set-up has run.
@@ -74,6 +86,18 @@ public:
     /// A hit at the torso, without burst or critical.
     void Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn, DamageTypeParam type,
                 int panicChance);
+
+    /// The bone links of the model; null before the model is there.
+    Ref<CharacterSkeleton> GetSkeleton() const;
+    Ref<engine::Animator> GetAnimator() const;
+    /// Sets the layer of the root's object and of everything below it.
+    static void MoveToLayer(Transform& root, int layer);
+    static bool GetDiceBool();
+    void PlayRandomSound(const std::vector<AudioClipRef>& sounds, float volume, AudioSourceType type);
+    /// The blood pool is due once the death animation has ended.
+    void ShowBloodBlob();
+    /// A developer's push: the body goes limp and the hips take the blow.
+    void RagdollDebugForce(const Vector3& force);
 };
 
 } // namespace Zelk

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/weapons/WeaponProto.h"
+#include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace engine {
@@ -12,6 +12,11 @@ namespace Zelk {
 /// The fall of one dead body: the push that it gets, its way to rest, and the pose that a save keeps.
 class CharacterRagdoll {
 public:
+    /// Seconds that a body falls before it may come to rest.
+    static constexpr float FallSeconds = 10;
+    /// The hips move slower than this at rest.
+    static constexpr float RestSpeed = 0.05f;
+
     explicit CharacterRagdoll(CharacterComponent& owner) : _owner(owner) {}
 
     /// Notes the killing hit, which pushes the body once it falls.
@@ -26,9 +31,12 @@ public:
     void Restore();
 
     void Serialize(Json& node);
+    /// A pose that is damaged is reported and left out; the body then keeps the pose it has.
     void Deserialized(const Json& node);
 
     bool IsFalling() const { return _simulateRagdoll; }
+    const Vector3& Force() const { return _ragdollForce; }
+    CharacterComponent::BodyPart ForcePart() const { return _applyForcePart; }
 
 private:
     void Build();
