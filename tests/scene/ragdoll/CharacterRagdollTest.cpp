@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +15,7 @@
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/body/CharacterSkeleton.h"
 #include "scene/ragdoll/RagdollLoader.h"
+#include "support/DrawingTest.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -29,10 +31,13 @@ using testing::HasSubstr;
 constexpr std::string_view Head =
     "Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:Neck/mixamorig:Head";
 
-/// A person of the given body, standing on the ground at the origin, and the ground.
+/// A person of the given body, standing on the ground at the origin, and the ground, in the light of a camera.
 std::string PersonTemplate(std::string_view model)
 {
     return fmt::format(R"({{"name": "Scene", "children": [
+        {{"name": "Camera", "position": [7, 6, -3], "rotation": [35, -70, 0], "components": {{"Camera": {{}}}}}},
+        {{"name": "Sun", "rotation": [42, 55, 0], "components": {{"Light": {{"type": "Directional", "shadows": "Soft"}}}}}},
+        {{"name": "Tile", "template": "Scenes/Tests/CampTile"}},
         {{"name": "Ground", "position": [0, -0.5, 0], "components": {{"BoxCollider": {{"size": [40, 1, 40]}}}}}},
         {{"name": "Fallen", "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}}}, "children": [
             {{"name": "Body", "template": "Models/Characters/{0}", "components": {{"CharacterSkeleton": {{
@@ -244,6 +249,29 @@ TEST_F(CharacterRagdollTest, ACreatureWithoutASetUpKeepsItsDeathPose)
     EXPECT_FALSE(Bone(*person, "Hips").GetSceneObject().GetComponent<engine::Rigidbody>());
 }
 
+class RagdollPictureTest : public CharacterRagdollTest {
+protected:
+    engine::test::OffScreenDevice device{640, 360};
+};
+
+TEST_F(RagdollPictureTest, TheSkinFollowsTheFallenBones)
+{
+    const Ref<CharacterComponent> person = MakePerson();
+    ASSERT_TRUE(person);
+    const Ref<engine::SkinnedMeshRenderer> skin =
+        person->GetSceneObject().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    engine::test::DrawnFrame("StandingPerson");
+    EXPECT_GT(skin->GetBounds().Max().y, 3);
+
+    CharacterRagdoll ragdoll(*person);
+    ragdoll.Apply(Aim::Torso, DamageTypeParam::Normal, 40, {0, 2, -6});
+    ragdoll.Start();
+    FallToRest(ragdoll);
+    engine::test::DrawnFrame("FallenPerson");
+    EXPECT_LT(skin->GetBounds().Max().y, 1.5f);
+}
+
 class RagdollLoaderTest : public CharacterRagdollTest {
 protected:
     void Load(std::string_view setup)
@@ -280,6 +308,36 @@ TEST_F(RagdollLoaderTest, BuildsBodiesCollidersAndJointsForEveryBoneOfTheSetUp)
               1u)
         << "a second build replaces the first";
 }
+
+class RagdollSetUpTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RagdollSetUpTest, FitsItsRigAndCollapsesInOnePiece)
+{
+    const std::string model = GetParam();
+    const Ref<SceneObject> scene = Build(fmt::format(R"({{"children": [
+        {{"name": "Ground", "position": [0, -0.5, 0], "components": {{"BoxCollider": {{"size": [40, 1, 40]}}}}}},
+        {{"name": "Body", "template": "Models/Characters/{0}/{0}"}}]}})",
+                                                     model));
+    ASSERT_TRUE(scene);
+    const auto setup =
+        ResourceManager::Load<engine::TextAsset>(fmt::format("Models/Characters/{0}/{0}Ragdoll", model), ".json");
+    ASSERT_TRUE(setup);
+    Transform& hips = scene->Find("Body/Hips")->GetTransform();
+    RagdollLoader::Load(*setup, hips, nullptr, true);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    const std::size_t entries = Json::Parse(setup->Text())["ragdollJoints"].Size();
+    EXPECT_EQ(scene->GetComponentsInChildren<engine::Rigidbody>().size(), entries);
+    EXPECT_EQ(scene->GetComponentsInChildren<engine::CharacterJoint>().size(), entries - 1);
+
+    const float standing = hips.Position().y;
+    RunSeconds(4);
+    EXPECT_LT(hips.Position().y, standing * 0.6f);
+    for (const Ref<engine::Rigidbody>& body : scene->GetComponentsInChildren<engine::Rigidbody>())
+        EXPECT_LT(engine::Distance(body->GetTransform().Position(), hips.Position()), 3.5f)
+            << body->GetSceneObject().Name() << " stays with the body";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rigs, RagdollSetUpTest, testing::Values("Male", "Female", "Dog"));
 
 TEST_F(RagdollLoaderTest, RefusesASetUpThatDoesNotStartAtTheHips)
 {
