@@ -272,6 +272,20 @@ TEST_F(RagdollPictureTest, TheSkinFollowsTheFallenBones)
     EXPECT_LT(skin->GetBounds().Max().y, 1.5f);
 }
 
+TEST_F(CharacterRagdollTest, ADevelopersPushGoesToTheHipsAndIsLogged)
+{
+    const Ref<CharacterComponent> person = MakePerson();
+    ASSERT_TRUE(person);
+    const auto setup = ResourceManager::Load<engine::TextAsset>("Models/Characters/Male/MaleRagdoll", ".json");
+    RagdollLoader::Load(*setup, Bone(*person, "Hips"), person, true);
+    TakeInfos();
+
+    person->RagdollDebugForce({0, 0, 60});
+    RunFrames(1);
+    EXPECT_THAT(TakeInfos(), testing::Contains("RagdollDebugForce:(0, 0, 60)"));
+    EXPECT_GT(Bone(*person, "Hips").GetSceneObject().GetComponent<engine::Rigidbody>()->Velocity().z, 1);
+}
+
 class RagdollLoaderTest : public CharacterRagdollTest {
 protected:
     void Load(std::string_view setup)
