@@ -1,0 +1,150 @@
+#include "combat/control/PlayerControl.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/entities/Behavior.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/events/GlobalEvents.h"
+#include "game/Game.h"
+#include "game/exits/LevelExits.h"
+#include "game/save/InLevel.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/path/Pathfinder.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Zelk::test {
+namespace {
+
+PathCell CellOf(const SceneObject& object)
+{
+    return Pathfinder::GetCell(object.GetTransform().Position());
+}
+
+std::string Describe(PathCell cell)
+{
+    return fmt::format("({},{})", cell.X, cell.Y);
+}
+
+/// Over the level's grid, from its entrance; empty when there is none.
+std::vector<Node> PathFromEntrance(const SceneObject& to)
+{
+    std::vector<Node> path;
+    const Ref<SceneObject> entrance = engine::Scene::Find("EnterPoint");
+    if (const Ref<Pathfinder> grid = Pathfinder::Instance(); grid && entrance) {
+        grid->FindPath(
+            1, entrance->GetTransform().Position(), to.GetTransform().Position(),
+            [&](const std::vector<Node>& found) { path = found; }, true, false, false);
+    }
+    return path;
+}
+
+/// The levels that a new game walks through first, each with an exit to the other.
+class FirstLevelsTest : public GameTest, public testing::WithParamInterface<std::string_view> {};
+
+// Most of a level is open ground; scenery takes the rest.
+constexpr double LeastWalkableShare = 0.6;
+
+TEST_P(FirstLevelsTest, TheEntranceLeadsToEveryExitOverTheGridMadeFromTheScenery)
+{
+    StandInLevel(*this, std::string(GetParam()));
+    ASSERT_EQ(Game::World()->LevelName(), GetParam());
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    ASSERT_TRUE(grid);
+    const std::span<Node> cells = grid->GetMap();
+    const auto walkable = std::ranges::count_if(cells, [](const Node& cell) { return cell.walkable; });
+    EXPECT_GT(static_cast<double>(walkable), LeastWalkableShare * static_cast<double>(cells.size()));
+    EXPECT_LT(walkable, std::ssize(cells)) << "the scenery stands on some cells";
+
+    const Ref<SceneObject> entrance = engine::Scene::Find("EnterPoint");
+    ASSERT_TRUE(entrance);
+    const Node* start = grid->FindNodeByCell(CellOf(*entrance).X, CellOf(*entrance).Y);
+    ASSERT_TRUE(start && start->walkable) << Describe(CellOf(*entrance));
+
+    const std::vector<Ref<LevelExit>> exits = engine::Scene::FindAll<LevelExit>();
+    ASSERT_FALSE(exits.empty());
+    for (const Ref<LevelExit>& exit : exits) {
+        const SceneObject& area = exit->GetSceneObject();
+        const PathCell goal = CellOf(area);
+        const std::vector<Node> path = PathFromEntrance(area);
+        ASSERT_FALSE(path.empty()) << area.Name();
+        EXPECT_EQ(Describe({path.back().x, path.back().y}), Describe(goal)) << area.Name();
+        EXPECT_TRUE(std::ranges::all_of(path, [](const Node& step) { return step.walkable; })) << area.Name();
+    }
+}
+
+TEST_P(FirstLevelsTest, EveryRecordOfTheEntityListStandsInTheLevel)
+{
+    const std::string level(GetParam());
+    const Shared<engine::JsonAsset> list = engine::Assets::Load<engine::JsonAsset>("Levels/" + level + "/Entities");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->Document().IsArray());
+    ASSERT_FALSE(list->Document().Items().empty()) << "the level is furnished";
+
+    StandInLevel(*this, level);
+    for (const Json& record : list->Document().Items()) {
+        const std::string& name = record["name"].AsString();
+        const Ref<SceneObject> object = engine::Scene::Find(name);
+        ASSERT_TRUE(object) << name;
+        const Ref<EntityComponent> component = object->GetComponent<EntityComponent>();
+        ASSERT_TRUE(component && component->GetEntity()) << name;
+        const Ref<Pathfinder> grid = Pathfinder::Instance();
+        const Node* cell = grid->FindNode(object->GetTransform().Position());
+        EXPECT_TRUE(cell && cell->walkable) << name << " stands on open ground";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, testing::Values("TrainingCamp", "Beginning"),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+
+/// A player who walks the path from each level's entrance to its exit arrives in the other level.
+class WalkBetweenLevelsTest : public GameTest {
+protected:
+    WalkBetweenLevelsTest()
+    {
+        GlobalEvents::AddListener<GlobalEvents::LevelLoaded>(this, [this](const GlobalEvents::LevelLoaded& loaded) {
+            arrivals.push_back(loaded.levelName + "@" + loaded.levelEnterance);
+        });
+        hero->SetEntity(MakeShared<Behavior>());
+        const Ref<PlayerControl> control = hero->GetSceneObject().AddComponent<PlayerControl>();
+        control->SetCharacterComponent(hero);
+        Game::World()->SetPlayer(control);
+    }
+
+    void WalkTo(std::string_view exitName)
+    {
+        const Ref<SceneObject> exit = engine::Scene::Find(exitName);
+        ASSERT_TRUE(exit) << exitName;
+        const std::vector<Node> path = PathFromEntrance(*exit);
+        ASSERT_FALSE(path.empty()) << exitName;
+        for (const Node& step : path) {
+            hero->GetTransform().SetPosition(step.GetPosition());
+            RunFrames(1);
+        }
+        RunSeconds(LevelExit::StandSeconds * 2);
+        RunFrames(LevelSwitchFrames);
+    }
+
+    Ref<CharacterComponent> hero =
+        Build(R"({"name": "Hero", "components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}}})")
+            ->AddComponent<CharacterComponent>();
+    std::vector<std::string> arrivals;
+};
+
+TEST_F(WalkBetweenLevelsTest, TheCampAndTheShoreLeadToEachOther)
+{
+    StandInLevel(*this, "TrainingCamp");
+    WalkTo("ToBeginning");
+    WalkTo("ToTrainingCamp");
+    EXPECT_THAT(arrivals,
+                testing::ElementsAre("TrainingCamp@EnterPoint", "Beginning@EnterPoint", "TrainingCamp@EnterPoint"));
+}
+
+} // namespace
+} // namespace Zelk::test
