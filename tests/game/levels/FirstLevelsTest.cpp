@@ -2,6 +2,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/Json.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -77,6 +79,34 @@ TEST_P(FirstLevelsTest, TheEntranceLeadsToEveryExitOverTheGridMadeFromTheScenery
         EXPECT_EQ(Describe({path.back().x, path.back().y}), Describe(goal)) << area.Name();
         EXPECT_TRUE(std::ranges::all_of(path, [](const Node& step) { return step.walkable; })) << area.Name();
     }
+}
+
+// A collider that misses every cell's centre, or lies on a layer that the grid does not read, lets people walk
+// through the piece.
+TEST_P(FirstLevelsTest, EveryPieceOfSceneryKeepsPeopleOffACell)
+{
+    StandInLevel(*this, std::string(GetParam()));
+    Pathfinder& grid = *Pathfinder::Instance();
+    const int scenery = engine::Layers::Find("Level");
+    int pieces = 0;
+    for (const Ref<engine::Collider>& collider : engine::Scene::FindAll<engine::Collider>()) {
+        const SceneObject& object = collider->GetSceneObject();
+        if (collider->IsTrigger() || object.Layer() != scenery)
+            continue;
+        ++pieces;
+        const engine::Bounds bounds = collider->GetBounds();
+        const PathCell low = Pathfinder::GetCell(bounds.Min());
+        const PathCell high = Pathfinder::GetCell(bounds.Max());
+        bool takesACell = false;
+        for (int x = low.X; x <= high.X; ++x) {
+            for (int y = low.Y; y <= high.Y; ++y) {
+                const Node* cell = grid.FindNodeByCell(x, y);
+                takesACell = takesACell || (cell && !cell->walkable);
+            }
+        }
+        EXPECT_TRUE(takesACell) << object.Path();
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 TEST_P(FirstLevelsTest, EveryRecordOfTheEntityListStandsInTheLevel)
