@@ -116,7 +116,10 @@ Pathfinder::Outcome Pathfinder::RunSearch(const Search& search)
             return Outcome::Reached;
         if (search.bounded && --budget < 1)
             return Outcome::OverBudget;
-        CheckNeighbours(search);
+        if (search.diagonal)
+            NeighbourCheck(search);
+        else
+            NonDiagonalNeighborCheck(search);
     }
     return Outcome::Exhausted;
 }
@@ -134,18 +137,11 @@ bool Pathfinder::IsGoal(const Search& search, const WalkNode& record) const
     return false;
 }
 
-void Pathfinder::CheckNeighbours(const Search& search)
+void Pathfinder::NeighbourCheck(const Search& search)
 {
     const Node& current = Map.data()[currentNode->ID];
     const int cx = current.x;
     const int cy = current.y;
-    if (!search.diagonal) {
-        OpenNeighbour(search, current, cx, cy - 1, false);
-        OpenNeighbour(search, current, cx - 1, cy, false);
-        OpenNeighbour(search, current, cx + 1, cy, false);
-        OpenNeighbour(search, current, cx, cy + 1, false);
-        return;
-    }
     const bool inside = cx > 0 && cx < _width - 1 && cy > 0 && cy < _height - 1;
     for (int row = -1; row <= 1; ++row) {
         for (int column = -1; column <= 1; ++column) {
@@ -158,6 +154,17 @@ void Pathfinder::CheckNeighbours(const Search& search)
                 OpenNeighbour(search, current, cx + column, cy + row, diagonal);
         }
     }
+}
+
+void Pathfinder::NonDiagonalNeighborCheck(const Search& search)
+{
+    const Node& current = Map.data()[currentNode->ID];
+    const int cx = current.x;
+    const int cy = current.y;
+    OpenNeighbour(search, current, cx, cy - 1, false);
+    OpenNeighbour(search, current, cx - 1, cy, false);
+    OpenNeighbour(search, current, cx + 1, cy, false);
+    OpenNeighbour(search, current, cx, cy + 1, false);
 }
 
 void Pathfinder::OpenNeighbour(const Search& search, const Node& current, int x, int y, bool diagonal)
@@ -295,8 +302,7 @@ void Pathfinder::FindPath(int pathId, const Vector3& startPoint, const Vector3& 
     mPathId = pathId;
     mByPass = bypass;
     MoveDiagonal = diagonal;
-    startNode = _mapReady ? CheckClosestNode(startPoint) : nullptr;
-    endNode = FindNode(endPoint);
+    SetStartAndEndNode(startPoint, endPoint);
 
     std::vector<Node> path;
     if (startNode && ((endNode && endNode->walkable) || FindEndNode(endPoint))) {
@@ -312,6 +318,12 @@ void Pathfinder::FindPath(int pathId, const Vector3& startPoint, const Vector3& 
     mPathId = 0;
 }
 
+void Pathfinder::SetStartAndEndNode(const Vector3& startPoint, const Vector3& endPoint)
+{
+    startNode = _mapReady ? CheckClosestNode(startPoint) : nullptr;
+    endNode = FindNode(endPoint);
+}
+
 bool Pathfinder::FindEndNode(const Vector3& endPoint)
 {
     const PathCell centre = GetCell(endPoint);
@@ -321,28 +333,31 @@ bool Pathfinder::FindEndNode(const Vector3& endPoint)
         centre.X < -rings || centre.X >= _width + rings || centre.Y < -rings || centre.Y >= _height + rings;
     Node* best = nullptr;
     int bestEstimate = NoEndCellYet;
-    while (!farOff && !best && maxSearchRounds < rings) {
-        const int radius = ++maxSearchRounds;
-        const int firstRow = std::max(centre.Y - radius, 0);
-        const int lastRow = std::min(centre.Y + radius, _height - 1);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const bool edgeRow = row == centre.Y - radius || row == centre.Y + radius;
-            const int step = edgeRow ? 1 : 2 * radius;
-            for (int column = centre.X - radius; column <= centre.X + radius; column += step) {
-                Node* const candidate = FindNodeByCell(column, row);
-                if (!candidate || !candidate->walkable)
-                    continue;
-                const int estimate = GetHeuristics(*candidate, *startNode);
-                if (estimate < bestEstimate) {
-                    best = candidate;
-                    bestEstimate = estimate;
-                }
-            }
-        }
-    }
+    while (!farOff && !best && maxSearchRounds < rings)
+        EndNodeNeighbourCheck(centre, ++maxSearchRounds, best, bestEstimate);
     if (best)
         endNode = best;
     return endNode != nullptr;
+}
+
+void Pathfinder::EndNodeNeighbourCheck(PathCell centre, int radius, Node*& best, int& bestEstimate)
+{
+    const int firstRow = std::max(centre.Y - radius, 0);
+    const int lastRow = std::min(centre.Y + radius, _height - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const bool edgeRow = row == centre.Y - radius || row == centre.Y + radius;
+        const int step = edgeRow ? 1 : 2 * radius;
+        for (int column = centre.X - radius; column <= centre.X + radius; column += step) {
+            Node* const candidate = FindNodeByCell(column, row);
+            if (!candidate || !candidate->walkable)
+                continue;
+            const int estimate = GetHeuristics(*candidate, *startNode);
+            if (estimate < bestEstimate) {
+                best = candidate;
+                bestEstimate = estimate;
+            }
+        }
+    }
 }
 
 std::vector<Node> Pathfinder::BuildPath(const WalkNode& goal) const

@@ -165,7 +165,10 @@ private:
     void BeginSearch(const Node& root);
     Outcome RunSearch(const Search& search);
     bool IsGoal(const Search& search, const WalkNode& record) const;
-    void CheckNeighbours(const Search& search);
+    /// The eight cells around the current record, row by row; a search without estimates gives each an H of 0.
+    void NeighbourCheck(const Search& search);
+    /// The four cells that share its row or column.
+    void NonDiagonalNeighborCheck(const Search& search);
     void OpenNeighbour(const Search& search, const Node& current, int x, int y, bool diagonal);
     void OpenCell(const Search& search, const Node& current, int id, bool diagonal);
     int StepCost(int fromIndex, bool diagonal, bool useMapCost) const;
@@ -175,7 +178,10 @@ private:
     void SetListed(int id, Listed listed);
     void MarkCells(std::span<Node* const> nodes);
     bool IsMarked(int id) const;
+    void SetStartAndEndNode(const Vector3& startPoint, const Vector3& endPoint);
     bool FindEndNode(const Vector3& endPoint);
+    /// The walkable cells on the ring at `radius`: the one nearest the walker, the earliest of equals, becomes `best`.
+    void EndNodeNeighbourCheck(PathCell centre, int radius, Node*& best, int& bestEstimate);
     std::vector<Node> BuildPath(const WalkNode& goal) const;
     int CountPathCost(const WalkNode& goal, std::unordered_map<int, int>* cache) const;
 
