@@ -141,6 +141,33 @@ TEST_F(PathSearchTest, TheFrontierOfABudgetedSearchStaysReadable)
     EXPECT_EQ(grid.GetSortedOpenList().size(), frontier.size()) << "an answer before the search leaves it be";
 }
 
+TEST_F(PathSearchTest, TheHeapIsLeftInTheOrderItsRulesGive)
+{
+    const auto heap = [](const Pathfinder& grid) {
+        std::string text;
+        for (const NodeSearch& entry : grid.GetSortedOpenList())
+            text += fmt::format("{}{}:{}", text.empty() ? "" : " ", entry.id, entry.f);
+        return text;
+    };
+
+    // All eight neighbours of (1, 1) are opened before (2, 2) is taken out: equal keys never pass each other, and of
+    // two equal children the left one rises.
+    Pathfinder& open = Grid({"...", "...", "..."});
+    EXPECT_EQ(open.FindPathCost(Walker, 1, 1, 2, 2, 30, nullptr, false), 2);
+    EXPECT_EQ(heap(open), "7:20 6:34 5:20 0:54 1:40 3:40 2:34");
+
+    // Leaving (0, 0) costs five times as much, so (1, 1) is first opened at 70 and then lowered to 60 from (1, 0).
+    Pathfinder& costly = Grid({"...", "..."});
+    const Shared<PathData> data = MakeShared<PathData>();
+    data->SetCostData({5, 1, 1, 1, 1, 1});
+    costly.SetPathData(data);
+    const std::vector<Node*> ends{costly.FindNodeByCell(0, 1)};
+    EXPECT_EQ(Cell(costly.FindPathDijkstra(Walker, At(0, 0), ends, true, false, true)), "(0,1)");
+    EXPECT_EQ(heap(costly), "3:60 5:64 4:60");
+    for (int id = 0; id < 6; ++id)
+        EXPECT_EQ(costly.GetNodeFromOpenList(id) != nullptr, id >= 3) << id;
+}
+
 TEST_F(PathSearchTest, TheFirstOfSeveralDestinationsIsTheCheapestToReach)
 {
     Pathfinder& grid = Grid({"#......", "#.#####", "......."});
