@@ -4,6 +4,8 @@
 
 namespace Zelk {
 
+class EntityComponent;
+
 /// The player's controller.
 class PlayerControl : public CharacterControl {
 public:
@@ -11,6 +13,8 @@ public:
     bool LockInput = false;
     /// The camera snaps to the player.
     bool CameraSnap = false;
+    /// The object whose choices were offered last.
+    Ref<EntityComponent> lastInteractive;
 
     void LevelOut();
     void Reset();

@@ -1,6 +1,9 @@
 #include "rules/containers/DoorComponent.h"
 
+#include "combat/control/PlayerControl.h"
+#include "engine/animation/ClipAnimation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
@@ -61,6 +64,24 @@ void ReportHit(const DestructibleProto& proto, int counted)
         Game::World()->Msg(false, "notification.battle.damage_obj", {proto.Caption(), std::to_string(counted)});
 }
 
+/// One of the clips that name a file, at random.
+Shared<engine::AudioClip> AnyHitSound(const std::vector<AudioClipRef>& sounds)
+{
+    std::vector<const AudioClipRef*> named;
+    for (const AudioClipRef& sound : sounds) {
+        if (sound.IsValid())
+            named.push_back(&sound);
+    }
+    if (named.empty())
+        return nullptr;
+    return named[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(named.size())))]->Get();
+}
+
+Shared<engine::AudioClip> ClipOf(const AudioClipRef& sound)
+{
+    return sound.IsValid() ? sound.Get() : nullptr;
+}
+
 void PlaceBoom(const DestructibleProto& proto, const Transform& where)
 {
     Shared<engine::Template> boom = proto.Boom.IsValid() ? proto.Boom.Get() : nullptr;
@@ -71,6 +92,48 @@ void PlaceBoom(const DestructibleProto& proto, const Transform& where)
 }
 
 } // namespace
+
+Vector3 AimSpot(const SceneObject& object)
+{
+    const Ref<PlacePoints> places = object.GetComponent<PlacePoints>();
+    const Ref<PlayerControl> player = Game::World() ? Game::World()->Player() : nullptr;
+    if (places && player) {
+        if (const Ref<SceneObject> spot = places->GetNearest(player->GetTransform().Position(), false))
+            return spot->GetTransform().Position();
+    }
+    return object.GetTransform().Position();
+}
+
+bool InBlastReach(const SceneObject& object, const Vector3& center, int r2)
+{
+    const float reach = Pathfinder::CellSize * Pathfinder::CellSize * static_cast<float>(r2);
+    const auto inReach = [&](const Vector3& point) {
+        const Vector3 offset = point - center;
+        return engine::Dot(offset, offset) < reach;
+    };
+    if (const Ref<PlacePoints> places = object.GetComponent<PlacePoints>()) {
+        if (const Ref<SceneObject> spot = places->GetNearest(center, false);
+            spot && inReach(spot->GetTransform().Position()))
+            return true;
+    }
+    return inReach(object.GetTransform().Position());
+}
+
+void FreeCells(SceneObject& object)
+{
+    if (const Ref<PathPoints> passage = object.GetComponent<PathPoints>())
+        passage->Lock(false);
+    if (const Ref<PathBlocker> blocker = object.GetComponent<PathBlocker>())
+        blocker->Unlock();
+}
+
+void PlayOn(SceneObject& object, const Shared<engine::AudioClip>& clip)
+{
+    if (!clip)
+        return;
+    if (const Ref<engine::AudioSource> source = object.GetComponent<engine::AudioSource>())
+        source->PlayOneShot(clip);
+}
 
 int CountedDamage(const DestructibleProto& proto, int hit)
 {
@@ -100,8 +163,7 @@ bool LockerComponent::Damage(int d)
         return false;
     state->damage += counted;
     ReportHit(*proto, counted);
-    if (!proto->soundHit.empty())
-        NotBuiltYet("AudioSource::PlayOneShot");
+    PlayOn(GetSceneObject(), AnyHitSound(proto->soundHit));
     OnHPChanged(proto->HitPoints - state->damage);
     if (state->damage >= proto->HitPoints)
         OnDestroyed();
@@ -111,6 +173,8 @@ bool LockerComponent::Damage(int d)
 void LockerComponent::OnDestroyed()
 {
     const Shared<LockerProto> proto = locker()->Prototype();
+    if (const Ref<PathBlocker> blocker = GetSceneObject().GetComponent<PathBlocker>())
+        blocker->Unlock();
     if (Game::World())
         Game::World()->gameEvents().OnDestroyDestructible(Ref<EntityComponent>(this));
     if (const Ref<ExplosiveLink> link = GetSceneObject().GetComponent<ExplosiveLink>())
@@ -129,9 +193,7 @@ void LockerComponent::CountUnlock()
 
 void LockerComponent::OnExplosion(const Vector3& center, int damage, int r2)
 {
-    const float reach = Pathfinder::CellSize * Pathfinder::CellSize * static_cast<float>(r2);
-    const Vector3 offset = TargetPosition() - center;
-    if (engine::Dot(offset, offset) < reach)
+    if (InBlastReach(GetSceneObject(), center, r2))
         Damage(damage);
 }
 
@@ -149,7 +211,7 @@ bool LockerComponent::CanTargetable() const
 
 Vector3 LockerComponent::TargetPosition() const
 {
-    return GetTransform().Position();
+    return AimSpot(GetSceneObject());
 }
 
 Quaternion LockerComponent::TargetRotation() const
@@ -183,13 +245,13 @@ bool DoorComponent::IsOpen() const
 
 bool DoorComponent::DoorwayCanLock() const
 {
-    // The doorway's passage points come with the walk grid's blockers; a door without them can always swing.
-    return true;
+    return !mLockPoints || mLockPoints->CanLock();
 }
 
-void DoorComponent::LockDoorway(bool)
+void DoorComponent::LockDoorway(bool locked)
 {
-    NotBuiltYet("PassPoints::Lock");
+    if (mLockPoints)
+        mLockPoints->Lock(locked);
 }
 
 bool DoorComponent::OpenOrClose()
@@ -198,19 +260,36 @@ bool DoorComponent::OpenOrClose()
     if (!mOpenable || !state || !DoorwayCanLock())
         return false;
     if (m_Init)
-        mOpenable->OpenOrClose(true);
+        mOpenable->OpenOrClose(SwingSound(*state));
     state->m_Open = !state->m_Open;
+    if (m_Init)
+        LockDoorway(!state->m_Open);
     return true;
 }
 
-bool DoorComponent::HasLockPoint(const Vector3&) const
+Shared<engine::AudioClip> DoorComponent::SwingSound(const Door& state) const
 {
-    return false;
+    const Shared<DoorProto> proto = state.Prototype();
+    if (!proto)
+        return nullptr;
+    if (!state.m_Open || !proto->soundClose.IsValid())
+        return ClipOf(proto->soundOpen);
+    return ClipOf(proto->soundClose);
+}
+
+bool DoorComponent::HasLockPoint(const Vector3& position) const
+{
+    return mLockPoints && mLockPoints->In(position);
 }
 
 void DoorComponent::PlayLockedSound()
 {
-    NotBuiltYet("AudioSource::PlayOneShot");
+    const Shared<Door> state = door();
+    const Shared<LockerProto> proto = state ? state->Prototype() : nullptr;
+    if (proto && proto->soundLocked.IsValid())
+        PlayOn(GetSceneObject(), ClipOf(proto->soundLocked));
+    else
+        NotBuiltYet("PlayerHUD::PlayLockedSound");
 }
 
 void DoorComponent::Use(CharacterComponent&)
@@ -296,8 +375,12 @@ void DoorComponent::Update()
     if (!m_Init) {
         m_Init = true;
         mOpenable = GetSceneObject().GetComponent<Openable>();
-        if (const Shared<Door> state = door(); mOpenable && state)
+        mLockPoints = GetSceneObject().GetComponent<PathPoints>();
+        const Shared<Door> state = door();
+        if (mOpenable && state)
             mOpenable->Init(state->m_Open);
+        if (mOpenable && state && mLockPoints)
+            LockDoorway(!state->m_Open);
     }
     InvalidateTargetInfo();
 }
@@ -312,7 +395,8 @@ void ChestComponent::OpenOrClose()
     const Shared<Chest> state = chest();
     if (!_openable || !state)
         return;
-    _openable->OpenOrClose(true);
+    const Shared<ChestProto> proto = state->Prototype();
+    _openable->OpenOrClose(proto ? ClipOf(proto->soundOpen) : nullptr);
     state->open = !state->open;
 }
 
@@ -322,8 +406,34 @@ void ChestComponent::Open()
     if (!state)
         return;
     state->touched = true;
-    if (!state->open)
+    if (!state->open) {
         OpenOrClose();
+        PlayOpenSound();
+    }
+}
+
+void ChestComponent::PlayOpenSound()
+{
+    const Shared<Chest> state = chest();
+    if (const Shared<ChestProto> proto = state ? state->Prototype() : nullptr)
+        PlayOn(GetSceneObject(), ClipOf(proto->soundOpen));
+}
+
+void ChestComponent::PlayLootingSound()
+{
+    const Shared<Chest> state = chest();
+    if (const Shared<ChestProto> proto = state ? state->Prototype() : nullptr)
+        PlayOn(GetSceneObject(), ClipOf(proto->soundLooting));
+}
+
+void ChestComponent::PlayLockedSound()
+{
+    const Shared<Chest> state = chest();
+    const Shared<ChestProto> proto = state ? state->Prototype() : nullptr;
+    if (proto && proto->soundLocked.IsValid())
+        PlayOn(GetSceneObject(), ClipOf(proto->soundLocked));
+    else
+        NotBuiltYet("PlayerHUD::PlayLockedSound");
 }
 
 void ChestComponent::LootChest(ChestComponent& component)
@@ -336,6 +446,7 @@ void ChestComponent::LootChest(ChestComponent& component)
             player->results().CheckMoney(state->Inventory());
     }
     component.Open();
+    component.PlayLootingSound();
 }
 
 void ChestComponent::ForceClose()
@@ -347,7 +458,11 @@ void ChestComponent::ForceClose()
 
 void ChestComponent::OnClose()
 {
-    ForceClose();
+    const Shared<Chest> state = chest();
+    if (!state || !state->open)
+        return;
+    OpenOrClose();
+    PlayOpenSound();
 }
 
 bool ChestComponent::CanClose() const
@@ -391,7 +506,7 @@ void ChestComponent::OnUseEvent(CharacterComponent& user)
             if (state->pinCode != 0) {
                 NotBuiltYet("PlayerHUD::ShowPinDialog");
             } else {
-                NotBuiltYet("AudioSource::PlayOneShot");
+                PlayLockedSound();
                 if (Game::World())
                     Game::World()->Msg(false, "notification.locker.lock");
             }
@@ -409,7 +524,7 @@ void ChestComponent::OnPIN(int code)
     if (code == CancelledPin || !state)
         return;
     if (code != state->pinCode) {
-        NotBuiltYet("AudioSource::PlayOneShot");
+        PlayLockedSound();
         if (Game::World())
             Game::World()->Msg(false, "notification.locker.wrongpin");
         return;
@@ -446,15 +561,41 @@ void Openable::Describe(engine::Type<Openable>& type)
     type.Field("AnimOpen", &Openable::AnimOpen).Field("speed", &Openable::speed);
 }
 
+void Openable::Start()
+{
+    mAnimation = GetComponent<engine::ClipAnimation>();
+    if (!mAnimation)
+        mAnimation = GetSceneObject().GetComponentInChildren<engine::ClipAnimation>();
+    mAnimState = mAnimation ? mAnimation->State(AnimOpen) : nullptr;
+}
+
 void Openable::Init(bool open)
 {
     mState = open ? State::Open : State::Close;
+    if (!open || !mAnimState)
+        return;
+    mAnimation->Play(AnimOpen);
+    mAnimState->time = mAnimState->Length();
 }
 
-void Openable::OpenOrClose(bool)
+void Openable::OpenOrClose(const Shared<engine::AudioClip>& sound)
 {
-    NotBuiltYet("Openable clip animation");
-    mState = mState == State::Close ? State::Open : State::Close;
+    if (!mAnimState)
+        return;
+    const bool wasPlaying = mAnimation->IsPlaying(AnimOpen);
+    if (mState == State::Close) {
+        mAnimState->speed = speed;
+        mState = State::Open;
+    } else {
+        mAnimState->speed = -speed;
+        if (mAnimState->time == 0)
+            mAnimState->time = mAnimState->Length();
+        mState = State::Close;
+    }
+    if (wasPlaying)
+        return;
+    PlayOn(GetSceneObject(), sound);
+    mAnimation->Play(AnimOpen);
 }
 
 } // namespace Zelk

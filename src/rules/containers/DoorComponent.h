@@ -2,6 +2,12 @@
 
 #include "foundation/entities/TargetableComponent.h"
 
+namespace engine {
+class AudioClip;
+class ClipAnimation;
+class ClipState;
+} // namespace engine
+
 namespace Zelk {
 
 class Chest;
@@ -9,13 +15,21 @@ class DestructibleProto;
 class Door;
 class Locker;
 class Openable;
-class PassPoints;
+class PathPoints;
 
 /// The part of a hit that counts against a destructible object: nothing at or below its threshold, and nothing at all
 /// for an object without hit points.
 int CountedDamage(const DestructibleProto& proto, int hit);
 /// A locked object whose hit points fall below half breaks its lock; a destroyed one does not.
 bool LockBreaks(int hitPointsLeft, int hitPoints, bool locked);
+/// Where the player aims at an object from: its use spot nearest to the player, or the object itself.
+Vector3 AimSpot(const SceneObject& object);
+/// Whether a blast reaches the object: at its use spot nearest to the centre, or at the object itself.
+bool InBlastReach(const SceneObject& object, const Vector3& center, int r2);
+/// A destroyed object gives its cells back to the walk grid.
+void FreeCells(SceneObject& object);
+/// Plays a clip on the object's audio source when both are there.
+void PlayOn(SceneObject& object, const Shared<engine::AudioClip>& clip);
 
 /// Shows a lockable, destructible object: a door or a chest.
 class LockerComponent : public TargetableComponent {
@@ -72,10 +86,13 @@ protected:
 
 private:
     void SwingAndTell();
+    /// The open sound, or the close sound for a door that has one and is shutting.
+    Shared<engine::AudioClip> SwingSound(const Door& state) const;
     bool DoorwayCanLock() const;
     void LockDoorway(bool locked);
 
     Ref<Openable> mOpenable;
+    Ref<PathPoints> mLockPoints;
     bool m_Init = false;
 };
 
@@ -88,6 +105,9 @@ public:
     void Open();
     static void LootChest(ChestComponent& chest);
     void ForceClose();
+    void PlayOpenSound();
+    void PlayLootingSound();
+    void PlayLockedSound();
     void OnClose() override;
     bool CanClose() const override;
     void OnHPChanged(int hitPointsLeft) override;
@@ -120,10 +140,14 @@ public:
 
     void Init(bool open);
     bool IsOpen() const { return mState != State::Close; }
-    /// Turns a running swing round without restarting it.
-    void OpenOrClose(bool withSound);
+    /// Turns a running swing round without restarting it, and then plays no sound.
+    void OpenOrClose(const Shared<engine::AudioClip>& sound);
 
 private:
+    void Start() override;
+
+    Ref<engine::ClipAnimation> mAnimation;
+    Shared<engine::ClipState> mAnimState;
     State mState = State::Close;
 };
 

@@ -58,6 +58,31 @@ bool AllotFrom(const CraftProto& recipe, const CraftLogic::Slots& slots, std::si
     return false;
 }
 
+/// Some filled slot holds enough of one of the ingredient's variants.
+bool IsPresent(const CraftProto::Ingredient& ingredient, const CraftLogic::Slots& slots)
+{
+    return std::any_of(slots.begin(), slots.end(), [&](const Shared<Item>& item) {
+        return item && item->Count() >= ingredient.count && IsVariant(ingredient, *item);
+    });
+}
+
+/// The filled slots that take part in a recipe: each holds a variant of an ingredient that the slots can give.
+std::vector<int> TakingSlots(const CraftProto& recipe, const CraftLogic::Slots& slots)
+{
+    std::vector<int> taking;
+    for (int slot = 0; slot < CraftLogic::SLOTS_COUNT; ++slot) {
+        if (!slots[slot])
+            continue;
+        const bool serves = std::any_of(recipe.ingredients.begin(), recipe.ingredients.end(),
+                                        [&](const CraftProto::Ingredient& ingredient) {
+                                            return IsVariant(ingredient, *slots[slot]) && IsPresent(ingredient, slots);
+                                        });
+        if (serves)
+            taking.push_back(slot);
+    }
+    return taking;
+}
+
 int FilledCount(const CraftLogic::Slots& slots)
 {
     return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Shared<Item>& item) { return item; }));
@@ -207,7 +232,7 @@ CraftLogic::CraftStatus CraftLogic::MakeCraft(Slots& slots, Shared<Item>& result
         Succeed(*recipe, chance, slots, allotment, resultSlot);
         return CraftStatus::SUCCESS;
     }
-    Fail(*recipe, slots, allotment);
+    Fail(*recipe, slots);
     return CraftStatus::FAILURE;
 }
 
@@ -242,12 +267,10 @@ void CraftLogic::Succeed(const CraftProto& recipe, int chance, Slots& slots, con
     OnCraftDone(made, CraftStatus::SUCCESS);
 }
 
-void CraftLogic::Fail(const CraftProto& recipe, Slots& slots, const Allotment& allotment)
+void CraftLogic::Fail(const CraftProto& recipe, Slots& slots)
 {
     // A recipe without ingredients has no slot to lose a piece from; its failure costs nothing.
-    std::vector<int> taking(allotment.begin(), allotment.end());
-    std::sort(taking.begin(), taking.end());
-    taking.erase(std::unique(taking.begin(), taking.end()), taking.end());
+    const std::vector<int> taking = TakingSlots(recipe, slots);
     if (recipe.soundFail.IsValid())
         NotBuiltYet("PlayerHUD::PlaySound");
     if (!taking.empty()) {

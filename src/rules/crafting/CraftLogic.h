@@ -66,7 +66,7 @@ public:
 private:
     void Succeed(const CraftProto& recipe, int chance, Slots& slots, const Allotment& allotment,
                  Shared<Item>& resultSlot);
-    void Fail(const CraftProto& recipe, Slots& slots, const Allotment& allotment);
+    void Fail(const CraftProto& recipe, Slots& slots);
 };
 
 } // namespace Zelk

@@ -1,6 +1,7 @@
 #include "rules/interactive/InteractiveComponent.h"
 
 #include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -96,6 +97,7 @@ bool InteractiveComponent::Damage(int d)
 void InteractiveComponent::OnDestroyed()
 {
     const Shared<InteractiveProto> proto = interactive()->Prototype();
+    FreeCells(GetSceneObject());
     _shouldBeDestroyed = proto->RemoveOnDestroy;
     if (Game::World())
         Game::World()->gameEvents().OnDestroyDestructible(Ref<EntityComponent>(this));
@@ -117,9 +119,7 @@ void InteractiveComponent::OnDestroyed()
 
 void InteractiveComponent::OnExplosion(const Vector3& center, int damage, int r2)
 {
-    const float reach = Pathfinder::CellSize * Pathfinder::CellSize * static_cast<float>(r2);
-    const Vector3 offset = TargetPosition() - center;
-    if (engine::Dot(offset, offset) < reach)
+    if (InBlastReach(GetSceneObject(), center, r2))
         Damage(damage);
 }
 
@@ -138,7 +138,7 @@ bool InteractiveComponent::CanTargetable() const
 
 Vector3 InteractiveComponent::TargetPosition() const
 {
-    return GetTransform().Position();
+    return AimSpot(GetSceneObject());
 }
 
 Quaternion InteractiveComponent::TargetRotation() const
@@ -155,6 +155,8 @@ void InteractiveComponent::Update()
 {
     if (!_isInited) {
         _isInited = true;
+        if (const Ref<PlayerControl> player = Game::World() ? Game::World()->Player() : nullptr)
+            player->lastInteractive = Ref<EntityComponent>(this);
         RunInteract();
         PlayBehavior(false);
     }

@@ -112,6 +112,7 @@ void UseConsumableHelper::LeaveWaste(Slot& slot, const Shared<Item>& waste)
     if (!inHand) {
         if (existing) {
             existing->SetCount(existing->Count() + 1);
+            _inventory->InvalidateWeight();
             OnRemoveItem(slot);
             return;
         }

@@ -1,4 +1,5 @@
 #include "combat/battle/Battle.h"
+#include "engine/animation/ClipAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/events/GameEvents.h"
@@ -12,14 +13,14 @@
 #include "rules/items/Item.h"
 #include "rules/prototypes/DestructibleProtos.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/path/PathTest.h"
 #include "support/Characters.h"
-#include "support/GameTest.h"
 
 using namespace Zelk;
 
 namespace {
 
-class ContainersTest : public test::GameTest {
+class ContainersTest : public test::PathTest {
 protected:
     ContainersTest()
     {
@@ -41,6 +42,22 @@ protected:
         component->SetEntity(door);
         RunFrames(1);
         return component;
+    }
+
+    /// A gate built from a template, so that its leaf, doorway and spots are its children.
+    Ref<DoorComponent> BuildDoor(std::string_view components, std::string_view children = "[]")
+    {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"({{"components": {{{}}}, "children": {}}})", components, children));
+        const Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
+        component->SetEntity(LoadPrototype<EntityProto>("Entities/Door/", "Gate")->CreateEntity());
+        RunFrames(1);
+        return component;
+    }
+
+    void Visit(DoorComponent& door)
+    {
+        door.OnUseEvent(*engine::Scene::Create("Visitor")->AddComponent<CharacterComponent>());
     }
 
     std::vector<GameEvents::LockInteractEventType> heard;
@@ -155,6 +172,81 @@ TEST_F(ContainersTest, AnObjectWithoutHitPointsCannotBeTargetedOrDamaged)
     EXPECT_FALSE(pump->CanTargetable());
     EXPECT_FALSE(pump->Damage(50));
     EXPECT_EQ(pump->interactive()->damage, 0);
+}
+
+TEST_F(ContainersTest, AShutDoorHoldsItsDoorwayAndDoesNotSwingOntoSomeoneInIt)
+{
+    Pathfinder& grid = Grid({"...", "..."});
+    const Ref<DoorComponent> door = BuildDoor(R"("Openable": {}, "PathPoints": {"Points": ["Sill"]})",
+                                              R"([{"name": "Sill", "position": [1, 0, 1]}])");
+    Node& sill = *grid.FindNodeByCell(0, 0);
+    EXPECT_TRUE(sill.lockable) << "shut from the start";
+    EXPECT_TRUE(door->HasLockPoint(At(0, 0)));
+    EXPECT_FALSE(door->HasLockPoint(At(2, 1)));
+
+    Visit(*door);
+    EXPECT_TRUE(door->door()->m_Open);
+    EXPECT_FALSE(sill.lockable);
+
+    sill.busyId = Walker;
+    Visit(*door);
+    EXPECT_TRUE(door->door()->m_Open) << "someone stands in the doorway";
+    EXPECT_FALSE(sill.lockable);
+    EXPECT_THAT(heard, testing::ElementsAre(GameEvents::LockInteractEventType::LockOpen));
+
+    sill.busyId = 0;
+    Visit(*door);
+    EXPECT_FALSE(door->door()->m_Open);
+    EXPECT_TRUE(sill.lockable);
+}
+
+TEST_F(ContainersTest, ADestroyedShutDoorFreesItsDoorwayAndItsLockCracks)
+{
+    Pathfinder& grid = Grid({"..."});
+    const Ref<DoorComponent> door = BuildDoor(R"("Openable": {}, "PathPoints": {"Points": ["Sill"]})",
+                                              R"([{"name": "Sill", "position": [1, 0, 1]}])");
+    door->door()->lockLevel = 10;
+    door->ProxyDamage(50);
+    EXPECT_FALSE(grid.FindNodeByCell(0, 0)->lockable);
+    EXPECT_FALSE(door->door()->m_Open) << "a destroyed door does not swing";
+    EXPECT_THAT(heard, testing::ElementsAre(GameEvents::LockInteractEventType::LockCrack));
+}
+
+TEST_F(ContainersTest, ASwingTurnedRoundMidwayGoesBackWithoutRestarting)
+{
+    WriteContent("Open.clip.json", R"({"tracks": [{"object": "Leaf", "property": "position",
+        "keys": [[0, 0], [1, [0, 0, 1]]]}]})");
+    const Ref<DoorComponent> door =
+        BuildDoor(R"("ClipAnimation": {"clips": ["Open"]}, "Openable": {})", R"([{"name": "Leaf"}])");
+    const Ref<engine::ClipAnimation> clips = door->GetComponent<engine::ClipAnimation>();
+    const Shared<engine::ClipState> swing = clips->State("Open");
+
+    door->OpenOrClose();
+    EXPECT_TRUE(clips->IsPlaying("Open"));
+    clips->Advance(0.5f);
+    door->OpenOrClose();
+    EXPECT_TRUE(clips->IsPlaying("Open"));
+    EXPECT_EQ(swing->speed, -1);
+    EXPECT_EQ(swing->time, 0.5f) << "turned round where it stood";
+    clips->Advance(0.6f);
+    EXPECT_FALSE(clips->IsPlaying("Open"));
+    EXPECT_FALSE(door->door()->m_Open);
+
+    door->GetComponent<Openable>()->Init(true);
+    EXPECT_EQ(swing->time, swing->Length()) << "a door saved open shows open";
+}
+
+TEST_F(ContainersTest, ABlastReachesAnObjectAtItsUseSpot)
+{
+    // The gate stands at the origin; the spot from which it is used lies three cells away.
+    const Ref<DoorComponent> door =
+        BuildDoor(R"("PlacePoints": {"_points": ["Spot"]})", R"([{"name": "Spot", "position": [7, 0, 1]}])");
+    door->OnExplosion({7, 0, 2}, 10, 1);
+    EXPECT_EQ(door->door()->damage, 5);
+    door->OnExplosion({1, 0, 0}, 10, 1);
+    EXPECT_EQ(door->door()->damage, 10) << "at the gate itself";
+    door->OnExplosion({4, 0, 5}, 10, 1);
+    EXPECT_EQ(door->door()->damage, 10);
 }
 
 } // namespace
