@@ -124,6 +124,24 @@ TEST_F(CraftTest, AFailureCostsOnePieceOfOneTakingSlot)
     ADD_FAILURE() << "a chance of 1 never failed";
 }
 
+TEST_F(CraftTest, AFailureMayCostASpareStackOfAnIngredient)
+{
+    // The second stack of reeds is not needed, but it takes part, so a failure may cost a piece of it.
+    WriteContent("Entities/Craft/Rope.asset.json", R"({"class": "CraftProto", "difficult": 1000,
+        "result": "Entities/Item/Twine", "ingredients": [{"count": 2, "variants": ["Entities/Item/Reed"]}]})");
+    CraftLogic hard;
+    hard.LoadRecipes();
+    std::set<int> losers;
+    for (int attempt = 0; attempt < 60 && losers.size() < 2; ++attempt) {
+        slots = {Make("Reed", 2), Make("Reed", 3), Make("Knife"), nullptr};
+        if (hard.MakeCraft(slots, result, backpack) != CraftLogic::CraftStatus::FAILURE)
+            continue;
+        EXPECT_EQ(slots[2]->Count(), 1) << "the knife serves no ingredient";
+        losers.insert(slots[0]->Count() == 1 ? 0 : 1);
+    }
+    EXPECT_THAT(losers, testing::ElementsAre(0, 1));
+}
+
 TEST_F(CraftTest, AVariantReplacesAnotherOnlyWhileThatFallsShort)
 {
     CraftProto::Ingredient two;
