@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SlabMemory.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -8,6 +9,26 @@ namespace engine {
 
 Component::Component() = default;
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size)
+{
+    return SlabMemory::Allocate(size);
+}
+
+void* Component::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return ::operator new(size, alignment);
+}
+
+void Component::operator delete(void* memory, std::size_t size) noexcept
+{
+    SlabMemory::Free(memory, size);
+}
+
+void Component::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept
+{
+    ::operator delete(memory, size, alignment);
+}
 
 void Component::Describe(Type<Component>& type)
 {

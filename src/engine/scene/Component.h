@@ -6,6 +6,9 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
+#include <cstddef>
+#include <new>
+
 namespace engine {
 
 class Transform;
@@ -21,6 +24,12 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    /// Components of a size lie side by side, so that a frame's passes over them read memory in order.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
     /// A component whose `Describe` names no base extends this class.
     using FamilyRoot = Component;
