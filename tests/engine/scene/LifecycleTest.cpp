@@ -100,16 +100,22 @@ TEST_F(LifecycleTest, CallbacksComeInOrder)
 
 TEST_F(LifecycleTest, AnyCallbackMayDestroyOrDeactivateAnyRelative)
 {
-    const std::vector<std::function<void(SceneObject&)>> deeds = {
-        [](SceneObject& victim) { Destroy(victim); },
-        [](SceneObject& victim) { DestroyImmediate(victim); },
-        [](SceneObject& victim) { DestroyImmediate(victim.GetComponent<Witness>()); },
-        [](SceneObject& victim) { victim.SetActive(false); },
-        [](SceneObject& victim) { victim.SetParent(nullptr); },
-        [](SceneObject& victim) {
-            victim.SetActive(false);
-            victim.SetActive(true);
-        }};
+    // A raise goes over the list as it stood, so the bell may still reach a component that has just left.
+    constexpr const char* Usual = "C(E[SULRV]*DV?)*X";
+    // Routines die with the object's activity, not with the component's.
+    constexpr const char* RoutinesGoOn = "C(E[SULRV]*DV?R*)*X";
+    const std::vector<std::pair<std::function<void(SceneObject&)>, const char*>> deeds = {
+        {[](SceneObject& victim) { Destroy(victim); }, Usual},
+        {[](SceneObject& victim) { DestroyImmediate(victim); }, Usual},
+        {[](SceneObject& victim) { DestroyImmediate(victim.GetComponent<Witness>()); }, Usual},
+        {[](SceneObject& victim) { victim.GetComponent<Witness>()->SetEnabled(false); }, RoutinesGoOn},
+        {[](SceneObject& victim) { victim.SetActive(false); }, Usual},
+        {[](SceneObject& victim) { victim.SetParent(nullptr); }, Usual},
+        {[](SceneObject& victim) {
+             victim.SetActive(false);
+             victim.SetActive(true);
+         },
+         Usual}};
 
     for (const char moment : std::string("CESULRVDX")) {
         for (const std::string victimName : {"middle", "parent", "elder", "younger"}) {
@@ -120,7 +126,7 @@ TEST_F(LifecycleTest, AnyCallbackMayDestroyOrDeactivateAnyRelative)
                     if (witness.Name() != "middle" || callback != moment || std::exchange(done, true))
                         return;
                     SceneObject& parent = *witness.GetSceneObject().Parent();
-                    deeds[deed](victimName == "parent" ? parent : *parent.Find(victimName));
+                    deeds[deed].first(victimName == "parent" ? parent : *parent.Find(victimName));
                 };
                 BuildFamily();
                 RunFrames(2);
@@ -129,9 +135,8 @@ TEST_F(LifecycleTest, AnyCallbackMayDestroyOrDeactivateAnyRelative)
                 Scene::Reset();
 
                 EXPECT_TRUE(done);
-                // A raise goes over the list as it stood, so the bell may still reach a component that has just left.
                 for (const auto& [name, callbacks] : std::exchange(told, {}))
-                    EXPECT_THAT(callbacks, MatchesRegex("C(E[SULRV]*DV?)*X")) << name;
+                    EXPECT_THAT(callbacks, MatchesRegex(deeds[deed].second)) << name;
                 EXPECT_TRUE(Witness::bell.Empty());
             }
         }
