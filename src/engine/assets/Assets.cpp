@@ -3,6 +3,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Files.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <unordered_set>
 
@@ -100,6 +102,15 @@ std::vector<Shared<Asset>> Assets::LoadAll(std::string_view folder, Wanted wante
         }
     }
     return assets;
+}
+
+bool Assets::Exists(std::string_view fileName)
+{
+    if (!Files::IsSafeRelativePath(fileName))
+        return false;
+    return std::ranges::any_of(std::array{&Tree().overlay, &Tree().root}, [&](const std::filesystem::path* root) {
+        return !root->empty() && Files::Exists(*root / fileName);
+    });
 }
 
 void Assets::LoadLater(std::string_view path, Wanted wanted, Action<const Shared<Asset>&> onLoaded)

@@ -43,6 +43,9 @@ public:
 
     static std::vector<Shared<Asset>> LoadAll(std::string_view folder, Wanted wanted);
 
+    /// Whether the tree holds a file of that name, such as "Scenes/Camp.scene.json", whatever it holds.
+    static bool Exists(std::string_view fileName);
+
     /// Completes at the start of the next frame, with null when there is no such asset.
     template<class T>
     static Future<Shared<T>> LoadLater(std::string_view path)

@@ -158,7 +158,9 @@ void Scene::RunRequestedLoad()
         return;
     const Shared<SceneAsset> scene = Assets::Load<SceneAsset>("Scenes/" + *name);
     if (!scene) {
-        Log::Error("The scene \"{}\" cannot be loaded", *name);
+        // A damaged one has been reported already, with the object and field at fault.
+        if (!Assets::Exists(fmt::format("Scenes/{}{}", *name, SceneAsset::FileSuffix)))
+            Log::Error("The scene \"{}\" cannot be loaded", *name);
         return;
     }
 

@@ -23,7 +23,7 @@ void RegisterSceneClasses()
 {
     Types::Register<SceneObject, Transform>();
     Assets::RegisterLoader<Template>(".template.json", LoadTree<Template>);
-    Assets::RegisterLoader<SceneAsset>(".scene.json", LoadTree<SceneAsset>);
+    Assets::RegisterLoader<SceneAsset>(SceneAsset::FileSuffix, LoadTree<SceneAsset>);
 }
 
 } // namespace engine

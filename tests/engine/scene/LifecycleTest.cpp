@@ -8,6 +8,7 @@
 #include <map>
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -164,9 +165,14 @@ TEST_F(LifecycleTest, ASceneLoadReplacesAllButWhatIsKept)
     const Ref<SceneObject> family = BuildFamily();
     Scene::KeepAcrossLoads(*family->Find("elder"));
 
+    WriteContent("Scenes/Broken.scene.json", R"({"children": [{"name": "a", "components": {"Witness": {"x": 1}}}]})");
     Scene::Load("Missing");
     RunFrames(1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing")));
+    Scene::Load("Broken");
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("\"Missing\" cannot be loaded"),
+                            AllOf(HasSubstr("Broken.scene.json: object \"Broken/a\""), HasSubstr("\"x\""))));
     EXPECT_TRUE(family);
 
     bool sawLaterRoot = false;
