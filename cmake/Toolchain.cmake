@@ -19,6 +19,12 @@ else()
     add_compile_options(-Wno-error)
 endif()
 
+if(ZELK_SANITIZE)
+    # Loaded before the C library, so its `dlclose` is the one that every library calls.
+    add_library(leak-check SHARED ${CMAKE_CURRENT_LIST_DIR}/sanitize/LeakCheck.cpp)
+    link_libraries(leak-check)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache, precompiled headers included.
