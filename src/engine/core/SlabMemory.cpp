@@ -83,7 +83,7 @@ void SlabMemory::Free(void* block, std::size_t size) noexcept
     if (!block)
         return;
     if (!UseSlabs || size == 0 || size > LargestBlock) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     SlabSize& slabSize = TheSlabs().sizes[SlabSizeIndex(size)];

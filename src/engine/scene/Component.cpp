@@ -25,9 +25,9 @@ void Component::operator delete(void* memory, std::size_t size) noexcept
     SlabMemory::Free(memory, size);
 }
 
-void Component::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept
+void Component::operator delete(void* memory, std::size_t /*size*/, std::align_val_t alignment) noexcept
 {
-    ::operator delete(memory, size, alignment);
+    ::operator delete(memory, alignment);
 }
 
 void Component::Describe(Type<Component>& type)
