@@ -13,9 +13,10 @@ struct Registry {
     std::unordered_map<std::type_index, const TypeInfo*> byClass;
 };
 
+/// Never destroyed, like the types that it lists.
 Registry& TheRegistry()
 {
-    static Registry registry;
+    static Registry& registry = *new Registry();
     return registry;
 }
 

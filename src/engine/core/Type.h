@@ -236,10 +236,11 @@ private:
     TypeInfo& _info;
 };
 
+/// Never destroyed: objects that are destroyed while the process ends are still described.
 template<class T>
 const TypeInfo& TypeOf()
 {
-    static const TypeInfo info = Type<T>::Build();
+    static const TypeInfo& info = *new TypeInfo(Type<T>::Build());
     return info;
 }
 
