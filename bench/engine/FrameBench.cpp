@@ -5,12 +5,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
+
 using namespace bench;
 using namespace engine;
 
 namespace {
 
 constexpr int Population = 10'000;
+/// Each figure of a comparison is measured this often, taking turns with its baseline, so that a machine that gets
+/// busier on the way weighs on both.
+constexpr int Turns = 3;
 
 class Counting : public Component {
     void Update() override { ++_count; }
@@ -31,31 +37,74 @@ struct BareCounter : Steppable {
     int count = 0;
 };
 
-struct FrameCost {
-    double seconds;
-    std::size_t allocations;
+struct Comparison {
+    double figure = std::numeric_limits<double>::infinity();
+    double baseline = std::numeric_limits<double>::infinity();
 };
 
-template<class T>
-FrameCost MeasureFrame(int count)
+Comparison MeasureByTurns(const std::function<void()>& work, const std::function<void()>& baseline)
 {
-    test::FreshEngine engine;
-    for (int i = 0; i < count; ++i)
-        Scene::Create("Object")->AddComponent<T>();
-    engine.RunFrames(2);
-
-    const test::AllocationCounter counter;
-    engine.RunFrames(10);
-    const std::size_t allocations = counter.Count();
-    return {Measure([&] { engine.RunFrames(1); }), allocations};
+    Comparison best;
+    for (int turn = 0; turn < Turns; ++turn) {
+        best.figure = std::min(best.figure, Measure(work));
+        best.baseline = std::min(best.baseline, Measure(baseline));
+    }
+    return best;
 }
 
-double MeasureBareLoop()
+/// Four groups of 10,000 objects with a component each. Only active groups are updated.
+template<class T>
+class Crowd {
+public:
+    Crowd()
+    {
+        for (Ref<SceneObject>& group : _groups) {
+            group = Scene::Create("Group");
+            for (int i = 0; i < Population; ++i)
+                Scene::Create("Object", group)->template AddComponent<T>();
+        }
+        _engine.RunFrames(2);
+    }
+
+    /// A frame with the first `count` groups active.
+    std::function<void()> Frame(std::size_t count)
+    {
+        return [this, count] {
+            if (count != _active)
+                Activate(count);
+            _engine.RunFrames(1);
+        };
+    }
+
+    std::size_t AllocationsInTenFrames(std::size_t count)
+    {
+        Activate(count);
+        _engine.RunFrames(2);
+        const test::AllocationCounter counter;
+        _engine.RunFrames(10);
+        return counter.Count();
+    }
+
+    static constexpr std::size_t GroupCount = 4;
+
+private:
+    // Done within the first frame of a measurement only, whose round is then not the best one.
+    void Activate(std::size_t count)
+    {
+        for (std::size_t i = 0; i < GroupCount; ++i)
+            _groups[i]->SetActive(i < count);
+        _active = count;
+        _engine.RunFrames(1);
+    }
+
+    test::FreshEngine _engine;
+    std::array<Ref<SceneObject>, GroupCount> _groups;
+    std::size_t _active = GroupCount;
+};
+
+std::function<void()> BareLoop(std::vector<std::unique_ptr<Steppable>>& objects)
 {
-    std::vector<std::unique_ptr<Steppable>> objects;
-    for (int i = 0; i < Population; ++i)
-        objects.push_back(std::make_unique<BareCounter>());
-    return Measure([&] {
+    return [&objects] {
         for (const std::unique_ptr<Steppable>& object : objects) {
             // Hides the class from the compiler, so that the call stays virtual.
             Steppable* opaque = object.get();
@@ -63,22 +112,32 @@ double MeasureBareLoop()
             benchmark::DoNotOptimize(step);
             (opaque->*step)();
         }
-    });
+    };
 }
 
 } // namespace
 
 GOALS(Frame)
 {
-    const FrameCost busy = MeasureFrame<Counting>(Population);
-    Goal("A frame of 10,000 updating components")
-        .Seconds(busy.seconds)
-        .AtMostTimes(3, "bare virtual calls", MeasureBareLoop());
-    Goal("Allocations in ten such frames").Count(static_cast<double>(busy.allocations)).AtMost(0);
-    Goal("A frame of 40,000")
-        .Seconds(MeasureFrame<Counting>(4 * Population).seconds)
-        .AtMostTimes(4.5, "10,000", busy.seconds);
-    Goal("A frame of 10,000 components without an update")
-        .Seconds(MeasureFrame<Idle>(Population).seconds)
-        .AtMostTimes(1.2, "an empty scene", MeasureFrame<Idle>(0).seconds);
+    std::vector<std::unique_ptr<Steppable>> bare;
+    for (int i = 0; i < Population; ++i)
+        bare.push_back(std::make_unique<BareCounter>());
+
+    {
+        Crowd<Counting> busy;
+        const Comparison calls = MeasureByTurns(busy.Frame(1), BareLoop(bare));
+        Goal("A frame of 10,000 updating components")
+            .Seconds(calls.figure)
+            .AtMostTimes(3, "bare virtual calls", calls.baseline);
+        Goal("Allocations in ten such frames").Count(static_cast<double>(busy.AllocationsInTenFrames(1))).AtMost(0);
+        const Comparison growth = MeasureByTurns(busy.Frame(Crowd<Counting>::GroupCount), busy.Frame(1));
+        Goal("A frame of 40,000").Seconds(growth.figure).AtMostTimes(4.5, "10,000", growth.baseline);
+    }
+    {
+        Crowd<Idle> idle;
+        const Comparison idleFrame = MeasureByTurns(idle.Frame(1), idle.Frame(0));
+        Goal("A frame of 10,000 components without an update")
+            .Seconds(idleFrame.figure)
+            .AtMostTimes(1.2, "an empty scene", idleFrame.baseline);
+    }
 }
