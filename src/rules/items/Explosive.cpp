@@ -9,6 +9,7 @@
 #include "foundation/NotBuiltYet.h"
 #include "foundation/entities/EntityHolder.h"
 #include "game/Game.h"
+#include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "rules/character/Character.h"
 #include "rules/containers/Locker.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr float DropHeight = 0.2f;
 constexpr std::string_view StolenFaction = "_stolen_";
+/// A charge slipped into someone's pockets that killed its carrier.
+constexpr std::string_view PlantedChargeAchievement = "CLASSIC";
 
 void PlayBoomSound(const ExplosiveProto& proto)
 {
@@ -130,13 +133,19 @@ void Explosive::CheckTimer()
 
 void Explosive::OnTimer()
 {
+    // Every arming adds a timer. Once the charge has gone off the others find nothing to set off, also when they fall
+    // due in the frame of the blast, while its object still stands until the frame ends.
+    if (!IsArmed())
+        return;
     const Ref<EntityComponent>& component = GetEntityComponent();
     if (const Ref<ExplosiveComponent> lying = component.As<ExplosiveComponent>()) {
         const Ref<CharacterComponent> player = PlayersCharacter();
         if (Prototype())
             PlayBoomSound(*Prototype());
-        if (player)
+        if (player) {
             lying->Explosion(false, *player);
+            m_Timer = NotArmed;
+        }
         return;
     }
     if (!component) {
@@ -182,8 +191,10 @@ void Explosive::SpawnAndBoomItem()
         if (attacker)
             lying->Explosion(indirect, *attacker);
     }
-    if (carrierCharacter && !carrierCharacter->IsPlayer() && carrier->IsDead() && fraction == StolenFaction)
-        NotBuiltYet("GameServices::ReportAchievement");
+    if (carrierCharacter && !carrierCharacter->IsPlayer() && carrier->IsDead() && fraction == StolenFaction) {
+        if (const Ref<GameServices>& services = Game::World() ? Game::World()->Services() : nullptr)
+            services->ApplyAchievement(PlantedChargeAchievement, 1);
+    }
     m_Timer = NotArmed;
 }
 
