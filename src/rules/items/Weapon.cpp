@@ -74,8 +74,9 @@ bool Weapon::Collectable() const
 {
     if (jam)
         return false;
-    if (HasLoadedRounds())
-        return Ammo->Count() == 0;
+    // An emptied magazine lets the weapon stack, but only as far as its prototype lets its pieces stack at all.
+    if (HasLoadedRounds() && Ammo->Count() != 0)
+        return false;
     return Item::Collectable();
 }
 

@@ -32,7 +32,8 @@ public:
 
     void Serialize(Json& node) const override;
     void Deserialize(const Json& node) override;
-    /// A loaded or jammed weapon never joins a stack, so that no round and no jam is lost.
+    /// A loaded or jammed weapon never joins a stack, so that no round and no jam is lost; an empty one stacks as its
+    /// prototype says.
     bool Collectable() const override;
     int TotalWeight() const override;
     /// The weapon and its loaded rounds.

@@ -47,16 +47,21 @@ TEST_F(WeaponTest, OnlyAnEmptyUnjammedWeaponJoinsAStack)
     struct Case {
         int rounds;
         bool jam;
+        bool protoCollectable;
         bool collectable;
     };
-    // A jammed weapon would lose its rounds and its jam in a stack, so it never joins one.
-    for (const auto& [rounds, jam, collectable] :
-         {Case{5, false, false}, Case{0, false, true}, Case{5, true, false}, Case{0, true, false}}) {
+    // A jammed weapon would lose its rounds and its jam in a stack, so it never joins one; an empty one of a
+    // prototype whose pieces do not stack stays apart too.
+    for (const auto& [rounds, jam, protoCollectable, collectable] :
+         {Case{5, false, true, false}, Case{0, false, true, true}, Case{5, true, true, false},
+          Case{0, true, true, false}, Case{0, false, false, false}}) {
         const Shared<Weapon> pistol = NewPistol();
         pistol->Ammo->SetCount(rounds);
         pistol->jam = jam;
+        pistol->Prototype()->Collectable = protoCollectable;
         EXPECT_EQ(pistol->Collectable(), collectable) << rounds << " rounds, jam " << jam;
     }
+    Proto("Pistol")->Collectable = true;
 }
 
 TEST_F(WeaponTest, ModesAndTheirCosts)
