@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
@@ -11,6 +10,7 @@
 #include "game/vehicle/VehicleData.h"
 #include "rules/interactive/InteractiveComponent.h"
 #include "rules/prototypes/DestructibleProtos.h"
+#include "scene/path/Pathfinder.h"
 
 namespace Zelk {
 
@@ -74,7 +74,8 @@ void Game::VehicleMoved(float distance)
 
 void Game::OnFuelFinished()
 {
-    NotBuiltYet("CharacterControl::Stop");
+    if (const Ref<PlayerControl> player = Player())
+        player->Stop(true);
     Msg(true, "vehicle.fuel_empty");
     gameEvents().OnVehicleFuelFinished();
 }
@@ -90,7 +91,8 @@ void Game::VehicleEject(const Vector3& position, const Quaternion& rotation)
         placed->SetName(std::string(PlacedVehicleName));
         const float scale = IsOnWorldMap() ? WorldMapVehicleScale : 1.0f;
         placed->GetTransform().SetLocalScale(Vector3(scale, scale, scale));
-        NotBuiltYet("PathBlocker::Lock");
+        if (const Ref<PathBlocker> blocker = placed->GetComponent<PathBlocker>())
+            blocker->Lock();
     }
     _vehicle->location = LevelName();
     _vehicle->drive = false;
@@ -100,7 +102,7 @@ void Game::RemovePlacedVehicles()
 {
     // Only a vehicle that was placed here, with its blocker and its interactive part, is taken away.
     while (const Ref<SceneObject> placed = engine::Scene::Find(PlacedVehicleName)) {
-        if (!placed->GetComponent<InteractiveComponent>())
+        if (!placed->GetComponent<PathBlocker>() || !placed->GetComponent<InteractiveComponent>())
             return;
         engine::DestroyImmediate(Ref<engine::Object>(placed));
     }

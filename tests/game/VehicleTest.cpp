@@ -1,7 +1,11 @@
 #include "engine/core/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
+#include "rules/interactive/InteractiveComponent.h"
 #include "rules/inventory/Inventory.h"
 #include "support/GameTest.h"
 
@@ -65,6 +69,27 @@ TEST_F(VehicleTest, TheRecordKeepsItsKeysInOrder)
     read.Deserialize(Json::Object());
     EXPECT_FALSE(read.drive);
     EXPECT_EQ(read.maxFuel, 0);
+}
+
+TEST_F(VehicleTest, EjectingAgainTakesAwayOnlyTheVehiclePlacedBefore)
+{
+    WriteContent("Entities/Interactive/Buggy.template.json",
+                 R"({"components": {"InteractiveComponent": {}, "PathBlocker": {}}})");
+    vehicle.drive = true;
+    game.VehicleEject(Vector3(1, 0, 2), Quaternion());
+    game.VehicleEject(Vector3(3, 0, 4), Quaternion());
+    RunFrames(1);
+    ASSERT_EQ(engine::Scene::FindAll<InteractiveComponent>().size(), 1u);
+    EXPECT_EQ(engine::Scene::Find("PlayerVehicle")->GetTransform().Position(), Vector3(3, 0, 4));
+    EXPECT_FALSE(vehicle.drive);
+
+    // The clearing stops at the first object of that name that is no placed vehicle.
+    engine::DestroyImmediate(Ref<engine::Object>(engine::Scene::Find("PlayerVehicle")));
+    engine::Scene::Create("PlayerVehicle");
+    game.VehicleEject(Vector3(5, 0, 6), Quaternion());
+    game.VehicleEject(Vector3(7, 0, 8), Quaternion());
+    RunFrames(1);
+    EXPECT_EQ(engine::Scene::FindAll<InteractiveComponent>().size(), 2u);
 }
 
 TEST_F(VehicleTest, TheSaveHeaderCarriesTheVehicleOnlyWhileThereIsOne)
