@@ -2,7 +2,7 @@
 #include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Random.h"
-#include "foundation/NotBuiltYet.h"
+#include "engine/scene/Transform.h"
 #include "foundation/entities/EntityHolder.h"
 #include "foundation/entities/ITargetable.h"
 #include "foundation/events/GameEvents.h"
@@ -103,17 +103,23 @@ bool Game::ExplosionNode(const Vector3& from, const Node& cell, CharacterCompone
 
 void Game::DebugExplosion()
 {
-    NotBuiltYet("Game::GetPointOnTerrainByCursor");
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     const Ref<CharacterComponent> player = Player() ? Player()->GetCharacterComponent() : nullptr;
     if (grid && player)
-        ExplosionDamage(grid->FindNode(Vector3()), *player, DebugRadius, DebugDamage, DebugDamage, false, FullStun,
-                        DamageTypeParam::Explosion);
+        ExplosionDamage(grid->FindNode(GetPointOnTerrainByCursor()), *player, DebugRadius, DebugDamage, DebugDamage,
+                        false, FullStun, DamageTypeParam::Explosion);
 }
 
 void Game::DebugTeleport()
 {
-    NotBuiltYet("Game::GetPointOnTerrainByCursor");
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const Ref<CharacterComponent> player = Player() ? Player()->GetCharacterComponent() : nullptr;
+    Node* const node = grid ? grid->FindNode(GetPointOnTerrainByCursor()) : nullptr;
+    if (!player || !node || !node->walkable || node->busyId != 0)
+        return;
+    player->SetCell(node->x, node->y, false);
+    player->GetTransform().SetPosition(node->GetPosition());
+    player->Stop(false);
 }
 
 } // namespace Zelk

@@ -212,6 +212,11 @@ void CharacterComponent::SnapToCell()
     NotBuiltYet("CharacterComponent::SnapToCell");
 }
 
+void CharacterComponent::SetCell(int, int, bool)
+{
+    NotBuiltYet("CharacterComponent::SetCell");
+}
+
 void CharacterComponent::HotPursuit(CharacterComponent&)
 {
     NotBuiltYet("CharacterComponent::HotPursuit");

@@ -79,6 +79,8 @@ public:
     void SetTrigger(const std::string& trigger);
     /// Snaps the character onto its grid cell.
     void SnapToCell();
+    /// Moves its occupation of the walk grid to the cell (x, y).
+    void SetCell(int x, int y, bool moving);
     /// Starts pursuing the attacker.
     void HotPursuit(CharacterComponent& attacker);
     /// A roll between the least and the greatest damage.
