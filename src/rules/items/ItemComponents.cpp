@@ -40,6 +40,7 @@ void ItemComponent::Take(CharacterComponent& taker)
 {
     const Shared<Item> taken = item();
     const Shared<Character> character = taker.GetCharacter();
+    NotBuiltYet("InventoryHUD::IsShown");
     if (!taken || !character || !taker.TrySteal(taker, taken->fraction))
         return;
 
@@ -51,6 +52,7 @@ void ItemComponent::Take(CharacterComponent& taker)
             Game::World()->Msg(false, "notification.you.item.take", {caption});
         else
             Game::World()->Msg(false, "notification.you.item.take_n", {caption, std::to_string(taken->Count())});
+        NotBuiltYet("PlayerHUD::PlayUISound");
     }
     const bool looted = taken->HasKey(LootedKey);
     character->GetInventory().Add(taken, true);
