@@ -329,6 +329,8 @@ private:
     /// Resting's healing of the player and the team mates.
     void HealParty(std::int64_t hours);
     void RemovePlacedVehicles();
+    /// Brings the vehicle into the level the party enters, and the party in at the vehicle's own entrance.
+    void PlaceVehicleOnEntry();
     void CollectCraftDependencies(const CraftProto& recipe, std::vector<Shared<CraftProto>>& list,
                                   std::vector<const CraftProto*>& path) const;
 

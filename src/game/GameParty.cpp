@@ -62,6 +62,7 @@ void Game::PlaceParty()
         ShowTeamMate(false, false);
         return;
     }
+    PlaceVehicleOnEntry();
     if (mLevelEntrance != WorldMapEntrance) {
         if (const Ref<SceneObject> entrance = engine::Scene::Find(mLevelEntrance)) {
             if (character) {

@@ -19,6 +19,12 @@ namespace {
 constexpr float WorldMapVehicleScale = 0.25f;
 constexpr std::string_view PlacedVehicleName = "PlayerVehicle";
 constexpr std::string_view TemplateExtension = RefUtils::GetExt<engine::Template>();
+/// Where a driven vehicle stops in a level; without it, at the party's entrance.
+constexpr std::string_view VehicleArrivalName = "EnterVehiclePoint";
+/// A level of battle, which no vehicle drives into.
+constexpr std::string_view BattleArrivalName = "EnterVehiclePointBattle";
+/// The party's entrance that comes with the vehicle's template.
+constexpr std::string_view VehicleExitName = "OutVehiclePoint";
 
 } // namespace
 
@@ -96,6 +102,28 @@ void Game::VehicleEject(const Vector3& position, const Quaternion& rotation)
     }
     _vehicle->location = LevelName();
     _vehicle->drive = false;
+}
+
+void Game::PlaceVehicleOnEntry()
+{
+    if (!_vehicle)
+        return;
+    if (_vehicle->drive) {
+        if (IsOnWorldMap() || engine::Scene::Find(BattleArrivalName))
+            return;
+        Ref<SceneObject> arrival = engine::Scene::Find(VehicleArrivalName);
+        if (!arrival)
+            arrival = engine::Scene::Find(mLevelEntrance);
+        // Without a place to stop the vehicle stays out, and the party enters as it would on foot.
+        if (!arrival)
+            return;
+        mLevelEntrance = VehicleExitName;
+        VehicleEject(arrival->GetTransform().Position(), arrival->GetTransform().Rotation());
+    } else if (mLevelEntrance == WorldMapEntrance && _prevLevelName == _vehicle->location &&
+               _worldMapID == _vehicle->worldmapId) {
+        mLevelEntrance = VehicleExitName;
+        VehicleEject(Vector3(m_WorldPos.x, 0, m_WorldPos.y), Quaternion());
+    }
 }
 
 void Game::RemovePlacedVehicles()

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/events/GlobalEvents.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "rules/interactive/InteractiveComponent.h"
@@ -90,6 +91,25 @@ TEST_F(VehicleTest, EjectingAgainTakesAwayOnlyTheVehiclePlacedBefore)
     game.VehicleEject(Vector3(7, 0, 8), Quaternion());
     RunFrames(1);
     EXPECT_EQ(engine::Scene::FindAll<InteractiveComponent>().size(), 2u);
+}
+
+TEST_F(VehicleTest, ADrivenVehicleEntersALevelWithTheParty)
+{
+    std::vector<std::string> arrivals;
+    GlobalEvents::AddListener<GlobalEvents::LevelLoaded>(
+        this, [&arrivals](const GlobalEvents::LevelLoaded& loaded) { arrivals.push_back(loaded.levelEnterance); });
+    game.AddVehicle("SandSkiff");
+    game.Vehicle()->drive = true;
+    RunFrames(1);
+    game.NextLevel("Beginning", "EnterPoint", false, false);
+    RunFrames(6);
+
+    const Ref<SceneObject> placed = engine::Scene::Find("PlayerVehicle");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->GetTransform().Position(), engine::Scene::Find("EnterPoint")->GetTransform().Position());
+    EXPECT_THAT(arrivals, testing::ElementsAre("OutVehiclePoint"));
+    EXPECT_FALSE(game.Vehicle()->drive);
+    EXPECT_EQ(game.Vehicle()->location, "Beginning");
 }
 
 TEST_F(VehicleTest, TheSaveHeaderCarriesTheVehicleOnlyWhileThereIsOne)
