@@ -1,5 +1,12 @@
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
 #include "game/explosions/ExplosionRules.h"
 #include "rules/character/Character.h"
+#include "rules/factions/Relationship.h"
+#include "rules/items/WeaponProto.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/path/Node.h"
+#include "scene/path/PathTest.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
 
@@ -63,6 +70,58 @@ TEST_F(ExplosionTest, StunBlockingPerksLowerTheThreshold)
     victim->ProtoStats().PerksObservable.Add(Perk::SP_DOG_StunBlock);
     EXPECT_FALSE(StunsVictim(*victim, 50, 10));
     EXPECT_TRUE(StunsVictim(*victim, 50, 9));
+}
+
+} // namespace
+
+namespace {
+
+/// Characters standing on a walk grid of open ground.
+class BlastTest : public test::PathTest {
+protected:
+    Ref<CharacterComponent> Stand(Character::CharacterCaps caps, std::string fraction, int x, int y)
+    {
+        const Shared<Character> record = test::MakeCharacter(caps);
+        record->SetFraction(std::move(fraction));
+        record->SetRelationship(StartRelationship);
+        const Ref<CharacterComponent> component = engine::Scene::Create("Stander")->AddComponent<CharacterComponent>();
+        component->SetEntity(record);
+        grid->FindNodeByCell(x, y)->busyId = static_cast<int>(component->InstanceID());
+        return component;
+    }
+
+    static constexpr int StartRelationship = 40;
+    Pathfinder* grid = &Grid({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+    Game& game = *Game::World();
+};
+
+TEST_F(BlastTest, ABlastReachesOneCellLessThanItsRadiusAndMakesEnemiesOnlyOutsideTheParty)
+{
+    using Caps = Character::CharacterCaps;
+    const Ref<CharacterComponent> player = Stand(Caps::Player, "Drifters", 3, 3);
+    const Ref<CharacterComponent> mate = Stand(Caps::TeamMate, "Drifters", 4, 3);
+    const Ref<CharacterComponent> stranger = Stand(Caps::None, "Saltmen", 3, 5);
+    const int drifters = player->GetCharacter()->FractionIdx;
+    const int saltmen = stranger->GetCharacter()->FractionIdx;
+    game.relationship().Set(drifters, saltmen, 50);
+    game.relationship().Set(drifters, drifters, 100);
+
+    // A radius of 2 reaches the neighbours only: the stranger two cells away is spared.
+    Node* const centre = grid->FindNodeByCell(3, 3);
+    EXPECT_TRUE(game.ExplosionDamage(centre, *player, 2, 5, 5, true, 0, DamageTypeParam::Explosion));
+    EXPECT_EQ(stranger->GetCharacter()->GetRelationshipToPlayer(), StartRelationship);
+    EXPECT_EQ(game.relationship().Get(drifters, saltmen), 50);
+
+    // A radius of 3 reaches it; the player and the team mate in the blast make nobody hostile.
+    EXPECT_TRUE(game.ExplosionDamage(centre, *player, 3, 5, 5, true, 0, DamageTypeParam::Explosion));
+    EXPECT_EQ(stranger->GetCharacter()->GetRelationshipToPlayer(), 0);
+    EXPECT_EQ(game.relationship().Get(drifters, saltmen), 0);
+    EXPECT_EQ(mate->GetCharacter()->GetRelationshipToPlayer(), StartRelationship);
+    EXPECT_EQ(game.relationship().Get(drifters, drifters), 100);
+
+    // Empty cells hit nobody, and a blast without a cell hits nothing.
+    EXPECT_FALSE(game.ExplosionDamage(grid->FindNodeByCell(0, 6), *player, 2, 5, 5, false, 0, DamageTypeParam::Normal));
+    EXPECT_FALSE(game.ExplosionDamage(nullptr, *player, 3, 5, 5, false, 0, DamageTypeParam::Normal));
 }
 
 } // namespace
