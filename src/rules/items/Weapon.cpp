@@ -1,5 +1,6 @@
 #include "rules/items/Weapon.h"
 
+#include "engine/core/Build.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "rules/items/WeaponProto.h"
@@ -49,13 +50,11 @@ void Weapon::Deserialize(const Json& node)
         shotMode = static_cast<ShotMode>(node["shotMode"].AsInt());
     if (node.Has("jam"))
         jam = node["jam"].AsBool();
-#ifndef NDEBUG
-    if (prototype && prototype->Ammo.IsValid() && Ammo->Prototype()) {
+    if (engine::IsDevelopmentBuild() && prototype && prototype->Ammo.IsValid() && Ammo->Prototype()) {
         const Shared<AmmoProto> defaultAmmo = prototype->Ammo.Get();
         if (defaultAmmo && defaultAmmo->Type != Ammo->Prototype()->Type)
             Log::Warning("Wrong Ammo Proto : {}", prototype->Name());
     }
-#endif
 }
 
 void Weapon::DeserializeProto(const Json& node)
