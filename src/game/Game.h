@@ -318,6 +318,7 @@ private:
 
     void ApplyCommandLine();
     void LeaveLevel();
+    void AbandonLevelLoad();
     void SaveLeftLevel(const std::string& levelName);
     bool ReadLoadedGame();
     engine::Routine LoadLevelDelayed(std::string prevLevelName);
@@ -375,7 +376,8 @@ private:
     std::string _prevLevelName;
     std::vector<Ref<CharacterComponent>> _teamMatesTemp;
     double _levelLoadStartTime = 0;
-    /// Counts level switches, so that an asset that arrives for an abandoned one is turned away.
+    /// Counts level switches and the loads that abandon them, so that an asset that arrives for an abandoned switch is
+    /// turned away.
     int _levelLoadSerial = 0;
     std::unique_ptr<EntityHolder> _entityHolder;
     std::unique_ptr<ObservableSet<Ref<BehaviorComponent>>> _behaviors;

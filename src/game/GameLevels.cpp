@@ -77,6 +77,7 @@ void Game::UpdateNextLevel()
 
     _levelLoadStartTime = engine::Time::RealTime();
     _isLevelLoading = true;
+    ++_levelLoadSerial;
     Log::Info("<color=green>UpdateNextLevel</color>");
     LeaveLevel();
 
@@ -102,6 +103,13 @@ void Game::UpdateNextLevel()
     StartRoutine(LoadLevelDelayed(oldLevel));
     if (character)
         character->InvalidateWeapon(false);
+}
+
+// What is still to arrive for the switch under way is turned away, and the next switch may start at once.
+void Game::AbandonLevelLoad()
+{
+    ++_levelLoadSerial;
+    _isLevelLoading = false;
 }
 
 // The party lets go of the old level: no dialog, no battle, no turn, and the loading screen over it all.
@@ -167,7 +175,10 @@ void Game::SaveLeftLevel(const std::string& levelName)
 engine::Routine Game::LoadLevelDelayed(std::string prevLevelName)
 {
     Log::Info("<color=green>LoadLevelDelayed</color>");
+    const int serial = _levelLoadSerial;
     co_await engine::EndOfFrame();
+    if (serial != _levelLoadSerial)
+        co_return;
     engine::Assets::ReleaseUnused();
     _prevLevelName = std::move(prevLevelName);
     LoadLevelStep0();
@@ -176,7 +187,7 @@ engine::Routine Game::LoadLevelDelayed(std::string prevLevelName)
 void Game::LoadLevelStep0()
 {
     Log::Info("<color=green>LoadLevelStep0</color>");
-    const int serial = ++_levelLoadSerial;
+    const int serial = _levelLoadSerial;
     ResourceManager::LoadAsync<engine::Template>(
         LevelAssetPath(*mLevelName), ResourceManager::EXT_TEMPLATE,
         ResourceManager::OnLoaded<engine::Template>(this, [this, serial](const Shared<engine::Template>& asset) {

@@ -156,8 +156,10 @@ bool Game::IsMainMenuMode() const
     return (mLevelName ? *mLevelName : engine::Scene::Name()) == MainMenuLevel;
 }
 
+// A level that is still loading belongs to the game that the loaded one replaces: it is never finished.
 void Game::ClearDataOnLoad()
 {
+    AbandonLevelLoad();
     if (_hud)
         _hud->ShowLoadingSplash(true, false, false, false);
     _worldTime->ClearTimers();

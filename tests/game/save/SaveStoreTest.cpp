@@ -2,6 +2,7 @@
 #include "engine/core/Json.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
+#include "foundation/events/GlobalEvents.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
 #include "game/save/InLevel.h"
@@ -271,8 +272,34 @@ TEST_F(SaveStore, ASaveWaitingForALevelIsForgottenWhenAnotherGameTakesItsPlace)
         EXPECT_FALSE(SaveGameLogic::SaveExist(17));
     }
     EXPECT_EQ(engine::Files::Read(SlotFile(3)), slotBefore);
-    // The level that was loading when the game was loaded finishes without a name.
-    TakeErrors();
+    TakeWarnings();
+}
+
+// Cut in before the level asset arrives, and between it and the entity list.
+TEST_F(SaveStore, ALoadAbandonsTheLevelThatIsStillLoading)
+{
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*game, 4, false));
+    std::vector<std::string> arrivals;
+    GlobalEvents::AddListener<GlobalEvents::LevelLoaded>(
+        this, [&arrivals](const GlobalEvents::LevelLoaded& loaded) { arrivals.push_back(loaded.levelName); });
+    for (const int framesBeforeTheLoad : {1, 2}) {
+        arrivals.clear();
+        game->NextLevel("TrainingCamp", "EnterPoint", false, false);
+        RunFrames(framesBeforeTheLoad);
+        ASSERT_TRUE(game->IsLevelLoading()) << framesBeforeTheLoad;
+        ASSERT_TRUE(LoadGameLogic::LoadGame(*game, 4));
+        RunFrames(2 * LevelSwitchFrames);
+
+        EXPECT_THAT(arrivals, testing::ElementsAre("Beginning")) << framesBeforeTheLoad;
+        EXPECT_FALSE(game->IsLevelLoading()) << framesBeforeTheLoad;
+        const std::vector<Ref<engine::SceneObject>> roots = engine::Scene::Roots();
+        EXPECT_EQ(
+            std::ranges::count_if(roots, [](const Ref<engine::SceneObject>& root) { return root->Name() == "Level"; }),
+            1)
+            << framesBeforeTheLoad;
+        EXPECT_FALSE(engine::Files::Exists(SaveGameLogic::WorkingDirectory() / "TrainingCamp.dat"))
+            << framesBeforeTheLoad;
+    }
     TakeWarnings();
 }
 
