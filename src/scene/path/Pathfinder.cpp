@@ -208,7 +208,14 @@ int Pathfinder::FindNodeIDByCell(int x, int y) const
 
 Node* Pathfinder::FindNodeByCellClamped(int x, int y)
 {
-    return FindNodeByCell(engine::Clamp(x, 0, _width - 1), engine::Clamp(y, 0, _height - 1));
+    if (_mapReady)
+        return FindNodeByCell(engine::Clamp(x, 0, _width - 1), engine::Clamp(y, 0, _height - 1));
+    // Such a cell as enabling makes where the level brings none; a size below one counts as one.
+    const int column = std::max(0, std::min(x, _width - 1));
+    const int row = std::max(0, std::min(y, _height - 1));
+    const Vector2 centre = GetPostionByCell(column, row);
+    _noCell = Node(column, row, 0, GetIndex(column, row), centre.x, centre.y, false, false, 0);
+    return &_noCell;
 }
 
 Node* Pathfinder::FindAnyNode(const Vector3& position)

@@ -74,7 +74,8 @@ public:
     Node* FindNodeByID(int id);
     /// -1 off the grid.
     int FindNodeIDByCell(int x, int y) const;
-    /// Never null.
+    /// Never null. A grid that has not been enabled yet has no cells: it answers, for the clamped cell, one where
+    /// nobody can walk or stand, and forgets what is written into it.
     Node* FindNodeByCellClamped(int x, int y);
     Node* FindAnyNode(const Vector3& position);
 
@@ -192,6 +193,8 @@ private:
     void MoveUp(int position);
 
     std::vector<Node> Map;
+    /// The answer of the clamped lookups while there are no cells.
+    Node _noCell;
     int _width = 1;
     int _height = 1;
     Shared<PathData> _pathData;

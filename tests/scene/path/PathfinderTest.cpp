@@ -130,6 +130,39 @@ TEST_F(PathfinderTest, AGridOfTheWrongSizeIsReportedAndNobodyWalksOnIt)
     }
 }
 
+TEST_F(PathfinderTest, AGridThatWasNeverEnabledAnswersTheClampedLookupsWithACellWhereNobodyStands)
+{
+    struct Case {
+        std::string_view fields;
+        std::string_view cell;
+        /// Once it is enabled.
+        std::size_t errors;
+    };
+    const std::vector<Case> cases{
+        {R"("Width": 3, "Height": 2)", "(2,0)", 0},
+        {R"("Width": 3, "Height": 2, "Map": [[0, 0, 0, "w"], [0, 0, 0, "w"], [0, 0, 0, "w"], [0, 0, 0, "w"],
+            [0, 0, 0, "w"], [0, 0, 0, "w"]])",
+         "(2,0)", 0},
+        {R"("Width": 0, "Height": 0)", "(0,0)", 1},
+    };
+    for (const auto& [fields, cell, errors] : cases) {
+        const Ref<SceneObject> level =
+            Build(fmt::format(R"({{"components": {{"Pathfinder": {{"enabled": false, {}}}}}}})", fields));
+        Pathfinder& grid = *level->GetComponent<Pathfinder>();
+        Node* const node = grid.FindAnyNode({99, 0, -5});
+        ASSERT_NE(node, nullptr) << fields;
+        EXPECT_EQ(Cell(node), cell) << fields;
+        EXPECT_FALSE(node->CanWalkable(7, false)) << fields;
+        EXPECT_FALSE(node->isLockable(7)) << fields;
+        node->busyId = 7;
+        EXPECT_EQ(grid.FindNodeByCellClamped(99, -5)->busyId, 0) << fields;
+
+        grid.SetEnabled(true);
+        EXPECT_EQ(grid.FindNodeByCellClamped(99, -5), grid.FindNodeByCell(grid.Width() - 1, 0)) << fields;
+        EXPECT_EQ(TakeErrors().size(), errors) << fields;
+    }
+}
+
 TEST_F(PathfinderTest, CostsThatDoNotFitTheGridAreReportedAndLeftOut)
 {
     WriteContent("Levels/Test/Short.asset.json", R"({"class": "PathData", "CostData": [9, 9]})");
