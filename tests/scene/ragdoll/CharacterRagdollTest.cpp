@@ -28,8 +28,7 @@ using BodyPart = CharacterComponent::BodyPart;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view Head =
-    "Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:Neck/mixamorig:Head";
+constexpr std::string_view Head = "Hips/Spine/Spine1/Spine2/Neck/Head";
 
 /// A person of the given body, standing on the ground at the origin, and the ground, in the light of a camera.
 std::string PersonTemplate(std::string_view model)
@@ -41,9 +40,9 @@ std::string PersonTemplate(std::string_view model)
         {{"name": "Ground", "position": [0, -0.5, 0], "components": {{"BoxCollider": {{"size": [40, 1, 40]}}}}}},
         {{"name": "Fallen", "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}}}, "children": [
             {{"name": "Body", "template": "Models/Characters/{0}", "components": {{"CharacterSkeleton": {{
-                "HipsLink": "Hips", "LeftLegLink": "Hips/LeftUpLeg/LeftLeg",
-                "RightLegLink": "Hips/RightUpLeg/RightLeg"}}}}}}]}}]}})",
-                       model);
+                "HipsLink": "Hips", "HeadLink": "{1}", "LeftHandLink": "@LeftForeArm", "RightHandLink": "@RightForeArm",
+                "LeftLegLink": "Hips/LeftUpLeg/LeftLeg", "RightLegLink": "Hips/RightUpLeg/RightLeg"}}}}}}]}}]}})",
+                       model, Head);
 }
 
 class CharacterRagdollTest : public GameTest {
@@ -54,12 +53,6 @@ protected:
         if (!scene)
             return nullptr;
         const Ref<CharacterComponent> person = scene->Find("Fallen")->GetComponent<CharacterComponent>();
-        // A reference in a template cannot name these bones, whose names hold a colon.
-        const Ref<SceneObject> body = person->GetSceneObject().Find("Body");
-        const Ref<CharacterSkeleton> skeleton = body->GetComponent<CharacterSkeleton>();
-        skeleton->HeadLink = &body->FindDescendant("mixamorig:Head")->GetTransform();
-        skeleton->LeftHandLink = &body->FindDescendant("LeftForeArm")->GetTransform();
-        skeleton->RightHandLink = &body->FindDescendant("RightForeArm")->GetTransform();
         const Shared<Character> character = MakeShared<Character>();
         character->SetCreatureProto(
             ResourceManager::Load<CreatureProto>(fmt::format("Entities/Creature/{}", creature), ".asset"));
@@ -70,7 +63,7 @@ protected:
     static Transform& Bone(CharacterComponent& person, std::string_view path)
     {
         const Ref<SceneObject> model = person.GetSceneObject().Find("Body");
-        return (path == Head ? model->FindDescendant("mixamorig:Head") : model->Find(path))->GetTransform();
+        return model->Find(path)->GetTransform();
     }
 
     /// Runs the frames of a fall, as the character's own step would.
