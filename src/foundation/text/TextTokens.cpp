@@ -1,15 +1,16 @@
 #include "foundation/text/TextTokens.h"
 
 #include "combat/control/PlayerControl.h"
+#include "engine/core/Format.h"
 #include "engine/core/Scalar.h"
 #include "engine/core/Text.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "foundation/text/GameUtils.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
+#include "game/vehicle/VehicleData.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"
 #include "rules/items/Weapon.h"
@@ -153,9 +154,7 @@ std::string HandWeaponName(Storage)
 
 std::string ShortName(Storage storage)
 {
-    if (storage.Is<CharacterComponent>())
-        NotBuiltYet("CharacterComponent::GetShortName");
-    return "";
+    return storage.Is<CharacterComponent>() ? storage.As<CharacterComponent>()->GetShortName() : "";
 }
 
 std::string PlayerName(Storage)
@@ -194,8 +193,9 @@ std::string CommunicationName(Storage storage)
 
 std::string VehicleFuel(Storage)
 {
-    NotBuiltYet("Game::Vehicle");
-    return "";
+    const Ref<Game>& game = Game::World();
+    const VehicleData* vehicle = game ? game->Vehicle() : nullptr;
+    return vehicle ? engine::Text::FormatNumber(vehicle->fuel, "0.0") : "";
 }
 
 const std::pair<std::string_view, TokenValue> Tokens[] = {

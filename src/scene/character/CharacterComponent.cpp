@@ -175,6 +175,18 @@ bool CharacterComponent::IsHuman() const
     return false;
 }
 
+std::string CharacterComponent::GetShortName() const
+{
+    NotBuiltYet("CharacterComponent::GetShortName");
+    return "";
+}
+
+int CharacterComponent::ChanceToHit(const ITargetable&, int, bool) const
+{
+    NotBuiltYet("CharacterComponent::ChanceToHit");
+    return 0;
+}
+
 void CharacterComponent::PlayAnim(const std::string&)
 {
     NotBuiltYet("CharacterComponent::PlayAnim");

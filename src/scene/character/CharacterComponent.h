@@ -66,6 +66,10 @@ public:
     /// A floating text over the character.
     void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
     bool IsHuman() const;
+    /// The player's name for the player; otherwise the name that the entity's keywords or its prototype give.
+    std::string GetShortName() const;
+    /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
+    int ChanceToHit(const ITargetable& target, int addChance, bool headshot) const;
     void PlayAnim(const std::string& anim);
     bool InIdleState() const;
 

@@ -10,6 +10,7 @@
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
+#include "game/vehicle/VehicleData.h"
 #include "rules/character/Character.h"
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
@@ -96,6 +97,17 @@ TEST_F(GameUtilsTest, PlayerAndWorldTokensReadTheRunningGame)
     EXPECT_EQ(GameUtils::ParseValue(hero, "$COMMUNICATION.NAME$"), "Ferryman");
     storage->GetEntity()->AddKeyValue("__COMMUNICATIONOBJ", "Nobody");
     EXPECT_EQ(Parse("[$COMMUNICATION.NAME$]"), "[]");
+}
+
+// The tank shows one decimal, halves away from zero; without a vehicle there is nothing to show.
+TEST_F(GameUtilsTest, VehicleFuelShowsOneDecimal)
+{
+    EXPECT_EQ(Parse("[$VEHICLE.FUEL$]"), "[]");
+    Game::World()->SetVehicle(std::make_unique<VehicleData>());
+    for (const auto& [fuel, shown] : {std::pair{0.0f, "0.0"}, {12.25f, "12.3"}, {54.96f, "55.0"}, {7.0f, "7.0"}}) {
+        Game::World()->Vehicle()->fuel = fuel;
+        EXPECT_EQ(Parse("$VEHICLE.FUEL$"), shown) << fuel;
+    }
 }
 
 TEST_F(GameUtilsTest, CharacterTokensShowTheStatisticsOfTheStorage)
