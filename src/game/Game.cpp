@@ -51,7 +51,7 @@ Game::~Game() = default;
 
 void Game::Describe(engine::Type<Game>& type)
 {
-    type.Field("Weather", &Game::_weather);
+    type.Field("Weather", &Game::_weather).Field("m_MoneyProto", &Game::m_MoneyProto);
 }
 
 const Ref<Game>& Game::World()

@@ -5,6 +5,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/observables/ObservableProperty.h"
+#include "foundation/prototypes/RefResource.h"
 
 #include <array>
 #include <cstdint>
@@ -96,6 +97,8 @@ public:
     /// The party's place on the world map: x and z of the ground.
     Vector2 m_WorldPos;
     float VehicleCurrentSpeed = 0;
+    /// The item that trade pays with; authored on the game's object.
+    ItemProtoRef m_MoneyProto;
     /// Raised after the fog of war changed.
     Event<> OnFoWChanged;
 

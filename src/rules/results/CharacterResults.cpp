@@ -2,7 +2,10 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "foundation/NotBuiltYet.h"
+#include "game/Game.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/ItemProtos.h"
+#include "rules/items/Weapon.h"
 
 #include <algorithm>
 
@@ -63,14 +66,22 @@ void CharacterResults::Kill(const std::string& proto, int value)
     kills[proto] += value;
 }
 
-void CharacterResults::CheckMoney(const Item&)
+void CharacterResults::CheckMoney(const Item& item)
 {
-    NotBuiltYet("CharacterResults::CheckMoney");
+    const Ref<Game>& game = Game::World();
+    const Shared<ItemProto> money = game ? game->m_MoneyProto.Get() : nullptr;
+    if (money && item.Prototype() == money)
+        AddData(Data::CollectMoney, item.Count());
+    else if (dynamic_cast<const Ammo*>(&item))
+        AddData(Data::CollectAmmo, item.Count());
+    else
+        AddData(Data::Items, item.Count());
 }
 
-void CharacterResults::CheckMoney(const Inventory&)
+void CharacterResults::CheckMoney(const Inventory& inventory)
 {
-    NotBuiltYet("CharacterResults::CheckMoney");
+    for (const Shared<Item>& item : inventory.GetItems())
+        CheckMoney(*item);
 }
 
 std::optional<std::string> CharacterResults::GetBestWeapon() const

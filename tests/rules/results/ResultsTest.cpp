@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
 #include "rules/results/CharacterResults.h"
 #include "rules/results/ExperienceDataHolder.h"
 #include "scene/character/CharacterComponent.h"
@@ -60,6 +62,31 @@ TEST_F(ResultsTest, CountersAndTablesComeBackAsTheyWent)
     EXPECT_EQ(loaded.GetData(CharacterResults::Data::CollectMoney), 2);
     EXPECT_EQ(loaded.GetData(CharacterResults::Data::CollectAmmo), 0);
     EXPECT_EQ(loaded.kills.Count(), 0);
+}
+
+// Pieces taken count as money only when they are of the game's own money prototype.
+TEST_F(ResultsTest, TakenPiecesAreCountedAsMoneyAmmunitionOrItems)
+{
+    const auto item = [](std::string_view record) { return Entity::LoadFromString(record).As<Item>(); };
+    Inventory loot;
+    loot.Add(item(R"({"class": "Item", "count": "50", "proto": "Money"})"));
+    loot.Add(item(R"({"class": "Ammo", "count": "12", "proto": "Round9"})"));
+    loot.Add(item(R"({"class": "Item", "count": "2", "proto": "Twine"})"));
+    const auto counts = [](const CharacterResults& results) {
+        return std::array{results.GetData(CharacterResults::Data::CollectMoney),
+                          results.GetData(CharacterResults::Data::CollectAmmo),
+                          results.GetData(CharacterResults::Data::Items)};
+    };
+
+    CharacterResults withoutMoney;
+    withoutMoney.CheckMoney(loot);
+    EXPECT_EQ(counts(withoutMoney), (std::array<std::int64_t, 3>{0, 12, 52}));
+
+    Game::World()->m_MoneyProto = ItemProtoRef("Entities/Item/Money");
+    CharacterResults results;
+    results.CheckMoney(loot);
+    results.CheckMoney(*loot.GetItems().front());
+    EXPECT_EQ(counts(results), (std::array<std::int64_t, 3>{100, 12, 2}));
 }
 
 TEST_F(ResultsTest, AnAwardOutsideBattleIsGivenAtOnceWithTheBonuses)
