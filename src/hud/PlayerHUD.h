@@ -8,6 +8,7 @@ namespace Zelk {
 
 class DialogHUD;
 class GameLog;
+class TargetInfoPool;
 
 namespace UI::Utils {
 class CanvasesSwitcher;
@@ -20,6 +21,8 @@ public:
     static constexpr engine::Color DefaultWhoopColor{1.0f, 0.86f, 0.42f, 1.0f};
     static constexpr engine::Color RedWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
     static constexpr engine::Color HealWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
+    /// The bars over targets.
+    static constexpr engine::Color DefaultTargetInfoEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
 
     /// The loading screen of a level switch.
     struct LoadingWaitState {
@@ -31,6 +34,7 @@ public:
 
     const Ref<GameLog>& Log() const { return _log; }
     const Ref<DialogHUD>& Dialog() const { return _dialog; }
+    const Ref<TargetInfoPool>& GetTargetInfoPool() const { return _targetInfoPool; }
 
     void ShowLoadingSplash(bool msgOnEnd, bool autoSave, bool shouldUpdate, bool fastForward);
     /// Null while no loading screen shows.
@@ -47,6 +51,7 @@ public:
 private:
     Ref<GameLog> _log;
     Ref<DialogHUD> _dialog;
+    Ref<TargetInfoPool> _targetInfoPool;
 };
 
 } // namespace Zelk

@@ -19,4 +19,16 @@ void PlayerControl::ResetManualTarget()
     NotBuiltYet("PlayerControl::ResetManualTarget");
 }
 
+bool PlayerControl::HasManualTarget() const
+{
+    NotBuiltYet("PlayerControl::HasManualTarget");
+    return false;
+}
+
+bool PlayerControl::HasAlertness() const
+{
+    NotBuiltYet("PlayerControl::HasAlertness");
+    return false;
+}
+
 } // namespace Zelk

@@ -19,6 +19,10 @@ public:
     void LevelOut();
     void Reset();
     void ResetManualTarget();
+    /// While the player aims by hand.
+    bool HasManualTarget() const;
+    /// The player, or a living team mate, has the perk that shows exact hit points.
+    bool HasAlertness() const;
 };
 
 } // namespace Zelk
