@@ -36,6 +36,17 @@ bool PlayerHUD::HasModal() const
     return false;
 }
 
+bool PlayerHUD::HasWaitState() const
+{
+    NotBuiltYet("PlayerHUD::HasWaitState");
+    return false;
+}
+
+void PlayerHUD::PlayUISound(const AudioClipRef&)
+{
+    NotBuiltYet("PlayerHUD::PlayUISound");
+}
+
 void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::string&, bool, bool)
 {
     NotBuiltYet("PlayerHUD::ShowVideo");

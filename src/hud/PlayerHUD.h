@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
+#include "foundation/prototypes/RefResource.h"
 
 namespace Zelk {
 
@@ -30,7 +31,13 @@ public:
         bool shouldUpdate = false;
     };
 
+    /// The HUD's own sounds.
+    struct Sounds {
+        AudioClipRef m_BattleEnd;
+    };
+
     Ref<UI::Utils::CanvasesSwitcher> canvasesSwitcher;
+    Sounds m_Sounds;
 
     const Ref<GameLog>& Log() const { return _log; }
     const Ref<DialogHUD>& Dialog() const { return _dialog; }
@@ -43,6 +50,10 @@ public:
     void ResetHighlightButton();
     void Reset();
     bool HasModal() const;
+    /// Whether a waiting state is current.
+    bool HasWaitState() const;
+    /// Once, on the HUD's own source; nothing without a clip.
+    void PlayUISound(const AudioClipRef& clip);
     void PlayLogMessageSound();
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,

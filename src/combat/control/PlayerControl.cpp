@@ -19,6 +19,11 @@ void PlayerControl::ResetManualTarget()
     NotBuiltYet("PlayerControl::ResetManualTarget");
 }
 
+void PlayerControl::OnEndBattle()
+{
+    NotBuiltYet("PlayerControl::OnEndBattle");
+}
+
 bool PlayerControl::HasManualTarget() const
 {
     NotBuiltYet("PlayerControl::HasManualTarget");

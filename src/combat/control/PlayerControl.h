@@ -19,6 +19,7 @@ public:
     void LevelOut();
     void Reset();
     void ResetManualTarget();
+    void OnEndBattle();
     /// While the player aims by hand.
     bool HasManualTarget() const;
     /// The player, or a living team mate, has the perk that shows exact hit points.

@@ -1,8 +1,8 @@
 #include "foundation/events/GameEvents.h"
 
 #include "combat/control/PlayerControl.h"
-#include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
+#include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/results/CharacterResults.h"
 #include "rules/results/ExperienceDataHolder.h"
@@ -98,11 +98,18 @@ void GameEvents::OnBattleEnd() const
     if (!game)
         return;
     game->experienceDataHolder().OnBattleEnd();
-    NotBuiltYet("CharacterComponent::OnBattleEnd");
-    NotBuiltYet("PlayerControl::OnEndBattle");
-    NotBuiltYet("PlayerHUD::HasWaitState");
     const Ref<PlayerControl> player = game->Player();
     const Ref<CharacterComponent> component = player ? player->GetCharacterComponent() : nullptr;
+    if (component)
+        component->OnBattleEnd();
+    for (const Ref<CharacterComponent>& teamMate : game->GetAllTeamMates()) {
+        if (teamMate)
+            teamMate->OnBattleEnd();
+    }
+    if (player)
+        player->OnEndBattle();
+    if (const Ref<PlayerHUD>& hud = game->HUD(); hud && !hud->HasWaitState())
+        hud->PlayUISound(hud->m_Sounds.m_BattleEnd);
     if (const Shared<Character> character = component ? component->GetCharacter() : nullptr)
         character->results().AddData(CharacterResults::Data::Battles, 1);
 }

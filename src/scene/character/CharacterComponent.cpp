@@ -175,6 +175,11 @@ bool CharacterComponent::IsHuman() const
     return false;
 }
 
+void CharacterComponent::OnBattleEnd()
+{
+    NotBuiltYet("CharacterComponent::OnBattleEnd");
+}
+
 std::string CharacterComponent::GetShortName() const
 {
     NotBuiltYet("CharacterComponent::GetShortName");

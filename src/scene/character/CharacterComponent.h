@@ -48,6 +48,7 @@ public:
     void SetVisible(bool visible);
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
+    void OnBattleEnd();
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
