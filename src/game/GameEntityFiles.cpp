@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
@@ -20,6 +19,7 @@
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
 #include "game/vehicle/VehicleData.h"
+#include "game/worldmap/WorldMap.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "rules/results/ExperienceDataHolder.h"
@@ -76,12 +76,6 @@ Json SerializePlayerStats(const Game& game)
     return stats;
 }
 
-Json SerializeWorldMap()
-{
-    NotBuiltYet("WorldMap::Serialize");
-    return Json::Array();
-}
-
 Json TeamMateNames(const std::vector<Ref<CharacterComponent>>& teamMates)
 {
     Json names = Json::Array();
@@ -100,7 +94,7 @@ Json Game::SerializeHeader() const
     _worldTime->Serialize(header);
     _notebook->Serialize(header.Edit("notebook"));
     _quest->Serialize(header.Edit("quest"));
-    header.Set("worldmap", SerializeWorldMap());
+    header.Set("worldmap", _map->Serialize());
     header.Set("battleExp", _experienceDataHolder->GetBattleExp());
     header.Set("player_ava", _playerAva);
     header.Set("player_name", _playerName);
@@ -134,7 +128,7 @@ void Game::DeserializeHeader(const Json& header)
     _worldTime->Deserialize(header);
     _notebook->Deserialize(header["notebook"]);
     _quest->Deserialize(header["quest"]);
-    NotBuiltYet("WorldMap::Deserialize");
+    _map->Deserialize(header["worldmap"]);
     _battle->Deserialize(header["battle"]);
 
     _071_FIX_freeSkillPonts = header["freeSkill"].AsInt();

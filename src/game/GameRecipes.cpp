@@ -1,7 +1,8 @@
 #include "engine/core/Log.h"
-#include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
+#include "hud/PlayerHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
 #include "rules/crafting/CraftProto.h"
 #include "rules/items/ItemProtos.h"
@@ -73,7 +74,8 @@ void Game::AddRecipe(const Shared<CraftProto>& recipe, bool showMsg)
         if (showMsg)
             Msg(true, "craft.addrecipe", result ? result->Caption() : "");
     }
-    NotBuiltYet("InventoryHUD::InvalidateRecipes");
+    if (_hud && _hud->Inventory())
+        _hud->Inventory()->InvalidateRecipes();
     if (const Shared<Character> player = PlayersRecord())
         player->results().AddData(CharacterResults::Data::Recipes, 1);
 }

@@ -9,6 +9,7 @@ namespace Zelk {
 
 class DialogHUD;
 class GameLog;
+class InventoryHUD;
 class TargetInfoPool;
 
 namespace UI::Utils {
@@ -34,6 +35,7 @@ public:
     /// The HUD's own sounds.
     struct Sounds {
         AudioClipRef m_BattleEnd;
+        AudioClipRef takeItem;
     };
 
     Ref<UI::Utils::CanvasesSwitcher> canvasesSwitcher;
@@ -41,6 +43,7 @@ public:
 
     const Ref<GameLog>& Log() const { return _log; }
     const Ref<DialogHUD>& Dialog() const { return _dialog; }
+    const Ref<InventoryHUD>& Inventory() const { return _inventory; }
     const Ref<TargetInfoPool>& GetTargetInfoPool() const { return _targetInfoPool; }
 
     void ShowLoadingSplash(bool msgOnEnd, bool autoSave, bool shouldUpdate, bool fastForward);
@@ -62,6 +65,7 @@ public:
 private:
     Ref<GameLog> _log;
     Ref<DialogHUD> _dialog;
+    Ref<InventoryHUD> _inventory;
     Ref<TargetInfoPool> _targetInfoPool;
 };
 

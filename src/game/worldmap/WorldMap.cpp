@@ -1,5 +1,6 @@
 #include "game/worldmap/WorldMap.h"
 
+#include "engine/core/Json.h"
 #include "foundation/NotBuiltYet.h"
 
 namespace Zelk {
@@ -7,6 +8,17 @@ namespace Zelk {
 void WorldMap::AddLocation(const std::string&)
 {
     NotBuiltYet("WorldMap::AddLocation");
+}
+
+Json WorldMap::Serialize() const
+{
+    NotBuiltYet("WorldMap::Serialize");
+    return Json::Array();
+}
+
+void WorldMap::Deserialize(const Json&)
+{
+    NotBuiltYet("WorldMap::Deserialize");
 }
 
 } // namespace Zelk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/Prelude.h"
+
 #include <string>
 
 namespace Zelk {
@@ -9,6 +11,10 @@ class WorldMap {
 public:
     /// Makes a level known; ids are kept in lower case.
     void AddLocation(const std::string& id);
+    /// The known locations as an array of ids.
+    Json Serialize() const;
+    /// Replaces the list.
+    void Deserialize(const Json& node);
 };
 
 } // namespace Zelk

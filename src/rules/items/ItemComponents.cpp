@@ -7,6 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
+#include "hud/PlayerHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Consumable.h"
@@ -40,7 +42,9 @@ void ItemComponent::Take(CharacterComponent& taker)
 {
     const Shared<Item> taken = item();
     const Shared<Character> character = taker.GetCharacter();
-    NotBuiltYet("InventoryHUD::IsShown");
+    const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr;
+    if (hud && hud->Inventory() && hud->Inventory()->IsShown())
+        return;
     if (!taken || !character || !taker.TrySteal(taker, taken->fraction))
         return;
 
@@ -52,7 +56,8 @@ void ItemComponent::Take(CharacterComponent& taker)
             Game::World()->Msg(false, "notification.you.item.take", {caption});
         else
             Game::World()->Msg(false, "notification.you.item.take_n", {caption, std::to_string(taken->Count())});
-        NotBuiltYet("PlayerHUD::PlayUISound");
+        if (hud)
+            hud->PlayUISound(hud->m_Sounds.takeItem);
     }
     const bool looted = taken->HasKey(LootedKey);
     character->GetInventory().Add(taken, true);

@@ -1,0 +1,18 @@
+#include "hud/inventory/InventoryHUD.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+bool InventoryHUD::IsShown() const
+{
+    NotBuiltYet("InventoryHUD::IsShown");
+    return false;
+}
+
+void InventoryHUD::InvalidateRecipes()
+{
+    NotBuiltYet("InventoryHUD::InvalidateRecipes");
+}
+
+} // namespace Zelk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+namespace Zelk {
+
+/// The inventory screen with its craft page.
+class InventoryHUD : public engine::Component {
+public:
+    bool IsShown() const;
+    /// The craft page builds its recipe list again.
+    void InvalidateRecipes();
+};
+
+} // namespace Zelk
