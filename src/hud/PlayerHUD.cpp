@@ -47,6 +47,11 @@ void PlayerHUD::PlayUISound(const AudioClipRef&)
     NotBuiltYet("PlayerHUD::PlayUISound");
 }
 
+void PlayerHUD::PlayRandomUISound(const std::vector<AudioClipRef>&)
+{
+    NotBuiltYet("PlayerHUD::PlayRandomUISound");
+}
+
 void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::string&, bool, bool)
 {
     NotBuiltYet("PlayerHUD::ShowVideo");

@@ -35,6 +35,7 @@ public:
     /// The HUD's own sounds.
     struct Sounds {
         AudioClipRef m_BattleEnd;
+        AudioClipRef m_Locked;
         AudioClipRef takeItem;
     };
 
@@ -57,6 +58,8 @@ public:
     bool HasWaitState() const;
     /// Once, on the HUD's own source; nothing without a clip.
     void PlayUISound(const AudioClipRef& clip);
+    /// One of the clips, chosen at random.
+    void PlayRandomUISound(const std::vector<AudioClipRef>& clips);
     void PlayLogMessageSound();
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,

@@ -13,6 +13,7 @@
 #include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
+#include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/Addictions.h"
 #include "rules/containers/Locker.h"
@@ -288,8 +289,8 @@ void DoorComponent::PlayLockedSound()
     const Shared<LockerProto> proto = state ? state->Prototype() : nullptr;
     if (proto && proto->soundLocked.IsValid())
         PlayOn(GetSceneObject(), ClipOf(proto->soundLocked));
-    else
-        NotBuiltYet("PlayerHUD::PlayLockedSound");
+    else if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr)
+        hud->PlayUISound(hud->m_Sounds.m_Locked);
 }
 
 void DoorComponent::Use(CharacterComponent&)
@@ -432,8 +433,8 @@ void ChestComponent::PlayLockedSound()
     const Shared<ChestProto> proto = state ? state->Prototype() : nullptr;
     if (proto && proto->soundLocked.IsValid())
         PlayOn(GetSceneObject(), ClipOf(proto->soundLocked));
-    else
-        NotBuiltYet("PlayerHUD::PlayLockedSound");
+    else if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr)
+        hud->PlayUISound(hud->m_Sounds.m_Locked);
 }
 
 void ChestComponent::LootChest(ChestComponent& component)

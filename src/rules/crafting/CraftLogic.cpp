@@ -5,10 +5,10 @@
 #include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Template.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
+#include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemProtos.h"
@@ -260,8 +260,8 @@ void CraftLogic::Succeed(const CraftProto& recipe, int chance, Slots& slots, con
         const int given = Game::World()->AddExp(experience, false);
         Game::World()->Msg(true, "craft.make", {resultProto->Caption(), std::to_string(given)});
     }
-    if (recipe.soundCreate.IsValid())
-        NotBuiltYet("PlayerHUD::PlaySound");
+    if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr; hud && recipe.soundCreate.IsValid())
+        hud->PlayUISound(recipe.soundCreate);
     if (const Shared<Character> player = PlayersRecord(); player && made)
         player->results().AddData(CharacterResults::Data::Craft, made->Count());
     OnCraftDone(made, CraftStatus::SUCCESS);
@@ -271,8 +271,8 @@ void CraftLogic::Fail(const CraftProto& recipe, Slots& slots)
 {
     // A recipe without ingredients has no slot to lose a piece from; its failure costs nothing.
     const std::vector<int> taking = TakingSlots(recipe, slots);
-    if (recipe.soundFail.IsValid())
-        NotBuiltYet("PlayerHUD::PlaySound");
+    if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr; hud && recipe.soundFail.IsValid())
+        hud->PlayUISound(recipe.soundFail);
     if (!taking.empty()) {
         Shared<Item>& lost = slots[taking[engine::Random::Range(0, static_cast<int>(taking.size()))]];
         if (Game::World() && lost->Prototype())

@@ -2,8 +2,8 @@
 
 #include "combat/battle/Battle.h"
 #include "engine/core/Json.h"
-#include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
+#include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/effects/EffectProto.h"
 #include "rules/inventory/Inventory.h"
@@ -77,8 +77,8 @@ bool UseConsumableHelper::UseConsumable(Slot& slot)
         return true;
 
     const Shared<ConsumableProto> proto = consumable->Prototype();
-    if (!proto->useSounds.empty())
-        NotBuiltYet("PlayerHUD::PlaySound");
+    if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr; hud && !proto->useSounds.empty())
+        hud->PlayRandomUISound(proto->useSounds);
 
     const Shared<ItemProto> wasteProto = proto->waste.Get();
     const Shared<Item> waste = wasteProto ? wasteProto->CreateEntity().As<Item>() : nullptr;
