@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/EntityHolder.h"
 #include "game/Game.h"
 #include "game/services/GameServices.h"
@@ -31,8 +30,8 @@ constexpr std::string_view PlantedChargeAchievement = "CLASSIC";
 
 void PlayBoomSound(const ExplosiveProto& proto)
 {
-    if (!proto.BoomSounds.empty() && PlayersCharacter())
-        NotBuiltYet("CharacterComponent::PlaySound");
+    if (const Ref<CharacterComponent> player = PlayersCharacter(); player && !proto.BoomSounds.empty())
+        player->PlayRandomSound(proto.BoomSounds, 1, CharacterComponent::AudioSourceType::Character);
 }
 
 bool IsSuicidal(const Character& character)
