@@ -4,7 +4,6 @@
 #include "engine/core/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
@@ -66,7 +65,8 @@ Shared<Entity> EntityProto::MakeEntity(std::string_view className)
 {
     const Shared<Entity> entity{std::shared_ptr<Entity>(ClassCreator::Create<Entity>(className))};
     if (!entity) {
-        NotBuiltYet(className);
+        engine::Log::ErrorOnce("The prototype {} makes entities of class {}, which is no registered entity", Name(),
+                               className);
         return nullptr;
     }
     entity->SetPrototype(SharedFrom(this));
