@@ -1,6 +1,8 @@
 #include "hud/PlayerHUD.h"
 
 #include "foundation/NotBuiltYet.h"
+#include "hud/dialogs/PinMenuHUD.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
 
@@ -60,6 +62,12 @@ void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::str
 void PlayerHUD::PlayLogMessageSound()
 {
     NotBuiltYet("PlayerHUD::PlayLogMessageSound");
+}
+
+void PlayerHUD::ShowPocket(CharacterComponent&, Zelk::Inventory&, bool, const std::string&, const Action<>&,
+                           const Ref<CharacterComponent>&)
+{
+    NotBuiltYet("PlayerHUD::ShowPocket");
 }
 
 } // namespace Zelk

@@ -7,9 +7,12 @@
 
 namespace Zelk {
 
+class CharacterComponent;
 class DialogHUD;
 class GameLog;
+class Inventory;
 class InventoryHUD;
+class PinMenuHUD;
 class TargetInfoPool;
 
 namespace UI::Utils {
@@ -64,6 +67,14 @@ public:
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);
+
+    Ref<PinMenuHUD> pinMenu;
+
+    /// The loot or pickpocket screen between the opener's inventory and `pocket`, unless barter is open. In battle the
+    /// opener needs more than 3 action points; otherwise `notify` is called at once.
+    void ShowPocket(CharacterComponent& characterComponent, Zelk::Inventory& pocket, bool steal,
+                    const std::string& fraction, const Action<>& notify,
+                    const Ref<CharacterComponent>& targetCharacter);
 
 private:
     Ref<GameLog> _log;

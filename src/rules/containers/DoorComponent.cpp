@@ -10,10 +10,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
 #include "hud/PlayerHUD.h"
+#include "hud/dialogs/PinMenuHUD.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/Addictions.h"
 #include "rules/containers/Locker.h"
@@ -25,6 +25,7 @@
 #include "rules/results/ExperienceDataHolder.h"
 #include "rules/world/RulesWorld.h"
 #include "scenario/runtime/StateNode.h"
+#include "scene/actions/OpenLockerAction.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/PathCell.h"
 #include "scene/path/Pathfinder.h"
@@ -57,6 +58,18 @@ void RaiseLockEvent(LockerComponent& locker, LockEvent type)
 {
     if (Game::World())
         Game::World()->gameEvents().OnLockInteract(Ref<LockerComponent>(&locker), type);
+}
+
+Ref<PlayerHUD> LockerHUD()
+{
+    return Game::World() ? Game::World()->HUD() : nullptr;
+}
+
+void AskForPin(const PinMenuHUD::PINFunction& answer)
+{
+    const Ref<PlayerHUD> hud = LockerHUD();
+    if (hud && hud->pinMenu)
+        hud->pinMenu->Show(answer);
 }
 
 void ReportHit(const DestructibleProto& proto, int counted)
@@ -293,9 +306,9 @@ void DoorComponent::PlayLockedSound()
         hud->PlayUISound(hud->m_Sounds.m_Locked);
 }
 
-void DoorComponent::Use(CharacterComponent&)
+void DoorComponent::Use(CharacterComponent& character)
 {
-    NotBuiltYet("CharacterComponent::SetAction");
+    character.SetAction(MakeShared<OpenLockerAction>(*this));
 }
 
 void DoorComponent::SwingAndTell()
@@ -316,7 +329,7 @@ void DoorComponent::OnUseEvent(CharacterComponent& user)
         if (character && proto && proto->lockerKey && character->HasItemInHand(proto->lockerKey.Get())) {
             state->lockLevel = 0;
         } else if (state->pinCode != 0) {
-            NotBuiltYet("PlayerHUD::ShowPinDialog");
+            AskForPin(PinMenuHUD::PINFunction(this, &DoorComponent::OnPIN));
             return;
         } else {
             PlayLockedSound();
@@ -484,9 +497,9 @@ void ChestComponent::OnHPChanged(int hitPointsLeft)
     OpenOrClose();
 }
 
-void ChestComponent::Use(CharacterComponent&)
+void ChestComponent::Use(CharacterComponent& character)
 {
-    NotBuiltYet("CharacterComponent::SetAction");
+    character.SetAction(MakeShared<OpenLockerAction>(*this));
 }
 
 void ChestComponent::OnUseEvent(CharacterComponent& user)
@@ -505,7 +518,7 @@ void ChestComponent::OnUseEvent(CharacterComponent& user)
         const Shared<LockerProto> proto = state->Prototype();
         if (!(proto && proto->lockerKey && character->HasItemInHand(proto->lockerKey.Get()))) {
             if (state->pinCode != 0) {
-                NotBuiltYet("PlayerHUD::ShowPinDialog");
+                AskForPin(PinMenuHUD::PINFunction(this, &ChestComponent::OnPIN));
             } else {
                 PlayLockedSound();
                 if (Game::World())
@@ -516,7 +529,7 @@ void ChestComponent::OnUseEvent(CharacterComponent& user)
         }
         state->lockLevel = 0;
     }
-    ShowLoot();
+    ShowLoot(Ref<CharacterComponent>(&user));
 }
 
 void ChestComponent::OnPIN(int code)
@@ -536,13 +549,15 @@ void ChestComponent::OnPIN(int code)
         Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
     }
     state->lockLevel = 0;
-    ShowLoot();
+    ShowLoot(PlayersCharacter());
 }
 
-void ChestComponent::ShowLoot()
+void ChestComponent::ShowLoot(const Ref<CharacterComponent>& opener)
 {
     LootChest(*this);
-    NotBuiltYet("PlayerHUD::ShowPocket");
+    const Ref<PlayerHUD> hud = LockerHUD();
+    if (const Shared<Chest> state = chest(); hud && opener && state)
+        hud->ShowPocket(*opener, state->Inventory(), false, state->fraction, nullptr, nullptr);
     RaiseLockEvent(*this, LockEvent::LockOpen);
 }
 

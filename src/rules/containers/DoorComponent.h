@@ -65,6 +65,8 @@ protected:
 /// A door: it swings through its `Openable`, and blocks its doorway while shut.
 class DoorComponent : public LockerComponent {
 public:
+    class OpenLockerAction;
+
     /// Reads the authored entity on first use.
     Shared<Door> door() const;
 
@@ -99,6 +101,8 @@ private:
 /// A chest: it holds loot behind an optional lock.
 class ChestComponent : public LockerComponent {
 public:
+    class OpenLockerAction;
+
     Shared<Chest> chest() const;
 
     void OpenOrClose();
@@ -122,7 +126,8 @@ protected:
     void Update() override;
 
 private:
-    void ShowLoot();
+    /// The loot screen opens for the opener, when there is one.
+    void ShowLoot(const Ref<CharacterComponent>& opener);
 
     Ref<Openable> _openable;
     bool m_Init = false;

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
@@ -18,6 +17,8 @@
 #include "rules/items/ItemProtos.h"
 #include "rules/prototypes/DestructibleProtos.h"
 #include "scenario/runtime/StateNode.h"
+#include "scene/actions/FishAction.h"
+#include "scene/actions/UseAction.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/PathCell.h"
 #include "scene/path/Pathfinder.h"
@@ -42,9 +43,9 @@ Shared<Interactive> InteractiveComponent::interactive() const
     return GetEntity().As<Interactive>();
 }
 
-void InteractiveComponent::Use(CharacterComponent&)
+void InteractiveComponent::Use(CharacterComponent& character)
 {
-    NotBuiltYet("CharacterComponent::SetAction");
+    character.SetAction(MakeShared<UseAction>(*this));
 }
 
 void InteractiveComponent::OnInfo()
@@ -176,7 +177,7 @@ void FishingComponent::Use(CharacterComponent& character)
     const Shared<Character> fisher = character.GetCharacter();
     const Shared<Item>& held = fisher ? fisher->MainItem[fisher->MainItemIndex] : nullptr;
     if (held && held->Entity::Prototype().Is<FishingRodProto>()) {
-        NotBuiltYet("CharacterComponent::SetAction");
+        character.SetAction(MakeShared<FishAction>(*this));
         return;
     }
     if (Game::World())

@@ -9,6 +9,8 @@ class Interactive;
 /// A scripted object of a level. Its prototype's graph runs when it first comes alive, on every use and on Info.
 class InteractiveComponent : public BehaviorComponent {
 public:
+    class UseAction;
+
     /// Null when the entity is missing or no `Interactive`.
     Shared<Interactive> interactive() const;
 
@@ -46,6 +48,8 @@ private:
 /// A fishing place: using it needs a rod in the active hand.
 class FishingComponent : public InteractiveComponent {
 public:
+    class FishAction;
+
     Shared<Interactive> fishing() const;
 
     void Use(CharacterComponent& character) override;

@@ -10,6 +10,8 @@ class Item;
 /// An item lying in a level, which a character can pick up.
 class ItemComponent : public EntityComponent {
 public:
+    class TakeAction;
+
     /// Null when the entity is missing or no item.
     Shared<Item> item() const;
 

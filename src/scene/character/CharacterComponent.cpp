@@ -297,4 +297,9 @@ void CharacterComponent::RagdollDebugForce(const Vector3& force)
               engine::Text::FromFloat(force.z));
 }
 
+void CharacterComponent::SetAction(const Shared<CharacterAction>&)
+{
+    NotBuiltYet("CharacterComponent::SetAction");
+}
+
 } // namespace Zelk

@@ -16,6 +16,7 @@ class EffectProto;
 class Item;
 enum class DamageTypeParam : std::int32_t;
 class CharacterSkeleton;
+class CharacterAction;
 
 /// A character in a level: its body, its actions and its part in the party.
 class CharacterComponent : public BehaviorComponent {
@@ -105,6 +106,8 @@ public:
     void ShowBloodBlob();
     /// A developer's push: the body goes limp and the hips take the blow.
     void RagdollDebugForce(const Vector3& force);
+    /// The character's one queued action, activated at once; null clears it.
+    void SetAction(const Shared<CharacterAction>& action);
 };
 
 } // namespace Zelk

@@ -1,0 +1,12 @@
+#include "hud/dialogs/PinMenuHUD.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void PinMenuHUD::Show(const PINFunction&)
+{
+    NotBuiltYet("PinMenuHUD::Show");
+}
+
+} // namespace Zelk

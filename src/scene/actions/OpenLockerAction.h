@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rules/containers/DoorComponent.h"
+#include "scene/actions/CharacterAction.h"
+
+namespace Zelk {
+
+/// Walks to the door and tries to swing it.
+class DoorComponent::OpenLockerAction : public CharacterAction {
+public:
+    explicit OpenLockerAction(DoorComponent& door) : target(&door) { _activationRange = 0; }
+
+    Ref<DoorComponent> target;
+};
+
+/// Walks to the chest and tries to loot it; its activation range is set when it is activated.
+class ChestComponent::OpenLockerAction : public CharacterAction {
+public:
+    explicit OpenLockerAction(ChestComponent& chest) : target(&chest) {}
+
+    Ref<ChestComponent> target;
+};
+
+} // namespace Zelk
