@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
 #include "hud/PlayerHUD.h"
 #include "hud/inventory/InventoryHUD.h"
@@ -16,6 +15,7 @@
 #include "rules/items/ItemProtos.h"
 #include "rules/items/WeaponProto.h"
 #include "rules/results/CharacterResults.h"
+#include "scene/actions/TakeAction.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 
@@ -33,9 +33,9 @@ Shared<Item> ItemComponent::item() const
     return GetEntity().As<Item>();
 }
 
-void ItemComponent::Use(CharacterComponent&)
+void ItemComponent::Use(CharacterComponent& character)
 {
-    NotBuiltYet("CharacterComponent::SetAction");
+    character.SetAction(MakeShared<TakeAction>(*this));
 }
 
 void ItemComponent::Take(CharacterComponent& taker)
