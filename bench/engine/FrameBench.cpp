@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <limits>
 
 using namespace bench;
 using namespace engine;
@@ -14,9 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int Population = 10'000;
-/// Each figure of a comparison is measured this often, taking turns with its baseline, so that a machine that gets
-/// busier on the way weighs on both.
-constexpr int Turns = 3;
 
 class Counting : public Component {
     void Update() override { ++_count; }
@@ -36,21 +32,6 @@ struct BareCounter : Steppable {
 
     int count = 0;
 };
-
-struct Comparison {
-    double figure = std::numeric_limits<double>::infinity();
-    double baseline = std::numeric_limits<double>::infinity();
-};
-
-Comparison MeasureByTurns(const std::function<void()>& work, const std::function<void()>& baseline)
-{
-    Comparison best;
-    for (int turn = 0; turn < Turns; ++turn) {
-        best.figure = std::min(best.figure, Measure(work));
-        best.baseline = std::min(best.baseline, Measure(baseline));
-    }
-    return best;
-}
 
 /// Four groups of 10,000 objects with a component each. Only active groups are updated.
 template<class T>

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <random>
 
 using namespace bench;
@@ -24,8 +23,6 @@ constexpr int QueryCount = 100;
 constexpr int WalkerId = 1;
 constexpr int Unbounded = 1 << 30;
 constexpr std::uint32_t Seed = 20261228;
-/// The two sides of a comparison are measured by turns, so that a busy moment of the machine weighs on both.
-constexpr int Turns = 3;
 
 struct Query {
     PathCell from;
@@ -146,21 +143,6 @@ private:
     std::vector<std::size_t> _predecessors;
     std::vector<int> _distances;
 };
-
-struct Comparison {
-    double figure = std::numeric_limits<double>::infinity();
-    double baseline = std::numeric_limits<double>::infinity();
-};
-
-Comparison MeasureByTurns(const std::function<void()>& work, const std::function<void()>& baseline)
-{
-    Comparison best;
-    for (int turn = 0; turn < Turns; ++turn) {
-        best.figure = std::min(best.figure, Measure(work));
-        best.baseline = std::min(best.baseline, Measure(baseline));
-    }
-    return best;
-}
 
 std::function<void()> ShortQuery(int size)
 {

@@ -14,6 +14,7 @@ namespace {
 constexpr double ShortestRound = 0.002;
 constexpr double TimeForRounds = 0.4;
 constexpr int FewestRounds = 3;
+constexpr int ComparisonTurns = 3;
 
 int goalsMet = 0;
 int goalsMissed = 0;
@@ -62,6 +63,17 @@ double Measure(const std::function<void()>& prepare, const std::function<void()>
         prepare();
         return TimeCalls(work, 1);
     });
+}
+
+Comparison MeasureByTurns(const std::function<void()>& work, const std::function<void()>& baseline)
+{
+    constexpr double Unmeasured = std::numeric_limits<double>::infinity();
+    Comparison best{Unmeasured, Unmeasured};
+    for (int turn = 0; turn < ComparisonTurns; ++turn) {
+        best.figure = std::min(best.figure, Measure(work));
+        best.baseline = std::min(best.baseline, Measure(baseline));
+    }
+    return best;
 }
 
 Goal& Goal::Seconds(double seconds)

@@ -23,6 +23,15 @@ double Measure(const std::function<void()>& work);
 /// The same for work that uses something up. `prepare` runs before each call and is not timed.
 double Measure(const std::function<void()>& prepare, const std::function<void()>& work);
 
+/// The best seconds of a figure and of its baseline.
+struct Comparison {
+    double figure = 0;
+    double baseline = 0;
+};
+
+/// Measures the two sides of a comparison by turns, so that a machine that gets busier on the way weighs on both.
+Comparison MeasureByTurns(const std::function<void()>& work, const std::function<void()>& baseline);
+
 /// One line of the report: a figure, then what it is held to.
 class Goal {
 public:
