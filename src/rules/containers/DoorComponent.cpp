@@ -96,6 +96,15 @@ Shared<engine::AudioClip> ClipOf(const AudioClipRef& sound)
     return sound.IsValid() ? sound.Get() : nullptr;
 }
 
+/// The lock's own sound on the object, or the interface's when the lock has none.
+void PlayLockedOn(SceneObject& object, const Shared<LockerProto>& proto)
+{
+    if (proto && proto->soundLocked.IsValid())
+        PlayOn(object, ClipOf(proto->soundLocked));
+    else if (const Ref<PlayerHUD> hud = LockerHUD())
+        hud->PlayUISound(hud->m_Sounds.m_Locked);
+}
+
 void PlaceBoom(const DestructibleProto& proto, const Transform& where)
 {
     Shared<engine::Template> boom = proto.Boom.IsValid() ? proto.Boom.Get() : nullptr;
@@ -299,11 +308,7 @@ bool DoorComponent::HasLockPoint(const Vector3& position) const
 void DoorComponent::PlayLockedSound()
 {
     const Shared<Door> state = door();
-    const Shared<LockerProto> proto = state ? state->Prototype() : nullptr;
-    if (proto && proto->soundLocked.IsValid())
-        PlayOn(GetSceneObject(), ClipOf(proto->soundLocked));
-    else if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr)
-        hud->PlayUISound(hud->m_Sounds.m_Locked);
+    PlayLockedOn(GetSceneObject(), state ? state->Prototype() : nullptr);
 }
 
 void DoorComponent::Use(CharacterComponent& character)
@@ -443,11 +448,7 @@ void ChestComponent::PlayLootingSound()
 void ChestComponent::PlayLockedSound()
 {
     const Shared<Chest> state = chest();
-    const Shared<ChestProto> proto = state ? state->Prototype() : nullptr;
-    if (proto && proto->soundLocked.IsValid())
-        PlayOn(GetSceneObject(), ClipOf(proto->soundLocked));
-    else if (const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr)
-        hud->PlayUISound(hud->m_Sounds.m_Locked);
+    PlayLockedOn(GetSceneObject(), state ? state->Prototype() : nullptr);
 }
 
 void ChestComponent::LootChest(ChestComponent& component)
