@@ -320,6 +320,7 @@ private:
     void OnApplicationQuit();
 
     void ApplyCommandLine();
+    void StopLevelActivity();
     void LeaveLevel();
     void AbandonLevelLoad();
     void SaveLeftLevel(const std::string& levelName);

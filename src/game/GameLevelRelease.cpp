@@ -96,17 +96,8 @@ void Game::ReleaseLevelResources()
 void Game::ReleaseCurrentLevel()
 {
     Log::Info("<color=green>ClearLevelData</color>");
-    if (_hud && _hud->Dialog() && _hud->Dialog()->IsOpen())
-        _hud->Dialog()->End();
-    _battle->UnRegisterAll();
-    GetAllTeamMatesNoAlloc(_teamMatesTemp);
-    for (const Ref<CharacterComponent>& mate : _teamMatesTemp)
-        mate->OnLevelOut();
-    _teamMatesTemp.clear();
+    StopLevelActivity();
     const Ref<PlayerControl> player = Player();
-    if (player)
-        player->SkipTurn(false);
-    engine::RenderSettings::Current().fog = false;
     Reset();
     _battle->Reset();
     ClearItems(EntityComponent::SaveMask::Player);

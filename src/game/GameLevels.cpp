@@ -112,8 +112,8 @@ void Game::AbandonLevelLoad()
     _isLevelLoading = false;
 }
 
-// The party lets go of the old level: no dialog, no battle, no turn, and the loading screen over it all.
-void Game::LeaveLevel()
+// No dialog, no battle, no turn and no fog go on past the level they belong to.
+void Game::StopLevelActivity()
 {
     if (_hud && _hud->Dialog() && _hud->Dialog()->IsOpen())
         _hud->Dialog()->End();
@@ -125,6 +125,12 @@ void Game::LeaveLevel()
     if (const Ref<PlayerControl> player = Player())
         player->SkipTurn(false);
     engine::RenderSettings::Current().fog = false;
+}
+
+// The party lets go of the old level, with the loading screen over it all.
+void Game::LeaveLevel()
+{
+    StopLevelActivity();
     if (_hud) {
         _hud->ShowLoadingSplash(false, _autoSave, false, false);
         _hud->ResetHighlightButton();
