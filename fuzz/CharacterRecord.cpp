@@ -2,12 +2,11 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Json.h"
 #include "engine/core/Type.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "frontend/Launch.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
 #include "support/EngineTest.h"
+#include "support/FreshGame.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,14 +20,8 @@ template const engine::TypeInfo& engine::TypeOf<engine::MotionSource>();
 namespace {
 
 struct RunningGame {
-    RunningGame()
-    {
-        RegisterGameClasses();
-        ResetGame();
-        engine::Scene::Create("Game")->AddComponent<Game>();
-    }
-
     engine::test::FreshEngine engine;
+    test::FreshGame game;
 };
 
 } // namespace

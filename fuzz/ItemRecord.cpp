@@ -5,14 +5,13 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Json.h"
 #include "engine/core/Type.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "frontend/Launch.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
 #include "support/EngineTest.h"
+#include "support/FreshGame.h"
 
 #include <array>
 #include <cstdint>
@@ -28,14 +27,8 @@ template const engine::TypeInfo& engine::TypeOf<engine::MotionSource>();
 namespace {
 
 struct RunningGame {
-    RunningGame()
-    {
-        RegisterGameClasses();
-        ResetGame();
-        engine::Scene::Create("Game")->AddComponent<Game>();
-    }
-
     engine::test::FreshEngine engine;
+    test::FreshGame game;
 };
 
 constexpr std::array<std::string_view, 14> EntityClasses = {
