@@ -4,15 +4,19 @@
 #include "foundation/text/Localization.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
+#include "game/weather/Weather.h"
 
 namespace Zelk::test {
 
-FreshGame::FreshGame()
+FreshGame::FreshGame(Weather weather)
 {
     RegisterGameClasses();
     ResetGame();
     Localization::Setup("en", true);
-    engine::Scene::Create("Game")->AddComponent<Game>();
+    const Ref<SceneObject> game = engine::Scene::Create("Game");
+    if (weather == Weather::With)
+        game->AddComponent<Zelk::Weather>();
+    game->AddComponent<Game>();
 }
 
 FreshGame::~FreshGame()

@@ -2,6 +2,7 @@
 
 #include "foundation/Prelude.h"
 #include "support/EngineTest.h"
+#include "support/FreshGame.h"
 
 namespace Zelk::test {
 
@@ -9,10 +10,12 @@ namespace Zelk::test {
 class GameTest : public engine::test::EngineTest {
 protected:
     GameTest();
-    ~GameTest() override;
 
     /// Starts a graph that is given as its "states", at the first of them.
     void Play(std::string_view states, const Ref<SceneObject>& owner);
+
+private:
+    FreshGame _game;
 };
 
 } // namespace Zelk::test
