@@ -96,6 +96,11 @@ Shared<engine::AudioClip> ClipOf(const AudioClipRef& sound)
     return sound.IsValid() ? sound.Get() : nullptr;
 }
 
+bool HoldsKeyOf(const Character& character, const Shared<LockerProto>& proto)
+{
+    return proto && proto->lockerKey && character.HasItemInHand(proto->lockerKey.Get());
+}
+
 /// The lock's own sound on the object, or the interface's when the lock has none.
 void PlayLockedOn(SceneObject& object, const Shared<LockerProto>& proto)
 {
@@ -330,8 +335,7 @@ void DoorComponent::OnUseEvent(CharacterComponent& user)
         return;
     if (state->IsLocked()) {
         const Shared<Character> character = user.GetCharacter();
-        const Shared<LockerProto> proto = state->Prototype();
-        if (character && proto && proto->lockerKey && character->HasItemInHand(proto->lockerKey.Get())) {
+        if (character && HoldsKeyOf(*character, state->Prototype())) {
             state->lockLevel = 0;
         } else if (state->pinCode != 0) {
             AskForPin(PinMenuHUD::PINFunction(this, &DoorComponent::OnPIN));
@@ -516,8 +520,7 @@ void ChestComponent::OnUseEvent(CharacterComponent& user)
         return;
     }
     if (state->IsLocked()) {
-        const Shared<LockerProto> proto = state->Prototype();
-        if (!(proto && proto->lockerKey && character->HasItemInHand(proto->lockerKey.Get()))) {
+        if (!HoldsKeyOf(*character, state->Prototype())) {
             if (state->pinCode != 0) {
                 AskForPin(PinMenuHUD::PINFunction(this, &ChestComponent::OnPIN));
             } else {
