@@ -2,19 +2,72 @@
 
 #include "combat/control/PlayerControl.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "scene/actions/CharacterAction.h"
 #include "scene/body/CharacterSkeleton.h"
+#include "scene/body/HeadLookSolver.h"
+#include "scene/body/WeaponLink.h"
+#include "scene/control/CharacterControl.h"
 #include "scene/path/PathCell.h"
+#include "scene/ragdoll/CharacterRagdoll.h"
 
 namespace Zelk {
+
+std::vector<Node> CharacterComponent::_checkCollisionIntersected = [] {
+    std::vector<Node> nodes;
+    nodes.reserve(3);
+    return nodes;
+}();
+double CharacterComponent::_lastTime = 0;
+
+void CharacterComponent::Describe(engine::Type<CharacterComponent>&) {}
+
+CharacterComponent::CharacterComponent() = default;
+
+CharacterComponent::~CharacterComponent() = default;
+
+void CharacterComponent::Start()
+{
+    BehaviorComponent::Start();
+}
+
+void CharacterComponent::OnEnable()
+{
+    BehaviorComponent::OnEnable();
+}
+
+void CharacterComponent::OnDisable()
+{
+    BehaviorComponent::OnDisable();
+}
+
+void CharacterComponent::OnDestroy()
+{
+    BehaviorComponent::OnDestroy();
+}
+
+void CharacterComponent::Update() {}
+
+void CharacterComponent::LateUpdate() {}
+
+void CharacterComponent::Deactivate()
+{
+    BehaviorComponent::Deactivate();
+}
+
+void CharacterComponent::OnSerialize(Json&) {}
+
+void CharacterComponent::OnDeserialized(const Json&) {}
 
 bool CharacterComponent::IsPlayer() const
 {

@@ -2,23 +2,43 @@
 
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/prototypes/RefResource.h"
+#include "rules/items/ShotMode.h"
+#include "rules/prototypes/CreatureProto.h"
+#include "scene/body/AnimParam.h"
+#include "scene/body/AnimTurnHelper.h"
+#include "scene/path/Node.h"
+#include "scene/path/PathCell.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
 
 namespace engine {
 class Animator;
-}
+class AudioSource;
+class Collider;
+} // namespace engine
 
 namespace Zelk {
 
 class Character;
-class EffectProto;
-class Item;
-enum class DamageTypeParam : std::int32_t;
-class CharacterSkeleton;
 class CharacterAction;
+class CharacterControl;
+class CharacterRagdoll;
+class CharacterSkeleton;
+class EffectProto;
+class HeadLookSolver;
+class Item;
+class WeaponLink;
+enum class DamageTypeParam : std::int32_t;
 
-/// A character in a level: its body, its actions and its part in the party.
+/// A character in a level: its body, its actions and its part in the party. One class, spread over files by topic:
+/// the life cycle and queries here and in CharacterLife.cpp, actions in CharacterActions.cpp, CharacterLoot.cpp and
+/// CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp, the body in
+/// CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp, the AI's settings in CharacterAI.cpp and
+/// fighting in CharacterCombat.cpp.
 class CharacterComponent : public BehaviorComponent {
 public:
     /// The body part that an attack is aimed at; `None` for an ordinary attack.
@@ -26,30 +46,196 @@ public:
     NESTED_NAMED_ENUM(BodyPart, None = 0, Head = 1, LeftHand = 2, RightHand = 4, LeftLeg = 8, RightLeg = 16);
     NESTED_FLAG_ENUM(BodyPart);
     NESTED_NAMED_ENUM(AudioSourceType, Character, CharacterLoop, Weapon);
+    /// `Regular` went to bed through its animation; `Force` was laid in the bed pose at once.
+    NESTED_NAMED_ENUM(SleepMode, None, Regular, Force);
 
+    /// What the next "Use" animation event runs.
+    using UseCallabck = Action<>;
+
+    struct LastAttackResult {
+        Ref<ITargetable> target;
+        bool hit = false;
+    };
+
+    /// A stick's or the keys' request to move, in screen axes.
+    struct DirectionalMovement {
+        float x = 0;
+        float y = 0;
+    };
+
+    /// The state of a vehicle's drive along its curve on the world map.
+    struct VehiclePath {
+        std::vector<Vector3> points;
+        int currentNode = -1;
+        float distance = 0;
+    };
+
+    static constexpr float WHOOP_POPUP_WAIT_TIME = 0.5f;
+    static constexpr float WHOOP_POOUO_TIME_DIFFERENCE = 1.0f;
+
+    // ----- Binding, queries and life cycle: CharacterComponent.cpp, CharacterLife.cpp
+
+    static void Describe(engine::Type<CharacterComponent>& type);
+    CharacterComponent();
+    ~CharacterComponent() override;
+
+    /// The bound entity; creates and binds a new `Character` when none is bound. Null when it is of another kind.
+    Shared<Character> GetCharacter() const;
     bool IsPlayer() const;
     bool IsTeamMate() const;
+    bool IsPlayerOrTeammate() const;
+    /// Team mates count as AI.
+    bool IsAi() const;
+    bool IsHuman() const;
+    bool IsSmallCreature() const;
+    bool IsMale() const;
+    /// "" for a male, "_fm" otherwise: the suffix of gendered text keys.
+    std::string GetGenderPostID() const;
+    /// The player's name for the player; otherwise the name that the entity's keywords or its prototype give.
+    std::string GetShortName() const;
+    bool HasKnownName() const;
+    std::string GetKnownName() const;
     /// Its animation is there and its set-up has run.
     bool IsInited() const;
-    bool IsDead() const;
-    bool IsMoving() const;
     bool IsInDistance(const Vector3& position, int squaredDistance) const;
     /// Marks the grid cells that it stands on.
     int GetPathId() const;
+    PathCell GetCell() const { return _cell; }
+    bool HasAction() const;
+    /// The queued action picks a lock or works on a target.
+    bool IsSpecialOrderActive() const;
+    bool InIdleState() const;
+    bool InSleepState() const { return _sleep != SleepMode::None; }
+    bool InSleep() const;
+    bool InSleepTransition() const;
     /// The player and the team mates travel with the player's file.
     SaveMask GetMask() const override;
+    /// Grid distance: the horizontal distance plus a half, halved and truncated.
+    static unsigned GetTargetDistance(const Vector3& from, const Vector3& target);
+    unsigned GetTargetDistance(const Vector3& target) const;
 
-    void OnLevelOut();
-    void OnLevelIn();
+    Ref<CharacterControl> GetController() const { return Controller; }
+    void SetController(Ref<CharacterControl> controller) { Controller = std::move(controller); }
+    /// The bone links of the model; null before the model is there.
+    Ref<CharacterSkeleton> GetSkeleton() const;
+    Ref<engine::Animator> GetAnimator() const;
+    Ref<engine::Animator> GetAnimation() const { return GetAnimator(); }
+    Ref<Transform> CameraTarget() const;
+    const std::vector<Node>& Path() const { return _path; }
+    float MoveSpeed() const { return _moveSpeed; }
+    bool ForceRun() const { return _forceRun; }
+    void SetForceRun(bool value) { _forceRun = value; }
+    bool CanFollowThis() const { return _canFollowThis; }
+    void SetCanFollowThis(bool value) { _canFollowThis = value; }
+    bool CloseBackpackByScript() const { return _closeBackpackByScript; }
+    void SetCloseBackpackByScript(bool value) { _closeBackpackByScript = value; }
+    const Vector3& HeadLookTarget() const { return _headLookTarget; }
+    void SetHeadLookTarget(const Vector3& value) { _headLookTarget = value; }
+    const Quaternion& DestinationOrientation() const { return _destinationOrientation; }
+    void SetDestinationOrientation(const Quaternion& value);
+    void setCustomSpeed(float speed) { _customSpeed = speed; }
+    void SetupMoveMultiplier(float multiplier) { _moveMultiplier = multiplier; }
+    void EnableRandomIdle(bool enable) { _hasAnimParamRandomIdle = enable; }
+    void PreventRotation(bool value) { _preventRotation = value; }
+    /// The running animation has reported that it is ready.
+    void AnimReady() { _waitAnimation = false; }
+
+    void InvalidateController();
+    void InvalidateAllSlots(bool shouldInvalidateWeapons);
+    /// Takes the grid cell under the character.
+    void Cell();
+    void UnCell();
     /// Takes its place in the level again where it stands.
     void ReSpawn();
-    void Stop(bool keepAnimation);
-    void InvalidateWeapon(bool playAnim);
-    void Heal(int amount, bool showNothing);
+    void Spawn();
     void SetVisible(bool visible);
+    void EnableSelection(bool value);
+    /// Sets the layer of the root's object and of everything below it.
+    static void MoveToLayer(Transform& root, int layer);
+    void Cleanup();
+    void OnLevelIn();
+    void OnLevelOut();
+    void Release();
+    void Deactivate() override;
+    void OnSerialize(Json& node) override;
+    void OnDeserialized(const Json& node) override;
+    /// The world clock's tick: effects run and the character record ages by `delta` seconds.
+    void GameUpdate(float delta);
+
+    // ----- Controller and action (4.102, 4.103): CharacterActions.cpp
+
+    /// The character's one queued action, activated at once; null clears it.
+    void SetAction(const Shared<CharacterAction>& action);
+    void StopAction();
+
+    // ----- Looting, dropping and consumables (4.104): CharacterLoot.cpp
+
+    /// Drops a carried item at the character's feet.
+    void DropItem(const Shared<Item>& item);
+    /// Rolls the effect's chance and begins it.
+    void StartEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
+
+    // ----- Stealing and communication (4.105): CharacterCommunication.cpp
+
+    /// False when someone of the faction saw the theft.
+    bool TrySteal(CharacterComponent& thief, const std::string& fraction);
+    void CloseCommunication();
+
+    // ----- Walking (4.106, 4.107): CharacterMovement.cpp, CharacterObstacles.cpp
+
+    bool IsMoving() const;
+    bool HasPath() const { return !_path.empty(); }
+    bool HasDirectionalMove() const;
+    void Stop(bool keepAnimation);
+    /// Snaps the character onto its grid cell.
+    void SnapToCell();
+    /// Moves its occupation of the walk grid to the cell (x, y).
+    void SetCell(int x, int y, bool moving);
+    /// Starts pursuing the attacker.
+    void HotPursuit(CharacterComponent& attacker);
+
+    // ----- Body and appearance (4.110): CharacterAppearance.cpp
+
+    void InvalidateWeapon(bool playAnim);
+    void InitAppearance();
+
+    // ----- Animation and head look (4.111, 4.112): CharacterAnimation.cpp
+
+    void PlayAnim(const std::string& anim);
+    void SetTrigger(const std::string& trigger);
+
+    // ----- Sounds (4.113): CharacterSounds.cpp
+
+    void PlayRandomSound(const std::vector<AudioClipRef>& sounds, float volume, AudioSourceType type);
+
+    // ----- The AI's settings (4.115): CharacterAI.cpp
+
+    /// The "__AI_BEHAVIOR" keyword as a number, else the prototype's behaviour.
+    int AiBehavior() const;
+    void SetAICheckDropWeapon(bool value);
+    void ResetAIBattleData();
+
+    // ----- Fighting: CharacterCombat.cpp
+
+    bool IsDead() const;
+    void Heal(int amount, bool showNothing);
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
     void OnBattleEnd();
+    /// A floating text over the character.
+    void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
+    /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
+    int ChanceToHit(const ITargetable& target, int addChance, bool headshot) const;
+    /// A roll between the least and the greatest damage.
+    int GetDice(int damageMin, int damageMax);
+    static bool GetDiceBool();
+    /// A hit at the torso, without burst or critical.
+    void Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn, DamageTypeParam type,
+                int panicChance);
+    /// The blood pool is due once the death animation has ended.
+    void ShowBloodBlob();
+    /// A developer's push: the body goes limp and the hips take the blow.
+    void RagdollDebugForce(const Vector3& force);
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
@@ -63,51 +249,125 @@ public:
     PathCell TargetCell() const override;
     int TargetID() const override;
 
-    /// Null when the entity is no character.
-    Shared<Character> GetCharacter() const;
-    /// A floating text over the character.
-    void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
-    bool IsHuman() const;
-    /// The player's name for the player; otherwise the name that the entity's keywords or its prototype give.
-    std::string GetShortName() const;
-    /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
-    int ChanceToHit(const ITargetable& target, int addChance, bool headshot) const;
-    void PlayAnim(const std::string& anim);
-    bool InIdleState() const;
+    // Fields that other parts of the game read and write directly.
+    bool InDialog = false;
+    /// Waits for a world event; keeps `ToBattle` from being cleared.
+    bool InWaiting = false;
+    /// Entering the battle stance.
+    bool ToBattle = false;
+    bool mMoving = false;
+    bool movementWaitUse = false;
+    bool discardMovementWaitUse = false;
+    DirectionalMovement directioanlRequest;
+    /// Real time at which the next random idle may play; 0 once a played animation reset it.
+    double lastRandomIdleTimer = 0;
+    Ref<ITargetable> mTarget;
+    Aim mAim = Aim::Torso;
 
-    // Called by the item rules.
-    /// False when someone of the faction saw the theft.
-    bool TrySteal(CharacterComponent& thief, const std::string& fraction);
-    /// Drops a carried item at the character's feet.
-    void DropItem(const Shared<Item>& item);
-    /// Rolls the effect's chance and begins it.
-    void StartEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
-    void SetTrigger(const std::string& trigger);
-    /// Snaps the character onto its grid cell.
-    void SnapToCell();
-    /// Moves its occupation of the walk grid to the cell (x, y).
-    void SetCell(int x, int y, bool moving);
-    /// Starts pursuing the attacker.
-    void HotPursuit(CharacterComponent& attacker);
-    /// A roll between the least and the greatest damage.
-    int GetDice(int damageMin, int damageMax);
-    /// A hit at the torso, without burst or critical.
-    void Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn, DamageTypeParam type,
-                int panicChance);
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void LateUpdate() override;
 
-    /// The bone links of the model; null before the model is there.
-    Ref<CharacterSkeleton> GetSkeleton() const;
-    Ref<engine::Animator> GetAnimator() const;
-    /// Sets the layer of the root's object and of everything below it.
-    static void MoveToLayer(Transform& root, int layer);
-    static bool GetDiceBool();
-    void PlayRandomSound(const std::vector<AudioClipRef>& sounds, float volume, AudioSourceType type);
-    /// The blood pool is due once the death animation has ended.
-    void ShowBloodBlob();
-    /// A developer's push: the body goes limp and the hips take the blow.
-    void RagdollDebugForce(const Vector3& force);
-    /// The character's one queued action, activated at once; null clears it.
-    void SetAction(const Shared<CharacterAction>& action);
+private:
+    static std::vector<Node> _checkCollisionIntersected;
+    static double _lastTime;
+
+    void FinalizeStart();
+    void RandomIdleStep();
+    void FaceAttackTarget();
+    void ShowBloodBlobWhenDown();
+
+    // Binding, controller and action.
+    Ref<CharacterControl> Controller;
+    Shared<CharacterAction> _action;
+    UseCallabck _useCallback;
+    bool _isInited = false;
+    bool _spawn = false;
+    std::vector<Ref<CharacterComponent>> _charactersInRange;
+    bool _closeBackpackByScript = false;
+    bool _canFollowThis = true;
+    SleepMode _sleep = SleepMode::None;
+
+    // Found at start.
+    Ref<engine::Animator> _animation;
+    Ref<CharacterSkeleton> _skeleton;
+    Ref<engine::Collider> _collider;
+    Ref<Transform> _transform;
+
+    // Movement and grid.
+    std::vector<Node> _path;
+    Vector3 _destinationPosition{0};
+    Quaternion _destinationOrientation = engine::NoRotation;
+    PathCell _cell;
+    float _moveSpeed = 0;
+    float _moveSpeedDesired = 0;
+    bool _running = false;
+    bool _forceRun = false;
+    float _customSpeed = -1.0f;
+    float _speedMultiplier = 1.0f;
+    float _moveMultiplier = 1.0f;
+    VehiclePath _vPath;
+    AnimTurnHelper _turnHelper;
+    bool _preventRotation = false;
+
+    // Animator state.
+    std::vector<engine::AnimatorParameter> _parameters;
+    bool _hasBattleOut = false;
+    bool _hasAnimParamDodge = false;
+    bool _hasAnimParamRandomIdle = false;
+    bool _hasAnimParamWeaponType = false;
+    bool _hasAnimParamShield = false;
+    bool _hasAnimParamHasDestinationDistance = false;
+    bool _hasWaitAnimation = false;
+    AnimParam<float> _animParamSpeed;
+    AnimParam<float> _animParamDestinationDistance;
+    AnimParam<float> _animParamRotationSpeed;
+    AnimParam<float> _animParamPanic;
+    AnimParam<float> _animParamInBattle;
+    AnimParam<bool> _animParamHasPath;
+    AnimParam<bool> _animParamJoyMovement;
+    AnimParam<bool> _animParamBattleMode;
+    float _animatorSpeed = 1.0f;
+    bool _waitAnimation = false;
+    float _toBattleTimer = 0;
+    bool _animInBattle = false;
+    std::unique_ptr<HeadLookSolver> _headLook;
+    Vector3 _headLookTarget{0};
+    float _headLookTargetWeight = 0;
+    bool _headLookState = true;
+
+    // Body, appearance, sounds and ragdoll.
+    Ref<WeaponLink> _weapon;
+    std::set<AnimationClipRef> _animationsRefs;
+    std::array<Ref<engine::AudioSource>, 3> _audioSource;
+    int _groundID = 0;
+    CreatureProto::SoundsData::GroundType _groundType = CreatureProto::SoundsData::GroundType::Default;
+    bool _fromDie = false;
+    std::unique_ptr<CharacterRagdoll> _ragdoll;
+
+    // Death, gore and blood.
+    bool _dead = false;
+    bool _deadForce = false;
+    bool _bloodValue = true;
+    bool _showBloodBlob = false;
+    std::vector<Ref<SceneObject>> _bloods;
+    int _gorePartMask = 0;
+
+    // Combat.
+    bool _waitAttack = false;
+    LastAttackResult _lastAttackResult;
+    Ref<SceneObject> _projectile;
+    int _animShotMask = 0;
+    int _animShotCount = 0;
+    std::optional<Vector3> _animShotMissed;
+    ShotMode _attackShotMode = ShotMode::Single;
+    int _whoopPopupCounter = 0;
+
+    friend class CharacterRagdoll;
 };
 
 } // namespace Zelk
