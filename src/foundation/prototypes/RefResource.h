@@ -15,6 +15,9 @@ public:
 
     bool IsValid() const { return !path.empty(); }
 
+    /// References to the same path are the same asset.
+    friend bool operator<(const ResourceReference& a, const ResourceReference& b) { return a.path < b.path; }
+
     /// Gives the asset back to the resource manager; the next use loads it again.
     void Release() const;
 

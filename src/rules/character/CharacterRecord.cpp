@@ -30,6 +30,20 @@ void ReadMember(const Json& node, std::string_view key, E& field)
         Log::Error("Character: \"{}\" cannot be \"{}\"; it stays {}", key, name, engine::EnumName(field));
 }
 
+/// A drawn skin may lie beyond the named ones, and is then written as its number.
+void ReadSkin(const Json& node, Character::Skin& field)
+{
+    if (!node.Has("skin"))
+        return;
+    const std::string& name = node["skin"].AsString();
+    if (const std::optional<Character::Skin> skin = engine::ParseEnum<Character::Skin>(name);
+        skin && IsSkinValue(*skin)) {
+        field = *skin;
+        return;
+    }
+    Log::Error("Character: \"skin\" cannot be \"{}\"; it stays {}", name, engine::EnumName(field));
+}
+
 void ReadInt(const Json& node, std::string_view key, int& field)
 {
     if (node.Has(key))
@@ -272,7 +286,7 @@ void Character::DeserializeEffects(const Json& node)
 
 void Character::DeserializeAppearance(const Json& node)
 {
-    ReadMember(node, "skin", _skin);
+    ReadSkin(node, _skin);
     ReadMember(node, "beard", _beard);
     ReadMember(node, "hair", _hair);
     ReadMember(node, "hairColor", _hairColor);

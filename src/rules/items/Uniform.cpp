@@ -41,7 +41,7 @@ void SkinItem::Deserialize(const Json& node)
     if (!node.Has("skin"))
         return;
     const std::string& name = node["skin"].AsString();
-    if (const std::optional<Skin> read = engine::ParseEnum<Skin>(name); read && engine::IsDefined(*read))
+    if (const std::optional<Skin> read = engine::ParseEnum<Skin>(name); read && IsSkinValue(*read))
         skin = *read;
     else
         Log::Error("Item: \"skin\" cannot be \"{}\"; it stays {}", name, engine::EnumName(skin));

@@ -7,6 +7,15 @@ namespace Zelk {
 class Character;
 class UniformProto;
 
+/// Whether a saved look can be shown: a member, or a number that the draw of an unset look gives beyond the named
+/// ones (from 1 to the number of members less one).
+template<engine::NamedEnum E>
+bool IsSkinValue(E skin)
+{
+    const int value = engine::ToInt(skin);
+    return engine::IsDefined(skin) || (value >= 1 && value < static_cast<int>(engine::EnumValues<E>().size()));
+}
+
 /// An item that shows in one of several looks.
 class SkinItem : public Item {
 public:

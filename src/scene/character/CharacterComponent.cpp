@@ -137,11 +137,6 @@ void CharacterComponent::Stop(bool)
     NotBuiltYet("CharacterComponent::Stop");
 }
 
-void CharacterComponent::InvalidateWeapon(bool)
-{
-    NotBuiltYet("CharacterComponent::InvalidateWeapon");
-}
-
 void CharacterComponent::Heal(int, bool)
 {
     NotBuiltYet("CharacterComponent::Heal");
@@ -326,16 +321,6 @@ bool CharacterComponent::GetDiceBool()
     return Random::Range(0, 2) == 1;
 }
 
-void CharacterComponent::PlayRandomSound(const std::vector<AudioClipRef>&, float, AudioSourceType)
-{
-    NotBuiltYet("CharacterComponent::PlayRandomSound");
-}
-
-void CharacterComponent::ShowBloodBlob()
-{
-    NotBuiltYet("CharacterComponent::ShowBloodBlob");
-}
-
 void CharacterComponent::RagdollDebugForce(const Vector3& force)
 {
     if (const Ref<engine::Animator> animator = GetAnimator())
@@ -348,6 +333,26 @@ void CharacterComponent::RagdollDebugForce(const Vector3& force)
         hips->AddImpulse(force);
     Log::Info("RagdollDebugForce:({}, {}, {})", engine::Text::FromFloat(force.x), engine::Text::FromFloat(force.y),
               engine::Text::FromFloat(force.z));
+}
+
+void CharacterComponent::SetupAnimatorTriggers()
+{
+    NotBuiltYet("CharacterComponent::SetupAnimatorTriggers");
+}
+
+void CharacterComponent::WaitAnimation()
+{
+    NotBuiltYet("CharacterComponent::WaitAnimation");
+}
+
+void CharacterComponent::InvalidateShotMode(bool)
+{
+    NotBuiltYet("CharacterComponent::InvalidateShotMode");
+}
+
+void CharacterComponent::OnAnimShot()
+{
+    NotBuiltYet("CharacterComponent::OnAnimShot");
 }
 
 void CharacterComponent::SetAction(const Shared<CharacterAction>&)

@@ -17,12 +17,15 @@
 
 namespace engine {
 class Animator;
+class AudioClip;
 class AudioSource;
 class Collider;
+class OverrideSet;
 } // namespace engine
 
 namespace Zelk {
 
+class AudioSourceSettings;
 class Character;
 class CharacterAction;
 class CharacterControl;
@@ -31,6 +34,8 @@ class CharacterSkeleton;
 class EffectProto;
 class HeadLookSolver;
 class Item;
+class SkinItem;
+class Uniform;
 class WeaponLink;
 enum class DamageTypeParam : std::int32_t;
 
@@ -194,19 +199,84 @@ public:
     /// Starts pursuing the attacker.
     void HotPursuit(CharacterComponent& attacker);
 
-    // ----- Body and appearance (4.110): CharacterAppearance.cpp
+    // ----- Body and appearance: CharacterAppearance.cpp
 
-    void InvalidateWeapon(bool playAnim);
+    NESTED_NAMED_ENUM(InvalidateShieldMode, Auto, InHand, Pickaback);
+
+    /// Settles the looks that are still unset by chance and keeps them, then dresses the body: skin, hair colour,
+    /// hair and beard.
     void InitAppearance();
+    /// Rebuilds the model in the active hand and the animator's weapon state. `onWeaponLoaded` runs once the
+    /// animation set for the weapon is in place, at once when none is to be loaded, and never without a skeleton.
+    void InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded = {});
+    void InvalidateShield(InvalidateShieldMode mode);
+    void InvalidateRucksack();
+    void InvalidateCap();
+    void InvalidateArmor();
+    void InvalidateMask();
+    /// Shows or hides the hair and the beard as the headgear asks.
+    void InvalidateAppearance();
+    /// Gives the item's model the materials of the item's look, settling the look first when it is unset.
+    void InvalidateSkinItem(SceneObject& go, SkinItem& skinItem);
+    /// Keeps the parts of a model that are made for this character's gender and destroys the others.
+    void ShowObjectByGender(SceneObject& go);
+    static Vector3 ReScale(const Vector3& a, const Vector3& b);
+    /// Swaps the hand slots; a person does it through its animation, which ends in `OnSwitchWeapon`.
+    void SwitchWeapon();
+    void OnSwitchWeapon();
+    /// Takes the model out of the hand for a while; the slot keeps its weapon.
+    void HideWeapon();
+    /// Puts the weapon of the active hand into the inventory.
+    void RemoveWeapon();
+    /// A pumpkin worn on the head takes a head hit and is gone.
+    bool CheckPumpkinHead();
+    void AddAnimationRef(const AnimationClipRef& animationRef);
+    void OnAnimationControllerLoaded(const Shared<engine::OverrideSet>& controller);
+    void SetScaleFactor(float factor);
+    /// The links of the model in the hand; null when it has none.
+    const Ref<WeaponLink>& GetWeaponLink() const { return _weapon; }
 
     // ----- Animation and head look (4.111, 4.112): CharacterAnimation.cpp
 
     void PlayAnim(const std::string& anim);
     void SetTrigger(const std::string& trigger);
+    /// Reads the animator's parameters again, after its controller changed.
+    void SetupAnimatorTriggers();
 
-    // ----- Sounds (4.113): CharacterSounds.cpp
+    // ----- Sounds: CharacterSounds.cpp
 
+    /// Which steps of a clip sound: all, or only those of walking or of running.
+    NESTED_NAMED_ENUM(AimStepMode, Auto, Walk, Run);
+    using GroundType = CreatureProto::SoundsData::GroundType;
+
+    /// Made on first use, on the character's own object.
+    Ref<engine::AudioSource> GetAudioSource(AudioSourceType type);
+    /// A new source, which takes its settings from the creature once they have loaded.
+    Ref<engine::AudioSource> AddAudioSource(SceneObject& go, AudioSourceType type);
+    void SetAudioSourceData(const AudioSourceSettings* settings, AudioSourceType type, engine::AudioSource* source);
+    /// Silent before the character is placed and when it was loaded dead. The loop source plays one sound at a time.
+    void PlaySound(const Shared<engine::AudioClip>& sound, float volume, AudioSourceType type);
+    void PlaySoundOnPlace(const Shared<engine::AudioClip>& sound, float volume);
+    /// Heard from a point of its own until the clip ends, whatever the state of the character.
+    void PlaySoundAtPosition(const Shared<engine::AudioClip>& sound, const Vector3& position, float volume,
+                             AudioSourceType type);
     void PlayRandomSound(const std::vector<AudioClipRef>& sounds, float volume, AudioSourceType type);
+    void PlayRandomSoundAtPosition(const std::vector<AudioClipRef>& sounds, const Vector3& position, float volume,
+                                   AudioSourceType type);
+    /// One of the creature's sounds of that key.
+    void OnAnimPlaySound(const std::string& sound);
+    void PlayAnimSound(const std::string& name, AudioSourceType type);
+    void StopLoopSound();
+    /// A footstep on the ground under the character.
+    void OnAnimStep(AimStepMode mode);
+    /// A ground zone was entered; leaving it undoes only what it set.
+    void BeginGroundType(int objectid, GroundType groundType);
+    void EndGroundType(int objectid);
+    GroundType GetGroundType() const { return _groundType; }
+    /// Ranged weapons sound on a source of their own.
+    AudioSourceType GetWeaponAudioSourceType() const;
+    /// Below the bone with `child`, else at its place in the world.
+    void SpawnParticle(const Shared<engine::Template>& particle, Transform& bone, bool child);
 
     // ----- The AI's settings (4.115): CharacterAI.cpp
 
@@ -236,6 +306,12 @@ public:
     void ShowBloodBlob();
     /// A developer's push: the body goes limp and the hips take the blow.
     void RagdollDebugForce(const Vector3& force);
+    /// The character waits until its running animation reports that it is ready.
+    void WaitAnimation();
+    /// Keeps the shot mode one that the weapon in hand has.
+    void InvalidateShotMode(bool notify);
+    /// The clip's "Shot" event: one shot of the attack under way.
+    void OnAnimShot();
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
@@ -366,6 +442,13 @@ private:
     std::optional<Vector3> _animShotMissed;
     ShotMode _attackShotMode = ShotMode::Single;
     int _whoopPopupCounter = 0;
+
+    // Body, appearance and sounds.
+    Ref<CharacterSkeleton> FindSkeleton();
+    Ref<engine::Animator> FindAnimator();
+    Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
+    bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
+    void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
 
     friend class CharacterRagdoll;
 };
