@@ -36,8 +36,7 @@ void ReadSkin(const Json& node, Character::Skin& field)
     if (!node.Has("skin"))
         return;
     const std::string& name = node["skin"].AsString();
-    if (const std::optional<Character::Skin> skin = engine::ParseEnum<Character::Skin>(name);
-        skin && IsSkinValue(*skin)) {
+    if (const std::optional<Character::Skin> skin = ParseSkin<Character::Skin>(name)) {
         field = *skin;
         return;
     }

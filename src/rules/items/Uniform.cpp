@@ -41,7 +41,7 @@ void SkinItem::Deserialize(const Json& node)
     if (!node.Has("skin"))
         return;
     const std::string& name = node["skin"].AsString();
-    if (const std::optional<Skin> read = engine::ParseEnum<Skin>(name); read && IsSkinValue(*read))
+    if (const std::optional<Skin> read = ParseSkin<Skin>(name))
         skin = *read;
     else
         Log::Error("Item: \"skin\" cannot be \"{}\"; it stays {}", name, engine::EnumName(skin));

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "engine/core/Text.h"
 #include "rules/items/Item.h"
+
+#include <optional>
 
 namespace Zelk {
 
 class Character;
 class UniformProto;
 
-/// Whether a saved look can be shown: a member, or a number that the draw of an unset look gives beyond the named
-/// ones (from 1 to the number of members less one).
+/// A saved look: a member's name, or a number that the draw of an unset look gives beyond the named ones (from 1 to
+/// the number of members less one). Null for anything else.
 template<engine::NamedEnum E>
-bool IsSkinValue(E skin)
+std::optional<E> ParseSkin(std::string_view text)
 {
-    const int value = engine::ToInt(skin);
-    return engine::IsDefined(skin) || (value >= 1 && value < static_cast<int>(engine::EnumValues<E>().size()));
+    if (const std::optional<E> member = engine::ParseEnum<E>(text))
+        return member;
+    const std::optional<int> number = engine::Text::ParseInt(text);
+    if (number && *number >= 1 && *number < static_cast<int>(engine::EnumValues<E>().size()))
+        return static_cast<E>(*number);
+    return std::nullopt;
 }
 
 /// An item that shows in one of several looks.

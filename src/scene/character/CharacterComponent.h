@@ -269,6 +269,8 @@ public:
     void StopLoopSound();
     /// A footstep on the ground under the character.
     void OnAnimStep(AimStepMode mode);
+    /// What a step of that mode sounds like now; null when it is silent.
+    const std::vector<AudioClipRef>* StepSounds(AimStepMode mode) const;
     /// A ground zone was entered; leaving it undoes only what it set.
     void BeginGroundType(int objectid, GroundType groundType);
     void EndGroundType(int objectid);

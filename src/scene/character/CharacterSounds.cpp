@@ -189,17 +189,22 @@ void CharacterComponent::StopLoopSound()
         loop->Stop();
 }
 
-void CharacterComponent::OnAnimStep(AimStepMode mode)
+const std::vector<AudioClipRef>* CharacterComponent::StepSounds(AimStepMode mode) const
 {
     const Shared<Character> character = GetCharacter();
     const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
     if (!creature)
-        return;
+        return nullptr;
     const bool walking = _moveSpeedDesired <= creature->MoveSpeedWalk;
     if ((mode == AimStepMode::Walk && !walking) || (mode == AimStepMode::Run && walking))
-        return;
+        return nullptr;
     const GroundType ground = _groundType != GroundType::Default ? _groundType : LevelGround();
-    if (const std::vector<AudioClipRef>* steps = StepsOn(creature->Sounds, ground))
+    return StepsOn(creature->Sounds, ground);
+}
+
+void CharacterComponent::OnAnimStep(AimStepMode mode)
+{
+    if (const std::vector<AudioClipRef>* steps = StepSounds(mode))
         PlayRandomSound(*steps, StepVolume, AudioSourceType::Character);
 }
 
