@@ -22,6 +22,7 @@
 #include "scene/body/WeaponLink.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
+#include "support/DrawingTest.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -436,6 +437,63 @@ TEST_F(AppearanceTest, SeveralMuzzlesFireInTurn)
         fired.push_back(roots.back()->GetTransform().Position().x);
     }
     EXPECT_THAT(fired, testing::ElementsAre(1, 2, 3, 1));
+}
+
+/// Two people, dressed and armed, in the light of a camera.
+class DressedPeopleTest : public AppearanceTest {
+protected:
+    engine::test::OffScreenDevice device{640, 360};
+
+    Ref<CharacterComponent> Dress(std::string_view body, const Vector3& at, float turn)
+    {
+        const Ref<CharacterComponent> person = MakePerson(body);
+        if (person) {
+            person->GetTransform().SetPosition(at);
+            person->GetTransform().SetEulerAngles({0, turn, 0});
+        }
+        return person;
+    }
+};
+
+TEST_F(DressedPeopleTest, WhatTheyCarryIsDrawnOnThem)
+{
+    Build(R"({"name": "Stage", "children": [
+        {"name": "Camera", "position": [0, 2.4, -5.5], "rotation": [4, 0, 0], "components": {"Camera": {}}},
+        {"name": "Sun", "rotation": [42, 35, 0], "components": {"Light": {"type": "Directional", "shadows": "Soft"}}},
+        {"name": "Tile", "template": "Scenes/Tests/CampTile"}]})");
+
+    const Ref<CharacterComponent> man = Dress("BaseMale11", {-1.6f, 0, 0}, 200);
+    ASSERT_TRUE(man);
+    character->SetHair(Hair::Businessman);
+    character->SetBeard(Beard::ShortBeard);
+    character->SetHairColor(Character::HairColor::Brown);
+    character->Armor = Make<Uniform>("Entities/Uniform/", "PlateCoat");
+    character->Rucksack = Make<Uniform>("Entities/Uniform/", "Satchel");
+    character->MainItem[0] = Make<Weapon>("Entities/Weapon/", "HuntingRifle");
+    man->InitAppearance();
+    man->InvalidateAllSlots(true);
+
+    const Ref<CharacterComponent> woman = Dress("BaseFemale6", {1.6f, 0, 0}, 160);
+    ASSERT_TRUE(woman);
+    character->SetHair(Hair::Girl_Bob);
+    character->SetHairColor(Character::HairColor::Foxy);
+    character->Cap = Make<Uniform>("Entities/Uniform/", "NightGoggles");
+    character->Armor = Make<Uniform>("Entities/Uniform/", "SaltLeather");
+    character->Rucksack = Make<Uniform>("Entities/Uniform/", "ShellShield");
+    character->MainItem[0] = Make<Weapon>("Entities/Weapon/", "ScrapPistol");
+    woman->InitAppearance();
+    woman->InvalidateAllSlots(true);
+
+    RunFrames(5);
+    engine::test::DrawnFrame("DressedPeople");
+    for (const Ref<CharacterComponent>& person : {man, woman}) {
+        const Transform& hand = Bone(*person, &CharacterSkeleton::WeaponLink).GetTransform();
+        ASSERT_TRUE(person->GetWeaponLink());
+        const Vector3 grip = person->GetWeaponLink()->GetTransform().Position();
+        EXPECT_LT(glm::distance(grip, hand.Position()), 1e-3f) << "the weapon is held by its grip";
+        EXPECT_GT(hand.Position().y, 1) << "and the hand is where an animated hand is";
+    }
+    EXPECT_EQ(Bone(*woman, &CharacterSkeleton::ShieldLink).ChildCount(), 1);
 }
 
 } // namespace

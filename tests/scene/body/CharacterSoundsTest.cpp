@@ -86,20 +86,19 @@ TEST_P(StepSoundTest, AStepSoundsOfTheGroundUnderfoot)
     EXPECT_EQ(FirstStep(*walker, GetParam().mode), GetParam().heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grounds, StepSoundTest,
-    testing::Values(
-        // A standing or walking character walks, so its running steps are silent.
-        StepCase{"Walker", StepMode::Walk, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
-        StepCase{"Walker", StepMode::Auto, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
-        StepCase{"Walker", StepMode::Run, GroundType::Default, "Grass", "silent"},
-        // A zone wins over the level's ground.
-        StepCase{"Walker", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Metal1"},
-        // Ground without steps of its own, or with an empty list, sounds like the first list.
-        StepCase{"Stroller", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Grass2"},
-        StepCase{"Walker", StepMode::Walk, GroundType::Wood, "Grass", "Sounds/Steps/Grass1"},
-        StepCase{"Walker", StepMode::Walk, GroundType::Default, "Lava", "Sounds/Steps/Grass1"},
-        StepCase{"Mute", StepMode::Walk, GroundType::Default, "Grass", "silent"}));
+INSTANTIATE_TEST_SUITE_P(Grounds, StepSoundTest,
+                         testing::Values(
+                             // A standing or walking character walks, so its running steps are silent.
+                             StepCase{"Walker", StepMode::Walk, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
+                             StepCase{"Walker", StepMode::Auto, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
+                             StepCase{"Walker", StepMode::Run, GroundType::Default, "Grass", "silent"},
+                             // A zone wins over the level's ground.
+                             StepCase{"Walker", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Metal1"},
+                             // Ground without steps of its own, or with an empty list, sounds like the first list.
+                             StepCase{"Stroller", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Grass2"},
+                             StepCase{"Walker", StepMode::Walk, GroundType::Wood, "Grass", "Sounds/Steps/Grass1"},
+                             StepCase{"Walker", StepMode::Walk, GroundType::Default, "Lava", "Sounds/Steps/Grass1"},
+                             StepCase{"Mute", StepMode::Walk, GroundType::Default, "Grass", "silent"}));
 
 TEST_F(CharacterSoundsTest, LeavingAZoneUndoesOnlyWhatItSet)
 {
@@ -160,9 +159,9 @@ TEST_F(CharacterSoundsTest, RangedWeaponsSoundOnTheirOwnSource)
 {
     const Ref<CharacterComponent> walker = MakeWalker("BaseMale11");
     EXPECT_EQ(walker->GetWeaponAudioSourceType(), SourceType::Character) << "fists";
-    for (const auto& [weapon, type] : {std::pair("ScrapPistol", SourceType::Weapon),
-                                       std::pair("ReedKnife", SourceType::Character),
-                                       std::pair("ShellBlade", SourceType::Weapon)}) {
+    for (const auto& [weapon, type] :
+         {std::pair("ScrapPistol", SourceType::Weapon), std::pair("ReedKnife", SourceType::Character),
+          std::pair("ShellBlade", SourceType::Weapon)}) {
         character->MainItem[0] = LoadPrototype<EntityProto>("Entities/Weapon/", weapon)->CreateEntity().As<Item>();
         EXPECT_EQ(walker->GetWeaponAudioSourceType(), type) << weapon;
     }
