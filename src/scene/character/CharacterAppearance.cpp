@@ -556,6 +556,9 @@ void CharacterComponent::RemoveWeapon()
     const Shared<WeaponProto> proto = weapon ? weapon->Prototype() : nullptr;
     if (!proto || proto->IsUnarmed())
         return;
+    // A body's own weapon, such as a bite, is no item to carry.
+    if (character->MainItem[character->MainItemIndex] != weapon)
+        return;
     character->GetInventory().Add(weapon, false);
     character->RemoveMainItem();
     InvalidateWeapon(false);

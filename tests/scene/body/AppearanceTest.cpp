@@ -392,6 +392,20 @@ TEST_F(AppearanceTest, OnlyARealWeaponIsPutAway)
     EXPECT_EQ(Bone(*person, &CharacterSkeleton::WeaponLink).ChildCount(), 0);
 }
 
+TEST_F(AppearanceTest, ABodysOwnWeaponIsNeverPutAway)
+{
+    WriteContent("Entities/Weapon/Bite.asset.json",
+                 R"({"class": "WeaponProto", "weaponType": "UnarmedWeapon", "HasModel": false})");
+    WriteContent(
+        "Entities/Creature/Biter.asset.json",
+        R"({"class": "CreatureProto", "Unarmed1": ["Entities/Weapon/Bite"], "Unarmed2": ["Entities/Weapon/Bite"]})");
+    const Ref<CharacterComponent> person = MakePerson();
+    ASSERT_TRUE(person);
+    character->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "Biter"));
+    person->RemoveWeapon();
+    EXPECT_TRUE(character->GetInventory().IsEmpty());
+}
+
 TEST_F(AppearanceTest, AMissingBoneIsReportedAndSkipped)
 {
     const Ref<SceneObject> object = Build(R"({"name": "Stub", "components": {"CharacterComponent": {}},
