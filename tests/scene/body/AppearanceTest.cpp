@@ -243,6 +243,47 @@ TEST_F(AppearanceTest, HeadgearHidesHairAndBeardWhileWorn)
     EXPECT_EQ(Bone(*person, &CharacterSkeleton::CapLink).ChildCount(), 0);
 }
 
+struct CapLook {
+    SkinItem::Skin skin;
+    std::string_view material;
+};
+
+class CapLookTest : public AppearanceTest, public testing::WithParamInterface<CapLook> {};
+
+TEST_P(CapLookTest, ACapWearsTheMaterialOfItsLook)
+{
+    const Ref<CharacterComponent> person = MakePerson();
+    ASSERT_TRUE(person);
+    character->Cap = Make<Uniform>("Entities/Uniform/", "NightGoggles");
+    character->Cap->skin = GetParam().skin;
+    person->InvalidateCap();
+
+    const SceneObject& bone = Bone(*person, &CharacterSkeleton::CapLink);
+    ASSERT_EQ(bone.ChildCount(), 1);
+    const auto renderer = bone.Child(0).GetComponentInChildren<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(renderer->SharedMaterial()->Name(), GetParam().material);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CapLookTest,
+                         testing::Values(CapLook{SkinItem::Skin::NoSkin, "BargeCap"},
+                                         CapLook{SkinItem::Skin::Skin_1, "BargeCap 1"},
+                                         CapLook{SkinItem::Skin::Skin_2, "BargeCap 2"},
+                                         CapLook{static_cast<SkinItem::Skin>(4), "BargeCap 3"},
+                                         // A look without a material of its own keeps the model's.
+                                         CapLook{SkinItem::Skin::Unique1, "BargeCap"}));
+
+TEST_F(AppearanceTest, AFishingRodIsHeldLikeAClub)
+{
+    const Ref<CharacterComponent> person = MakePerson();
+    ASSERT_TRUE(person);
+    character->MainItem[0] = Make<Item>("Entities/Item/", "FishingRod");
+    person->InvalidateWeapon(false);
+    RunFrames(2);
+    EXPECT_EQ(Bone(*person, &CharacterSkeleton::WeaponLink).ChildCount(), 1);
+    EXPECT_EQ(person->GetAnimator()->Controller()->Name(), "Melee");
+}
+
 TEST_F(AppearanceTest, AWornModelIsStrippedOfWhatOnlyALooseItemNeeds)
 {
     const Ref<CharacterComponent> person = MakePerson();
