@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Grounds, StepSoundTest,
                              StepCase{"Stroller", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Grass2"},
                              StepCase{"Walker", StepMode::Walk, GroundType::Wood, "Grass", "Sounds/Steps/Grass1"},
                              StepCase{"Walker", StepMode::Walk, GroundType::Default, "Lava", "Sounds/Steps/Grass1"},
-                             StepCase{"Mute", StepMode::Walk, GroundType::Default, "Grass", "silent"}));
+                             StepCase{"Mute", StepMode::Walk, GroundType::Default, "Grass", "silent"},
+        // The game's own bodies: a person on a wooden deck, and a dog, which pads alike on any ground.
+        StepCase{"BaseFemale6", StepMode::Auto, GroundType::Wood, "Dirt", "Sounds/Steps/Wood1"},
+        StepCase{"SeabedDog", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Paw1"}));
 
 TEST_F(CharacterSoundsTest, LeavingAZoneUndoesOnlyWhatItSet)
 {
