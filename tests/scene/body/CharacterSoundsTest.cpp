@@ -86,19 +86,20 @@ TEST_P(StepSoundTest, AStepSoundsOfTheGroundUnderfoot)
     EXPECT_EQ(FirstStep(*walker, GetParam().mode), GetParam().heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grounds, StepSoundTest,
-                         testing::Values(
-                             // A standing or walking character walks, so its running steps are silent.
-                             StepCase{"Walker", StepMode::Walk, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
-                             StepCase{"Walker", StepMode::Auto, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
-                             StepCase{"Walker", StepMode::Run, GroundType::Default, "Grass", "silent"},
-                             // A zone wins over the level's ground.
-                             StepCase{"Walker", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Metal1"},
-                             // Ground without steps of its own, or with an empty list, sounds like the first list.
-                             StepCase{"Stroller", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Grass2"},
-                             StepCase{"Walker", StepMode::Walk, GroundType::Wood, "Grass", "Sounds/Steps/Grass1"},
-                             StepCase{"Walker", StepMode::Walk, GroundType::Default, "Lava", "Sounds/Steps/Grass1"},
-                             StepCase{"Mute", StepMode::Walk, GroundType::Default, "Grass", "silent"},
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, StepSoundTest,
+    testing::Values(
+        // A standing or walking character walks, so its running steps are silent.
+        StepCase{"Walker", StepMode::Walk, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
+        StepCase{"Walker", StepMode::Auto, GroundType::Default, "Grass", "Sounds/Steps/Grass1"},
+        StepCase{"Walker", StepMode::Run, GroundType::Default, "Grass", "silent"},
+        // A zone wins over the level's ground.
+        StepCase{"Walker", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Metal1"},
+        // Ground without steps of its own, or with an empty list, sounds like the first list.
+        StepCase{"Stroller", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Grass2"},
+        StepCase{"Walker", StepMode::Walk, GroundType::Wood, "Grass", "Sounds/Steps/Grass1"},
+        StepCase{"Walker", StepMode::Walk, GroundType::Default, "Lava", "Sounds/Steps/Grass1"},
+        StepCase{"Mute", StepMode::Walk, GroundType::Default, "Grass", "silent"},
         // The game's own bodies: a person on a wooden deck, and a dog, which pads alike on any ground.
         StepCase{"BaseFemale6", StepMode::Auto, GroundType::Wood, "Dirt", "Sounds/Steps/Wood1"},
         StepCase{"SeabedDog", StepMode::Walk, GroundType::Metal, "Grass", "Sounds/Steps/Paw1"}));
