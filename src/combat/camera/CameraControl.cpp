@@ -4,6 +4,12 @@
 
 namespace Zelk {
 
+bool CameraControl::WorldViewMode() const
+{
+    NotBuiltYet("CameraControl::WorldViewMode");
+    return false;
+}
+
 void CameraControl::SetOrientX(float)
 {
     NotBuiltYet("CameraControl::SetOrientX");

@@ -12,6 +12,8 @@ public:
     bool isometric = false;
     float distanceMax = 30;
 
+    /// The camera looks down on the world map.
+    bool WorldViewMode() const;
     void SetOrientX(float x);
     void SetPosition(const Vector3& position);
     Vector3 GetLookAtPostion() const;

@@ -83,8 +83,8 @@ EntityComponent::SaveMask CharacterComponent::GetMask() const
 
 bool CharacterComponent::IsTeamMate() const
 {
-    NotBuiltYet("CharacterComponent::IsTeamMate");
-    return false;
+    const Shared<Character> character = GetCharacter();
+    return character && character->IsTeammate();
 }
 
 bool CharacterComponent::IsInited() const
@@ -99,12 +99,6 @@ bool CharacterComponent::IsDead() const
     return false;
 }
 
-bool CharacterComponent::IsMoving() const
-{
-    NotBuiltYet("CharacterComponent::IsMoving");
-    return false;
-}
-
 bool CharacterComponent::IsInDistance(const Vector3&, int) const
 {
     NotBuiltYet("CharacterComponent::IsInDistance");
@@ -113,8 +107,7 @@ bool CharacterComponent::IsInDistance(const Vector3&, int) const
 
 int CharacterComponent::GetPathId() const
 {
-    NotBuiltYet("CharacterComponent::GetPathId");
-    return 0;
+    return InstanceID();
 }
 
 void CharacterComponent::OnLevelOut()
@@ -130,11 +123,6 @@ void CharacterComponent::OnLevelIn()
 void CharacterComponent::ReSpawn()
 {
     NotBuiltYet("CharacterComponent::ReSpawn");
-}
-
-void CharacterComponent::Stop(bool)
-{
-    NotBuiltYet("CharacterComponent::Stop");
 }
 
 void CharacterComponent::Heal(int, bool)
@@ -270,16 +258,6 @@ void CharacterComponent::StartEffect(const Shared<EffectProto>&, CharacterCompon
 void CharacterComponent::SetTrigger(const std::string&)
 {
     NotBuiltYet("CharacterComponent::SetTrigger");
-}
-
-void CharacterComponent::SnapToCell()
-{
-    NotBuiltYet("CharacterComponent::SnapToCell");
-}
-
-void CharacterComponent::SetCell(int, int, bool)
-{
-    NotBuiltYet("CharacterComponent::SetCell");
 }
 
 void CharacterComponent::HotPursuit(CharacterComponent&)

@@ -31,6 +31,7 @@ class CharacterAction;
 class CharacterControl;
 class CharacterRagdoll;
 class CharacterSkeleton;
+class DoorComponent;
 class EffectProto;
 class HeadLookSolver;
 class Item;
@@ -62,17 +63,32 @@ public:
         bool hit = false;
     };
 
-    /// A stick's or the keys' request to move, in screen axes.
+    /// A stick's or the keys' request to move, in screen axes: `x` sideways, `y` forward.
     struct DirectionalMovement {
         float x = 0;
         float y = 0;
+
+        void Set(float sideways, float forward);
+        void Reset();
+        bool NeedMove() const;
+        /// From 0 to 1.
+        float Speed() const;
+        Vector3 GetDirection() const { return {x, 0, y}; }
     };
 
-    /// The state of a vehicle's drive along its curve on the world map.
+    /// The vehicle's drive on the world map: a curve on the ground from `p0` to `p1` with the tangents `m0` and `m1`.
     struct VehiclePath {
-        std::vector<Vector3> points;
-        int currentNode = -1;
-        float distance = 0;
+        /// The `ID` of the path's node that the curve was built for; -1 before a curve or after a new path.
+        int curNode = -1;
+        Vector2 p0{0};
+        Vector2 p1{0};
+        Vector2 m0{0};
+        Vector2 m1{0};
+        float dist = 0;
+        /// From 0 at `p0` to 1 at `p1`.
+        float t = 0;
+        /// The curve backs away from a node that lies behind the vehicle.
+        bool moveback = false;
     };
 
     static constexpr float WHOOP_POPUP_WAIT_TIME = 0.5f;
@@ -172,6 +188,14 @@ public:
     /// The character's one queued action, activated at once; null clears it.
     void SetAction(const Shared<CharacterAction>& action);
     void StopAction();
+    /// Ends the walk: speeds to 0; with `doAction` the queued action runs.
+    void ToIdle(bool doAction);
+    /// Plays a gesture; `callback` runs at its "Use" event.
+    void UseAnim(UseCallabck callback, const std::string& trigger);
+    /// The remark of a team mate that steps aside for this character.
+    void WhoopGiveway(CharacterComponent& cc);
+    /// The door whose doorway holds the node; null when none does.
+    static Ref<DoorComponent> FindDoorByLockable(const Node& node);
 
     // ----- Looting, dropping and consumables (4.104): CharacterLoot.cpp
 
@@ -191,11 +215,66 @@ public:
     bool IsMoving() const;
     bool HasPath() const { return !_path.empty(); }
     bool HasDirectionalMove() const;
-    void Stop(bool keepAnimation);
+    /// Plans a walk to the point and starts it; `discardRadius` cells short of it when above 0.
+    void MoveTo(const Vector3& point, int discardRadius, bool allowRun);
+    void OnPathFounded(const std::vector<Node>& path);
+    /// The frame's step along the path, or after the stick when there is none.
+    void UpdateMovement();
+    /// Ends the path; a step under way may be kept so that it ends on a cell.
+    void StopPath(bool force);
+    /// Stops and goes idle, with the queued action when `doAction`, unless a step back to the cell's centre remains.
+    void Stop(bool doAction);
     /// Snaps the character onto its grid cell.
     void SnapToCell();
-    /// Moves its occupation of the walk grid to the cell (x, y).
+    /// Moves its occupation of the walk grid to the cell (x, y). While `moving` it leaves a cell that someone else
+    /// holds to them; otherwise such a cell becomes free.
     void SetCell(int x, int y, bool moving);
+    /// Whether the cells on the straight line between two cells are free for `busyId`; with `check` also whether
+    /// each can be stepped to from the first by height.
+    bool CheckApproxMovmentLine(int busyId, int x0, int y0, int x1, int y1, bool check) const;
+    /// Starts opening the closed door ahead; true while the character now waits for it.
+    bool ProcessDoorStop();
+    void LookAt(const Vector3& point, bool forceRotate);
+    void LookDir(const Vector3& direction, bool forceRotate);
+    /// In degrees; negative when `b` lies to the left of `a` seen from above.
+    static float SignedAngle(const Vector3& a, const Vector3& b);
+    void Teleport(const Vector3& point, bool align, bool checkForObstacles);
+    struct FixedPosition {
+        bool found = false;
+        bool changed = false;
+        Vector3 position{0};
+    };
+    /// The nearest free cell within the ring at `radius`, for a character that stands where it may not.
+    FixedPosition FixPositionIfInObstacle(int radius);
+    void InvalidateDestination();
+    void ToSleep(const Quaternion& facing, bool force, bool mirror);
+    void Wakeup(bool force);
+    void SetDirectionalMove(float x, float y) { directioanlRequest.Set(x, y); }
+    bool CanUseDirectionalMove() const;
+    /// Of the character's own rigid body and of every one below it.
+    void SetDetectCollision(bool on);
+    void ResetCustomSpeed() { _customSpeed = -1.0f; }
+    /// Sets the speed at once, without easing towards the desired one.
+    void SetMoveSpeed(float speed) { _moveSpeed = speed; }
+    float MoveSpeedDesired() const { return _moveSpeedDesired; }
+    bool IsRunning() const { return _running; }
+    const Vector3& DestinationPosition() const { return _destinationPosition; }
+    const VehiclePath& GetVehiclePath() const { return _vPath; }
+
+    /// The move from `position` to `newPos` slid along or stopped by the cells around that it may not enter.
+    Vector3 CheckCollision(const Vector3& position, const Vector3& newPos) const;
+    /// Whether the mover `id` may step from `center` to `n`; `skipObstacleTest` lets it onto cells nobody may stand on.
+    static bool CanPlayerPass(const Node* center, const Node* n, int id, bool skipObstacleTest);
+    static bool CircleIntersectRectangle(float cX, float cY, float cR, float rX, float rY, float rW, float rH);
+    /// From 0.8 with no Outdoorsman skill to 2.05 at 100.
+    float GetWorldMapSpeedModifier() const;
+    float GetSpeedMultiplier() const;
+    /// Replaces the straight step of a driving vehicle with the step along its curve.
+    void ProcessVehicleMovement(Vector3& newPos);
+    /// Builds the curve to the destination; false when it leaves walkable ground.
+    bool CalcBezie(float magnitude);
+    static Vector2 Bezie(float t, Vector2 p0, Vector2 p1, Vector2 m0, Vector2 m1);
+    static Vector2 BezieDir(float t, Vector2 p0, Vector2 p1, Vector2 m0, Vector2 m1);
     /// Starts pursuing the attacker.
     void HotPursuit(CharacterComponent& attacker);
 
@@ -290,6 +369,7 @@ public:
     // ----- Fighting: CharacterCombat.cpp
 
     bool IsDead() const;
+    bool HasStun() const;
     void Heal(int amount, bool showNothing);
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
@@ -451,6 +531,16 @@ private:
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
     bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
+    // Walking.
+    void StraightenPath(std::size_t earlierLength);
+    void MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCost);
+    void StepAlongPath(float deltaTime);
+    void StepByStick(float deltaTime);
+    void DecayVehicleSpeed();
+    bool AnimationHoldsMovement() const;
+    float DesiredWalkSpeed() const;
+    void ReleaseCell();
+    void OpenDoorOnTheWay(Ref<DoorComponent> door);
 
     friend class CharacterRagdoll;
 };

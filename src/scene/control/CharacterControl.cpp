@@ -14,4 +14,10 @@ void CharacterControl::Stop(bool)
     NotBuiltYet("CharacterControl::Stop");
 }
 
+bool CharacterControl::IsInputLocked() const
+{
+    NotBuiltYet("CharacterControl::IsInputLocked");
+    return false;
+}
+
 } // namespace Zelk

@@ -17,6 +17,8 @@ public:
     /// Spends the rest of the turn's action points.
     void SkipTurn(bool showMessage);
     void Stop(bool keepAnimation);
+    /// While true the character's own input is ignored.
+    bool IsInputLocked() const;
     /// Its share of the experience of a battle that ended. The base does nothing with it.
     virtual void OnCollectBattleExp(int) {}
 

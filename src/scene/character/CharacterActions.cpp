@@ -1,0 +1,36 @@
+#include "foundation/NotBuiltYet.h"
+#include "foundation/entities/EntityHolder.h"
+#include "game/Game.h"
+#include "rules/containers/DoorComponent.h"
+#include "scene/character/CharacterComponent.h"
+
+namespace Zelk {
+
+void CharacterComponent::ToIdle(bool)
+{
+    NotBuiltYet("CharacterComponent::ToIdle");
+}
+
+void CharacterComponent::UseAnim(UseCallabck, const std::string&)
+{
+    NotBuiltYet("CharacterComponent::UseAnim");
+}
+
+void CharacterComponent::WhoopGiveway(CharacterComponent&)
+{
+    NotBuiltYet("CharacterComponent::WhoopGiveway");
+}
+
+Ref<DoorComponent> CharacterComponent::FindDoorByLockable(const Node& node)
+{
+    const Ref<Game>& game = Game::World();
+    if (!game)
+        return nullptr;
+    for (const Ref<DoorComponent>& door : game->Entities().GetEntities<DoorComponent>()) {
+        if (door && door->HasLockPoint(node.GetPosition()))
+            return door;
+    }
+    return nullptr;
+}
+
+} // namespace Zelk

@@ -1,0 +1,879 @@
+#include "combat/battle/Battle.h"
+#include "combat/camera/CameraControl.h"
+#include "combat/input/InputManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/events/GameEvents.h"
+#include "game/Game.h"
+#include "game/vehicle/VehicleData.h"
+#include "hud/PlayerHUD.h"
+#include "rules/character/Character.h"
+#include "rules/conditions/BodyConditions.h"
+#include "rules/containers/DoorComponent.h"
+#include "rules/containers/Locker.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/control/CharacterControl.h"
+#include "scene/path/Pathfinder.h"
+#include "screens/dialog/DialogHUD.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelk {
+
+namespace {
+
+constexpr float ArrivalDistance = 0.1f;
+constexpr int FogOfWarRadius = 6;
+/// Within this distance of the last node a runner slows down.
+constexpr float RunSlowDownDistance = 2.0f;
+constexpr float RunSlowDownFactor = 0.55f;
+constexpr float WorldMapWalkSpeed = 1.7f;
+constexpr float BattleHumanSpeedDivisor = 0.8f;
+constexpr float GroundFollowSpeed = 2.0f;
+constexpr std::size_t RunPathLength = 4;
+constexpr std::size_t RunPathLengthInBattle = 2;
+constexpr int GiveWayRemarkChanceOnPath = 5;
+constexpr int GiveWayRemarkChanceByStick = 8;
+constexpr float GiveWayDistanceSquared = 4.0f;
+constexpr float StickStepLimit = 1.0f;
+constexpr float RecentreDistanceSquared = 0.1f;
+
+bool WalkerInBattle(const Character* character)
+{
+    return character && character->InBattle();
+}
+
+bool BattleIsOn()
+{
+    const Ref<Game>& game = Game::World();
+    return game && game->battle().mInBattle;
+}
+
+bool OnWorldMap()
+{
+    const Ref<Game>& game = Game::World();
+    return game && game->cameraControl() && game->cameraControl()->WorldViewMode();
+}
+
+bool InMainMenuMode()
+{
+    const Ref<Game>& game = Game::World();
+    return game && game->cameraControl() && game->cameraControl()->MainMenuMode;
+}
+
+bool DrivingVehicle()
+{
+    const Ref<Game>& game = Game::World();
+    return game && game->IsDriveVehicle();
+}
+
+bool DialogShown()
+{
+    const Ref<Game>& game = Game::World();
+    return game && game->HUD() && game->HUD()->Dialog() && game->HUD()->Dialog()->IsOpen();
+}
+
+ConditionLevel WeightLevel(const Character* character)
+{
+    const WeightPenalty* penalty = character ? character->WeightPenalty() : nullptr;
+    return penalty ? penalty->Level() : ConditionLevel::Normal;
+}
+
+Vector3 Flat(Vector3 vector)
+{
+    vector.y = 0;
+    return vector;
+}
+
+int StepSign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+void CharacterComponent::DirectionalMovement::Set(float sideways, float forward)
+{
+    x = sideways;
+    y = forward;
+}
+
+void CharacterComponent::DirectionalMovement::Reset()
+{
+    x = 0;
+    y = 0;
+}
+
+bool CharacterComponent::DirectionalMovement::NeedMove() const
+{
+    return !(engine::Approximately(x, 0.0f) && engine::Approximately(y, 0.0f));
+}
+
+float CharacterComponent::DirectionalMovement::Speed() const
+{
+    return engine::Clamp(std::sqrt(x * x + y * y), 0.0f, 1.0f);
+}
+
+bool CharacterComponent::IsMoving() const
+{
+    return _moveSpeed > 0;
+}
+
+bool CharacterComponent::HasDirectionalMove() const
+{
+    return directioanlRequest.NeedMove();
+}
+
+void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool allowRun)
+{
+    _customSpeed = -1.0f;
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return;
+
+    Wakeup(false);
+    const std::size_t earlierLength = _path.size();
+    StopPath(false);
+
+    const Shared<Character> character = GetCharacter();
+    const Ref<Game>& game = Game::World();
+    if (WeightLevel(character.Get()) == ConditionLevel::Critical) {
+        if (game)
+            game->Msg(true, "condition.weightpenalty_msg");
+        return;
+    }
+
+    const bool inBattle = WalkerInBattle(character.Get());
+    bool useMapCost = !inBattle;
+    bool runAllowed = false;
+    if (OnWorldMap()) {
+        if (DrivingVehicle()) {
+            if (!game->VehicleHasFuel()) {
+                Stop(true);
+                return;
+            }
+        } else {
+            useMapCost = false;
+        }
+    } else {
+        runAllowed = allowRun && WeightLevel(character.Get()) != ConditionLevel::Warning;
+    }
+
+    const bool diagonal = !(inBattle && character->AP() <= 1);
+    const int pathId = GetPathId();
+    const Vector3 position = GetTransform().Position();
+    const Pathfinder::PathHandler found(this, &CharacterComponent::OnPathFounded);
+
+    if (inBattle) {
+        const Vector3 start = _path.empty() ? position : _path.front().GetPosition();
+        grid->FindPath(pathId, start, point, found, diagonal, true, useMapCost);
+    } else {
+        const Node* here = grid->FindNode(position);
+        if (here && here == grid->FindNode(point)) {
+            // Already in the cell: one stopped between cells settles on the nearest free one.
+            const bool wasStepping = !_path.empty();
+            _path.clear();
+            if (wasStepping) {
+                if (const Node* free = grid->FindClosestNode(here->GetPosition(), pathId, true, 1, false))
+                    _path.emplace_back(*free, false);
+            }
+        } else {
+            MakeTeamMatesGiveWay(point, diagonal, useMapCost);
+        }
+    }
+
+    if (discardRadius > 0 && !_path.empty()) {
+        // Off the grid the target point itself stands for its cell.
+        const Node* target = grid->FindNode(point);
+        const Vector3 targetPosition = target ? target->GetPosition() : point;
+        const auto near = std::ranges::find_if(_path, [&](const Node& step) {
+            return GetTargetDistance(step.GetPosition(), targetPosition) < static_cast<unsigned>(discardRadius);
+        });
+        _path.erase(near, _path.end());
+    }
+
+    const std::size_t runLength = BattleIsOn() ? RunPathLengthInBattle : RunPathLength;
+    if (runAllowed && (_path.size() >= runLength || _forceRun))
+        _running = true;
+
+    if (_path.size() >= 2 && !inBattle && !InMainMenuMode())
+        StraightenPath(earlierLength);
+}
+
+void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCost)
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const Ref<Game>& game = Game::World();
+    const int pathId = GetPathId();
+    const Vector3 position = GetTransform().Position();
+    const Pathfinder::PathHandler found(this, &CharacterComponent::OnPathFounded);
+
+    bool giveWay = true;
+    if (IsTeamMate())
+        giveWay = false;
+    else if (IsPlayer())
+        giveWay = !IsSpecialOrderActive();
+
+    std::vector<Ref<CharacterComponent>> mates;
+    if (giveWay && game)
+        mates = game->GetAllTeamMates();
+
+    // The search may pass through team mates, who are asked to step aside afterwards.
+    struct HeldCell {
+        Node* node;
+        int busyId;
+    };
+    std::vector<HeldCell> held;
+    for (const Ref<CharacterComponent>& mate : mates) {
+        Node* node = grid->FindNodeByCell(mate->_cell.X, mate->_cell.Y);
+        if (!node || std::ranges::any_of(held, [&](const HeldCell& cell) { return cell.node == node; }))
+            continue;
+        held.push_back({node, node->busyId});
+        node->busyId = 0;
+    }
+
+    grid->FindPath(pathId, position, point, found, diagonal, true, useMapCost);
+
+    if (held.empty())
+        return;
+    for (const HeldCell& cell : held)
+        cell.node->busyId = cell.busyId;
+
+    for (const Ref<CharacterComponent>& mate : mates) {
+        if (!mate || _path.empty())
+            continue;
+        const PathCell mateCell = mate->_cell;
+        const bool inTheWay =
+            std::ranges::any_of(_path, [&](const Node& step) { return step.x == mateCell.X && step.y == mateCell.Y; });
+        const Node* mateNode = grid->FindNodeByCell(mateCell.X, mateCell.Y);
+        if (!inTheWay || !mateNode)
+            continue;
+        std::vector<Node*> avoid;
+        avoid.reserve(_path.size());
+        for (const Node& step : _path) {
+            if (Node* cell = grid->FindNodeByCell(step.x, step.y))
+                avoid.push_back(cell);
+        }
+        const Node* free =
+            grid->FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, useMapCost);
+        if (free) {
+            const Vector3 aside = free->GetPosition();
+            if (Random::Range(0, 100) < GiveWayRemarkChanceOnPath)
+                WhoopGiveway(*mate);
+            mate->MoveTo(aside, 0, true);
+        } else {
+            grid->FindPath(pathId, position, point, found, diagonal, true, useMapCost);
+        }
+    }
+}
+
+void CharacterComponent::OnPathFounded(const std::vector<Node>& path)
+{
+    const Shared<Character> character = GetCharacter();
+    if (WalkerInBattle(character.Get()))
+        _path.insert(_path.end(), path.begin(), path.end());
+    else if (!path.empty())
+        _path = path;
+    // The nodes are new: a vehicle builds its curve again.
+    _vPath.curNode = -1;
+
+    if (_path.empty()) {
+        ToIdle(true);
+        return;
+    }
+    if (_path.front().isLockable(GetPathId()) && !ProcessDoorStop())
+        Stop(_path.size() == 1);
+}
+
+void CharacterComponent::StraightenPath(std::size_t earlierLength)
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const Node* under = grid ? grid->FindNode(GetTransform().Position()) : nullptr;
+    if (!under)
+        return;
+    const int pathId = GetPathId();
+    PathCell reference{under->x, under->y};
+    const auto lineIsClear = [&](int x, int y) {
+        return CheckApproxMovmentLine(pathId, reference.X, reference.Y, x, y, true) &&
+               CheckApproxMovmentLine(pathId, x, y, reference.X, reference.Y, false);
+    };
+
+    std::vector<Node> straight;
+    if (earlierLength >= 1 && !lineIsClear(_path.front().x, _path.front().y)) {
+        straight.push_back(_path.front());
+        reference = {_path.front().x, _path.front().y};
+    }
+    for (std::size_t i = 1; i < _path.size(); ++i) {
+        const Node* candidate = grid->FindNodeByCell(_path[i].x, _path[i].y);
+        if (candidate && lineIsClear(candidate->x, candidate->y))
+            continue;
+        straight.push_back(_path[i - 1]);
+        reference = {_path[i - 1].x, _path[i - 1].y};
+    }
+    straight.push_back(_path.back());
+    _path = std::move(straight);
+}
+
+bool CharacterComponent::CheckApproxMovmentLine(int busyId, int x0, int y0, int x1, int y1, bool check) const
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return false;
+    const Node* start = grid->FindNodeByCell(x0, y0);
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    const int sx = x1 > x0 ? 1 : -1;
+    const int sy = y1 > y0 ? 1 : -1;
+    int err = (dx > dy ? dx : -dy) / 2;
+    int x = x0;
+    int y = y0;
+    while (true) {
+        if (const Node* cell = grid->FindNodeByCell(x, y)) {
+            if (!cell->walkable || cell->lockable || (cell->busyId != 0 && cell->busyId != busyId))
+                return false;
+            if (check && start && !grid->CheckClimbFalldownLimits(*start, *cell))
+                return false;
+        }
+        if (x == x1 && y == y1)
+            return true;
+        const int e = err;
+        if (e > -dx) {
+            err -= dy;
+            x += sx;
+        }
+        if (e < dy) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void CharacterComponent::UpdateMovement()
+{
+    if (IsDead())
+        return;
+    const float deltaTime = engine::Time::DeltaTime();
+    if (_path.empty())
+        StepByStick(deltaTime);
+    else
+        StepAlongPath(deltaTime);
+}
+
+bool CharacterComponent::AnimationHoldsMovement() const
+{
+    if (InWaiting || _waitAnimation)
+        return true;
+    const Ref<engine::Animator> animator = GetAnimator();
+    if (!animator)
+        return false;
+    const engine::AnimatorStateInfo state = animator->CurrentState(0);
+    if (!state.IsName("Idle") && !state.IsTag("Idle") && !state.IsTag("Movement"))
+        return true;
+    return animator->LayerCount() >= 2 && animator->IsInTransition(1);
+}
+
+float CharacterComponent::DesiredWalkSpeed() const
+{
+    const Shared<Character> character = GetCharacter();
+    const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
+    const CreatureProto defaults;
+    const CreatureProto& body = creature ? *creature : defaults;
+
+    float speed = body.MoveSpeedWalk;
+    if (OnWorldMap()) {
+        const VehicleData* vehicle = Game::World()->Vehicle();
+        speed = WorldMapWalkSpeed;
+        if (DrivingVehicle() && vehicle)
+            speed = vehicle->speed * WorldMapWalkSpeed;
+        speed *= GetWorldMapSpeedModifier();
+    } else if (_running) {
+        const float toEnd =
+            _path.empty() ? 0.0f : engine::Distance(GetTransform().Position(), _path.back().GetPosition());
+        speed = toEnd > RunSlowDownDistance ? body.MoveSpeedRun : body.MoveSpeedRun * RunSlowDownFactor;
+    }
+    if (WalkerInBattle(character.Get()) && IsHuman())
+        speed /= BattleHumanSpeedDivisor;
+    return speed;
+}
+
+void CharacterComponent::StepAlongPath(float deltaTime)
+{
+    const Shared<Character> character = GetCharacter();
+    if (!character)
+        return;
+    if (DialogShown() && (!character->IsAI() || InDialog)) {
+        ToIdle(false);
+        return;
+    }
+    if (discardMovementWaitUse) {
+        discardMovementWaitUse = false;
+        movementWaitUse = false;
+    } else if (movementWaitUse) {
+        _moveSpeed = 0;
+        _moveSpeedDesired = 0;
+        return;
+    }
+    if (AnimationHoldsMovement()) {
+        ToIdle(false);
+        return;
+    }
+
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const int pathId = GetPathId();
+    if (_path.size() == 1) {
+        // The last cell is taken or shut: wait with the path kept until it is free.
+        const Node* last = grid ? grid->FindNodeByCell(_path.front().x, _path.front().y) : nullptr;
+        if (last && last->isLockable(pathId)) {
+            ToIdle(false);
+            return;
+        }
+    }
+
+    Transform& transform = GetTransform();
+    const Vector3 position = transform.Position();
+    const bool inBattle = character->InBattle();
+    if (!inBattle && grid) {
+        if (const Node* under = grid->FindNode(position); under && (under->x != _cell.X || under->y != _cell.Y))
+            SetCell(under->x, under->y, true);
+    }
+
+    const int cost = _path.front().diagonal ? 2 : 1;
+    if (character->AP() < cost && !ToBattle) {
+        ToIdle(false);
+        DecayVehicleSpeed();
+        return;
+    }
+
+    mMoving = true;
+    if (!character->IsAI()) {
+        const PathCell cell = Pathfinder::GetCell(position);
+        Game::FogOfWarStep(cell.X, cell.Y, FogOfWarRadius);
+    }
+    _destinationPosition = _path.front().GetPosition();
+    _moveSpeedDesired = DesiredWalkSpeed();
+
+    if (engine::Distance(position, _destinationPosition) < ArrivalDistance) {
+        mMoving = false;
+        if (!ToBattle)
+            character->SetAP(std::max(0, character->AP() - cost));
+        const Node reached = _path.front();
+        SetCell(reached.x, reached.y, _path.size() > 1);
+        _path.erase(_path.begin());
+        if (!_path.empty()) {
+            const Node* next = grid ? grid->FindNodeByCell(_path.front().x, _path.front().y) : nullptr;
+            const bool blocked = next ? next->isLockable(pathId) : _path.front().isLockable(pathId);
+            if (blocked && !ProcessDoorStop())
+                Stop(false);
+        } else {
+            ToIdle(true);
+        }
+    } else {
+        if (const Vector3 heading = Flat(_destinationPosition - position); engine::SqrMagnitude(heading) > 0)
+            _destinationOrientation = engine::LookRotation(engine::Normalized(heading));
+        Vector3 newPosition = engine::MoveTowards(position, _destinationPosition,
+                                                  _moveSpeed * GetSpeedMultiplier() * _moveMultiplier * deltaTime);
+        const bool onWorldMap = OnWorldMap();
+        if (onWorldMap && DrivingVehicle())
+            ProcessVehicleMovement(newPosition);
+        if (!InMainMenuMode() && !onWorldMap && grid) {
+            if (const Node* ground = grid->FindNode(newPosition); ground && ground->walkable)
+                newPosition.y = engine::MoveTowards(newPosition.y, ground->yCoord, GroundFollowSpeed * deltaTime);
+        }
+        transform.SetPosition(newPosition);
+    }
+    DecayVehicleSpeed();
+}
+
+void CharacterComponent::StepByStick(float deltaTime)
+{
+    if (!directioanlRequest.NeedMove() || !CanUseDirectionalMove()) {
+        ToIdle(true);
+        DecayVehicleSpeed();
+        return;
+    }
+    if (AnimationHoldsMovement()) {
+        ToIdle(false);
+        return;
+    }
+    const Shared<Character> character = GetCharacter();
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const Ref<Game>& game = Game::World();
+    if (!character || !grid || !game)
+        return;
+
+    Transform& transform = GetTransform();
+    const Vector3 position = transform.Position();
+    if (!character->IsAI()) {
+        const PathCell cell = Pathfinder::GetCell(position);
+        Game::FogOfWarStep(cell.X, cell.Y, FogOfWarRadius);
+    }
+
+    const bool onWorldMap = OnWorldMap();
+    if (onWorldMap) {
+        _moveSpeedDesired = DesiredWalkSpeed();
+    } else {
+        const Shared<CreatureProto> creature = character->creatureProto();
+        const CreatureProto defaults;
+        const CreatureProto& body = creature ? *creature : defaults;
+        _moveSpeedDesired =
+            WeightLevel(character.Get()) != ConditionLevel::Normal ? body.MoveSpeedWalk : body.MoveSpeedRun;
+    }
+    _moveSpeedDesired *= directioanlRequest.Speed();
+
+    Vector3 forward = engine::Axis::Forward;
+    if (const Ref<CameraControl>& camera = game->cameraControl())
+        forward = engine::Normalized(Flat(camera->GetTransform().Forward()));
+    if (engine::SqrMagnitude(forward) == 0)
+        forward = engine::Axis::Forward;
+    const Vector3 direction = Flat(engine::LookRotation(forward) * directioanlRequest.GetDirection());
+    if (engine::SqrMagnitude(direction) > 0)
+        _destinationOrientation = engine::LookRotation(direction);
+    _destinationPosition = position + direction;
+
+    const float step = std::min(_moveSpeed * GetSpeedMultiplier() * _moveMultiplier * deltaTime, StickStepLimit);
+    Vector3 p = CheckCollision(position, engine::MoveTowards(position, _destinationPosition, step));
+
+    if (onWorldMap && DrivingVehicle()) {
+        const float distance = _moveSpeed * _speedMultiplier * _moveMultiplier * deltaTime;
+        game->VehicleMoved(distance);
+        game->VehicleCurrentSpeed = engine::Clamp(game->VehicleCurrentSpeed + distance, 0.0f, 1.0f);
+    }
+
+    const int pathId = GetPathId();
+    const Node* node = grid->FindNode(p);
+    const Node* current = grid->FindNode(position);
+    if (!CanPlayerPass(current, node, pathId, true)) {
+        ToIdle(true);
+        DecayVehicleSpeed();
+        return;
+    }
+
+    if (node && !InMainMenuMode() && node->walkable) {
+        float target = node->yCoord;
+        if (current && node != current) {
+            // Between cells the ground is the mean of the cells around, so that a step does not jolt.
+            const auto heightAround = [&](int x, int y) {
+                const Node* neighbour = grid->FindNodeByCell(x, y);
+                return neighbour && grid->CheckClimbFalldownLimits(*current, *neighbour) ? neighbour->yCoord
+                                                                                         : current->yCoord;
+            };
+            target =
+                (node->yCoord + heightAround(current->x + 1, current->y) + heightAround(current->x - 1, current->y) +
+                 heightAround(current->x, current->y + 1) + heightAround(current->x, current->y - 1)) /
+                5.0f;
+        }
+        const float rate = std::max(2.0f, std::abs(p.y - target) * 10.0f);
+        p.y = engine::MoveTowards(p.y, target, rate * deltaTime);
+    }
+
+    for (const Ref<CharacterComponent>& mate : game->GetAllTeamMates()) {
+        if (!mate || mate == this)
+            continue;
+        if (engine::SqrMagnitude(mate->GetTransform().Position() - p) >= GiveWayDistanceSquared)
+            continue;
+        if (node && mate->HasPath() && mate->_path.back().ID != node->ID)
+            continue;
+        Node* mateNode = grid->FindNodeByCell(mate->_cell.X, mate->_cell.Y);
+        if (!mateNode)
+            continue;
+        Node* const avoid[] = {mateNode};
+        if (const Node* free =
+                grid->FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, false)) {
+            const Vector3 aside = free->GetPosition();
+            if (Random::Range(0, 100) < GiveWayRemarkChanceByStick)
+                WhoopGiveway(*mate);
+            mate->MoveTo(aside, 0, true);
+        }
+    }
+
+    transform.SetPosition(p);
+    if (node)
+        SetCell(node->x, node->y, true);
+    DecayVehicleSpeed();
+}
+
+void CharacterComponent::DecayVehicleSpeed()
+{
+    if (const Ref<Game>& game = Game::World())
+        game->VehicleCurrentSpeed = engine::Clamp(game->VehicleCurrentSpeed - 0.1f, 0.0f, 1.0f);
+}
+
+bool CharacterComponent::CanUseDirectionalMove() const
+{
+    const Ref<Game>& game = Game::World();
+    if (!game)
+        return false;
+    const Ref<PlayerHUD>& hud = game->HUD();
+    if (hud && (hud->HasModal() || hud->HasWaitState()))
+        return false;
+    if (Controller && Controller->IsInputLocked())
+        return false;
+    if (DialogShown() || _waitAnimation || game->battle().mInBattle || HasStun())
+        return false;
+    const Shared<Character> character = GetCharacter();
+    return WeightLevel(character.Get()) != ConditionLevel::Critical;
+}
+
+bool CharacterComponent::ProcessDoorStop()
+{
+    const Shared<Character> character = GetCharacter();
+    const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
+    const bool opensDoors =
+        IsHuman() || (creature && creature->HasAbility(CreatureProto::CreatureAbility::KnockingDoor));
+    if (!opensDoors || movementWaitUse || _path.empty())
+        return false;
+
+    const Ref<DoorComponent> door = FindDoorByLockable(_path.front());
+    const Shared<Door> state = door ? door->door() : nullptr;
+    if (!state)
+        return false;
+    // A locked door gives way only to its own side, and only in a fight.
+    if (state->lockLevel != 0 && !(character->GetFraction() == state->fraction && character->InBattle()))
+        return false;
+    if (door->IsOpen() || _waitAnimation)
+        return false;
+
+    movementWaitUse = true;
+    discardMovementWaitUse = false;
+    UseAnim(UseCallabck(this, [this, door] { OpenDoorOnTheWay(door); }), "Use");
+    return true;
+}
+
+void CharacterComponent::OpenDoorOnTheWay(Ref<DoorComponent> door)
+{
+    if (door && !door->IsOpen()) {
+        door->OpenOrClose();
+        if (const Ref<Game>& game = Game::World())
+            game->gameEvents().OnLockInteract(door, GameEvents::LockInteractEventType::LockOpen);
+        if (const Shared<Door> state = door->door())
+            state->lockLevel = 0;
+    }
+    movementWaitUse = false;
+}
+
+void CharacterComponent::StopPath(bool force)
+{
+    if (!mMoving || force) {
+        mMoving = false;
+        _path.clear();
+    } else if (!_path.empty()) {
+        if (WalkerInBattle(GetCharacter().Get())) {
+            // The step under way finishes on its cell.
+            _path.resize(1);
+        } else if (const Ref<Pathfinder> grid = Pathfinder::Instance()) {
+            if (Node* node = grid->FindNode(GetTransform().Position())) {
+                const int dx = StepSign(_path.front().x - node->x);
+                const int dy = StepSign(_path.front().y - node->y);
+                _path.clear();
+                if (Node* ahead = grid->FindNodeByCell(node->x + dx, node->y + dy)) {
+                    const int pathId = GetPathId();
+                    if (ahead->CanWalkable(pathId, true) && !ahead->lockable)
+                        node = ahead;
+                    if (const Node* free = grid->FindClosestNode(node->GetPosition(), pathId, true, 1, false)) {
+                        const Node settle(*free, false);
+                        SetCell(settle.x, settle.y, false);
+                        _path.push_back(settle);
+                    }
+                }
+            }
+        }
+    }
+    if (movementWaitUse)
+        discardMovementWaitUse = true;
+}
+
+void CharacterComponent::Stop(bool doAction)
+{
+    const Shared<Character> character = GetCharacter();
+    const Ref<Game>& game = Game::World();
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (character && character->IsPlayer() && character->InBattle() && _path.empty() && grid &&
+        !(game && game->IsLevelLoading())) {
+        const Vector3 position = GetTransform().Position();
+        if (const Node* under = grid->FindNode(position)) {
+            const Vector3 offset = Flat(under->GetPosition() - position);
+            if (engine::SqrMagnitude(offset) > RecentreDistanceSquared) {
+                // A free step back to the centre of the cell.
+                ToBattle = true;
+                mMoving = true;
+                _path.assign(1, Node(*under, false));
+            }
+        }
+    }
+    StopPath(false);
+    movementWaitUse = false;
+    discardMovementWaitUse = false;
+    if (_path.empty())
+        ToIdle(doAction);
+}
+
+void CharacterComponent::SnapToCell()
+{
+    Cell();
+}
+
+void CharacterComponent::ReleaseCell()
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    Node* node = grid ? grid->FindNodeByCell(_cell.X, _cell.Y) : nullptr;
+    if (node && node->busyId == GetPathId())
+        node->busyId = 0;
+}
+
+void CharacterComponent::SetCell(int x, int y, bool moving)
+{
+    if (!IsActiveAndEnabled())
+        return;
+    ReleaseCell();
+    _cell = {x, y};
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    Node* node = grid ? grid->FindNodeByCell(x, y) : nullptr;
+    if (!node)
+        return;
+    const int pathId = GetPathId();
+    if (node->busyId == 0 || node->busyId == pathId)
+        node->busyId = pathId;
+    else if (!moving)
+        node->busyId = 0;
+}
+
+void CharacterComponent::LookAt(const Vector3& point, bool forceRotate)
+{
+    LookDir(Flat(point - GetTransform().Position()), forceRotate);
+}
+
+void CharacterComponent::LookDir(const Vector3& direction, bool forceRotate)
+{
+    if (IsDead() || engine::SqrMagnitude(direction) == 0)
+        return;
+    _destinationOrientation = engine::LookRotation(engine::Normalized(direction));
+    if (forceRotate)
+        _turnHelper.SetForceRotation();
+}
+
+float CharacterComponent::SignedAngle(const Vector3& a, const Vector3& b)
+{
+    const float angle = engine::Angle(a, b);
+    return engine::Cross(a, b).y < 0 ? -angle : angle;
+}
+
+void CharacterComponent::Teleport(const Vector3& point, bool align, bool checkForObstacles)
+{
+    _path.clear();
+    Stop(false);
+    if (InputManager::inputType != InputType::KeyMouse)
+        _path.clear();
+
+    _headLookTargetWeight = 0;
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return;
+    const int pathId = GetPathId();
+    const Node* node = nullptr;
+    if (checkForObstacles) {
+        node = grid->FindClosestNode(point, pathId, true, 1, false);
+        if (!node)
+            node = grid->FindClosestNode(point, pathId, true, 2, false);
+    }
+    if (!node)
+        node = grid->FindNode(point);
+    if (!node)
+        return;
+    const Node cell = *node;
+    GetTransform().SetPosition(align ? cell.GetPosition() : Vector3(point.x, cell.yCoord, point.z));
+    SetCell(cell.x, cell.y, false);
+}
+
+CharacterComponent::FixedPosition CharacterComponent::FixPositionIfInObstacle(int radius)
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (!grid)
+        return {};
+    const Vector3 position = GetTransform().Position();
+    const Node* node = grid->FindClosestNode(position, GetPathId(), true, radius, false);
+    if (!node)
+        return {};
+    return {true, node != grid->FindNode(position), node->GetPosition()};
+}
+
+void CharacterComponent::InvalidateDestination()
+{
+    _destinationPosition = GetTransform().Position();
+    _destinationOrientation = GetTransform().Rotation();
+}
+
+namespace {
+
+void PlayAtEndOnFirstLayer(engine::Animator& animator, const std::string& state)
+{
+    for (int layer = 0; layer < animator.LayerCount(); ++layer) {
+        if (animator.HasState(layer, state)) {
+            animator.Play(state, layer, 1.0f);
+            return;
+        }
+    }
+}
+
+constexpr std::string_view SleepingKey = "_SLEEPING";
+
+} // namespace
+
+void CharacterComponent::ToSleep(const Quaternion& facing, bool force, bool mirror)
+{
+    const SleepMode target = force ? SleepMode::Force : SleepMode::Regular;
+    if (_sleep == target || _sleep == SleepMode::Force)
+        return;
+    _destinationOrientation = facing;
+    const std::string suffix = mirror ? "2" : "";
+    if (force) {
+        if (const Ref<engine::Animator> animator = GetAnimator()) {
+            animator->ResetTrigger("ToBed" + suffix);
+            animator->ResetTrigger("Wakeup");
+            GetTransform().SetRotation(facing);
+            PlayAtEndOnFirstLayer(*animator, "Bed" + suffix);
+        } else {
+            GetTransform().SetRotation(facing);
+        }
+    } else {
+        SetTrigger("ToBed" + suffix);
+    }
+    if (const Shared<Character> character = GetCharacter())
+        character->AddKey(SleepingKey);
+    _sleep = target;
+}
+
+void CharacterComponent::Wakeup(bool force)
+{
+    if (_sleep == SleepMode::None)
+        return;
+    if (force) {
+        GetTransform().SetRotation(_destinationOrientation);
+        if (const Ref<engine::Animator> animator = GetAnimator()) {
+            animator->ResetTrigger("ToBed");
+            animator->ResetTrigger("ToBed2");
+            animator->ResetTrigger("Wakeup");
+            PlayAtEndOnFirstLayer(*animator, "FromBed");
+        }
+    } else {
+        SetTrigger("Wakeup");
+    }
+    if (const Shared<Character> character = GetCharacter())
+        character->RemoveKey(SleepingKey);
+    _sleep = SleepMode::None;
+}
+
+void CharacterComponent::SetDetectCollision(bool on)
+{
+    for (const Ref<engine::Rigidbody>& body :
+         GetSceneObject().GetComponentsInChildren<engine::Rigidbody>(engine::Search::IncludeInactive))
+        body->SetDetectCollisions(on);
+}
+
+} // namespace Zelk
