@@ -8,6 +8,7 @@
 namespace Zelk {
 
 class CharacterComponent;
+class ContextMenuHUD;
 class DialogHUD;
 class GameLog;
 class Inventory;
@@ -47,6 +48,7 @@ public:
 
     const Ref<GameLog>& Log() const { return _log; }
     const Ref<DialogHUD>& Dialog() const { return _dialog; }
+    const Ref<ContextMenuHUD>& ContextMenu() const { return _contextMenu; }
     const Ref<InventoryHUD>& Inventory() const { return _inventory; }
     const Ref<TargetInfoPool>& GetTargetInfoPool() const { return _targetInfoPool; }
 
@@ -79,6 +81,7 @@ public:
 private:
     Ref<GameLog> _log;
     Ref<DialogHUD> _dialog;
+    Ref<ContextMenuHUD> _contextMenu;
     Ref<InventoryHUD> _inventory;
     Ref<TargetInfoPool> _targetInfoPool;
 };

@@ -210,7 +210,7 @@ public:
     bool TrySteal(CharacterComponent& thief, const std::string& fraction);
     void CloseCommunication();
 
-    // ----- Walking (4.106, 4.107): CharacterMovement.cpp, CharacterObstacles.cpp
+    // ----- Walking: CharacterMovement.cpp, CharacterObstacles.cpp
 
     bool IsMoving() const;
     bool HasPath() const { return !_path.empty(); }

@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "hud/PlayerHUD.h"
+#include "hud/contextmenu/ContextMenuHUD.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"
 #include "rules/containers/DoorComponent.h"
@@ -84,6 +85,21 @@ ConditionLevel WeightLevel(const Character* character)
 {
     const WeightPenalty* penalty = character ? character->WeightPenalty() : nullptr;
     return penalty ? penalty->Level() : ConditionLevel::Normal;
+}
+
+struct BodySpeeds {
+    float walk;
+    float run;
+};
+
+/// A character without a body moves as a body's defaults do.
+BodySpeeds SpeedsOf(const Character* character)
+{
+    const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
+    if (creature)
+        return {creature->MoveSpeedWalk, creature->MoveSpeedRun};
+    const CreatureProto defaults;
+    return {defaults.MoveSpeedWalk, defaults.MoveSpeedRun};
 }
 
 Vector3 Flat(Vector3 vector)
@@ -382,11 +398,9 @@ bool CharacterComponent::AnimationHoldsMovement() const
 float CharacterComponent::DesiredWalkSpeed() const
 {
     const Shared<Character> character = GetCharacter();
-    const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
-    const CreatureProto defaults;
-    const CreatureProto& body = creature ? *creature : defaults;
+    const BodySpeeds body = SpeedsOf(character.Get());
 
-    float speed = body.MoveSpeedWalk;
+    float speed = body.walk;
     if (OnWorldMap()) {
         const VehicleData* vehicle = Game::World()->Vehicle();
         speed = WorldMapWalkSpeed;
@@ -396,7 +410,7 @@ float CharacterComponent::DesiredWalkSpeed() const
     } else if (_running) {
         const float toEnd =
             _path.empty() ? 0.0f : engine::Distance(GetTransform().Position(), _path.back().GetPosition());
-        speed = toEnd > RunSlowDownDistance ? body.MoveSpeedRun : body.MoveSpeedRun * RunSlowDownFactor;
+        speed = toEnd > RunSlowDownDistance ? body.run : body.run * RunSlowDownFactor;
     }
     if (WalkerInBattle(character.Get()) && IsHuman())
         speed /= BattleHumanSpeedDivisor;
@@ -519,11 +533,8 @@ void CharacterComponent::StepByStick(float deltaTime)
     if (onWorldMap) {
         _moveSpeedDesired = DesiredWalkSpeed();
     } else {
-        const Shared<CreatureProto> creature = character->creatureProto();
-        const CreatureProto defaults;
-        const CreatureProto& body = creature ? *creature : defaults;
-        _moveSpeedDesired =
-            WeightLevel(character.Get()) != ConditionLevel::Normal ? body.MoveSpeedWalk : body.MoveSpeedRun;
+        const BodySpeeds body = SpeedsOf(character.Get());
+        _moveSpeedDesired = WeightLevel(character.Get()) != ConditionLevel::Normal ? body.walk : body.run;
     }
     _moveSpeedDesired *= directioanlRequest.Speed();
 
@@ -612,6 +623,8 @@ bool CharacterComponent::CanUseDirectionalMove() const
         return false;
     const Ref<PlayerHUD>& hud = game->HUD();
     if (hud && (hud->HasModal() || hud->HasWaitState()))
+        return false;
+    if (hud && hud->ContextMenu() && hud->ContextMenu()->InContextMenu())
         return false;
     if (Controller && Controller->IsInputLocked())
         return false;

@@ -331,6 +331,28 @@ TEST_F(CharacterMovementTest, ATeleportOntoATakenCellLandsOnAFreeOneNearby)
     EXPECT_EQ(grid.FindNodeByCell(4, 0)->busyId, walker->GetPathId());
 }
 
+TEST_F(CharacterMovementTest, TheStickWalksTheWayItPointsAndTeamMatesMakeRoom)
+{
+    Pathfinder& grid = Grid({"...", "...", "...", "..."});
+    const Ref<CharacterComponent> walker = Place(1, 0);
+    const Ref<CharacterComponent> mate = Place(1, 2, Caps::TeamMate);
+    walker->SetDirectionalMove(0, 1);
+
+    bool asked = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step({walker, mate});
+        asked = asked || mate->HasPath();
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(walker->GetCell(), (PathCell{1, 3})) << "up to the edge of the grid and no further";
+    EXPECT_NEAR(walker->GetTransform().Position().x, At(1, 0).x, 1e-4f);
+    EXPECT_NE(mate->GetCell(), walker->GetCell());
+    EXPECT_EQ(grid.FindNodeByCell(1, 0)->busyId, 0);
+
+    walker->SetDirectionalMove(0, 0);
+    EXPECT_FALSE(walker->HasDirectionalMove());
+}
+
 TEST_F(CharacterMovementTest, TheStickSlidesAlongWallsAndStopsAtCorners)
 {
     struct Case {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+namespace Zelk {
+
+/// The menu of what can be done with the thing under the finger.
+class ContextMenuHUD : public engine::Component {
+public:
+    /// The menu is shown.
+    bool InContextMenu() const;
+};
+
+} // namespace Zelk
