@@ -1,23 +1,59 @@
 #include "scene/control/CharacterControl.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "rules/character/Character.h"
+#include "rules/results/CharacterResults.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
 
-void CharacterControl::SkipTurn(bool)
+void CharacterControl::Start(CharacterComponent& character)
 {
-    NotBuiltYet("CharacterControl::SkipTurn");
+    _characterComponent = character;
+    OnStart();
 }
 
-void CharacterControl::Stop(bool)
+void CharacterControl::Destroy(CharacterComponent&)
 {
-    NotBuiltYet("CharacterControl::Stop");
+    engine::Destroy(Ref<engine::Object>(this));
 }
 
-bool CharacterControl::IsInputLocked() const
+void CharacterControl::Stop(bool force)
 {
-    NotBuiltYet("CharacterControl::IsInputLocked");
-    return false;
+    if (_characterComponent)
+        _characterComponent->Stop(force);
+}
+
+void CharacterControl::SkipTurn(bool saveAP)
+{
+    const Shared<Character> character = _characterComponent ? _characterComponent->GetCharacter() : nullptr;
+    if (!character)
+        return;
+    if (saveAP)
+        character->SetSaveAP(character->AP());
+    character->SetAP(0);
+}
+
+unsigned CharacterControl::GetTargetDistance(const Vector3& target) const
+{
+    return CharacterComponent::GetTargetDistance(GetTransform().Position(), target);
+}
+
+void CharacterControl::OnTurnBegin()
+{
+    Stop(false);
+}
+
+void CharacterControl::OnAttackFinished(bool hitResult)
+{
+    const Shared<Character> character = _characterComponent ? _characterComponent->GetCharacter() : nullptr;
+    if (!character || !_characterComponent->IsPlayerOrTeammate())
+        return;
+    CharacterResults& results = character->results();
+    results.AddData(CharacterResults::Data::TargetAttack, 1);
+    if (hitResult)
+        results.AddData(CharacterResults::Data::TargetHit, 1);
 }
 
 } // namespace Zelk
