@@ -6,13 +6,22 @@
 namespace Zelk {
 
 class CharacterComponent;
+class EntityComponent;
 
-/// A character's one queued action: it walks to its activation point, then does its work on arrival.
+/// A character's one queued action: it walks to its activation point, then does its work on arrival. The base does
+/// nothing in its steps.
 class CharacterAction : public engine::Object {
 public:
-    virtual void Update();
-    virtual void Activate(CharacterComponent& owner);
-    virtual void Do(CharacterComponent& owner);
+    /// Each frame while the action is queued.
+    virtual void Update() {}
+    /// Once, right after the action was queued.
+    virtual void Activate(CharacterComponent&) {}
+    /// On arrival, within range.
+    virtual void Do(CharacterComponent&) {}
+
+    /// The activation point becomes the centre of the cell, among those from which the owner can use the target,
+    /// that is the cheapest to walk to. It stays as it was when none can be reached.
+    void SetTarget(CharacterComponent& owner, EntityComponent& target);
 
 protected:
     /// The point next to the target to walk to; the zero vector for none.
