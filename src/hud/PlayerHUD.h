@@ -7,6 +7,7 @@
 
 namespace Zelk {
 
+class CellRenderer;
 class CharacterComponent;
 class ContextMenuHUD;
 class DialogHUD;
@@ -71,6 +72,8 @@ public:
                    bool canAutoSave);
 
     Ref<PinMenuHUD> pinMenu;
+    /// The cells that the player's character can reach in its battle turn.
+    Ref<CellRenderer> MovesCells;
 
     /// The loot or pickpocket screen between the opener's inventory and `pocket`, unless barter is open. In battle the
     /// opener needs more than 3 action points; otherwise `notify` is called at once.

@@ -10,6 +10,16 @@ void Battle::Update()
     NotBuiltYet("Battle::Update");
 }
 
+void Battle::Register(CharacterComponent&)
+{
+    NotBuiltYet("Battle::Register");
+}
+
+void Battle::UnRegister(CharacterComponent&)
+{
+    NotBuiltYet("Battle::UnRegister");
+}
+
 void Battle::UnRegisterAll()
 {
     NotBuiltYet("Battle::UnRegisterAll");

@@ -17,6 +17,10 @@ public:
     void Reset();
     void StopSoundBattle();
     bool IsOwnTurn(const CharacterComponent& character) const;
+    /// Takes a character that was saved in the battle back into it.
+    void Register(CharacterComponent& character);
+    /// Takes the character out of the battle.
+    void UnRegister(CharacterComponent& character);
     /// Puts the character into the battle, starting one when none runs.
     void ToBattle(CharacterComponent& character, bool playSound);
     /// The save header's "battle" object.

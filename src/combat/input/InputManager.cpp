@@ -11,6 +11,12 @@ void InputManager::Init()
     NotBuiltYet("InputManager::Init");
 }
 
+bool InputManager::GetKeyDown(Action)
+{
+    NotBuiltYet("InputManager::GetKeyDown");
+    return false;
+}
+
 void InputManager::SetInputType(InputType type)
 {
     inputType = type;

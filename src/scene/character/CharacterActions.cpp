@@ -33,4 +33,15 @@ Ref<DoorComponent> CharacterComponent::FindDoorByLockable(const Node& node)
     return nullptr;
 }
 
+void CharacterComponent::StopAction()
+{
+    NotBuiltYet("CharacterComponent::StopAction");
+}
+
+bool CharacterComponent::IsSpecialOrderActive() const
+{
+    NotBuiltYet("CharacterComponent::IsSpecialOrderActive");
+    return false;
+}
+
 } // namespace Zelk

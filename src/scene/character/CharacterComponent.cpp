@@ -4,24 +4,46 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
+#include "foundation/text/Localization.h"
+#include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
 #include "scene/actions/CharacterAction.h"
+
 #include "scene/body/CharacterSkeleton.h"
 #include "scene/body/HeadLookSolver.h"
 #include "scene/body/WeaponLink.h"
 #include "scene/control/CharacterControl.h"
-#include "scene/path/PathCell.h"
 #include "scene/ragdoll/CharacterRagdoll.h"
+#include <algorithm>
 
 namespace Zelk {
+
+namespace {
+
+constexpr std::string_view ShowNameKey = "__SHOWNAME";
+constexpr std::string_view ShowAliasNameKey = "__SHOWALIASNAME";
+constexpr std::string_view IdleState = "Idle";
+
+/// Grid cells are two units wide; the half rounds a distance to the nearer cell.
+constexpr float CellsPerUnit = 0.5f;
+constexpr float HalfCell = 0.5f;
+
+bool InStateOf(const Ref<engine::Animator>& animator, std::initializer_list<std::string_view> states)
+{
+    if (!animator)
+        return false;
+    const engine::AnimatorStateInfo state = animator->CurrentState(0);
+    return std::ranges::any_of(states, [&](std::string_view name) { return state.IsName(name); });
+}
+
+} // namespace
 
 std::vector<Node> CharacterComponent::_checkCollisionIntersected = [] {
     std::vector<Node> nodes;
@@ -36,49 +58,28 @@ CharacterComponent::CharacterComponent() = default;
 
 CharacterComponent::~CharacterComponent() = default;
 
-void CharacterComponent::Start()
+Shared<Character> CharacterComponent::GetCharacter() const
 {
-    BehaviorComponent::Start();
+    if (!GetEntity() && !IsDestroyed())
+        const_cast<CharacterComponent*>(this)->SetEntity(MakeShared<Character>());
+    return GetEntity().As<Character>();
 }
 
-void CharacterComponent::OnEnable()
+bool CharacterComponent::HasPerk(Perk perk) const
 {
-    BehaviorComponent::OnEnable();
+    const Shared<Character> character = GetCharacter();
+    return character && character->HasPerk(perk);
 }
-
-void CharacterComponent::OnDisable()
-{
-    BehaviorComponent::OnDisable();
-}
-
-void CharacterComponent::OnDestroy()
-{
-    BehaviorComponent::OnDestroy();
-}
-
-void CharacterComponent::Update() {}
-
-void CharacterComponent::LateUpdate() {}
-
-void CharacterComponent::Deactivate()
-{
-    BehaviorComponent::Deactivate();
-}
-
-void CharacterComponent::OnSerialize(Json&) {}
-
-void CharacterComponent::OnDeserialized(const Json&) {}
 
 bool CharacterComponent::IsPlayer() const
 {
+    const Shared<Character> character = GetCharacter();
+    if (character && character->IsPlayer())
+        return true;
+    // The body that the player's controller drives is the player's too, whatever its record says yet.
     const Ref<Game>& game = Game::World();
     const Ref<PlayerControl> player = game ? game->Player() : nullptr;
     return player && player->GetCharacterComponent() == this;
-}
-
-EntityComponent::SaveMask CharacterComponent::GetMask() const
-{
-    return IsPlayer() || IsTeamMate() ? SaveMask::Player : SaveMask::Level;
 }
 
 bool CharacterComponent::IsTeamMate() const
@@ -87,22 +88,80 @@ bool CharacterComponent::IsTeamMate() const
     return character && character->IsTeammate();
 }
 
+bool CharacterComponent::IsPlayerOrTeammate() const
+{
+    return IsPlayer() || IsTeamMate();
+}
+
+bool CharacterComponent::IsAi() const
+{
+    return !IsPlayer();
+}
+
+bool CharacterComponent::IsHuman() const
+{
+    const Shared<Character> character = GetCharacter();
+    const Shared<CreatureProto> body = character ? character->creatureProto() : nullptr;
+    return body && body->creatureType == CreatureProto::CreatureType::Human;
+}
+
+bool CharacterComponent::IsSmallCreature() const
+{
+    const Shared<Character> character = GetCharacter();
+    const Shared<CreatureProto> body = character ? character->creatureProto() : nullptr;
+    return body && body->creatureType == CreatureProto::CreatureType::SmallCreature;
+}
+
+bool CharacterComponent::IsMale() const
+{
+    const Shared<Character> character = GetCharacter();
+    const Shared<CreatureProto> body = character ? character->creatureProto() : nullptr;
+    return body && body->IsMale();
+}
+
+std::string CharacterComponent::GetGenderPostID() const
+{
+    return IsMale() ? "" : "_fm";
+}
+
+std::string CharacterComponent::GetShortName() const
+{
+    const Ref<Game>& game = Game::World();
+    if (IsPlayer() && game)
+        return game->PlayerName();
+    const Shared<Character> character = GetCharacter();
+    if (!character)
+        return "";
+    const Shared<EntityProto>& role = character->Prototype();
+    if (character->HasKey(ShowNameKey))
+        return role ? role->Description() : "";
+    if (character->HasKey(ShowAliasNameKey))
+        return Localization::Translate(character->GetValue(ShowAliasNameKey));
+    return role ? role->Caption() : "";
+}
+
+bool CharacterComponent::HasKnownName() const
+{
+    const Shared<Character> character = GetCharacter();
+    return IsTeamMate() || (character && (character->HasKey(ShowNameKey) || character->HasKey(ShowAliasNameKey)));
+}
+
+std::string CharacterComponent::GetKnownName() const
+{
+    return HasKnownName() ? GetShortName() : "";
+}
+
 bool CharacterComponent::IsInited() const
 {
-    NotBuiltYet("CharacterComponent::IsInited");
-    return true;
+    return _animation && _isInited;
 }
 
-bool CharacterComponent::IsDead() const
+bool CharacterComponent::IsInDistance(const Vector3& position, int squaredDistance) const
 {
-    NotBuiltYet("CharacterComponent::IsDead");
-    return false;
-}
-
-bool CharacterComponent::IsInDistance(const Vector3&, int) const
-{
-    NotBuiltYet("CharacterComponent::IsInDistance");
-    return false;
+    if (!_transform)
+        return false;
+    const Vector3 nearest = _collider ? _collider->GetBounds().ClosestPoint(position) : _transform->Position();
+    return engine::SqrMagnitude(nearest - position) <= static_cast<float>(squaredDistance);
 }
 
 int CharacterComponent::GetPathId() const
@@ -110,133 +169,107 @@ int CharacterComponent::GetPathId() const
     return InstanceID();
 }
 
-void CharacterComponent::OnLevelOut()
+bool CharacterComponent::HasAction() const
 {
-    NotBuiltYet("CharacterComponent::OnLevelOut");
+    return _action != nullptr;
 }
 
-void CharacterComponent::OnLevelIn()
+bool CharacterComponent::InIdleState() const
 {
-    NotBuiltYet("CharacterComponent::OnLevelIn");
+    if (!_spawn || !_animation || _waitAnimation)
+        return false;
+    if (!_animation->CurrentState(0).IsName(IdleState) || _animation->IsInTransition(0))
+        return false;
+    return _animation->LayerCount() <= 1 || !_animation->IsInTransition(1);
 }
 
-void CharacterComponent::ReSpawn()
+bool CharacterComponent::InSleep() const
 {
-    NotBuiltYet("CharacterComponent::ReSpawn");
+    return InStateOf(_animation, {"Bed", "Bed2"});
 }
 
-void CharacterComponent::Heal(int, bool)
+bool CharacterComponent::InSleepTransition() const
 {
-    NotBuiltYet("CharacterComponent::Heal");
+    return InStateOf(_animation, {"FromBed", "ToBed", "FromBed2", "ToBed2"});
 }
 
-void CharacterComponent::SetVisible(bool)
+EntityComponent::SaveMask CharacterComponent::GetMask() const
 {
-    NotBuiltYet("CharacterComponent::SetVisible");
+    return IsPlayerOrTeammate() ? SaveMask::Player : SaveMask::Level;
 }
 
-void CharacterComponent::OnExplosion(const Vector3&, int, int)
+unsigned CharacterComponent::GetTargetDistance(const Vector3& from, const Vector3& target)
 {
-    NotBuiltYet("CharacterComponent::OnExplosion");
+    const Vector2 flat{target.x - from.x, target.z - from.z};
+    const float cells = (engine::Magnitude(flat) + HalfCell) * CellsPerUnit;
+    return static_cast<unsigned>(cells);
 }
 
-bool CharacterComponent::ProxyDamage(int)
+unsigned CharacterComponent::GetTargetDistance(const Vector3& target) const
 {
-    NotBuiltYet("CharacterComponent::ProxyDamage");
-    return false;
+    return GetTargetDistance(GetTransform().Position(), target);
 }
 
-void CharacterComponent::OnAttackTarget(CharacterComponent&)
+Ref<CharacterSkeleton> CharacterComponent::GetSkeleton() const
 {
-    NotBuiltYet("CharacterComponent::OnAttackTarget");
+    if (_skeleton)
+        return _skeleton;
+    return GetSceneObject().GetComponentInChildren<CharacterSkeleton>(engine::Search::IncludeInactive);
 }
 
-bool CharacterComponent::CanTargetable() const
+Ref<engine::Animator> CharacterComponent::GetAnimator() const
 {
-    NotBuiltYet("CharacterComponent::CanTargetable");
-    return false;
+    if (_animation)
+        return _animation;
+    return GetSceneObject().GetComponentInChildren<engine::Animator>(engine::Search::IncludeInactive);
 }
 
-Vector3 CharacterComponent::TargetPosition() const
+Ref<Transform> CharacterComponent::CameraTarget() const
 {
-    return GetTransform().Position();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
+    return skeleton ? skeleton->CameraLink : nullptr;
 }
 
-Quaternion CharacterComponent::TargetRotation() const
+void CharacterComponent::SetDestinationOrientation(const Quaternion& value)
 {
-    return GetTransform().Rotation();
+    _destinationOrientation = value;
+    _turnHelper.SetForceRotation();
 }
 
-bool CharacterComponent::TargetHasWaitAnimation() const
+void CharacterComponent::SetVisible(bool visible)
 {
-    NotBuiltYet("CharacterComponent::TargetHasWaitAnimation");
-    return false;
+    for (const Ref<engine::Renderer>& renderer :
+         GetSceneObject().GetComponentsInChildren<engine::Renderer>(engine::Search::IncludeInactive))
+        renderer->SetEnabled(visible);
+    for (const Ref<engine::Light>& light :
+         GetSceneObject().GetComponentsInChildren<engine::Light>(engine::Search::IncludeInactive))
+        light->SetEnabled(visible);
 }
 
-int CharacterComponent::GetTargetAC(bool) const
+void CharacterComponent::EnableSelection(bool value)
 {
-    NotBuiltYet("CharacterComponent::GetTargetAC");
-    return 0;
+    const Ref<ProxyComponent> proxy = GetSceneObject().GetComponentInChildren<ProxyComponent>();
+    if (const Ref<engine::Collider> collider = proxy ? proxy->GetComponent<engine::Collider>() : nullptr)
+        collider->SetEnabled(value);
 }
 
-PathCell CharacterComponent::TargetCell() const
+void CharacterComponent::MoveToLayer(Transform& root, int layer)
 {
-    NotBuiltYet("CharacterComponent::TargetCell");
-    return {};
+    SceneObject& object = root.GetSceneObject();
+    object.SetLayer(layer);
+    for (int index = 0; index < object.ChildCount(); ++index)
+        MoveToLayer(object.Child(index).GetTransform(), layer);
 }
 
-int CharacterComponent::TargetID() const
+void CharacterComponent::Cleanup()
 {
-    return InstanceID();
-}
-
-Shared<Character> CharacterComponent::GetCharacter() const
-{
-    return GetEntity().As<Character>();
-}
-
-void CharacterComponent::OnCollectBattleExp(int)
-{
-    NotBuiltYet("CharacterComponent::OnCollectBattleExp");
-}
-
-void CharacterComponent::WhoopPopup(const std::string&, const Color&, float, float)
-{
-    NotBuiltYet("CharacterComponent::WhoopPopup");
-}
-
-bool CharacterComponent::IsHuman() const
-{
-    NotBuiltYet("CharacterComponent::IsHuman");
-    return false;
-}
-
-void CharacterComponent::OnBattleEnd()
-{
-    NotBuiltYet("CharacterComponent::OnBattleEnd");
-}
-
-std::string CharacterComponent::GetShortName() const
-{
-    NotBuiltYet("CharacterComponent::GetShortName");
-    return "";
-}
-
-int CharacterComponent::ChanceToHit(const ITargetable&, int, bool) const
-{
-    NotBuiltYet("CharacterComponent::ChanceToHit");
-    return 0;
+    mTarget = nullptr;
+    _path.clear();
 }
 
 void CharacterComponent::PlayAnim(const std::string&)
 {
     NotBuiltYet("CharacterComponent::PlayAnim");
-}
-
-bool CharacterComponent::InIdleState() const
-{
-    NotBuiltYet("CharacterComponent::InIdleState");
-    return false;
 }
 
 bool CharacterComponent::TrySteal(CharacterComponent&, const std::string&)
@@ -263,74 +296,6 @@ void CharacterComponent::SetTrigger(const std::string&)
 void CharacterComponent::HotPursuit(CharacterComponent&)
 {
     NotBuiltYet("CharacterComponent::HotPursuit");
-}
-
-int CharacterComponent::GetDice(int damageMin, int)
-{
-    NotBuiltYet("CharacterComponent::GetDice");
-    return damageMin;
-}
-
-void CharacterComponent::Damage(int, const Vector3&, CharacterComponent&, int, DamageTypeParam, int)
-{
-    NotBuiltYet("CharacterComponent::Damage");
-}
-
-Ref<CharacterSkeleton> CharacterComponent::GetSkeleton() const
-{
-    return GetSceneObject().GetComponentInChildren<CharacterSkeleton>(engine::Search::IncludeInactive);
-}
-
-Ref<engine::Animator> CharacterComponent::GetAnimator() const
-{
-    return GetSceneObject().GetComponentInChildren<engine::Animator>(engine::Search::IncludeInactive);
-}
-
-void CharacterComponent::MoveToLayer(Transform& root, int layer)
-{
-    SceneObject& object = root.GetSceneObject();
-    object.SetLayer(layer);
-    for (int index = 0; index < object.ChildCount(); ++index)
-        MoveToLayer(object.Child(index).GetTransform(), layer);
-}
-
-bool CharacterComponent::GetDiceBool()
-{
-    return Random::Range(0, 2) == 1;
-}
-
-void CharacterComponent::RagdollDebugForce(const Vector3& force)
-{
-    if (const Ref<engine::Animator> animator = GetAnimator())
-        animator->SetEnabled(false);
-    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
-    const Ref<engine::Rigidbody> hips = skeleton && skeleton->HipsLink
-                                            ? skeleton->HipsLink->GetSceneObject().GetComponent<engine::Rigidbody>()
-                                            : nullptr;
-    if (hips)
-        hips->AddImpulse(force);
-    Log::Info("RagdollDebugForce:({}, {}, {})", engine::Text::FromFloat(force.x), engine::Text::FromFloat(force.y),
-              engine::Text::FromFloat(force.z));
-}
-
-void CharacterComponent::SetupAnimatorTriggers()
-{
-    NotBuiltYet("CharacterComponent::SetupAnimatorTriggers");
-}
-
-void CharacterComponent::WaitAnimation()
-{
-    NotBuiltYet("CharacterComponent::WaitAnimation");
-}
-
-void CharacterComponent::InvalidateShotMode(bool)
-{
-    NotBuiltYet("CharacterComponent::InvalidateShotMode");
-}
-
-void CharacterComponent::OnAnimShot()
-{
-    NotBuiltYet("CharacterComponent::OnAnimShot");
 }
 
 void CharacterComponent::SetAction(const Shared<CharacterAction>&)

@@ -4,6 +4,7 @@
 #include "foundation/prototypes/RefResource.h"
 #include "rules/items/ShotMode.h"
 #include "rules/prototypes/CreatureProto.h"
+#include "rules/stats/CharacterStats.h"
 #include "scene/body/AnimParam.h"
 #include "scene/body/AnimTurnHelper.h"
 #include "scene/path/Node.h"
@@ -21,6 +22,7 @@ class AudioClip;
 class AudioSource;
 class Collider;
 class OverrideSet;
+class Template;
 } // namespace engine
 
 namespace Zelk {
@@ -51,6 +53,9 @@ public:
     NESTED_NAMED_ENUM(Aim, None, Torso, Eyes, Head, Hands, Legs);
     NESTED_NAMED_ENUM(BodyPart, None = 0, Head = 1, LeftHand = 2, RightHand = 4, LeftLeg = 8, RightLeg = 16);
     NESTED_FLAG_ENUM(BodyPart);
+    /// What a death does, combined; `SetAsDead` does none of it.
+    NESTED_NAMED_ENUM(KillMode, SetAsDead = 0, Ragdoll = 1, Blood = 16, Log = 256, Sound = 4096, ScriptEvent = 65536);
+    NESTED_FLAG_ENUM(KillMode);
     NESTED_NAMED_ENUM(AudioSourceType, Character, CharacterLoop, Weapon);
     /// `Regular` went to bed through its animation; `Force` was laid in the bed pose at once.
     NESTED_NAMED_ENUM(SleepMode, None, Regular, Force);
@@ -93,6 +98,8 @@ public:
 
     static constexpr float WHOOP_POPUP_WAIT_TIME = 0.5f;
     static constexpr float WHOOP_POOUO_TIME_DIFFERENCE = 1.0f;
+    /// The death of a character whose wounds killed it: every effect of a death.
+    static KillMode regularKillMode;
 
     // ----- Binding, queries and life cycle: CharacterComponent.cpp, CharacterLife.cpp
 
@@ -102,6 +109,7 @@ public:
 
     /// The bound entity; creates and binds a new `Character` when none is bound. Null when it is of another kind.
     Shared<Character> GetCharacter() const;
+    bool HasPerk(Perk perk) const;
     bool IsPlayer() const;
     bool IsTeamMate() const;
     bool IsPlayerOrTeammate() const;
@@ -134,6 +142,10 @@ public:
     /// Grid distance: the horizontal distance plus a half, halved and truncated.
     static unsigned GetTargetDistance(const Vector3& from, const Vector3& target);
     unsigned GetTargetDistance(const Vector3& target) const;
+
+    /// Seconds of real time from an idle that is seen until a random idle may play, and the most that is added.
+    static constexpr double RandomIdleDelay = 10;
+    static constexpr float RandomIdleSpread = 30;
 
     Ref<CharacterControl> GetController() const { return Controller; }
     void SetController(Ref<CharacterControl> controller) { Controller = std::move(controller); }
@@ -321,6 +333,9 @@ public:
     void SetTrigger(const std::string& trigger);
     /// Reads the animator's parameters again, after its controller changed.
     void SetupAnimatorTriggers();
+    /// The frame's step of the animator's parameters.
+    void UpdateAnimState();
+    void InitHeadLook();
 
     // ----- Sounds: CharacterSounds.cpp
 
@@ -370,6 +385,14 @@ public:
 
     bool IsDead() const;
     bool HasStun() const;
+    void Dead(CharacterComponent* attacker, KillMode mode);
+    /// The body takes its dead pose; `force` at once, as a body that was loaded dead.
+    void OnDead(bool force);
+    /// The blood pool's template has loaded.
+    void OnBlood(const Shared<engine::Template>& blob);
+    bool HasHallucinating() const;
+    /// The floating bar over the character, each frame.
+    void UpdateTargetInfo();
     void Heal(int amount, bool showNothing);
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
@@ -438,6 +461,9 @@ private:
     void RandomIdleStep();
     void FaceAttackTarget();
     void ShowBloodBlobWhenDown();
+    void AddGrassBender();
+    void ScheduleRandomIdle(double now);
+    void ListenToWorldTime(bool listen);
 
     // Binding, controller and action.
     Ref<CharacterControl> Controller;

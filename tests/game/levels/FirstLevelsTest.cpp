@@ -162,7 +162,8 @@ protected:
     }
 
     Ref<CharacterComponent> hero =
-        Build(R"({"name": "Hero", "components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}}})")
+        Build(
+            R"({"name": "Hero", "components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}, "Animator": {}}})")
             ->AddComponent<CharacterComponent>();
     std::vector<std::string> arrivals;
 };

@@ -1,4 +1,5 @@
 #include "combat/control/PlayerControl.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
@@ -94,6 +95,7 @@ TEST_F(ActivationSwitchesTest, AButtonWaitsForThePlayer)
     EXPECT_FALSE(early->GetComponent<engine::Button>()->Enabled());
 
     const Ref<SceneObject> player = engine::Scene::Create("Player");
+    player->AddComponent<engine::Animator>();
     const Ref<PlayerControl> control = player->AddComponent<PlayerControl>();
     control->SetCharacterComponent(player->AddComponent<CharacterComponent>());
     Game::World()->SetPlayer(control);

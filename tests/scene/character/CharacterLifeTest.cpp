@@ -1,0 +1,152 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/Game.h"
+#include "game/time/WorldTime.h"
+#include "scene/character/CharacterTest.h"
+
+namespace Zelk::test {
+namespace {
+
+using Caps = Character::CharacterCaps;
+
+class CharacterLifeTest : public CharacterTest {
+protected:
+    /// Whether a tick of the world clock reaches the character: a tick clears a debt of hit points.
+    static bool Ticks(Character& character)
+    {
+        character.ReceivedDamage.Set(-5);
+        Game::World()->worldTime().ScrollTime(WorldTime::TimeInMs);
+        return character.ReceivedDamage.Value() == 0;
+    }
+
+    static std::string_view State(const CharacterComponent& person)
+    {
+        return person.GetAnimator()->CurrentState(0).name;
+    }
+};
+
+TEST_F(CharacterLifeTest, TheWorldClockReachesACharacterOnlyWhileItIsEnabled)
+{
+    const Ref<CharacterComponent> person = MakePerson(Caps::None);
+    Character& character = *person->GetCharacter();
+    EXPECT_FALSE(Ticks(character)) << "before the start";
+    RunFrames(1);
+    EXPECT_TRUE(Ticks(character));
+
+    for (int round = 0; round < 2; ++round) {
+        person->SetEnabled(false);
+        EXPECT_FALSE(Ticks(character)) << round;
+        person->SetEnabled(true);
+        EXPECT_TRUE(Ticks(character)) << round;
+    }
+}
+
+TEST_F(CharacterLifeTest, OnlyABloodlessOrMaimedBodySavesKeysOfItsOwn)
+{
+    struct Case {
+        std::string_view saved;
+        std::string_view written;
+    };
+    const Case cases[] = {
+        {"{}", "{}"},
+        {R"({"bloodValue": "false"})", R"({"bloodValue": "false"})"},
+        {R"({"gorePartMask": "6"})", R"({"gorePartMask": "6"})"},
+        {R"({"gorePartMask": "17", "bloodValue": "false"})", R"({"bloodValue": "false", "gorePartMask": "17"})"},
+        {R"({"bloodValue": "true", "gorePartMask": "0"})", "{}"},
+    };
+    for (const Case& test : cases) {
+        const Ref<CharacterComponent> person = MakePerson(Caps::None);
+        person->OnDeserialized(Json::Parse(test.saved));
+        Json record = Json::Object();
+        person->OnSerialize(record);
+        EXPECT_EQ(record, Json::Parse(test.written)) << test.saved;
+    }
+}
+
+TEST_F(CharacterLifeTest, AMaskThatIsNoNumberIsReportedAndNoLimbIsLost)
+{
+    const Ref<CharacterComponent> person = MakePerson(Caps::None);
+    person->OnDeserialized(Json::Parse(R"({"gorePartMask": "head"})"));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("gorePartMask")));
+    Json record = Json::Object();
+    person->OnSerialize(record);
+    EXPECT_EQ(record, Json::Object());
+}
+
+TEST_F(CharacterLifeTest, ACharacterTakesTheCentreOfTheCellItStandsOn)
+{
+    Grid({"...", "...", "..."});
+    const Ref<CharacterComponent> person = MakePerson(Caps::None, {2.7f, 0, 3.4f});
+    RunFrames(1);
+    EXPECT_EQ(person->GetTransform().Position(), At(1, 1));
+}
+
+TEST_F(CharacterLifeTest, WithoutAGridACharacterStaysWhereItWasPut)
+{
+    const Vector3 placed{2.7f, 0, 3.4f};
+    const Ref<CharacterComponent> person = MakePerson(Caps::None, placed);
+    RunFrames(2);
+    EXPECT_EQ(person->GetTransform().Position(), placed);
+}
+
+TEST_F(CharacterLifeTest, ADisabledCharacterFreesOnlyACellThatItHolds)
+{
+    Pathfinder& grid = Grid({"...", "..."});
+    const Ref<CharacterComponent> person = MakePerson(Caps::None, At(0, 0));
+    RunFrames(1);
+    Node& cell = *grid.FindNodeByCell(0, 0);
+
+    cell.busyId = person->GetPathId();
+    person->SetEnabled(false);
+    EXPECT_EQ(cell.busyId, 0);
+
+    person->SetEnabled(true);
+    constexpr int Other = 3;
+    cell.busyId = Other;
+    person->SetEnabled(false);
+    EXPECT_EQ(cell.busyId, Other);
+}
+
+TEST_F(CharacterLifeTest, ACharacterThatStaysIdlePlaysARandomIdleTenToFortySecondsAfterItWasSeenIdle)
+{
+    const Ref<CharacterComponent> person = MakePerson(Caps::None);
+    RunFrames(1);
+    person->EnableRandomIdle(true);
+    ASSERT_EQ(State(*person), "Idle");
+    // As an animation that played leaves it.
+    person->lastRandomIdleTimer = 0;
+    RunFrames(1);
+    const double seen = engine::Time::RealTime();
+    EXPECT_GE(person->lastRandomIdleTimer, seen + CharacterComponent::RandomIdleDelay - FrameSeconds);
+
+    double played = 0;
+    while (played == 0 && engine::Time::RealTime() < seen + 45) {
+        RunFrames(1);
+        if (State(*person) != "Idle" || person->GetAnimator()->IsInTransition(0))
+            played = engine::Time::RealTime();
+    }
+    ASSERT_NE(played, 0) << "no random idle played";
+    EXPECT_GE(played - seen, CharacterComponent::RandomIdleDelay);
+    EXPECT_LE(played - seen, CharacterComponent::RandomIdleDelay + CharacterComponent::RandomIdleSpread + 1);
+    const std::optional<engine::AnimatorStateInfo> next = person->GetAnimator()->NextState(0);
+    const std::string_view idle = next ? next->name : State(*person);
+    EXPECT_THAT(std::string(idle), testing::AnyOf("Idle_LookAround", "Idle_RubNeck"));
+}
+
+TEST_F(CharacterLifeTest, ARandomIdleWaitsWhileTheCharacterDoesAnythingElse)
+{
+    const Ref<CharacterComponent> person = MakePerson(Caps::None);
+    RunFrames(1);
+    person->EnableRandomIdle(true);
+    person->GetAnimator()->Play("Talk");
+    person->lastRandomIdleTimer = engine::Time::RealTime() - 1;
+    RunFrames(1);
+    EXPECT_GE(person->lastRandomIdleTimer,
+              engine::Time::RealTime() + CharacterComponent::RandomIdleDelay - FrameSeconds)
+        << "pushed back while it talks";
+}
+
+} // namespace
+} // namespace Zelk::test
