@@ -14,6 +14,7 @@
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "rules/prototypes/CharacterProto.h"
 #include "scene/actions/CharacterAction.h"
 
 #include "scene/body/CharacterSkeleton.h"
@@ -132,7 +133,8 @@ std::string CharacterComponent::GetShortName() const
     const Shared<Character> character = GetCharacter();
     if (!character)
         return "";
-    const Shared<EntityProto>& role = character->Prototype();
+    // Names belong to the role; the body is only what it looks like.
+    const Shared<CharacterProto>& role = character->CharProto();
     if (character->HasKey(ShowNameKey))
         return role ? role->Description() : "";
     if (character->HasKey(ShowAliasNameKey))

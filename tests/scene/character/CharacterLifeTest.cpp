@@ -2,8 +2,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
+#include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterTest.h"
 
 namespace Zelk::test {
@@ -146,6 +148,51 @@ TEST_F(CharacterLifeTest, ARandomIdleWaitsWhileTheCharacterDoesAnythingElse)
     EXPECT_GE(person->lastRandomIdleTimer,
               engine::Time::RealTime() + CharacterComponent::RandomIdleDelay - FrameSeconds)
         << "pushed back while it talks";
+}
+
+TEST_F(CharacterLifeTest, ACharacterIsNamedByItsKeywordsOrElseByItsRole)
+{
+    struct Case {
+        Caps caps;
+        std::string_view key;
+        std::string_view value;
+        std::string_view name;
+        bool known;
+    };
+    const Case cases[] = {
+        {Caps::None, "", "", "Wrecker", false},
+        {Caps::TeamMate, "", "", "Wrecker", true},
+        {Caps::Player, "", "", "Ada", false},
+        // The texts' table has no such key, so the lower-cased key shows that it was looked up.
+        {Caps::None, "__SHOWALIASNAME", "#Alias.Tam", "alias.tam", true},
+        {Caps::None, "__SHOWALIASNAME", "Old Tam", "Old Tam", true},
+        {Caps::None, "__SHOWNAME", "1", "One of the crews", true},
+    };
+    Game::World()->SetPlayerName("Ada");
+    const Shared<CharacterProto> wrecker =
+        ResourceManager::Load<CharacterProto>("Entities/Character/Wrecker", ".asset");
+    ASSERT_TRUE(wrecker);
+    for (const Case& test : cases) {
+        const Ref<CharacterComponent> person = MakePerson(test.caps);
+        const Shared<Character> character = person->GetCharacter();
+        character->SetCharProto(wrecker);
+        if (!test.key.empty())
+            character->AddKeyValue(test.key, std::string(test.value));
+        EXPECT_THAT(person->GetShortName(), testing::StartsWith(std::string(test.name))) << test.key << test.value;
+        EXPECT_EQ(person->HasKnownName(), test.known) << test.key << test.value;
+        EXPECT_EQ(person->GetKnownName().empty(), !test.known) << test.key << test.value;
+    }
+}
+
+TEST_F(CharacterLifeTest, GridDistancesRoundToTheNearerCellAndIgnoreHeight)
+{
+    const std::pair<Vector3, unsigned> cases[] = {
+        {{0, 0, 0}, 0}, {{1.4f, 0, 0}, 0}, {{1.5f, 0, 0}, 1}, {{0, 0, 3.4f}, 1}, {{0, 0, 3.5f}, 2}, {{3, 4, 4}, 2},
+    };
+    for (const auto& [to, cells] : cases) {
+        EXPECT_EQ(CharacterComponent::GetTargetDistance({1, 7, 1}, Vector3(1, 7, 1) + to), cells)
+            << to.x << " " << to.y << " " << to.z;
+    }
 }
 
 } // namespace
