@@ -1,10 +1,17 @@
 #include "hud/PlayerHUD.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "foundation/NotBuiltYet.h"
 #include "hud/dialogs/PinMenuHUD.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
+
+Shared<engine::AudioMixer> PlayerHUD::GetAudioMixer() const
+{
+    NotBuiltYet("PlayerHUD::GetAudioMixer");
+    return nullptr;
+}
 
 void PlayerHUD::ShowLoadingSplash(bool, bool, bool, bool)
 {

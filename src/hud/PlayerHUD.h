@@ -5,6 +5,10 @@
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
 
+namespace engine {
+class AudioMixer;
+}
+
 namespace Zelk {
 
 class CellRenderer;
@@ -67,6 +71,8 @@ public:
     /// One of the clips, chosen at random.
     void PlayRandomUISound(const std::vector<AudioClipRef>& clips);
     void PlayLogMessageSound();
+    /// The mixer of the game's sounds, whose snapshots set the mood; null when there is none.
+    Shared<engine::AudioMixer> GetAudioMixer() const;
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);

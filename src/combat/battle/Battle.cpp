@@ -35,6 +35,12 @@ void Battle::Deserialize(const Json&)
     NotBuiltYet("Battle::Deserialize");
 }
 
+bool Battle::InBattleQueue(const CharacterComponent&) const
+{
+    NotBuiltYet("Battle::InBattleQueue");
+    return false;
+}
+
 void Battle::Reset()
 {
     NotBuiltYet("Battle::Reset");

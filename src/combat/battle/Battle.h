@@ -21,6 +21,8 @@ public:
     void Register(CharacterComponent& character);
     /// Takes the character out of the battle.
     void UnRegister(CharacterComponent& character);
+    /// The character waits in the turn queue.
+    bool InBattleQueue(const CharacterComponent& character) const;
     /// Puts the character into the battle, starting one when none runs.
     void ToBattle(CharacterComponent& character, bool playSound);
     /// The save header's "battle" object.

@@ -25,6 +25,9 @@ public:
     /// The segments come in order from the trunk to the head. `root` faces the way the body does.
     HeadLookSolver(Transform& root, const std::vector<Segment>& segments);
 
+    /// Once a frame, after the animator: the effect moves towards `weight` at 2 a second, and the bones bend only
+    /// while it is above 0.01.
+    void Drive(const Vector3& lookAt, float weight, float deltaTime);
     /// To be called once a frame, after the animator.
     void Solve(float deltaTime);
     /// The next `Solve` starts from a straight body.

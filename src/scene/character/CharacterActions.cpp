@@ -44,4 +44,9 @@ bool CharacterComponent::IsSpecialOrderActive() const
     return false;
 }
 
+void CharacterComponent::OnUse()
+{
+    NotBuiltYet("CharacterComponent::OnUse");
+}
+
 } // namespace Zelk

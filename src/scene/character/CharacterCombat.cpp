@@ -173,4 +173,51 @@ void CharacterComponent::OnAnimShot()
     NotBuiltYet("CharacterComponent::OnAnimShot");
 }
 
+void CharacterComponent::OnAnimPreAttack()
+{
+    NotBuiltYet("CharacterComponent::OnAnimPreAttack");
+}
+
+void CharacterComponent::OnAnimAttack()
+{
+    NotBuiltYet("CharacterComponent::OnAnimAttack");
+}
+
+void CharacterComponent::OnAnimChangeAttackDir(int)
+{
+    NotBuiltYet("CharacterComponent::OnAnimChangeAttackDir");
+}
+
+void CharacterComponent::OnAnimReload()
+{
+    NotBuiltYet("CharacterComponent::OnAnimReload");
+}
+
+void CharacterComponent::OnAnimHit()
+{
+    NotBuiltYet("CharacterComponent::OnAnimHit");
+}
+
+void CharacterComponent::OnAnimDead()
+{
+    NotBuiltYet("CharacterComponent::OnAnimDead");
+}
+
+void CharacterComponent::SpawnGoreLimbs(bool)
+{
+    NotBuiltYet("CharacterComponent::SpawnGoreLimbs");
+}
+
+void CharacterComponent::StartProjectile(const Ref<SceneObject>&)
+{
+    NotBuiltYet("CharacterComponent::StartProjectile");
+}
+
+void CharacterComponent::WaitAnimation()
+{
+    _waitAnimation = true;
+    if (_hasWaitAnimation)
+        SetTrigger("WaitAnimation");
+}
+
 } // namespace Zelk

@@ -269,11 +269,6 @@ void CharacterComponent::Cleanup()
     _path.clear();
 }
 
-void CharacterComponent::PlayAnim(const std::string&)
-{
-    NotBuiltYet("CharacterComponent::PlayAnim");
-}
-
 bool CharacterComponent::TrySteal(CharacterComponent&, const std::string&)
 {
     NotBuiltYet("CharacterComponent::TrySteal");
@@ -288,11 +283,6 @@ void CharacterComponent::DropItem(const Shared<Item>&)
 void CharacterComponent::StartEffect(const Shared<EffectProto>&, CharacterComponent*)
 {
     NotBuiltYet("CharacterComponent::StartEffect");
-}
-
-void CharacterComponent::SetTrigger(const std::string&)
-{
-    NotBuiltYet("CharacterComponent::SetTrigger");
 }
 
 void CharacterComponent::HotPursuit(CharacterComponent&)

@@ -208,6 +208,8 @@ public:
     void WhoopGiveway(CharacterComponent& cc);
     /// The door whose doorway holds the node; null when none does.
     static Ref<DoorComponent> FindDoorByLockable(const Node& node);
+    /// The "Use" animation event: runs the waiting use callback once.
+    void OnUse();
 
     // ----- Looting, dropping and consumables (4.104): CharacterLoot.cpp
 
@@ -327,15 +329,36 @@ public:
     /// The links of the model in the hand; null when it has none.
     const Ref<WeaponLink>& GetWeaponLink() const { return _weapon; }
 
-    // ----- Animation and head look (4.111, 4.112): CharacterAnimation.cpp
+    // ----- Animation and head look: CharacterAnimation.cpp, CharacterAnimEvents.cpp
 
-    void PlayAnim(const std::string& anim);
-    void SetTrigger(const std::string& trigger);
-    /// Reads the animator's parameters again, after its controller changed.
+    /// Learns the parameters of the animator's controller; again after every change of controller.
     void SetupAnimatorTriggers();
-    /// The frame's step of the animator's parameters.
+    bool HasAnimatorParameter(std::string_view paramName) const;
+    /// Writes only a parameter that the animator has, and only when the value changed.
+    void SetupAnimParam(AnimParam<float>& param, float value);
+    void SetupAnimParam(AnimParam<bool>& param, bool value);
+    /// The frame's step: movement and battle parameters, turning the body, the battle blend.
     void UpdateAnimState();
+    void UpdateAnimatorSpeed();
+    void SetAnimSpeed(float speed);
+    void PlayAnim(const std::string& anim);
+    void PlayCrossAnim(const std::string& anim, float fade);
+    void SetAnimTrigger(const std::string& name);
+    void SetTrigger(const std::string& trigger);
+    /// Readies the bending of spine and neck, for a person whose skeleton has hips.
     void InitHeadLook();
+    void BeginHeadLook(const Vector3& pos);
+    void EndHeadLook();
+    /// After every frame update: the head turns towards its target as far as the animation allows.
+    void UpdateHeadLook();
+    /// How far the head look shows just now, from 0 to 1.
+    float HeadLookEffect() const;
+    void SetHeadLookState(bool state) { _headLookState = state; }
+    /// The body goes limp: the ragdoll starts and the head look stops at once.
+    void ApplyRagdoll();
+    AnimTurnHelper& TurnHelper() { return _turnHelper; }
+    /// The last cell of the path; none without a path.
+    std::optional<Node> GetDestination() const;
 
     // ----- Sounds: CharacterSounds.cpp
 
@@ -380,6 +403,7 @@ public:
     int AiBehavior() const;
     void SetAICheckDropWeapon(bool value);
     void ResetAIBattleData();
+    Vector3 GetEyePosition() const;
 
     // ----- Fighting: CharacterCombat.cpp
 
@@ -417,6 +441,15 @@ public:
     void InvalidateShotMode(bool notify);
     /// The clip's "Shot" event: one shot of the attack under way.
     void OnAnimShot();
+    // What the clips of attacks, reloads, hits and deaths tell at their moments.
+    void OnAnimPreAttack();
+    void OnAnimAttack();
+    void OnAnimChangeAttackDir(int attackDirectory);
+    void OnAnimReload();
+    void OnAnimHit();
+    void OnAnimDead();
+    void SpawnGoreLimbs(bool headshot);
+    void StartProjectile(const Ref<SceneObject>& projectile);
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
@@ -567,6 +600,11 @@ private:
     float DesiredWalkSpeed() const;
     void ReleaseCell();
     void OpenDoorOnTheWay(Ref<DoorComponent> door);
+
+    // Animation and head look.
+    void UpdateBattleBlend(bool inBattle);
+    bool FarFromCamera() const;
+    void SettleOutOfBattle();
 
     friend class CharacterRagdoll;
 };
