@@ -353,6 +353,8 @@ public:
     void UpdateHeadLook();
     /// How far the head look shows just now, from 0 to 1.
     float HeadLookEffect() const;
+    /// The running animation lets the head look.
+    bool HeadLookState() const { return _headLookState; }
     void SetHeadLookState(bool state) { _headLookState = state; }
     /// The body goes limp: the ragdoll starts and the head look stops at once.
     void ApplyRagdoll();
