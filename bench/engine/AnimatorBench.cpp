@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "scene/SceneModule.h"
 #include "support/EngineTest.h"
 #include "support/Goal.h"
 
@@ -19,6 +20,8 @@ public:
     /// Every other person walks.
     Crowd()
     {
+        // The controller's states carry the scripts of characters.
+        Zelk::RegisterSceneClasses();
         const auto model = Assets::Load<Template>("Models/Characters/Male/Male");
         const auto controller = Assets::Load<AnimatorController>("Models/Characters/Male/MaleAnimTree");
         for (int i = 0; i < CrowdSize; ++i) {

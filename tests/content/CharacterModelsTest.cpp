@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "scene/SceneModule.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -45,6 +46,8 @@ protected:
     void SetUp() override
     {
         Types::Register<CueCounter>();
+        // The controllers name the state scripts of characters.
+        Zelk::RegisterSceneClasses();
         body = Build(fmt::format(R"({{"template": "Models/Characters/{}", "components": {{
             "Animator": {{"controller": "Models/Characters/{}"}}, "CueCounter": {{}}}}}})",
                                  GetParam().model, GetParam().controller));

@@ -1,6 +1,6 @@
+#include "scene/body/AnimTurnHelper.h"
 #include "engine/core/Curve.h"
 #include "engine/scene/Transform.h"
-#include "scene/body/AnimTurnHelper.h"
 #include "scene/body/AnimationFixture.h"
 
 namespace Zelk::test {

@@ -1,6 +1,6 @@
+#include "scene/body/HeadLookSolver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "scene/body/HeadLookSolver.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
@@ -17,9 +17,9 @@ protected:
         const auto bone = [&](std::string_view path) { return Ref<Transform>(body->Find(path)->GetTransform()); };
         solver = std::make_unique<HeadLookSolver>(
             body->GetTransform(),
-            std::vector{HeadLookSolver::Segment{bone("Spine"), bone("Spine/Chest"), 2.5f, 30, 0.6f, 90, 40},
-                        HeadLookSolver::Segment{bone("Spine/Chest/Neck"), bone("Spine/Chest/Neck/Head"), 4, 0, 0.7f,
-                                                30, 80}});
+            std::vector{
+                HeadLookSolver::Segment{bone("Spine"), bone("Spine/Chest"), 2.5f, 30, 0.6f, 90, 40},
+                HeadLookSolver::Segment{bone("Spine/Chest/Neck"), bone("Spine/Chest/Neck/Head"), 4, 0, 0.7f, 30, 80}});
     }
 
     /// How far the head turns to the right of the body.
