@@ -274,7 +274,9 @@ void CharacterAnimEvent::AddToDynamicObjects(const Ref<SceneObject>& go)
 
 Ref<SceneObject> CharacterAnimEvent::BoneBelowHips(const std::string& path) const
 {
-    const Ref<CharacterSkeleton> skeleton = GetSceneObject().GetComponent<CharacterSkeleton>();
+    Ref<CharacterSkeleton> skeleton = GetSceneObject().GetComponent<CharacterSkeleton>();
+    if (!skeleton && _characterComponent)
+        skeleton = _characterComponent->GetSkeleton();
     if (!skeleton || !skeleton->HipsLink)
         return nullptr;
     return skeleton->HipsLink->GetSceneObject().Find(path);

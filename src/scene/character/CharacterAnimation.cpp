@@ -75,6 +75,7 @@ Ref<Transform> BoneBelow(const Transform& hips, std::string_view path)
 
 void CharacterComponent::SetupAnimatorTriggers()
 {
+    _turnHelper.SetCharacter(*this);
     if (!_animation)
         _animation = GetAnimator();
     if (!_animation) {
@@ -172,7 +173,7 @@ void CharacterComponent::UpdateAnimState()
     if (inBattle)
         _speedMultiplier = FarFromCamera() ? FarSpeedMultiplier : 1.0f;
     else
-        SettleOutOfBattle();
+        SettleOutOfBattle(character.Get());
     UpdateAnimatorSpeed();
 }
 
@@ -205,10 +206,9 @@ bool CharacterComponent::FarFromCamera() const
     return engine::SqrMagnitude(lookAt - GetTransform().Position()) > FarFromCameraSquared;
 }
 
-void CharacterComponent::SettleOutOfBattle()
+void CharacterComponent::SettleOutOfBattle(Character* character)
 {
     _speedMultiplier = 1;
-    const Shared<Character> character = GetCharacter();
     if (!character)
         return;
     // Out of battle there are no turns to spend the points of.

@@ -606,7 +606,7 @@ private:
     // Animation and head look.
     void UpdateBattleBlend(bool inBattle);
     bool FarFromCamera() const;
-    void SettleOutOfBattle();
+    void SettleOutOfBattle(Character* character);
 
     friend class CharacterRagdoll;
 };
