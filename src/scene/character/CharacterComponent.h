@@ -329,7 +329,7 @@ public:
     /// The links of the model in the hand; null when it has none.
     const Ref<WeaponLink>& GetWeaponLink() const { return _weapon; }
 
-    // ----- Animation and head look: CharacterAnimation.cpp, CharacterAnimEvents.cpp
+    // ----- Animation and head look: CharacterAnimation.cpp; the clips' events reach it through CharacterAnimEvent
 
     /// Learns the parameters of the animator's controller; again after every change of controller.
     void SetupAnimatorTriggers();
