@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
 #include "foundation/events/GlobalEvents.h"
 #include "game/Game.h"
@@ -15,6 +14,7 @@
 #include "game/save/InLevel.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
+#include "support/Characters.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -141,7 +141,7 @@ protected:
         GlobalEvents::AddListener<GlobalEvents::LevelLoaded>(this, [this](const GlobalEvents::LevelLoaded& loaded) {
             arrivals.push_back(loaded.levelName + "@" + loaded.levelEnterance);
         });
-        hero->SetEntity(MakeShared<Behavior>());
+        hero->SetEntity(MakeCharacter(Character::CharacterCaps::Player));
         const Ref<PlayerControl> control = hero->GetSceneObject().AddComponent<PlayerControl>();
         control->SetCharacterComponent(hero);
         Game::World()->SetPlayer(control);
@@ -163,7 +163,8 @@ protected:
 
     Ref<CharacterComponent> hero =
         Build(
-            R"({"name": "Hero", "components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}, "Animator": {}}})")
+            R"({"name": "Hero", "components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}, "Animator": {},
+                "CharacterSkeleton": {}}})")
             ->AddComponent<CharacterComponent>();
     std::vector<std::string> arrivals;
 };

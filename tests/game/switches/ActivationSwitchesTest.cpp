@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "game/switches/DisablerEnablers.h"
 #include "game/switches/ToggleSwitches.h"
+#include "scene/body/CharacterSkeleton.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
 
@@ -95,7 +96,9 @@ TEST_F(ActivationSwitchesTest, AButtonWaitsForThePlayer)
     EXPECT_FALSE(early->GetComponent<engine::Button>()->Enabled());
 
     const Ref<SceneObject> player = engine::Scene::Create("Player");
+    // A body with an animator and a skeleton finishes its start once its weapon is in place.
     player->AddComponent<engine::Animator>();
+    player->AddComponent<CharacterSkeleton>();
     const Ref<PlayerControl> control = player->AddComponent<PlayerControl>();
     control->SetCharacterComponent(player->AddComponent<CharacterComponent>());
     Game::World()->SetPlayer(control);

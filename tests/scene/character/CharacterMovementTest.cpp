@@ -83,7 +83,16 @@ protected:
         return Pathfinder::GetCell(walker.GetTransform().Position());
     }
 
-    Shared<CreatureProto> body = MakeShared<CreatureProto>();
+    /// A body with the fists that every body of the game has; a team mate's perks look at them on each tick.
+    static Shared<CreatureProto> Body()
+    {
+        const Shared<CreatureProto> fists = MakeShared<CreatureProto>();
+        fists->Unarmed1 = {WeaponProtoRef("Entities/Weapon/Fist")};
+        fists->Unarmed2 = {WeaponProtoRef("Entities/Weapon/Fist")};
+        return fists;
+    }
+
+    Shared<CreatureProto> body = Body();
     std::vector<Ref<SceneObject>> made;
     int placed = 0;
 };
@@ -248,7 +257,7 @@ TEST_F(DoorOnTheWayTest, OneWhoCanOpenDoorsWaitsAtAShutDoorOthersStopBeforeIt)
         NewGrid({"....."});
         const Ref<DoorComponent> door = BuildDoor();
         door->door()->lockLevel = c.lockLevel;
-        body = MakeShared<CreatureProto>();
+        body = Body();
         body->creatureType = c.type;
         body->Abilities = c.abilities;
         const Ref<CharacterComponent> walker = Place(0, 0);

@@ -7,7 +7,7 @@
 
 namespace Zelk::test {
 
-/// People with the game's own body and animator, over a walk grid drawn as text.
+/// People with the game's own body, skeleton and animator, over a walk grid drawn as text.
 class CharacterTest : public PathTest {
 protected:
     /// Not started until the next frame.
@@ -16,7 +16,8 @@ protected:
         const Ref<SceneObject> object = Build(fmt::format(
             R"({{"name": "Person", "position": [{}, {}, {}], "components": {{"CharacterComponent": {{}},
                 "CapsuleCollider": {{}}}}, "children": [{{"name": "Body", "template": "Models/Characters/Male/Male",
-                "components": {{"Animator": {{"controller": "Models/Characters/Male/MaleAnimTree"}}}}}}]}})",
+                "components": {{"Animator": {{"controller": "Models/Characters/Male/MaleAnimTree"}},
+                "CharacterSkeleton": {{"HipsLink": "Hips", "WeaponLink": "@WeaponLink"}}}}}}]}})",
             position.x, position.y, position.z));
         const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         person->SetEntity(MakeCharacter(caps));
