@@ -27,7 +27,6 @@
 #include "rules/items/WeaponProto.h"
 #include "scene/actions/CharacterAction.h"
 #include "scene/body/CharacterSkeleton.h"
-#include "scene/body/HeadLookSolver.h"
 #include "scene/control/CharacterControl.h"
 #include "scene/path/Pathfinder.h"
 #include "scene/ragdoll/CharacterRagdoll.h"
@@ -56,10 +55,6 @@ constexpr unsigned CloseAttackDistance = 2;
 
 /// A head that looks this much or more holds the random idles back.
 constexpr float HeadLookHoldsIdle = 0.1f;
-/// The head look's weight changes by at most this much a second.
-constexpr float HeadLookBlendPerSecond = 2;
-/// Under this weight the head look is not worth solving.
-constexpr float HeadLookVisible = 0.01f;
 
 constexpr std::string_view BloodValueKey = "bloodValue";
 constexpr std::string_view GorePartMaskKey = "gorePartMask";
@@ -147,7 +142,7 @@ void CharacterComponent::FinalizeStart()
         _fromDie = true;
         OnDead(true);
     }
-    _turnHelper.SetCharacter(*this);
+    // The animator's set-up above has bound the turn helper to this character, so the reset can end its head look.
     _turnHelper.Reset(GetTransform().Rotation());
     directioanlRequest = {};
 }
@@ -251,14 +246,7 @@ void CharacterComponent::Update()
 
 void CharacterComponent::LateUpdate()
 {
-    if (!_headLook)
-        return;
-    _headLook->target = _headLookTarget;
-    const float wanted = _headLookState ? _headLookTargetWeight : 0.0f;
-    const float step = HeadLookBlendPerSecond * engine::Time::DeltaTime();
-    _headLook->effect = std::clamp(wanted, _headLook->effect - step, _headLook->effect + step);
-    if (_headLook->effect > HeadLookVisible)
-        _headLook->Solve(engine::Time::DeltaTime());
+    UpdateHeadLook();
 }
 
 void CharacterComponent::Spawn()

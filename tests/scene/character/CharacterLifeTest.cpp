@@ -1,11 +1,14 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "rules/prototypes/CharacterProto.h"
+#include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterTest.h"
 
 namespace Zelk::test {
@@ -26,6 +29,29 @@ protected:
     static std::string_view State(const CharacterComponent& person)
     {
         return person.GetAnimator()->CurrentState(0).name;
+    }
+
+    /// A man of the game's own creature, its template and prototype both; its start waits for the animations of its
+    /// hands.
+    Ref<CharacterComponent> MakeMan(const Vector3& position = {1, 0, 1})
+    {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"({{"template": "Entities/Creature/BaseMale11", "position": [{}, {}, {}]}})", position.x,
+                              position.y, position.z));
+        const Ref<CharacterComponent> person = object ? object->GetComponent<CharacterComponent>() : nullptr;
+        if (!person)
+            return nullptr;
+        const Shared<Character> character = MakeCharacter(Caps::None);
+        character->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
+        person->SetEntity(character);
+        return person;
+    }
+
+    void RunUntilInited(const CharacterComponent& person)
+    {
+        constexpr int FramesForALoad = 10;
+        for (int frame = 0; frame < FramesForALoad && !person.IsInited(); ++frame)
+            RunFrames(1);
     }
 };
 
@@ -83,6 +109,35 @@ TEST_F(CharacterLifeTest, ACharacterTakesTheCentreOfTheCellItStandsOn)
     const Ref<CharacterComponent> person = MakePerson(Caps::None, {2.7f, 0, 3.4f});
     RunFrames(1);
     EXPECT_EQ(person->GetTransform().Position(), At(1, 1));
+}
+
+TEST_F(CharacterLifeTest, AGameBodyStartsOnceTheAnimationsForItsHandsAreInItsAnimator)
+{
+    Grid({"...", "...", "..."});
+    const Ref<CharacterComponent> person = MakeMan({2.7f, 0, 3.4f});
+    ASSERT_TRUE(person);
+    RunUntilInited(*person);
+    ASSERT_TRUE(person->IsInited());
+    const auto hands = person->GetAnimator()->Controller().As<engine::OverrideSet>();
+    ASSERT_TRUE(hands) << "the set for its bare hands";
+    EXPECT_EQ(hands->Name(), "Unarmed");
+    RunFrames(1);
+    EXPECT_EQ(person->GetTransform().Position(), At(1, 1));
+}
+
+TEST_F(CharacterLifeTest, TheHeadTurnsToItsTargetAtTwiceItsWeightASecondAndOnlyWhileTheAnimationLetsIt)
+{
+    const Ref<CharacterComponent> person = MakeMan();
+    ASSERT_TRUE(person);
+    RunUntilInited(*person);
+    ASSERT_TRUE(person->IsInited());
+
+    person->BeginHeadLook(person->GetTransform().Position() + Vector3(5, 3, 5));
+    RunSeconds(0.2f);
+    EXPECT_NEAR(person->HeadLookEffect(), 0.4f, 2 * FrameSeconds) << "once a frame, after the frame's updates";
+    person->SetHeadLookState(false);
+    RunSeconds(0.1f);
+    EXPECT_NEAR(person->HeadLookEffect(), 0.2f, 2 * FrameSeconds);
 }
 
 TEST_F(CharacterLifeTest, WithoutAGridACharacterStaysWhereItWasPut)
