@@ -64,7 +64,7 @@ bool Consumable::Apply(CharacterComponent& taker, CharacterComponent* initiator)
     if (character && character->IsTeammateOrPlayer())
         CountAddiction(*character, proto->Effects());
     if (!proto->AnimationTrigger.empty() && taker.InIdleState())
-        taker.SetTrigger(proto->AnimationTrigger);
+        taker.SetAnimTrigger(proto->AnimationTrigger);
     return true;
 }
 

@@ -173,7 +173,7 @@ void Explosive::SpawnAndBoomItem()
     if (const Shared<Entity>& holderEntity = holder->GetEntity())
         TakeFromHolder(*holderEntity, self);
     if (carrier) {
-        carrier->SnapToCell();
+        carrier->Cell();
         indirect = true;
         if (carrierCharacter && IsSuicidal(*carrierCharacter))
             attacker = carrier;

@@ -259,11 +259,6 @@ void CharacterComponent::SetAnimTrigger(const std::string& name)
         animator->SetTrigger(name);
 }
 
-void CharacterComponent::SetTrigger(const std::string& trigger)
-{
-    SetAnimTrigger(trigger);
-}
-
 void CharacterComponent::InitHeadLook()
 {
     if (!IsHuman())

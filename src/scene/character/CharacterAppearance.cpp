@@ -215,20 +215,6 @@ UniformProto::AppearanceMask HiddenBy(const Shared<Uniform>& headgear)
 
 } // namespace
 
-Ref<CharacterSkeleton> CharacterComponent::FindSkeleton()
-{
-    if (!_skeleton)
-        _skeleton = GetSkeleton();
-    return _skeleton;
-}
-
-Ref<engine::Animator> CharacterComponent::FindAnimator()
-{
-    if (!_animation)
-        _animation = GetAnimator();
-    return _animation;
-}
-
 Vector3 CharacterComponent::ReScale(const Vector3& a, const Vector3& b)
 {
     return {a.x / b.x, a.y / b.y, a.z / b.z};
@@ -247,7 +233,7 @@ Ref<SceneObject> CharacterComponent::AttachModel(const engine::Template& model, 
         engine::DestroyImmediate(collider);
     if (byGender)
         ShowObjectByGender(*copy);
-    const Vector3 scale = ReScale(copy->GetTransform().LocalScale(), FindSkeleton()->GetTransform().LocalScale());
+    const Vector3 scale = ReScale(copy->GetTransform().LocalScale(), GetSkeleton()->GetTransform().LocalScale());
     copy->SetParent(&bone.GetSceneObject(), engine::Keep::LocalPlacement);
     copy->GetTransform().SetLocalPlacement(Vector3(0), engine::NoRotation, scale);
     engine::DestroyImmediate(holder);
@@ -287,7 +273,7 @@ void CharacterComponent::InitAppearance()
         character->SetHairColor(static_cast<Character::HairColor>(DrawLook<Character::HairColor>()));
     const Color tint = HairTint(character->GetHairColor());
 
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     if (skeleton && skeleton->HairLink) {
         if (character->GetHair() == Character::Hair::Random) {
             const auto [first, last] = isMale ? std::pair(Character::Hair_Man::Start, Character::Hair_Man::End)
@@ -322,7 +308,7 @@ void CharacterComponent::InvalidateAllSlots(bool shouldInvalidateWeapons)
 
 void CharacterComponent::InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded)
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !character)
         return;
@@ -359,7 +345,7 @@ void CharacterComponent::InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded
 
 bool CharacterComponent::LoadWeaponAnimations(int animType, Action<> onWeaponLoaded)
 {
-    const Ref<engine::Animator> animator = FindAnimator();
+    const Ref<engine::Animator> animator = GetAnimator();
     const Shared<Character> character = GetCharacter();
     if (!animator || !animator->IsActiveAndEnabled() || !character)
         return false;
@@ -382,7 +368,7 @@ bool CharacterComponent::LoadWeaponAnimations(int animType, Action<> onWeaponLoa
 
 void CharacterComponent::OnAnimationControllerLoaded(const Shared<engine::OverrideSet>& controller)
 {
-    const Ref<engine::Animator> animator = FindAnimator();
+    const Ref<engine::Animator> animator = GetAnimator();
     if (!animator)
         return;
     // A set that failed to load leaves the animator with the one it has.
@@ -395,7 +381,7 @@ void CharacterComponent::OnAnimationControllerLoaded(const Shared<engine::Overri
 
 void CharacterComponent::InvalidateShield(InvalidateShieldMode mode)
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !skeleton->ShieldLink || !character)
         return;
@@ -434,7 +420,7 @@ void CharacterComponent::RebuildUniform(const Shared<Uniform>& uniform, Transfor
 
 void CharacterComponent::InvalidateRucksack()
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !character)
         return;
@@ -448,7 +434,7 @@ void CharacterComponent::InvalidateRucksack()
 
 void CharacterComponent::InvalidateArmor()
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !character)
         return;
@@ -462,7 +448,7 @@ void CharacterComponent::InvalidateArmor()
 
 void CharacterComponent::InvalidateCap()
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !character)
         return;
@@ -475,7 +461,7 @@ void CharacterComponent::InvalidateCap()
 
 void CharacterComponent::InvalidateMask()
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !character)
         return;
@@ -488,7 +474,7 @@ void CharacterComponent::InvalidateMask()
 
 void CharacterComponent::InvalidateAppearance()
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
     if (!skeleton || !character)
         return;
@@ -520,7 +506,7 @@ void CharacterComponent::SwitchWeapon()
         return;
     const int active = AnimTypeOf(character->GetWeapon(character->MainItemIndex));
     const int other = AnimTypeOf(character->GetWeapon(1 - character->MainItemIndex));
-    const Ref<engine::Animator> animator = FindAnimator();
+    const Ref<engine::Animator> animator = GetAnimator();
     if ((active == 0 && other == 0) || !IsHuman() || !animator) {
         OnSwitchWeapon();
         return;
@@ -541,7 +527,7 @@ void CharacterComponent::OnSwitchWeapon()
 
 void CharacterComponent::HideWeapon()
 {
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     if (!skeleton)
         return;
     _weapon = nullptr;
@@ -572,7 +558,7 @@ bool CharacterComponent::CheckPumpkinHead()
         return false;
     character->Cap = nullptr;
     InvalidateCap();
-    const Ref<CharacterSkeleton> skeleton = FindSkeleton();
+    const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     if (skeleton && skeleton->HeadLink) {
         const auto particle =
             ResourceManager::Load<engine::Template>(PumpkinHeadParticle, ResourceManager::EXT_TEMPLATE);

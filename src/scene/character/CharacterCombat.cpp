@@ -217,7 +217,7 @@ void CharacterComponent::WaitAnimation()
 {
     _waitAnimation = true;
     if (_hasWaitAnimation)
-        SetTrigger("WaitAnimation");
+        SetAnimTrigger("WaitAnimation");
 }
 
 } // namespace Zelk

@@ -195,7 +195,7 @@ public:
     /// The world clock's tick: effects run and the character record ages by `delta` seconds.
     void GameUpdate(float delta);
 
-    // ----- Controller and action (4.102, 4.103): CharacterActions.cpp
+    // ----- Controller and action: CharacterActions.cpp
 
     /// The character's one queued action, activated at once; null clears it.
     void SetAction(const Shared<CharacterAction>& action);
@@ -211,14 +211,14 @@ public:
     /// The "Use" animation event: runs the waiting use callback once.
     void OnUse();
 
-    // ----- Looting, dropping and consumables (4.104): CharacterLoot.cpp
+    // ----- Looting, dropping and consumables: CharacterLoot.cpp
 
     /// Drops a carried item at the character's feet.
     void DropItem(const Shared<Item>& item);
     /// Rolls the effect's chance and begins it.
     void StartEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
 
-    // ----- Stealing and communication (4.105): CharacterCommunication.cpp
+    // ----- Stealing and communication: CharacterCommunication.cpp
 
     /// False when someone of the faction saw the theft.
     bool TrySteal(CharacterComponent& thief, const std::string& fraction);
@@ -238,8 +238,6 @@ public:
     void StopPath(bool force);
     /// Stops and goes idle, with the queued action when `doAction`, unless a step back to the cell's centre remains.
     void Stop(bool doAction);
-    /// Snaps the character onto its grid cell.
-    void SnapToCell();
     /// Moves its occupation of the walk grid to the cell (x, y). While `moving` it leaves a cell that someone else
     /// holds to them; otherwise such a cell becomes free.
     void SetCell(int x, int y, bool moving);
@@ -344,7 +342,6 @@ public:
     void PlayAnim(const std::string& anim);
     void PlayCrossAnim(const std::string& anim, float fade);
     void SetAnimTrigger(const std::string& name);
-    void SetTrigger(const std::string& trigger);
     /// Readies the bending of spine and neck, for a person whose skeleton has hips.
     void InitHeadLook();
     void BeginHeadLook(const Vector3& pos);
@@ -399,7 +396,7 @@ public:
     /// Below the bone with `child`, else at its place in the world.
     void SpawnParticle(const Shared<engine::Template>& particle, Transform& bone, bool child);
 
-    // ----- The AI's settings (4.115): CharacterAI.cpp
+    // ----- The AI's settings: CharacterAI.cpp
 
     /// The "__AI_BEHAVIOR" keyword as a number, else the prototype's behaviour.
     int AiBehavior() const;
@@ -587,8 +584,6 @@ private:
     int _whoopPopupCounter = 0;
 
     // Body, appearance and sounds.
-    Ref<CharacterSkeleton> FindSkeleton();
-    Ref<engine::Animator> FindAnimator();
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
     bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
@@ -600,7 +595,6 @@ private:
     void DecayVehicleSpeed();
     bool AnimationHoldsMovement() const;
     float DesiredWalkSpeed() const;
-    void ReleaseCell();
     void OpenDoorOnTheWay(Ref<DoorComponent> door);
 
     // Animation and head look.

@@ -727,24 +727,11 @@ void CharacterComponent::Stop(bool doAction)
         ToIdle(doAction);
 }
 
-void CharacterComponent::SnapToCell()
-{
-    Cell();
-}
-
-void CharacterComponent::ReleaseCell()
-{
-    const Ref<Pathfinder> grid = Pathfinder::Instance();
-    Node* node = grid ? grid->FindNodeByCell(_cell.X, _cell.Y) : nullptr;
-    if (node && node->busyId == GetPathId())
-        node->busyId = 0;
-}
-
 void CharacterComponent::SetCell(int x, int y, bool moving)
 {
     if (!IsActiveAndEnabled())
         return;
-    ReleaseCell();
+    UnCell();
     _cell = {x, y};
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     Node* node = grid ? grid->FindNodeByCell(x, y) : nullptr;
@@ -855,7 +842,7 @@ void CharacterComponent::ToSleep(const Quaternion& facing, bool force, bool mirr
             GetTransform().SetRotation(facing);
         }
     } else {
-        SetTrigger("ToBed" + suffix);
+        SetAnimTrigger("ToBed" + suffix);
     }
     if (const Shared<Character> character = GetCharacter())
         character->AddKey(SleepingKey);
@@ -875,7 +862,7 @@ void CharacterComponent::Wakeup(bool force)
             PlayAtEndOnFirstLayer(*animator, "FromBed");
         }
     } else {
-        SetTrigger("Wakeup");
+        SetAnimTrigger("Wakeup");
     }
     if (const Shared<Character> character = GetCharacter())
         character->RemoveKey(SleepingKey);
