@@ -71,6 +71,11 @@ void PlayerHUD::PlayLogMessageSound()
     NotBuiltYet("PlayerHUD::PlayLogMessageSound");
 }
 
+void PlayerHUD::Whoop(const std::string&, const Vector3&, const Ref<Transform>&, const Color&, const Action<>&)
+{
+    NotBuiltYet("PlayerHUD::Whoop");
+}
+
 void PlayerHUD::ShowPocket(CharacterComponent&, Zelk::Inventory&, bool, const std::string&, const Action<>&,
                            const Ref<CharacterComponent>&)
 {

@@ -73,6 +73,9 @@ public:
     void PlayLogMessageSound();
     /// The mixer of the game's sounds, whose snapshots set the mood; null when there is none.
     Shared<engine::AudioMixer> GetAudioMixer() const;
+    /// A floating speech text at `pos`; with a `tracking` transform `pos` is an offset from it, and the text follows.
+    void Whoop(const std::string& text, const Vector3& pos, const Ref<Transform>& tracking, const Color& textColor,
+               const Action<>& onEnd);
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);

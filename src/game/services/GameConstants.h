@@ -8,6 +8,10 @@ inline constexpr std::string_view KEY_SHOWNAME = "__SHOWNAME";
 inline constexpr std::string_view KEY_SHOW_ALIAS_NAME = "__SHOWALIASNAME";
 inline constexpr std::string_view KEY_MEMO_SEEN = "__MEMO_SEEN";
 inline constexpr std::string_view KEY_AI_CLOSECOMBAT = "__AI_CLOSE_COMBAT";
+inline constexpr std::string_view KEY_AI_BEHAVIOR = "__AI_BEHAVIOR";
+inline constexpr std::string_view KEY_AI_BESTTARGET = "__AI_BESTTARGET";
+inline constexpr std::string_view KEY_AI_CAPTUREPOINT_ID = "__AI_CAPTUREPOINT_ID";
+inline constexpr std::string_view KEY_AI_CHECKDROPWEAPON = "__AI_CHECKDROPWEAPON";
 /// The owner faction of a stolen item.
 inline constexpr std::string_view KEY_ITEM_STOLEN = "_stolen_";
 inline constexpr std::string_view KEY_COMMUNICATION_OBJ = "__COMMUNICATIONOBJ";

@@ -14,6 +14,7 @@
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "rules/items/Weapon.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "scene/actions/CharacterAction.h"
 
@@ -288,6 +289,18 @@ void CharacterComponent::StartEffect(const Shared<EffectProto>&, CharacterCompon
 void CharacterComponent::HotPursuit(CharacterComponent&)
 {
     NotBuiltYet("CharacterComponent::HotPursuit");
+}
+
+Vector3 CharacterComponent::GetWhoopPosition() const
+{
+    NotBuiltYet("CharacterComponent::GetWhoopPosition");
+    return Vector3{0};
+}
+
+Shared<Ammo> CharacterComponent::FindAmmo(const Weapon&) const
+{
+    NotBuiltYet("CharacterComponent::FindAmmo");
+    return nullptr;
 }
 
 void CharacterComponent::SetAction(const Shared<CharacterAction>&)

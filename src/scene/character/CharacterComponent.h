@@ -3,6 +3,7 @@
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/prototypes/RefResource.h"
 #include "rules/items/ShotMode.h"
+#include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "rules/stats/CharacterStats.h"
 #include "scene/body/AnimParam.h"
@@ -28,6 +29,7 @@ class Template;
 namespace Zelk {
 
 class AudioSourceSettings;
+class Ammo;
 class Character;
 class CharacterAction;
 class CharacterControl;
@@ -39,6 +41,7 @@ class HeadLookSolver;
 class Item;
 class SkinItem;
 class Uniform;
+class Weapon;
 class WeaponLink;
 enum class DamageTypeParam : std::int32_t;
 
@@ -398,10 +401,46 @@ public:
 
     // ----- The AI's settings: CharacterAI.cpp
 
-    /// The "__AI_BEHAVIOR" keyword as a number, else the prototype's behaviour.
-    int AiBehavior() const;
+    /// Orders clothing dearest first: -1 when `a` costs more than `b`, 1 when less, 0 when the same.
+    static int UniformSorter(const Shared<Uniform>& a, const Shared<Uniform>& b);
+
+    /// The "__AI_BEHAVIOR" keyword, else the prototype's behaviour.
+    CharacterProto::AIBehavior AiBehavior() const;
+    /// Answers with a remark after the change when `showWhoop` is set.
+    void SetAIBehavior(CharacterProto::AIBehavior aiBehavior, bool showWhoop);
+    /// Fights with close-combat weapons only.
+    bool AiCloseCombatMode() const;
+    /// Chooses the weapon anew.
+    void SetAiCloseCombatMode(bool mode);
+    /// The scene-object name of the preferred target; "" for none.
+    std::string AiBestTarget() const;
+    void SetAIBestTarget(const std::string& targetName);
+    /// The id of the grid node to hold; -1 for none.
+    int AiCapturePointID() const;
+    void SetAICapturePoint(int id);
+    void RemoveAICapturePoint();
+    /// Set once the character dropped its weapon, until the AI has looked for another.
+    bool AICheckDropWeapon() const;
     void SetAICheckDropWeapon(bool value);
+    /// Forgets the preferred target and the node to hold.
     void ResetAIBattleData();
+    /// A keyword of the AI's as a decimal integer. Missing, it gives `defaultValue`; any other text that is no integer
+    /// gives it too, with a warning.
+    int GetAIKeywordInt(std::string_view key, int defaultValue) const;
+
+    /// Takes the best usable weapon of the hands and the inventory into the active hand; false when none is usable,
+    /// and the hand is then emptied into the inventory.
+    bool CheckBestWeapon();
+    /// Wears the dearest piece of each checked slot's type from what is worn and carried.
+    void CheckBestUniform(bool checkArmor, bool checkCap, bool checkBackpack, bool checkMask, bool checkShield);
+    /// Wears the dearest carried shield in the rucksack slot when the hand weapon still hits well with it. Changes
+    /// neither the look nor the modifiers.
+    void CheckBestRucksackOrShield();
+    void RegimentEquip(bool armor, bool weapon, bool cap, bool backpack, bool mask, bool shield);
+
+    /// Its controller's part when the character starts a battle.
+    void Summon();
+    /// The head bone, else the character's own position.
     Vector3 GetEyePosition() const;
 
     // ----- Fighting: CharacterCombat.cpp
@@ -420,6 +459,10 @@ public:
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
     void OnBattleEnd();
+    /// The offset from the character's transform at which its speech remarks float.
+    Vector3 GetWhoopPosition() const;
+    /// The carried rounds that the weapon would be reloaded with; null for none.
+    Shared<Ammo> FindAmmo(const Weapon& weapon) const;
     /// A floating text over the character.
     void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
     /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
@@ -601,6 +644,9 @@ private:
     void UpdateBattleBlend(bool inBattle);
     bool FarFromCamera() const;
     void SettleOutOfBattle(Character* character);
+
+    // The AI's settings and equipment choice.
+    bool CheckRqWeapon(const Weapon& weapon, bool closeCombat) const;
 
     friend class CharacterRagdoll;
 };
