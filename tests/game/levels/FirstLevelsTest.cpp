@@ -3,6 +3,7 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "game/Game.h"
 #include "game/exits/LevelExits.h"
 #include "game/save/InLevel.h"
+#include "rules/containers/DoorComponent.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "support/Characters.h"
@@ -109,6 +111,11 @@ TEST_P(FirstLevelsTest, EveryPieceOfSceneryKeepsPeopleOffACell)
     EXPECT_GT(pieces, 0);
 }
 
+// Where a chest stands, no scenery comes as near the cell's middle as the grid looks for it.
+constexpr float ChestRoomHeight = 1;
+constexpr float ChestRoomRadius = 0.6f;
+constexpr float CellSize = 2;
+
 TEST_P(FirstLevelsTest, EveryRecordOfTheEntityListStandsInTheLevel)
 {
     const std::string level(GetParam());
@@ -126,7 +133,26 @@ TEST_P(FirstLevelsTest, EveryRecordOfTheEntityListStandsInTheLevel)
         ASSERT_TRUE(component && component->GetEntity()) << name;
         const Ref<Pathfinder> grid = Pathfinder::Instance();
         const Node* cell = grid->FindNode(object->GetTransform().Position());
-        EXPECT_TRUE(cell && cell->walkable) << name << " stands on open ground";
+        ASSERT_TRUE(cell) << name;
+        if (object->GetComponent<PathBlocker>()) {
+            // A chest holds its own cell, which no scenery may share.
+            const Vector3 room = cell->GetPosition() + Vector3(0, ChestRoomHeight, 0);
+            EXPECT_THAT(engine::Physics::OverlapSphere(room, ChestRoomRadius, engine::LayerMask::Of({"Level"})),
+                        testing::IsEmpty())
+                << name << " stands on open ground";
+            EXPECT_FALSE(cell->walkable) << name << " keeps people off its cell";
+            continue;
+        }
+        EXPECT_TRUE(cell->walkable) << name << " stands on open ground";
+        if (object->GetComponent<DoorComponent>()) {
+            // A door fills a gap in a wall, and its doorway is closed while it is shut.
+            EXPECT_TRUE(cell->lockable) << name;
+            const Vector3 along = object->GetTransform().Right() * CellSize;
+            for (const Vector3& side : {cell->GetPosition() - along, cell->GetPosition() + along}) {
+                const Node* wall = grid->FindNode(side);
+                EXPECT_TRUE(wall && !wall->walkable) << name << " stands between walls";
+            }
+        }
     }
 }
 
