@@ -75,13 +75,13 @@ int RangedFirstValue(const Weapon& weapon)
     return weapon.RawCostPerOne() - (IsCloseCombatWeapon(weapon) ? CloseCombatValuePenalty : 0);
 }
 
-int UniformCost(const Uniform& uniform)
+int PieceCost(const Uniform& uniform)
 {
     const Shared<UniformProto> prototype = uniform.Prototype();
     return prototype ? prototype->Cost : 0;
 }
 
-bool HasUniformPerk(const Uniform& uniform, UniformPerk perk)
+bool PieceHasPerk(const Uniform& uniform, UniformPerk perk)
 {
     const Shared<UniformProto> prototype = uniform.Prototype();
     return prototype && prototype->HasPerk(perk);
@@ -136,8 +136,8 @@ void RefreshSlotLook(CharacterComponent& wearer, UniformType type)
     }
 }
 
-/// The worn pieces first, then what the inventory offers: shields only when asked for, and a creature's pieces to a
-/// creature, everyone else's to a human.
+/// The worn pieces first, then what the inventory offers: shields only when asked for, pieces made for pets only to a
+/// creature and all others only to a human.
 std::vector<Shared<Uniform>> ClothingCandidates(const Character& character, bool withShields, bool human)
 {
     std::vector<Shared<Uniform>> candidates;
@@ -149,9 +149,9 @@ std::vector<Shared<Uniform>> ClothingCandidates(const Character& character, bool
         const Shared<Uniform> uniform = item.As<Uniform>();
         if (!uniform || !uniform->Prototype())
             continue;
-        if (!withShields && HasUniformPerk(*uniform, UniformPerk::Shield))
+        if (!withShields && PieceHasPerk(*uniform, UniformPerk::Shield))
             continue;
-        if (HasUniformPerk(*uniform, UniformPerk::Pet) == human)
+        if (PieceHasPerk(*uniform, UniformPerk::Pet) == human)
             continue;
         candidates.push_back(uniform);
     }
@@ -163,7 +163,7 @@ std::vector<Shared<Uniform>> ClothingCandidates(const Character& character, bool
 
 /// Puts `chosen` on in `slot`, from another slot or from the inventory; the piece worn there goes to the inventory.
 /// Answers the type of another slot that was emptied by it, so that its look is refreshed too.
-std::optional<UniformType> Wear(Character& character, const WearSlot& slot, const Shared<Uniform>& chosen)
+std::optional<UniformType> WearChosenPiece(Character& character, const WearSlot& slot, const Shared<Uniform>& chosen)
 {
     Inventory& inventory = character.GetInventory();
     std::optional<UniformType> emptied;
@@ -187,8 +187,8 @@ std::optional<UniformType> Wear(Character& character, const WearSlot& slot, cons
 
 int CharacterComponent::UniformSorter(const Shared<Uniform>& a, const Shared<Uniform>& b)
 {
-    const int costA = UniformCost(*a);
-    const int costB = UniformCost(*b);
+    const int costA = PieceCost(*a);
+    const int costB = PieceCost(*b);
     if (costA > costB)
         return -1;
     if (costA < costB)
@@ -431,7 +431,7 @@ void CharacterComponent::CheckBestUniform(bool checkArmor, bool checkCap, bool c
         const WearSlot& slot = WearSlots[index];
         if (!chosen[index] || chosen[index] == (*character).*slot.worn)
             continue;
-        const std::optional<UniformType> emptied = Wear(*character, slot, chosen[index]);
+        const std::optional<UniformType> emptied = WearChosenPiece(*character, slot, chosen[index]);
         RefreshSlotLook(*this, slot.type);
         if (emptied)
             RefreshSlotLook(*this, *emptied);
@@ -448,8 +448,8 @@ void CharacterComponent::CheckBestRucksackOrShield()
     Shared<Uniform> shield;
     for (const Shared<Item>& item : inventory.GetItems()) {
         const Shared<Uniform> uniform = item.As<Uniform>();
-        if (uniform && HasUniformPerk(*uniform, UniformPerk::Shield) &&
-            (!shield || UniformCost(*uniform) > UniformCost(*shield)))
+        if (uniform && PieceHasPerk(*uniform, UniformPerk::Shield) &&
+            (!shield || PieceCost(*uniform) > PieceCost(*shield)))
             shield = uniform;
     }
     if (!shield)
