@@ -320,19 +320,20 @@ TEST_F(CharacterAITest, APieceWornInTheWrongSlotEndsInOnePlace)
     EXPECT_THAT(Worn(), testing::ElementsAre("Vest", "-", "Pack", "-"));
 }
 
-TEST_F(CharacterAITest, TheDearestShieldIsWornOnlyWhileTheHandWeaponStillHitsWell)
+TEST_F(CharacterAITest, TheDearestShieldIsWornOnlyWhileTheHandWeaponStillHitsWellWithIt)
 {
     struct Case {
         std::string_view weapon;
         std::vector<std::string> worn;
         std::vector<std::string> carried;
     };
-    // A shield costs a gunman some aim and a clubman more, which leaves the club below the mark.
+    // Bare hands hit often enough without a shield, but not with one on; the revolver does either way.
     for (const auto& [weapon, worn, carried] : {Case{"Revolver", {"-", "Buckler", "-", "-"}, {"Targe", "Pack"}},
-                                                Case{"Club", {"-", "Pack", "-", "-"}, {"Targe", "Buckler"}}}) {
+                                                Case{"", {"-", "Pack", "-", "-"}, {"Targe", "Buckler"}}}) {
         character->GetInventory().Clear();
-        character->MainItem[0] = Arm(weapon);
+        character->MainItem[0] = weapon.empty() ? nullptr : Arm(weapon);
         character->Rucksack = Wear("Pack");
+        ASSERT_GT(character->GetWeapon()->GetChance(*character, ShotMode::Single, 0, 5), 50) << weapon;
         Carry(Wear("Targe"));
         Carry(Wear("Buckler"));
         person->CheckBestRucksackOrShield();
