@@ -12,6 +12,7 @@ class AudioMixer;
 namespace Zelk {
 
 class CellRenderer;
+class BarterHUD;
 class CharacterComponent;
 class ContextMenuHUD;
 class DialogHUD;
@@ -32,6 +33,9 @@ public:
     static constexpr engine::Color DefaultWhoopColor{1.0f, 0.86f, 0.42f, 1.0f};
     static constexpr engine::Color RedWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
     static constexpr engine::Color HealWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
+    /// Locks that gave way and locks that held.
+    static constexpr engine::Color SuccessWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
+    static constexpr engine::Color FailWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
     /// The bars over targets.
     static constexpr engine::Color DefaultTargetInfoEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
 
@@ -46,6 +50,11 @@ public:
         AudioClipRef m_BattleEnd;
         AudioClipRef m_Locked;
         AudioClipRef takeItem;
+        AudioClipRef m_LockpickDone;
+        AudioClipRef m_LockpickFail;
+        /// Going through a body, and through a living character's pockets.
+        std::vector<AudioClipRef> bodyLoot;
+        std::vector<AudioClipRef> bodyPocket;
     };
 
     Ref<UI::Utils::CanvasesSwitcher> canvasesSwitcher;
@@ -55,6 +64,7 @@ public:
     const Ref<DialogHUD>& Dialog() const { return _dialog; }
     const Ref<ContextMenuHUD>& ContextMenu() const { return _contextMenu; }
     const Ref<InventoryHUD>& Inventory() const { return _inventory; }
+    const Ref<BarterHUD>& Barter() const { return _barter; }
     const Ref<TargetInfoPool>& GetTargetInfoPool() const { return _targetInfoPool; }
 
     void ShowLoadingSplash(bool msgOnEnd, bool autoSave, bool shouldUpdate, bool fastForward);
@@ -95,6 +105,7 @@ private:
     Ref<DialogHUD> _dialog;
     Ref<ContextMenuHUD> _contextMenu;
     Ref<InventoryHUD> _inventory;
+    Ref<BarterHUD> _barter;
     Ref<TargetInfoPool> _targetInfoPool;
 };
 

@@ -4,6 +4,11 @@
 
 namespace Zelk {
 
+void PlayerControl::ProcessTarget(ITargetable&, bool)
+{
+    NotBuiltYet("PlayerControl::ProcessTarget");
+}
+
 void PlayerControl::LevelOut()
 {
     NotBuiltYet("PlayerControl::LevelOut");

@@ -5,6 +5,7 @@
 namespace Zelk {
 
 class EntityComponent;
+class ITargetable;
 
 /// The player's controller.
 class PlayerControl : public CharacterControl {
@@ -24,6 +25,8 @@ public:
     bool HasManualTarget() const;
     /// The player, or a living team mate, has the perk that shows exact hit points.
     bool HasAlertness() const;
+    /// Applies the consumable in hand to the target; with `walk` it first walks within reach.
+    void ProcessTarget(ITargetable& target, bool walk);
 };
 
 } // namespace Zelk

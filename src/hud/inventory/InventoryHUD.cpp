@@ -10,6 +10,16 @@ bool InventoryHUD::IsShown() const
     return false;
 }
 
+void InventoryHUD::Close()
+{
+    NotBuiltYet("InventoryHUD::Close");
+}
+
+void InventoryHUD::Hide(bool)
+{
+    NotBuiltYet("InventoryHUD::Hide");
+}
+
 void InventoryHUD::InvalidateRecipes()
 {
     NotBuiltYet("InventoryHUD::InvalidateRecipes");

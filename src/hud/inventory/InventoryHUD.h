@@ -9,6 +9,9 @@ namespace Zelk {
 class InventoryHUD : public engine::Component {
 public:
     bool IsShown() const;
+    void Close();
+    /// Takes the screen away; `hide` false brings it back.
+    void Hide(bool hide);
     /// The craft page builds its recipe list again.
     void InvalidateRecipes();
 };

@@ -74,8 +74,9 @@ void InteractiveComponent::OnUsed(CharacterComponent& user)
         return;
     character->SetAP(character->AP() - UseAP);
     if (proto->ShowUseAnim)
-        user.PlayAnim("Use");
-    RunInteract();
+        user.UseAnim(CharacterComponent::UseCallabck(this, &InteractiveComponent::RunInteract), "Use");
+    else
+        RunInteract();
 }
 
 bool InteractiveComponent::Damage(int d)

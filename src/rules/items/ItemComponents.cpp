@@ -45,7 +45,7 @@ void ItemComponent::Take(CharacterComponent& taker)
     const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr;
     if (hud && hud->Inventory() && hud->Inventory()->IsShown())
         return;
-    if (!taken || !character || !taker.TrySteal(taker, taken->fraction))
+    if (!taken || !character || !taker.TrySteal(taken->fraction))
         return;
 
     taken->fraction.clear();

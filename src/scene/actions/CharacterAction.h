@@ -23,6 +23,9 @@ public:
     /// that is the cheapest to walk to. It stays as it was when none can be reached.
     void SetTarget(CharacterComponent& owner, EntityComponent& target);
 
+    const Vector3& ActivationPoint() const { return _activationPoint; }
+    int ActivationRange() const { return _activationRange; }
+
 protected:
     /// The point next to the target to walk to; the zero vector for none.
     Vector3 _activationPoint{};

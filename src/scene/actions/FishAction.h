@@ -10,6 +10,9 @@ class FishingComponent::FishAction : public CharacterAction {
 public:
     explicit FishAction(FishingComponent& place) : target(&place) {}
 
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
     Ref<FishingComponent> target;
 };
 

@@ -10,6 +10,11 @@ class DoorComponent::OpenLockerAction : public CharacterAction {
 public:
     explicit OpenLockerAction(DoorComponent& door) : target(&door) { _activationRange = 0; }
 
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+    /// Turns the owner the way the door's nearest use spot faces, or toward the door without one.
+    void LookAt(CharacterComponent& owner) const;
+
     Ref<DoorComponent> target;
 };
 
@@ -17,6 +22,9 @@ public:
 class ChestComponent::OpenLockerAction : public CharacterAction {
 public:
     explicit OpenLockerAction(ChestComponent& chest) : target(&chest) {}
+
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
 
     Ref<ChestComponent> target;
 };

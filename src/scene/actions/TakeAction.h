@@ -10,6 +10,9 @@ class ItemComponent::TakeAction : public CharacterAction {
 public:
     explicit TakeAction(ItemComponent& item) : target(&item) { _activationRange = 0; }
 
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
     Ref<ItemComponent> target;
 };
 

@@ -10,6 +10,9 @@ class InteractiveComponent::UseAction : public CharacterAction {
 public:
     explicit UseAction(InteractiveComponent& interactive) : target(&interactive) {}
 
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
     Ref<InteractiveComponent> target;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
+#include "rules/character/Character.h"
 #include "scene/body/CharacterSkeleton.h"
 
 namespace Zelk {
@@ -23,8 +24,8 @@ CharacterComponent::KillMode CharacterComponent::regularKillMode =
 
 bool CharacterComponent::IsDead() const
 {
-    NotBuiltYet("CharacterComponent::IsDead");
-    return false;
+    const Shared<Character> character = GetCharacter();
+    return character && (character->InDead() || character->HP() < 1);
 }
 
 void CharacterComponent::Heal(int, bool)
@@ -218,6 +219,28 @@ void CharacterComponent::WaitAnimation()
     _waitAnimation = true;
     if (_hasWaitAnimation)
         SetAnimTrigger("WaitAnimation");
+}
+
+bool CharacterComponent::CheckVisibility(const ITargetable&) const
+{
+    NotBuiltYet("CharacterComponent::CheckVisibility");
+    return true;
+}
+
+bool CharacterComponent::CheckVisibilityByPos(const ITargetable&, int, int) const
+{
+    NotBuiltYet("CharacterComponent::CheckVisibilityByPos");
+    return true;
+}
+
+void CharacterComponent::WhoopPopupPosition(const std::string&, const Color&, const Vector3&, float, float)
+{
+    NotBuiltYet("CharacterComponent::WhoopPopupPosition");
+}
+
+void CharacterComponent::OnCollectExp(int)
+{
+    NotBuiltYet("CharacterComponent::OnCollectExp");
 }
 
 } // namespace Zelk

@@ -270,17 +270,6 @@ void CharacterComponent::Cleanup()
     _path.clear();
 }
 
-bool CharacterComponent::TrySteal(CharacterComponent&, const std::string&)
-{
-    NotBuiltYet("CharacterComponent::TrySteal");
-    return true;
-}
-
-void CharacterComponent::DropItem(const Shared<Item>&)
-{
-    NotBuiltYet("CharacterComponent::DropItem");
-}
-
 void CharacterComponent::StartEffect(const Shared<EffectProto>&, CharacterComponent*)
 {
     NotBuiltYet("CharacterComponent::StartEffect");
@@ -301,11 +290,6 @@ Shared<Ammo> CharacterComponent::FindAmmo(const Weapon&) const
 {
     NotBuiltYet("CharacterComponent::FindAmmo");
     return nullptr;
-}
-
-void CharacterComponent::SetAction(const Shared<CharacterAction>&)
-{
-    NotBuiltYet("CharacterComponent::SetAction");
 }
 
 } // namespace Zelk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/entities/BehaviorComponent.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/prototypes/RefResource.h"
 #include "rules/items/ShotMode.h"
 #include "rules/prototypes/CharacterProto.h"
@@ -38,7 +39,9 @@ class CharacterSkeleton;
 class DoorComponent;
 class EffectProto;
 class HeadLookSolver;
+class Inventory;
 class Item;
+class LockerComponent;
 class SkinItem;
 class Uniform;
 class Weapon;
@@ -200,31 +203,89 @@ public:
 
     // ----- Controller and action: CharacterActions.cpp
 
+    // The character's own interactions, in scene/actions/CharacterActions.h.
+    class ProcessTargetAction;
+    class DialogAction;
+    class PocketAction;
+    class StealAction;
+    class LockpickAction;
+    class CloseBoxAction;
+    class GoAwayAction;
+
     /// The character's one queued action, activated at once; null clears it.
     void SetAction(const Shared<CharacterAction>& action);
     void StopAction();
     /// Ends the walk: speeds to 0; with `doAction` the queued action runs.
     void ToIdle(bool doAction);
-    /// Plays a gesture; `callback` runs at its "Use" event.
+    /// Plays a gesture; `callback` runs at its "Use" event. Lost without an animator, or while another animation is
+    /// awaited.
     void UseAnim(UseCallabck callback, const std::string& trigger);
     /// The remark of a team mate that steps aside for this character.
     void WhoopGiveway(CharacterComponent& cc);
     /// The door whose doorway holds the node; null when none does.
     static Ref<DoorComponent> FindDoorByLockable(const Node& node);
-    /// The "Use" animation event: runs the waiting use callback once.
+    /// Walks within `distance` grid cells of the target and works on it there.
+    void ProcessTarget(ITargetable& target, int distance);
+    /// Talks to a living character, or goes through a dead one's pockets.
+    void Use(CharacterComponent& character) override;
+    void Steal(CharacterComponent& character);
+    void Lockpick(LockerComponent& locker);
+    void CloseBox(LockerComponent& locker);
+    /// Walks up to the target and asks it to step aside.
+    void GoAway(CharacterComponent& target);
+    /// Takes the queued action off its slot and does it when the character stands within its range.
+    void DoAction();
+    void FishAnim(UseCallabck callback);
+    /// The animation's "Use" event.
     void OnUse();
+    /// Starts the dialog script with a character or an object; an empty `customDialog` takes the character's own.
+    void DoDialog(SceneObject& target, const TextResourceRef& customDialog);
+    /// Runs the script of a text resource on the object; nothing for an empty one.
+    void PlayState(const TextResourceRef& resource, SceneObject& object);
+    void OnDialogBegin();
+    void OnDialogEnd();
+    /// Steps aside onto the nearest free cell, if there is one.
+    void GoAway();
 
     // ----- Looting, dropping and consumables: CharacterLoot.cpp
 
+    /// Opens the pocket screen on a living target, or on the bodies that lie on the target's cell.
+    void DoPocket(CharacterComponent& target, bool steal);
+    /// Moves a body's belongings into the pocket; its equipment is shown there and stays worn.
+    void MergeItem(Inventory& inv, Character& character);
+    /// On a body: its pocket script, and the meat that a cannibal finds once.
+    void OnDeadLoot(bool fromCanibal);
+    /// On a body, as the pocket closes: what the looter took from its slots is gone from them.
+    void CkeckSlostsOnClose(Inventory& target);
+    /// On the first body, as the pocket closes: the items left in it become this character's.
+    void OnPocketClosed(Inventory& target);
     /// Drops a carried item at the character's feet.
     void DropItem(const Shared<Item>& item);
+    /// An item whose prototype has no scene template stays where it was.
+    void DropItemAtPosition(const Shared<Item>& item, const Vector3& point);
+    /// Witnesses of an armed charge that was dropped turn against the dropper.
+    void OnDrop(const Shared<Item>& item);
+    /// This character receives the consumable in the initiator's hand; false when it refuses.
+    bool ApplyConsumableFromMainItemSlotToThis(CharacterComponent& initiator);
+    void WhoopConsumable(const std::string& whoop);
+    void ShowAnimConsumableUse();
     /// Rolls the effect's chance and begins it.
     void StartEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
 
     // ----- Stealing and communication: CharacterCommunication.cpp
 
-    /// False when someone of the faction saw the theft.
-    bool TrySteal(CharacterComponent& thief, const std::string& fraction);
+    /// The first who sees this character take what belongs to the faction; null for nobody.
+    Ref<CharacterComponent> CanSteal(const std::string& fraction);
+    /// False when someone of the faction saw the theft, once the thief is punished.
+    bool TrySteal(const std::string& fraction);
+    /// Fills `result` with the living characters but this one around the position. With `checkSneak` a character
+    /// of little alertness searches less far.
+    void GetCharactersInRange(const Vector3& position, float dist, bool checkSneak,
+                              std::vector<Ref<CharacterComponent>>& result);
+    /// Whether this character and its partner name each other; a link that is broken is forgotten.
+    bool HasCommunication();
+    bool TryToBeginCommunication(float dist);
+    bool SendCommunicatioCommand(GameEvents::CommunicationEventType command);
     void CloseCommunication();
 
     // ----- Walking: CharacterMovement.cpp, CharacterObstacles.cpp
@@ -455,12 +516,21 @@ public:
     bool HasHallucinating() const;
     /// The floating bar over the character, each frame.
     void UpdateTargetInfo();
+    /// Line of sight from its own cell to the target's.
+    bool CheckVisibility(const ITargetable& target) const;
+    /// Line of sight from the cell (x0, y0) to the target's.
+    bool CheckVisibilityByPos(const ITargetable& target, int x0, int y0) const;
+    /// Where its remarks float, relative to its position.
+    Vector3 GetWhoopPosition() const;
+    /// A rising text at a point of the level.
+    static void WhoopPopupPosition(const std::string& text, const Color& color, const Vector3& pos, float wait,
+                                   float speed);
+    /// Experience earned outside a battle.
+    void OnCollectExp(int exp);
     void Heal(int amount, bool showNothing);
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
     void OnBattleEnd();
-    /// The offset from the character's transform at which its speech remarks float.
-    Vector3 GetWhoopPosition() const;
     /// The carried rounds that the weapon would be reloaded with; null for none.
     Shared<Ammo> FindAmmo(const Weapon& weapon) const;
     /// A floating text over the character.
@@ -639,6 +709,14 @@ private:
     bool AnimationHoldsMovement() const;
     float DesiredWalkSpeed() const;
     void OpenDoorOnTheWay(Ref<DoorComponent> door);
+    // Looting, stealing and witnesses.
+    void LootBodies(CharacterComponent& target, bool steal);
+    void OpenPockets(CharacterComponent& target, bool steal);
+    /// How far off others see what this character does; 0 or less for nobody.
+    float WitnessRadius() const;
+    /// Whether `witness` reacts to an armed charge that this character dropped.
+    bool SeesDropOf(CharacterComponent& witness) const;
+    void RaiseAlarmOverDrop(CharacterComponent& witness);
 
     // Animation and head look.
     void UpdateBattleBlend(bool inBattle);

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "scene/actions/CharacterAction.h"
+#include "scene/character/CharacterComponent.h"
+
+namespace Zelk {
+
+class LockerComponent;
+class Node;
+
+/// Follows a target that may move, within a distance of it, and applies what the player holds once there.
+class CharacterComponent::ProcessTargetAction : public CharacterAction {
+public:
+    ProcessTargetAction(ITargetable& target, int distance);
+
+    void Update() override;
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+private:
+    /// The end nodes from which the owner may reach the target; none means giving up.
+    std::vector<Node*> EndNodes(CharacterComponent& owner) const;
+
+    Ref<ITargetable> _target;
+    Ref<CharacterComponent> _owner;
+    /// The target's cell when the walk was last planned, by id; -1 before.
+    int _targetNode = -1;
+    bool _canUpdate = false;
+};
+
+/// Follows a character to talk to it.
+class CharacterComponent::DialogAction : public CharacterAction {
+public:
+    explicit DialogAction(CharacterComponent& target);
+
+    void Update() override;
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+private:
+    std::vector<Node*> EndNodes(CharacterComponent& owner) const;
+
+    Ref<CharacterComponent> _target;
+    Ref<CharacterComponent> _owner;
+    int _targetNode = -1;
+    bool _canUpdate = false;
+};
+
+/// Goes through a body's pockets.
+class CharacterComponent::PocketAction : public CharacterAction {
+public:
+    explicit PocketAction(CharacterComponent& body) : target(&body) { _activationRange = 0; }
+
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+    Ref<CharacterComponent> target;
+};
+
+/// Goes through a living character's pockets unseen.
+class CharacterComponent::StealAction : public CharacterAction {
+public:
+    explicit StealAction(CharacterComponent& victim) : target(&victim) { _activationRange = 0; }
+
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+    Ref<CharacterComponent> target;
+};
+
+/// Picks the lock of a door or a chest.
+class CharacterComponent::LockpickAction : public CharacterAction {
+public:
+    explicit LockpickAction(LockerComponent& locker);
+
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+    Ref<LockerComponent> lockerComponent;
+};
+
+/// Shuts an open container.
+class CharacterComponent::CloseBoxAction : public CharacterAction {
+public:
+    explicit CloseBoxAction(LockerComponent& locker);
+
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+    Ref<LockerComponent> lockerComponent;
+};
+
+/// Walks up to someone who stands in the way and asks it to step aside.
+class CharacterComponent::GoAwayAction : public CharacterAction {
+public:
+    explicit GoAwayAction(CharacterComponent& other) : target(&other) { _activationRange = 0; }
+
+    void Activate(CharacterComponent& owner) override;
+    void Do(CharacterComponent& owner) override;
+
+    Ref<CharacterComponent> target;
+};
+
+/// Walks the owner to the activation point when one was found; the zero vector stands for none.
+void WalkToActivationPoint(CharacterComponent& owner, const Vector3& point, int range);
+
+} // namespace Zelk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "foundation/events/GameEvents.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "rules/prototypes/CreatureProto.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/path/PathTest.h"
+#include "support/Characters.h"
+
+namespace Zelk::test {
+
+/// People on an open walk grid of 7 by 7 cells, each with a body that picking and sight queries find, and an
+/// animator to play their gestures.
+class ActionTest : public PathTest {
+protected:
+    static constexpr int StartAP = 10;
+
+    ActionTest()
+    {
+        // The game's first frame sets the factions up afresh.
+        RunFrames(1);
+        Game::World()->gameEvents().onLockInteractEvent.Add(
+            this,
+            [this](const Ref<LockerComponent>&, GameEvents::LockInteractEventType type) { heard.push_back(type); });
+    }
+
+    Ref<CharacterComponent>
+    Person(std::string_view name, Character::CharacterCaps caps = Character::CharacterCaps::None, Vector3 position = {})
+    {
+        const Ref<SceneObject> object = Build(fmt::format(
+            R"({{"name": "{}", "layer": "Character", "position": [{}, {}, {}],
+                "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}, "Animator": {{}}}}}})",
+            name, position.x, position.y, position.z));
+        object->SetName(std::string(name));
+        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        const Shared<Character> record = MakeCharacter(caps);
+        record->SetCreatureProto(MakeShared<CreatureProto>());
+        record->SetAP(StartAP);
+        person->SetEntity(record);
+        return person;
+    }
+
+    static int AP(const CharacterComponent& person) { return person.GetCharacter()->AP(); }
+
+    Pathfinder& grid = Grid({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+    std::vector<GameEvents::LockInteractEventType> heard;
+};
+
+} // namespace Zelk::test
