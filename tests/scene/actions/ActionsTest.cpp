@@ -254,6 +254,21 @@ TEST_F(ActionsTest, APlaceWithoutSpotsIsFishedFromTheNextCellAndOneWithSpotsFrom
     EXPECT_EQ(spotted.ActivationPoint(), near);
 }
 
+TEST_F(ActionsTest, ASpeakerWalksUpToItsListenerOutOfBattleOnly)
+{
+    const Ref<CharacterComponent> listener = Person("Listener", Character::CharacterCaps::None, At(5, 5));
+    RunFrames(1);
+    Game::World()->battle().mInBattle = true;
+    walker->Use(*listener);
+    EXPECT_FALSE(walker->HasPath());
+
+    Game::World()->battle().mInBattle = false;
+    walker->Use(*listener);
+    ASSERT_TRUE(walker->HasPath());
+    const Node& last = walker->Path().back();
+    EXPECT_LE(std::max(std::abs(last.x - 5), std::abs(last.y - 5)), 1) << "next to the listener";
+}
+
 TEST_F(ActionsTest, ADialogMarksItsSpeakerAndTellsTheScripts)
 {
     std::vector<GameEvents::DialogEventType> told;
