@@ -235,6 +235,25 @@ TEST_F(ActionsTest, PickingALockNeedsHalfItsLevelInSkillAndThePerkOpensIt)
     EXPECT_EQ(AP(*walker), StartAP - 4);
 }
 
+TEST_F(ActionsTest, ATeamMateThatPicksALockEarnsAThirdOfItsLevel)
+{
+    const Ref<CharacterComponent> mate = Person("Mate", Character::CharacterCaps::TeamMate);
+    const Shared<Character> picker = mate->GetCharacter();
+    picker->ProtoStats().PerksObservable.Add(Perk::SP_Lockpick);
+    CharacterProtoStats::Points& experience = picker->ProtoStats().ExperiencePointsObservable;
+    // A third of the level, truncated, and never less than 1.
+    for (const auto& [level, earned] : {std::pair{9, 3}, std::pair{2, 1}}) {
+        const int before = experience.Value();
+        const Ref<DoorComponent> door = Gate(level);
+        mate->Lockpick(*door);
+        mate->DoAction();
+        mate->OnUse();
+        mate->AnimReady();
+        EXPECT_FALSE(door->door()->IsLocked());
+        EXPECT_EQ(experience.Value() - before, earned) << "a lock of level " << level;
+    }
+}
+
 TEST_F(ActionsTest, APlaceWithoutSpotsIsFishedFromTheNextCellAndOneWithSpotsFromTheNearest)
 {
     const Ref<SceneObject> pond = Build(R"({"position": [9, 0, 9], "components": {"FishingComponent": {}}})");

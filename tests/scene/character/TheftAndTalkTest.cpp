@@ -1,5 +1,9 @@
 #include "engine/scene/Scene.h"
+#include "foundation/prototypes/EntityProto.h"
 #include "rules/factions/Relationship.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
+#include "rules/items/ItemComponents.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/actions/ActionTest.h"
 
@@ -69,6 +73,40 @@ TEST_F(TheftAndTalkTest, OnlyAHumanOfTheOwnersWhoIsNoEnemyCatchesTheThief)
     EXPECT_FALSE(thief->TrySteal("Saltmen"));
     EXPECT_EQ(relations.Get("player", "Saltmen"), 0);
     EXPECT_TRUE(thief->TrySteal("Saltmen")) << "an enemy does not care";
+}
+
+TEST_F(TheftAndTalkTest, AnOwnedItemPickedUpInSightStaysWhereItLies)
+{
+    WriteContent("Entities/Item/Salt.asset.json", R"({"class": "ItemProto"})");
+    // The taker stands by the salt, and a guard of its owners beside it.
+    const Ref<CharacterComponent> taker = Person("Taker", Character::CharacterCaps::Player);
+    const Ref<CharacterComponent> guard = Person("Guard", Character::CharacterCaps::None, Vector3(1.5f, 0, 0));
+    guard->GetCharacter()->SetFraction("Saltmen");
+    Game::World()->relationship().Set("player", "Saltmen", 50);
+    RunFrames(1);
+    const Ref<SceneObject> lying = engine::Scene::Create("Salt");
+    const Ref<ItemComponent> component = lying->AddComponent<ItemComponent>();
+    const Shared<Item> salt = LoadPrototype<EntityProto>("Entities/Item/", "Salt")->CreateEntity().As<Item>();
+    salt->fraction = "Saltmen";
+    component->SetEntity(salt);
+
+    component->Use(*taker);
+    taker->DoAction();
+    taker->OnUse();
+    EXPECT_TRUE(lying->ActiveSelf());
+    EXPECT_EQ(salt->fraction, "Saltmen");
+    EXPECT_EQ(AP(*taker), StartAP - 2) << "the try is paid for";
+    EXPECT_EQ(guard->GetCharacter()->GetRelationshipToPlayer(), 75);
+
+    // Unseen, it changes hands and belongs to nobody.
+    engine::DestroyImmediate(Ref<SceneObject>(&guard->GetSceneObject()));
+    RunFrames(1);
+    taker->AnimReady();
+    component->Use(*taker);
+    taker->DoAction();
+    taker->OnUse();
+    EXPECT_TRUE(taker->GetCharacter()->GetInventory().ContainsByRef(salt));
+    EXPECT_EQ(salt->fraction, "");
 }
 
 TEST_F(TheftAndTalkTest, ALinkHoldsWhileBothNameEachOtherAndBreaksWhenThePartnerGoes)
