@@ -103,6 +103,28 @@ TEST_F(LootTest, ACannibalFindsTwoPiecesOfMeatInAHumanBodyOnce)
     EXPECT_EQ(meat(*human), 2);
 }
 
+TEST_F(LootTest, APickpocketWaitsUntilTheVictimIsOutOfItsDialog)
+{
+    const Ref<CharacterComponent> victim = Person("Victim", Caps::None);
+    victim->GetCharacter()->GetInventory().Add(Stone());
+    victim->SetCloseBackpackByScript(true);
+    const Ref<CharacterComponent> thief = Person("Thief", Caps::Player);
+    victim->InDialog = true;
+    thief->Steal(*victim);
+    thief->DoAction();
+    thief->OnUse();
+    EXPECT_EQ(victim->GetCharacter()->GetInventory().OwnerName, "");
+
+    // Its pockets open on its own inventory, which stays its own; an earlier script's refusal does not hold.
+    victim->InDialog = false;
+    thief->Steal(*victim);
+    thief->DoAction();
+    thief->OnUse();
+    EXPECT_EQ(victim->GetCharacter()->GetInventory().OwnerName, "Victim");
+    EXPECT_FALSE(victim->CloseBackpackByScript());
+    EXPECT_EQ(victim->GetCharacter()->GetInventory().Count(), 1);
+}
+
 TEST_F(LootTest, WhatTheLooterTookIsGoneFromTheBodyAndWhatItLeftGoesBack)
 {
     WriteContent("Entities/Item/Bone.asset.json", R"({"class": "ItemProto"})");
