@@ -260,12 +260,18 @@ TEST_F(GameRulesTest, CharactersInARadiusComeNearestFirst)
         const Ref<SceneObject> body = Build(fmt::format(
             R"({{"layer": "Character", "position": [{}, 0, 0], "components": {{"SphereCollider": {{}}}}}})", x));
         characters.push_back(body->AddComponent<CharacterComponent>());
+        characters.back()->SetEntity(test::MakeCharacter());
     }
     Build(R"({"layer": "Character", "position": [2, 0, 0], "components": {"SphereCollider": {}}})");
     const Ref<SceneObject> limb =
         Build(R"({"layer": "Character", "position": [4, 0, 0], "components": {"SphereCollider": {}}})");
     limb->AddComponent<ProxyComponent>()->SetLink(characters[0]);
     Build(R"({"position": [0.5, 0, 0], "components": {"SphereCollider": {}}})")->AddComponent<CharacterComponent>();
+    const Shared<Character> dead = test::MakeCharacter();
+    dead->SetHP(0);
+    Build(R"({"layer": "Character", "position": [5, 0, 0], "components": {"SphereCollider": {}}})")
+        ->AddComponent<CharacterComponent>()
+        ->SetEntity(dead);
     RunFrames(1);
     EXPECT_THAT(Game::World()->GetCharactersInRadius({0, 0, 0}, 8, true),
                 ElementsAre(characters[1], characters[2], characters[0], characters[0]))

@@ -16,11 +16,13 @@ namespace Zelk::test {
 class ActionTest : public PathTest {
 protected:
     static constexpr int StartAP = 10;
+    static constexpr std::string_view FistPath = "Entities/Weapon/Fist";
 
     ActionTest()
     {
         // The game's first frame sets the factions up afresh.
         RunFrames(1);
+        WriteContent(std::string(FistPath) + ".asset.json", R"({"class": "WeaponProto", "weaponType": "Unarmed"})");
         Game::World()->gameEvents().onLockInteractEvent.Add(
             this,
             [this](const Ref<LockerComponent>&, GameEvents::LockInteractEventType type) { heard.push_back(type); });
@@ -36,10 +38,20 @@ protected:
         object->SetName(std::string(name));
         const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         const Shared<Character> record = MakeCharacter(caps);
-        record->SetCreatureProto(MakeShared<CreatureProto>());
+        record->SetCreatureProto(BodyOf());
         record->SetAP(StartAP);
         person->SetEntity(record);
         return person;
+    }
+
+    /// A body of that kind, which fights with its fists when its hands are empty.
+    static Shared<CreatureProto> BodyOf(CreatureProto::CreatureType type = CreatureProto::CreatureType::Human)
+    {
+        const Shared<CreatureProto> body = MakeShared<CreatureProto>();
+        body->creatureType = type;
+        body->Unarmed1 = {WeaponProtoRef(std::string(FistPath))};
+        body->Unarmed2 = body->Unarmed1;
+        return body;
     }
 
     static int AP(const CharacterComponent& person) { return person.GetCharacter()->AP(); }

@@ -91,8 +91,7 @@ TEST_F(LootTest, ACannibalFindsTwoPiecesOfMeatInAHumanBodyOnce)
         return found ? found->Count() : 0;
     };
     const Ref<CharacterComponent> hound = Body("Hound", Stone(), nullptr);
-    const Shared<CreatureProto> animal = MakeShared<CreatureProto>();
-    animal->creatureType = CreatureProto::CreatureType::BigCreature;
+    const Shared<CreatureProto> animal = BodyOf(CreatureProto::CreatureType::BigCreature);
     hound->GetCharacter()->SetCreatureProto(animal);
     looter->DoPocket(*hound, false);
     EXPECT_EQ(meat(*hound), 0);

@@ -49,8 +49,7 @@ protected:
 TEST_F(TheftAndTalkTest, OnlyAHumanOfTheOwnersWhoIsNoEnemyCatchesTheThief)
 {
     const Ref<CharacterComponent> dog = Owner("Dog", Vector3(1, 0, 0));
-    const Shared<CreatureProto> animal = MakeShared<CreatureProto>();
-    animal->creatureType = CreatureProto::CreatureType::SmallCreature;
+    const Shared<CreatureProto> animal = BodyOf(CreatureProto::CreatureType::SmallCreature);
     dog->GetCharacter()->SetCreatureProto(animal);
     Relationship& relations = Game::World()->relationship();
     relations.Set("player", "Saltmen", 50);
