@@ -58,7 +58,7 @@ bool Consumable::Apply(CharacterComponent& taker, CharacterComponent* initiator)
     }
     for (const EffectProtoRef& effect : proto->Effects()) {
         if (const Shared<EffectProto> begun = effect.Get())
-            taker.StartEffect(begun, initiator);
+            taker.BeginEffect(begun, initiator);
     }
     const Shared<Character> character = taker.GetCharacter();
     if (character && character->IsTeammateOrPlayer())

@@ -14,7 +14,6 @@
 #include "hud/barter/BarterHUD.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
-#include "rules/conditions/Addictions.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "scenario/runtime/StateNode.h"
@@ -32,12 +31,6 @@ constexpr std::string_view HallucinatingNPC = "Entities/Behavior/Hallucinating_N
 constexpr std::string_view HallucinatingObject = "Entities/Behavior/Hallucinating_Object";
 /// The random suffixes of give-way remarks run from 0 to 4.
 constexpr int GiveWayRemarks = 5;
-
-bool SeesThings(const Character& character)
-{
-    const Zelk::Hallucinating* condition = character.Hallucinating();
-    return condition && condition->Level() != ConditionLevel::Normal;
-}
 
 Ref<PlayerHUD> ActionsHUD()
 {
@@ -148,7 +141,7 @@ void CharacterComponent::UseAnim(UseCallabck callback, const std::string& trigge
     if (!GetAnimator() || _waitAnimation)
         return;
     WaitAnimation();
-    SetTrigger(trigger);
+    SetAnimTrigger(trigger);
     _useCallback = std::move(callback);
 }
 
@@ -178,8 +171,7 @@ void CharacterComponent::DoDialog(SceneObject& target, const TextResourceRef& cu
             playerCharacter->StopAction();
     }
 
-    const Shared<Character> speaker = GetCharacter();
-    const bool hallucinating = speaker && SeesThings(*speaker);
+    const bool hallucinating = HasHallucinating();
     TextResourceRef script = customDialog;
     SceneObject* runOn = &target;
     if (const Ref<CharacterComponent> other = target.GetComponent<CharacterComponent>()) {
@@ -221,7 +213,7 @@ void CharacterComponent::OnDialogBegin()
 void CharacterComponent::OnDialogEnd()
 {
     InDialog = false;
-    SetTrigger("TalkEnd");
+    SetAnimTrigger("TalkEnd");
     if (Controller)
         Controller->OnDialogEnd();
     _headLookTargetWeight = 0;

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/NotBuiltYet.h"
 #include "rules/character/Character.h"
+#include "rules/conditions/Addictions.h"
 #include "scene/body/CharacterSkeleton.h"
 
 namespace Zelk {
@@ -155,8 +156,9 @@ void CharacterComponent::OnBlood(const Shared<engine::Template>&)
 
 bool CharacterComponent::HasHallucinating() const
 {
-    NotBuiltYet("CharacterComponent::HasHallucinating");
-    return false;
+    const Shared<Character> character = GetCharacter();
+    const Zelk::Hallucinating* condition = character ? character->Hallucinating() : nullptr;
+    return condition && condition->Level() != ConditionLevel::Normal;
 }
 
 void CharacterComponent::UpdateTargetInfo()

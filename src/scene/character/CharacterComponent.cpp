@@ -270,9 +270,9 @@ void CharacterComponent::Cleanup()
     _path.clear();
 }
 
-void CharacterComponent::StartEffect(const Shared<EffectProto>&, CharacterComponent*)
+void CharacterComponent::BeginEffect(const Shared<EffectProto>&, CharacterComponent*)
 {
-    NotBuiltYet("CharacterComponent::StartEffect");
+    NotBuiltYet("CharacterComponent::BeginEffect");
 }
 
 void CharacterComponent::HotPursuit(CharacterComponent&)

@@ -269,8 +269,6 @@ public:
     bool ApplyConsumableFromMainItemSlotToThis(CharacterComponent& initiator);
     void WhoopConsumable(const std::string& whoop);
     void ShowAnimConsumableUse();
-    /// Rolls the effect's chance and begins it.
-    void StartEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
 
     // ----- Stealing and communication: CharacterCommunication.cpp
 
@@ -410,8 +408,6 @@ public:
     void InitHeadLook();
     void BeginHeadLook(const Vector3& pos);
     void EndHeadLook();
-    /// After every frame update: the head turns towards its target as far as the animation allows.
-    void UpdateHeadLook();
     /// How far the head look shows just now, from 0 to 1.
     float HeadLookEffect() const;
     /// The running animation lets the head look.
@@ -528,6 +524,8 @@ public:
     /// Experience earned outside a battle.
     void OnCollectExp(int exp);
     void Heal(int amount, bool showNothing);
+    /// Rolls the effect's chance and begins it.
+    void BeginEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
     /// Its share of the experience of a battle that ended.
     void OnCollectBattleExp(int exp);
     void OnBattleEnd();

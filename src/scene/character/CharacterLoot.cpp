@@ -20,7 +20,6 @@
 #include "hud/barter/BarterHUD.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
-#include "rules/conditions/Addictions.h"
 #include "rules/conditions/PerkEffect.h"
 #include "rules/effects/EffectProto.h"
 #include "rules/factions/Relationship.h"
@@ -60,12 +59,6 @@ constexpr int AcceptingRemarks = 5;
 /// The animator's weapon kind of a machine gun has no consumable gesture of its own; it uses the two-handed one.
 constexpr int MachineGunGestureType = 9;
 constexpr int TwoHandedGestureType = 2;
-
-bool LootHallucinates(const Character& character)
-{
-    const Zelk::Hallucinating* condition = character.Hallucinating();
-    return condition && condition->Level() != ConditionLevel::Normal;
-}
 
 Ref<PlayerHUD> LootHUD()
 {
@@ -218,7 +211,7 @@ void CharacterComponent::LootBodies(CharacterComponent& target, bool steal)
     const Shared<Character> looter = GetCharacter();
     if (!looter)
         return;
-    if (LootHallucinates(*looter)) {
+    if (HasHallucinating()) {
         PlayState(TextResourceRef(std::string(HallucinatingLoot)), GetSceneObject());
         return;
     }
@@ -256,7 +249,7 @@ void CharacterComponent::OpenPockets(CharacterComponent& target, bool steal)
     const Shared<Character> owner = target.GetCharacter();
     if (!looter || !owner)
         return;
-    if (LootHallucinates(*looter)) {
+    if (HasHallucinating()) {
         PlayState(TextResourceRef(std::string(HallucinatingPockets)), GetSceneObject());
         return;
     }
@@ -519,7 +512,7 @@ void CharacterComponent::ShowAnimConsumableUse()
         return;
     HideWeapon();
     WaitAnimation();
-    SetTrigger("UseConsumable");
+    SetAnimTrigger("UseConsumable");
     const Shared<WeaponProto> weapon = character->GetWeaponProto();
     const int type = weapon ? weapon->GetWeaponAnimType() : 0;
     animator->SetInteger("NextWeaponType", type == MachineGunGestureType ? TwoHandedGestureType : type);

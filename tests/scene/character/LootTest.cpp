@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "rules/conditions/Addictions.h"
 #include "rules/factions/Relationship.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Consumable.h"
@@ -100,6 +101,19 @@ TEST_F(LootTest, ACannibalFindsTwoPiecesOfMeatInAHumanBodyOnce)
     looter->DoPocket(*human, false);
     looter->DoPocket(*human, false);
     EXPECT_EQ(meat(*human), 2);
+}
+
+TEST_F(LootTest, AHallucinatingLooterSeesNoPocket)
+{
+    WriteContent("Entities/Behavior/Hallucinating_DogMeat.json", "");
+    const Shared<Item> stone = Stone();
+    const Ref<CharacterComponent> body = Body("Body", stone, nullptr);
+    looter->GetCharacter()->Hallucinating()->Bulk();
+    ASSERT_TRUE(looter->HasHallucinating());
+
+    looter->DoPocket(*body, false);
+    EXPECT_TRUE(body->GetCharacter()->GetInventory().ContainsByRef(stone));
+    EXPECT_EQ(Counted(*looter), 0);
 }
 
 TEST_F(LootTest, APickpocketWaitsUntilTheVictimIsOutOfItsDialog)
