@@ -20,6 +20,7 @@
 #include "scene/path/Pathfinder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zelk {
 
@@ -29,7 +30,7 @@ namespace {
 constexpr float NoPointSquared = 0.01f;
 /// What working on something takes from the turn.
 constexpr int ActionAP = 2;
-/// A body this far above or below the looter is reached with the "Use" gesture rather than by bending down.
+/// What lies this far above or below is reached with the "Use" gesture rather than by bending down.
 constexpr float PickupHeight = 2.0f;
 /// Team mates are talked to from a little further off.
 constexpr float TeamMateTalkDistance = 2.0f;
@@ -50,12 +51,6 @@ void TellCantGet()
 {
     if (Game::World())
         Game::World()->Msg(true, "notification.you.cantget");
-}
-
-void TakeActionPoints(CharacterComponent& owner, int points)
-{
-    if (const Shared<Character> character = owner.GetCharacter())
-        character->SetAP(character->AP() - points);
 }
 
 std::string LockerHelpKey(std::string_view stem)
@@ -190,6 +185,18 @@ void WalkToActivationPoint(CharacterComponent& owner, const Vector3& point, int 
 {
     if (engine::SqrMagnitude(point) > NoPointSquared)
         owner.MoveTo(point, range, true);
+}
+
+void SpendActionPoints(CharacterComponent& owner, int points)
+{
+    if (const Shared<Character> character = owner.GetCharacter())
+        character->SetAP(character->AP() - points);
+}
+
+std::string ReachGesture(const CharacterComponent& owner, const Vector3& point)
+{
+    const float rise = std::abs(point.y - owner.GetTransform().Position().y);
+    return rise < PickupHeight ? "Pickup" : "Use";
 }
 
 // ----- Following a target
@@ -335,7 +342,6 @@ void CharacterComponent::PocketAction::Do(CharacterComponent& owner)
 {
     if (!target)
         return;
-    const float rise = std::abs(target->GetTransform().Position().y - owner.GetTransform().Position().y);
     const Ref<CharacterComponent> body = target;
     const Ref<CharacterComponent> looter(&owner);
     owner.UseAnim(UseCallabck(&owner,
@@ -343,7 +349,7 @@ void CharacterComponent::PocketAction::Do(CharacterComponent& owner)
                                   if (body && body->GetSceneObject().ActiveInHierarchy())
                                       looter->DoPocket(*body, false);
                               }),
-                  rise < PickupHeight ? "Pickup" : "Use");
+                  ReachGesture(owner, target->GetTransform().Position()));
 }
 
 void CharacterComponent::StealAction::Activate(CharacterComponent& owner)
@@ -396,7 +402,7 @@ void CharacterComponent::LockpickAction::Do(CharacterComponent& owner)
     const Shared<Locker> lock = lockerComponent ? lockerComponent->locker() : nullptr;
     if (!lock || !lock->IsLocked())
         return;
-    TakeActionPoints(owner, ActionAP);
+    SpendActionPoints(owner, ActionAP);
     const Ref<LockerComponent> locker = lockerComponent;
     const Ref<CharacterComponent> picker(&owner);
     owner.UseAnim(UseCallabck(&owner,
@@ -423,7 +429,7 @@ void CharacterComponent::CloseBoxAction::Do(CharacterComponent& owner)
 {
     if (!lockerComponent)
         return;
-    TakeActionPoints(owner, ActionAP);
+    SpendActionPoints(owner, ActionAP);
     const Ref<LockerComponent> locker = lockerComponent;
     owner.UseAnim(UseCallabck(&owner,
                               [locker] {

@@ -103,5 +103,9 @@ public:
 
 /// Walks the owner to the activation point when one was found; the zero vector stands for none.
 void WalkToActivationPoint(CharacterComponent& owner, const Vector3& point, int range);
+/// Takes the points off the owner's turn.
+void SpendActionPoints(CharacterComponent& owner, int points);
+/// The gesture that reaches the point: bending down for what lies about as high as the owner stands, else "Use".
+std::string ReachGesture(const CharacterComponent& owner, const Vector3& point);
 
 } // namespace Zelk

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "rules/character/Character.h"
 #include "scene/actions/CharacterActions.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
@@ -39,8 +38,7 @@ void DoorComponent::OpenLockerAction::Do(CharacterComponent& owner)
     if (!target)
         return;
     LookAt(owner);
-    if (const Shared<Character> character = owner.GetCharacter())
-        character->SetAP(character->AP() - DoorTryAP);
+    SpendActionPoints(owner, DoorTryAP);
     const Ref<DoorComponent> door = target;
     const Ref<CharacterComponent> user(&owner);
     owner.UseAnim(CharacterComponent::UseCallabck(&owner,

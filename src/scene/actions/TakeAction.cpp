@@ -7,15 +7,11 @@
 #include "scene/actions/CharacterActions.h"
 #include "scene/character/CharacterComponent.h"
 
-#include <cmath>
-
 namespace Zelk {
 
 namespace {
 
 constexpr int TakeAP = 2;
-/// An item this far above or below the taker is reached with the "Use" gesture rather than by bending down.
-constexpr float BendDownHeight = 2.0f;
 
 } // namespace
 
@@ -31,8 +27,7 @@ void ItemComponent::TakeAction::Do(CharacterComponent& owner)
     const Shared<Character> taker = owner.GetCharacter();
     if (!target || !target->GetSceneObject().ActiveInHierarchy() || !target->item() || !taker)
         return;
-    taker->SetAP(taker->AP() - TakeAP);
-    const float rise = std::abs(target->GetTransform().Position().y - owner.GetTransform().Position().y);
+    SpendActionPoints(owner, TakeAP);
     const Ref<ItemComponent> item = target;
     const Ref<CharacterComponent> user(&owner);
     owner.UseAnim(CharacterComponent::UseCallabck(&owner,
@@ -40,7 +35,7 @@ void ItemComponent::TakeAction::Do(CharacterComponent& owner)
                                                       if (item)
                                                           item->Take(*user);
                                                   }),
-                  rise < BendDownHeight ? "Pickup" : "Use");
+                  ReachGesture(owner, target->GetTransform().Position()));
 }
 
 } // namespace Zelk

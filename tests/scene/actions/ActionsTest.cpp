@@ -124,6 +124,13 @@ TEST_F(ActionsTest, AnActionIsDoneOnlyWithinItsRangeAndLeavesTheSlotFirst)
     EXPECT_EQ(done, 2);
 }
 
+TEST_F(ActionsTest, WhatLiesTwoUnitsAboveOrBelowIsReachedWithTheUseGestureAndTheRestByBendingDown)
+{
+    for (const auto& [height, gesture] : {std::pair{0.0f, "Pickup"}, std::pair{1.9f, "Pickup"},
+                                          std::pair{-1.9f, "Pickup"}, std::pair{2.0f, "Use"}, std::pair{-2.5f, "Use"}})
+        EXPECT_EQ(ReachGesture(*walker, Vector3(4, height, 4)), gesture) << height;
+}
+
 TEST_F(ActionsTest, PickingUpCostsTwoActionPointsAndTakesTheItemAtTheUseEvent)
 {
     WriteContent("Entities/Item/Stone.asset.json", R"({"class": "ItemProto"})");
