@@ -291,6 +291,12 @@ void CharacterComponent::EndHeadLook()
     _headLookTargetWeight = 0;
 }
 
+void CharacterComponent::UpdateHeadLook()
+{
+    if (_headLook)
+        _headLook->Drive(_headLookTarget, _headLookState ? _headLookTargetWeight : 0, engine::Time::DeltaTime());
+}
+
 float CharacterComponent::HeadLookEffect() const
 {
     return _headLook ? _headLook->effect : 0;

@@ -408,6 +408,8 @@ public:
     void InitHeadLook();
     void BeginHeadLook(const Vector3& pos);
     void EndHeadLook();
+    /// After every frame update: the head turns towards its target as far as the animation allows.
+    void UpdateHeadLook();
     /// How far the head look shows just now, from 0 to 1.
     float HeadLookEffect() const;
     /// The running animation lets the head look.
