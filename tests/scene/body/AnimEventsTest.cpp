@@ -141,5 +141,27 @@ TEST_F(AnimEventsTest, TheFirstIdleStartsAtARandomPointUnlessAPoseCameFirst)
     EXPECT_LT(Anim().CurrentState().normalizedTime, 0.05f);
 }
 
+/// The game's own bodies, each as a level places it.
+class GameBodyEventsTest : public AnimEventsTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(GameBodyEventsTest, TheCharacterHearsTheClipsOfItsBody)
+{
+    const Ref<SceneObject> body = Build(fmt::format(R"({{"template": "Entities/Creature/{}"}})", GetParam()));
+    ASSERT_TRUE(body);
+    const Ref<CharacterComponent> person = body->GetComponent<CharacterComponent>();
+    person->SetEntity(MakeCharacter());
+    RunFrames(3);
+    ASSERT_TRUE(person->InIdleState());
+
+    person->WaitAnimation();
+    const Shared<engine::AnimationEvent> ready = MakeShared<engine::AnimationEvent>();
+    ready->name = "AnimReady";
+    ready->SendTo(person->GetAnimator()->GetSceneObject());
+    EXPECT_TRUE(person->InIdleState()) << "the clip's report reaches the character";
+    EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("receives the animation event"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, GameBodyEventsTest, testing::Values("BaseMale11", "BaseFemale6", "SeabedDog"));
+
 } // namespace
 } // namespace Zelk::test
