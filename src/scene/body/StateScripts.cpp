@@ -57,9 +57,11 @@ void StopToRun::Describe(engine::Type<StopToRun>& type)
 
 void StopToRun::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&)
 {
-    animator.ResetTrigger("PathChanged");
     const Ref<CharacterAnimEvent> event = EventOf(animator);
-    nodeToCompare = event ? event->GetDestination() : std::nullopt;
+    if (!event)
+        return;
+    animator.ResetTrigger("PathChanged");
+    nodeToCompare = event->GetDestination();
     changed = false;
 }
 
@@ -93,10 +95,12 @@ void AimToIdle::Describe(engine::Type<AimToIdle>& type)
 
 void AimToIdle::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&)
 {
+    const Ref<CharacterAnimEvent> event = EventOf(animator);
+    if (!event)
+        return;
     state = true;
     animator.ResetTrigger("BattleOut");
-    if (const Ref<CharacterAnimEvent> event = EventOf(animator))
-        event->AnimReady();
+    event->AnimReady();
 }
 
 void AimToIdle::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&)
@@ -110,7 +114,8 @@ void AimToIdle::OnStateUpdate(engine::Animator& animator, const engine::Animator
 
 void AimToIdle::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&)
 {
-    animator.ResetTrigger("StopAnimation");
+    if (EventOf(animator))
+        animator.ResetTrigger("StopAnimation");
 }
 
 void RandomIntAnim::Describe(engine::Type<RandomIntAnim>& type)

@@ -14,8 +14,8 @@ class AudioSource;
 
 namespace Zelk {
 
-// The scripts that a character's animator states carry. Each speaks to the `CharacterAnimEvent` on the animator's
-// object, and does nothing where there is none.
+// The scripts that a character's animator states carry. Those that speak to the `CharacterAnimEvent` on the
+// animator's object do nothing at all where there is none.
 
 /// Hands the turn curves of its state to the character's turn in place.
 class RotateCurve final : public engine::StateScript {
