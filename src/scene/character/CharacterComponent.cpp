@@ -159,12 +159,12 @@ bool CharacterComponent::IsInited() const
     return _animation && _isInited;
 }
 
-bool CharacterComponent::IsInDistance(const Vector3& position, int squaredDistance) const
+bool CharacterComponent::IsInDistance(const Vector3& position, int sqDistance) const
 {
     if (!_transform)
         return false;
     const Vector3 nearest = _collider ? _collider->GetBounds().ClosestPoint(position) : _transform->Position();
-    return engine::SqrMagnitude(nearest - position) <= static_cast<float>(squaredDistance);
+    return engine::SqrMagnitude(nearest - position) <= static_cast<float>(sqDistance);
 }
 
 int CharacterComponent::GetPathId() const

@@ -132,7 +132,7 @@ public:
     std::string GetKnownName() const;
     /// Its animation is there and its set-up has run.
     bool IsInited() const;
-    bool IsInDistance(const Vector3& position, int squaredDistance) const;
+    bool IsInDistance(const Vector3& position, int sqDistance) const;
     /// Marks the grid cells that it stands on.
     int GetPathId() const;
     PathCell GetCell() const { return _cell; }

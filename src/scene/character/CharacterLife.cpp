@@ -10,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -420,8 +421,13 @@ void CharacterComponent::OnDeserialized(const Json& node)
         _ragdoll = std::make_unique<CharacterRagdoll>(*this);
         _ragdoll->Deserialized(node);
     }
-    if (node.Has(BloodValueKey))
-        _bloodValue = node[BloodValueKey].AsBool(true);
+    if (node.Has(BloodValueKey)) {
+        const std::string& saved = node[BloodValueKey].AsString();
+        if (const std::optional<bool> blood = engine::Text::ParseBool(saved))
+            _bloodValue = *blood;
+        else
+            Log::Warning("{}: \"{}\" is no boolean: \"{}\"; the body bleeds", Whereabouts(), BloodValueKey, saved);
+    }
     if (node.Has(GorePartMaskKey)) {
         if (const std::optional<int> mask = SavedInt(node[GorePartMaskKey]))
             _gorePartMask = *mask;

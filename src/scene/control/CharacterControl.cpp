@@ -37,7 +37,8 @@ void CharacterControl::SkipTurn(bool saveAP)
 
 unsigned CharacterControl::GetTargetDistance(const Vector3& target) const
 {
-    return CharacterComponent::GetTargetDistance(GetTransform().Position(), target);
+    const Transform& from = _characterComponent ? _characterComponent->GetTransform() : GetTransform();
+    return CharacterComponent::GetTargetDistance(from.Position(), target);
 }
 
 void CharacterControl::OnTurnBegin()

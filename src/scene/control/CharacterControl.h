@@ -32,7 +32,7 @@ public:
     void Stop(bool force);
     /// Ends the character's turn; with `saveAP` the points left are kept for later first.
     void SkipTurn(bool saveAP);
-    /// In grid cells, as `CharacterComponent::GetTargetDistance` counts them.
+    /// From the character it drives, in grid cells, as `CharacterComponent::GetTargetDistance` counts them.
     unsigned GetTargetDistance(const Vector3& target) const;
 
     virtual bool IsInputLocked() const { return false; }

@@ -93,14 +93,20 @@ TEST_F(CharacterLifeTest, OnlyABloodlessOrMaimedBodySavesKeysOfItsOwn)
     }
 }
 
-TEST_F(CharacterLifeTest, AMaskThatIsNoNumberIsReportedAndNoLimbIsLost)
+TEST_F(CharacterLifeTest, ASavedKeyThatCannotBeReadIsReportedAndLeavesTheBodyWhole)
 {
-    const Ref<CharacterComponent> person = MakePerson(Caps::None);
-    person->OnDeserialized(Json::Parse(R"({"gorePartMask": "head"})"));
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("gorePartMask")));
-    Json record = Json::Object();
-    person->OnSerialize(record);
-    EXPECT_EQ(record, Json::Object());
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"gorePartMask": "head"})", "gorePartMask"},
+        {R"({"bloodValue": "dry"})", "bloodValue"},
+    };
+    for (const auto& [saved, key] : cases) {
+        const Ref<CharacterComponent> person = MakePerson(Caps::None);
+        person->OnDeserialized(Json::Parse(saved));
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(std::string(key)))) << saved;
+        Json record = Json::Object();
+        person->OnSerialize(record);
+        EXPECT_EQ(record, Json::Object()) << saved;
+    }
 }
 
 TEST_F(CharacterLifeTest, ACharacterTakesTheCentreOfTheCellItStandsOn)
