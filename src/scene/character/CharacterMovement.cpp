@@ -481,9 +481,8 @@ void CharacterComponent::StepAlongPath(float deltaTime)
         SetCell(reached.x, reached.y, _path.size() > 1);
         _path.erase(_path.begin());
         if (!_path.empty()) {
-            const Node* next = grid ? grid->FindNodeByCell(_path.front().x, _path.front().y) : nullptr;
-            const bool blocked = next ? next->isLockable(pathId) : _path.front().isLockable(pathId);
-            if (blocked && !ProcessDoorStop())
+            // The step as the search saw it: a team mate still stepping out of that cell does not end the walk.
+            if (_path.front().isLockable(pathId) && !ProcessDoorStop())
                 Stop(false);
         } else {
             ToIdle(true);

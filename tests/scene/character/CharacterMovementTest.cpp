@@ -161,8 +161,10 @@ TEST_F(CharacterMovementTest, ATeamMateInTheWayStepsAsideButTeamMatesDoNotPushEa
     const Ref<CharacterComponent> otherMate = Place(0, 2, Caps::TeamMate);
 
     otherMate->MoveTo(At(4, 2), 0, false);
-    walker->MoveTo(At(4, 1), 0, false);
+    // Running, it reaches the cell before the team mate's while the team mate, walking, is still leaving it.
+    walker->MoveTo(At(4, 1), 0, true);
     ASSERT_TRUE(mate->HasPath()) << "asked to step aside";
+    EXPECT_TRUE(walker->IsRunning());
     EXPECT_FALSE(otherMate->Path().empty());
     for (const Node& step : walker->Path())
         EXPECT_FALSE(step.x == mate->Path().back().x && step.y == mate->Path().back().y);
