@@ -702,7 +702,7 @@ private:
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
     // Walking.
     void StraightenPath(std::size_t earlierLength);
-    void MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCost);
+    void MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCostIfExist);
     void StepAlongPath(float deltaTime);
     void StepByStick(float deltaTime);
     void DecayVehicleSpeed();

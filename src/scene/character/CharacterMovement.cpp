@@ -167,7 +167,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
     }
 
     const bool inBattle = WalkerInBattle(character.Get());
-    bool useMapCost = !inBattle;
+    bool useMapCostIfExist = !inBattle;
     bool runAllowed = false;
     if (OnWorldMap()) {
         if (DrivingVehicle()) {
@@ -176,7 +176,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
                 return;
             }
         } else {
-            useMapCost = false;
+            useMapCostIfExist = false;
         }
     } else {
         runAllowed = allowRun && WeightLevel(character.Get()) != ConditionLevel::Warning;
@@ -189,7 +189,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
 
     if (inBattle) {
         const Vector3 start = _path.empty() ? position : _path.front().GetPosition();
-        grid->FindPath(pathId, start, point, found, diagonal, true, useMapCost);
+        grid->FindPath(pathId, start, point, found, diagonal, true, useMapCostIfExist);
     } else {
         const Node* here = grid->FindNode(position);
         if (here && here == grid->FindNode(point)) {
@@ -201,7 +201,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
                     _path.emplace_back(*free, false);
             }
         } else {
-            MakeTeamMatesGiveWay(point, diagonal, useMapCost);
+            MakeTeamMatesGiveWay(point, diagonal, useMapCostIfExist);
         }
     }
 
@@ -223,7 +223,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
         StraightenPath(earlierLength);
 }
 
-void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCost)
+void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCostIfExist)
 {
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     const Ref<Game>& game = Game::World();
@@ -255,7 +255,7 @@ void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagona
         node->busyId = 0;
     }
 
-    grid->FindPath(pathId, position, point, found, diagonal, true, useMapCost);
+    grid->FindPath(pathId, position, point, found, diagonal, true, useMapCostIfExist);
 
     if (held.empty())
         return;
@@ -278,14 +278,14 @@ void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagona
                 avoid.push_back(cell);
         }
         const Node* free =
-            grid->FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, useMapCost);
+            grid->FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, useMapCostIfExist);
         if (free) {
             const Vector3 aside = free->GetPosition();
             if (Random::Range(0, 100) < GiveWayRemarkChanceOnPath)
                 WhoopGiveway(*mate);
             mate->MoveTo(aside, 0, true);
         } else {
-            grid->FindPath(pathId, position, point, found, diagonal, true, useMapCost);
+            grid->FindPath(pathId, position, point, found, diagonal, true, useMapCostIfExist);
         }
     }
 }
