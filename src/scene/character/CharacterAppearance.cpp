@@ -207,6 +207,12 @@ const AnimationOverridesRef* OverridesFor(const CreatureProto& creature, int ani
     return hasShield && shield && shield->IsValid() ? shield : base;
 }
 
+/// The links of a model just put in the hand, on its top object.
+Ref<WeaponLink> LinkOf(const Ref<SceneObject>& model)
+{
+    return model ? model->GetComponent<WeaponLink>() : nullptr;
+}
+
 UniformProto::AppearanceMask HiddenBy(const Shared<Uniform>& headgear)
 {
     const Shared<UniformProto> proto = UniformProtoOf(headgear);
@@ -233,6 +239,11 @@ Ref<SceneObject> CharacterComponent::AttachModel(const engine::Template& model, 
         engine::DestroyImmediate(collider);
     if (byGender)
         ShowObjectByGender(*copy);
+    // A model that is cut, whole, for the other gender is not worn at all.
+    if (!copy) {
+        engine::DestroyImmediate(holder);
+        return nullptr;
+    }
     const Vector3 scale = ReScale(copy->GetTransform().LocalScale(), GetSkeleton()->GetTransform().LocalScale());
     copy->SetParent(&bone.GetSceneObject(), engine::Keep::LocalPlacement);
     copy->GetTransform().SetLocalPlacement(Vector3(0), engine::NoRotation, scale);
@@ -320,13 +331,13 @@ void CharacterComponent::InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded
         DestroyChildren(*bone);
         int animType = 0;
         if (const Shared<engine::Template> model = TemplateOf(weapon)) {
-            _weapon = AttachModel(*model, *bone, true)->GetComponentInChildren<WeaponLink>();
+            _weapon = LinkOf(AttachModel(*model, *bone, true));
             animType = AnimTypeOf(weapon);
         }
         const Shared<Item>& inHand = character->MainItem[character->MainItemIndex];
         if (inHand && inHand->Prototype().As<FishingRodProto>()) {
             if (const Shared<engine::Template> rod = TemplateOf(inHand))
-                _weapon = AttachModel(*rod, *bone, false)->GetComponentInChildren<WeaponLink>();
+                _weapon = LinkOf(AttachModel(*rod, *bone, false));
             animType = MeleeAnimType;
         }
         loadStarted = LoadWeaponAnimations(animType, onWeaponLoaded);
@@ -414,7 +425,7 @@ void CharacterComponent::RebuildUniform(const Shared<Uniform>& uniform, Transfor
     if (!model)
         return;
     const Ref<SceneObject> copy = AttachModel(*model, bone, true);
-    if (withLooks)
+    if (copy && withLooks)
         InvalidateSkinItem(*copy, *uniform);
 }
 

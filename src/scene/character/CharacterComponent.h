@@ -697,6 +697,7 @@ private:
     int _whoopPopupCounter = 0;
 
     // Body, appearance and sounds.
+    /// Null when the whole model is cut for the other gender.
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
     bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);

@@ -325,6 +325,24 @@ TEST_P(GenderPartsTest, OnlyThePartsCutForTheWearerStay)
 INSTANTIATE_TEST_SUITE_P(Bodies, GenderPartsTest,
                          testing::Values(GenderCase{"BaseMale11", "ForMale"}, GenderCase{"BaseFemale6", "ForFemale"}));
 
+TEST_F(AppearanceTest, AModelCutWholeForTheOtherGenderIsNotWorn)
+{
+    WriteContent("Entities/Uniform/Bodice.asset.json", R"({"class": "UniformProto", "UniformType": "Armor"})");
+    WriteContent("Entities/Uniform/Bodice.template.json", R"({"components": {"ItemComponent": {},
+        "GenderLink": {"gender": "Female"}}, "children": [{"template": "Models/Clothing/PlateVest"}]})");
+    for (const auto& [body, worn] : {std::pair("BaseMale11", 0), std::pair("BaseFemale6", 1)}) {
+        const Ref<CharacterComponent> person = MakePerson(body);
+        ASSERT_TRUE(person);
+        character->Armor = Make<Uniform>("Entities/Uniform/", "Bodice");
+        character->Mask = Make<Uniform>("Entities/Uniform/", "DustMask");
+        person->InvalidateAllSlots(true);
+        EXPECT_EQ(Bone(*person, &CharacterSkeleton::ArmorLink).ChildCount(), worn) << body;
+        EXPECT_EQ(Bone(*person, &CharacterSkeleton::MaskLink).ChildCount(), 1) << "the slots after it are dressed";
+        engine::DestroyImmediate(&person->GetSceneObject());
+    }
+    EXPECT_FALSE(engine::Scene::Find("Unpacking"));
+}
+
 TEST_F(AppearanceTest, TheWeaponInHandShowsAndItsAnimationsFollow)
 {
     const Ref<CharacterComponent> person = MakePerson();
