@@ -22,8 +22,8 @@ public:
         NESTED_NAMED_ENUM(GroundType, Default, Stone, Concrete, Metal, Wood, Water, Asphalt, Dirt, Grass, Snow);
 
         /// The footsteps on one kind of ground.
-        struct StepSounds {
-            static void Describe(engine::Type<StepSounds>& type);
+        struct StepSoundsData {
+            static void Describe(engine::Type<StepSoundsData>& type);
 
             GroundType Ground = GroundType::Default;
             std::vector<AudioClipRef> Sounds;
@@ -37,7 +37,7 @@ public:
         std::vector<AudioClipRef> Stun;
         std::vector<AudioClipRef> BurstHead;
         std::vector<AudioClipRef> BurstLimb;
-        std::vector<StepSounds> Steps;
+        std::vector<StepSoundsData> Steps;
     };
 
     /// Sounds that a clip's events play by key.

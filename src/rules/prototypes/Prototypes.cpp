@@ -13,9 +13,9 @@
 
 namespace Zelk {
 
-void CreatureProto::SoundsData::StepSounds::Describe(engine::Type<StepSounds>& type)
+void CreatureProto::SoundsData::StepSoundsData::Describe(engine::Type<StepSoundsData>& type)
 {
-    type.Field("Ground", &StepSounds::Ground).Field("Sounds", &StepSounds::Sounds);
+    type.Field("Ground", &StepSoundsData::Ground).Field("Sounds", &StepSoundsData::Sounds);
 }
 
 void CreatureProto::SoundsData::Describe(engine::Type<SoundsData>& type)
@@ -72,7 +72,7 @@ void CreatureProto::ReleaseInternal()
     for (const auto* sounds :
          {&Sounds.BodyHit, &Sounds.Dead, &Sounds.Fall, &Sounds.Stun, &Sounds.BurstHead, &Sounds.BurstLimb})
         ReleaseRefsArray(*sounds);
-    for (const SoundsData::StepSounds& steps : Sounds.Steps)
+    for (const SoundsData::StepSoundsData& steps : Sounds.Steps)
         ReleaseRefsArray(steps.Sounds);
     for (const AnimSoundsData& sounds : AnimSounds)
         ReleaseRefsArray(sounds.Sounds);

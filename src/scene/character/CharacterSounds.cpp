@@ -59,7 +59,7 @@ CharacterComponent::GroundType LevelGround()
 
 const std::vector<AudioClipRef>* StepsOn(const CreatureProto::SoundsData& sounds, CharacterComponent::GroundType ground)
 {
-    const auto steps = std::ranges::find(sounds.Steps, ground, &CreatureProto::SoundsData::StepSounds::Ground);
+    const auto steps = std::ranges::find(sounds.Steps, ground, &CreatureProto::SoundsData::StepSoundsData::Ground);
     if (steps != sounds.Steps.end() && !steps->Sounds.empty())
         return &steps->Sounds;
     return sounds.Steps.empty() ? nullptr : &sounds.Steps.front().Sounds;
