@@ -7,12 +7,21 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace engine {
 namespace {
+
+/// Lets the texts said once be looked up by a view, without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
 
 struct LogState {
     LogState() { printer.set_pattern("%T.%e %^%l%$: %v"); }
@@ -20,7 +29,7 @@ struct LogState {
     bool enabled = true;
     bool printing = true;
     bool raising = false;
-    std::unordered_set<std::string> said;
+    std::unordered_set<std::string, TextHash, std::equal_to<>> said;
     Event<const LogMessage&> messageReceived;
     spdlog::logger printer{"log", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
 };
@@ -77,8 +86,12 @@ void Log::Write(LogKind kind, std::string_view text)
 
 void Log::WriteOnce(LogKind kind, std::string_view text)
 {
-    if (State().said.emplace(text).second)
-        Write(kind, text);
+    // Looked up before it is kept, as most calls repeat a text that was said already.
+    std::unordered_set<std::string, TextHash, std::equal_to<>>& said = State().said;
+    if (said.contains(text))
+        return;
+    said.emplace(text);
+    Write(kind, text);
 }
 
 void Log::SetEnabled(bool enabled)
