@@ -563,6 +563,14 @@ public:
     void SpawnGoreLimbs(bool headshot);
     void StartProjectile(const Ref<SceneObject>& projectile);
 
+    // ----- Fighting, turns in battle: CharacterTurns.cpp
+
+    // ----- Fighting, attacks, shots and reloading: CharacterAttack.cpp, CharacterShot.cpp, CharacterReload.cpp
+
+    // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
+
+    // ----- Fighting, target info and popups: CharacterPopups.cpp
+
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
     bool ProxyDamage(int damageMax) override;
