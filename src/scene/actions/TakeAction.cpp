@@ -32,7 +32,8 @@ void ItemComponent::TakeAction::Do(CharacterComponent& owner)
     const Ref<CharacterComponent> user(&owner);
     owner.UseAnim(CharacterComponent::UseCallabck(&owner,
                                                   [item, user] {
-                                                      if (item)
+                                                      // Someone else's gesture may have taken it first.
+                                                      if (item && item->GetSceneObject().ActiveInHierarchy())
                                                           item->Take(*user);
                                                   }),
                   ReachGesture(owner, target->GetTransform().Position()));

@@ -139,12 +139,18 @@ TEST_F(ActionsTest, PickingUpCostsTwoActionPointsAndTakesTheItemAtTheUseEvent)
     const Shared<Item> stone = LoadPrototype<EntityProto>("Entities/Item/", "Stone")->CreateEntity().As<Item>();
     component->SetEntity(stone);
 
+    // Two reach for it at once; the first gesture to its use event takes it.
+    const Ref<CharacterComponent> rival = Person("Rival");
     component->Use(*walker);
     walker->DoAction();
+    component->Use(*rival);
+    rival->DoAction();
     EXPECT_EQ(AP(*walker), StartAP - 2);
     EXPECT_FALSE(walker->GetCharacter()->GetInventory().ContainsByRef(stone)) << "not before the use event";
     walker->OnUse();
+    rival->OnUse();
     EXPECT_TRUE(walker->GetCharacter()->GetInventory().ContainsByRef(stone));
+    EXPECT_TRUE(rival->GetCharacter()->GetInventory().IsEmpty()) << "one item lies in one place";
     EXPECT_FALSE(lying->ActiveSelf());
 
     // A pick-up that arrives after the item went does nothing and costs nothing.
