@@ -187,7 +187,7 @@ void FishingComponent::Use(CharacterComponent& character)
 
 void FishingComponent::OnFished(CharacterComponent&)
 {
-    if (InBattle() || !fishing())
+    if (!fishing())
         return;
     RunInteract();
 }

@@ -53,7 +53,7 @@ public:
     Shared<Interactive> fishing() const;
 
     void Use(CharacterComponent& character) override;
-    /// The use event of the fishing animation; nothing happens in battle.
+    /// The use event of the fishing animation: the place's graph decides the catch.
     void OnFished(CharacterComponent& fisher);
 };
 
