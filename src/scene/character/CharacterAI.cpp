@@ -161,26 +161,15 @@ std::vector<Shared<Uniform>> ClothingCandidates(const Character& character, bool
     return candidates;
 }
 
-/// Puts `chosen` on in `slot`, from another slot or from the inventory; the piece worn there goes to the inventory.
-/// Answers the type of another slot that was emptied by it, so that its look is refreshed too.
-std::optional<UniformType> WearChosenPiece(Character& character, const WearSlot& slot, const Shared<Uniform>& chosen)
+/// Puts `chosen` on in `slot`: a piece already taken out of another slot as it is, any other out of the inventory.
+/// The piece worn there before goes to the inventory.
+void WearChosenPiece(Character& character, const WearSlot& slot, const Shared<Uniform>& chosen, bool loose)
 {
     Inventory& inventory = character.GetInventory();
-    std::optional<UniformType> emptied;
-    Shared<Uniform> piece;
-    for (const WearSlot& other : WearSlots) {
-        if (other.worn != slot.worn && character.*other.worn == chosen) {
-            character.*other.worn = nullptr;
-            emptied = other.type;
-            piece = chosen;
-        }
-    }
-    if (!piece)
-        piece = TakeFromInventory(inventory, chosen, false);
+    const Shared<Uniform> piece = loose ? chosen : TakeFromInventory(inventory, chosen, false);
     if (const Shared<Uniform> previous = character.*slot.worn)
         inventory.Add(previous);
     character.*slot.worn = piece;
-    return emptied;
 }
 
 } // namespace
@@ -426,15 +415,30 @@ void CharacterComponent::CheckBestUniform(bool checkArmor, bool checkCap, bool c
             chosen[index] = *fits;
     }
 
+    // A chosen piece worn in another slot leaves it before anything goes to the inventory, where it could join a
+    // stack and then be worn and carried at once.
+    std::array<bool, WearSlots.size()> loose{};
+    std::array<bool, WearSlots.size()> emptied{};
+    for (std::size_t index = 0; index < WearSlots.size(); ++index) {
+        if (!chosen[index] || chosen[index] == (*character).*WearSlots[index].worn)
+            continue;
+        for (std::size_t other = 0; other < WearSlots.size(); ++other) {
+            if (other != index && (*character).*WearSlots[other].worn == chosen[index]) {
+                (*character).*WearSlots[other].worn = nullptr;
+                loose[index] = true;
+                emptied[other] = true;
+            }
+        }
+    }
+
     // Without a piece of its type a slot keeps what it wears, even a piece that does not fit it.
     for (std::size_t index = 0; index < WearSlots.size(); ++index) {
         const WearSlot& slot = WearSlots[index];
-        if (!chosen[index] || chosen[index] == (*character).*slot.worn)
-            continue;
-        const std::optional<UniformType> emptied = WearChosenPiece(*character, slot, chosen[index]);
-        RefreshSlotLook(*this, slot.type);
-        if (emptied)
-            RefreshSlotLook(*this, *emptied);
+        const bool changes = chosen[index] && chosen[index] != (*character).*slot.worn;
+        if (changes)
+            WearChosenPiece(*character, slot, chosen[index], loose[index]);
+        if (changes || emptied[index])
+            RefreshSlotLook(*this, slot.type);
     }
     character->UpdateModifiers();
 }

@@ -318,6 +318,15 @@ TEST_F(CharacterAITest, APieceWornInTheWrongSlotEndsInOnePlace)
     character->Cap = Wear("Pack");
     person->CheckBestUniform(false, true, false, false, false);
     EXPECT_THAT(Worn(), testing::ElementsAre("Vest", "-", "Pack", "-"));
+
+    // The cap slot changes first; the goggles it gave up must not join the carried pair on their way to the mask.
+    character->GetInventory().Clear();
+    character->Cap = Wear("Goggles");
+    Carry(Wear("Goggles"));
+    Carry(Wear("Hat"));
+    person->CheckBestUniform(false, true, false, true, false);
+    EXPECT_THAT(Worn(), testing::ElementsAre("Vest", "-", "Hat", "Goggles"));
+    EXPECT_THAT(Carried(), testing::ElementsAre("Goggles"));
 }
 
 TEST_F(CharacterAITest, TheDearestShieldIsWornOnlyWhileTheHandWeaponStillHitsWellWithIt)
