@@ -108,6 +108,9 @@ void Game::LoadNewPlayer()
     if (!record)
         return;
 
+    // The body is the player's whatever its prototype says, so that it is steered by the player and travels with
+    // the player's file.
+    record->Caps.Set(Character::CharacterCaps::Player);
     record->BehaviorID.reset();
     _analytics->CustomEvent("NewGame", "ava", std::to_string(_playerAva + 1));
     if (!record->IsValid())

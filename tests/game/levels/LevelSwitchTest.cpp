@@ -2,8 +2,10 @@
 
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/events/GlobalEvents.h"
 #include "game/save/SaveGameLogic.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -55,6 +57,13 @@ TEST_F(LevelSwitchTest, ANewGameEntersTheCampAtItsEntrance)
     EXPECT_TRUE(game->IsTutorialMode());
     EXPECT_TRUE(engine::Scene::Find("ToBeginning"));
     EXPECT_TRUE(std::ranges::all_of(game->FogOfWar(), [](std::uint8_t cell) { return cell == 255; }));
+
+    const Ref<SceneObject> player = engine::Scene::Find("Player");
+    ASSERT_TRUE(player) << "the new body stands in the camp";
+    const Ref<CharacterComponent> body = player->GetComponent<CharacterComponent>();
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->IsPlayer());
+    EXPECT_EQ(body->GetMask(), EntityComponent::SaveMask::Player);
 }
 
 TEST_F(LevelSwitchTest, ASwitchAskedForDuringLoadingWaitsForTheLevelToBePlaced)
