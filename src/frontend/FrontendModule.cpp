@@ -2,6 +2,7 @@
 
 #include "engine/core/Type.h"
 #include "frontend/device/DeviceMetrics.h"
+#include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerSettings.h"
@@ -10,7 +11,7 @@ namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu, IntroMovie>();
+    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout>();
 }
 
 void ResetFrontend()
