@@ -1,5 +1,6 @@
 #include "frontend/Launch.h"
 
+#include "combat/CombatModule.h"
 #include "foundation/FoundationModule.h"
 #include "frontend/FrontendModule.h"
 #include "game/GameModule.h"
@@ -23,6 +24,7 @@ void RegisterGameClasses()
     RegisterGameCoreClasses();
     RegisterRulesClasses();
     RegisterSceneClasses();
+    RegisterCombatClasses();
     RegisterScenarioClasses();
     RegisterFrontendClasses();
 }
@@ -30,6 +32,7 @@ void RegisterGameClasses()
 void ResetGame()
 {
     ResetFrontend();
+    ResetCombat();
     ResetScenario();
     ResetScene();
     ResetRules();

@@ -39,7 +39,7 @@ bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damag
     constexpr float ShakeBias = 0.01f;
     constexpr float ShakeSpeed = 5;
     constexpr int ShakeIterations = 5;
-    if (dmgType == DamageTypeParam::Explosion && cameraControl() && !cameraControl()->IsShaking())
+    if (dmgType == DamageTypeParam::Explosion && cameraControl() && !cameraControl()->HasShake())
         cameraControl()->Shake(ShakeBias, ShakeSpeed, ShakeIterations);
     BlastSize blast{damageRadius, damageMin, damageMax};
     if (const Shared<Character> character = attacker.GetCharacter(); character && BoostsBlast(*character, dmgType))

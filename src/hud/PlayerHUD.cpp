@@ -82,4 +82,15 @@ void PlayerHUD::ShowPocket(CharacterComponent&, Zelk::Inventory&, bool, const st
     NotBuiltYet("PlayerHUD::ShowPocket");
 }
 
+bool PlayerHUD::HasUIModal() const
+{
+    NotBuiltYet("PlayerHUD::HasUIModal");
+    return false;
+}
+
+void PlayerHUD::EnablePlayerPathVisualizer(bool)
+{
+    NotBuiltYet("PlayerHUD::EnablePlayerPathVisualizer");
+}
+
 } // namespace Zelk

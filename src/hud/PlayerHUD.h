@@ -74,6 +74,10 @@ public:
     void ResetHighlightButton();
     void Reset();
     bool HasModal() const;
+    /// A modal window, or the context menu or aim menu shown.
+    bool HasUIModal() const;
+    /// Shows or hides the line of the player's path, when there is one.
+    void EnablePlayerPathVisualizer(bool state);
     /// Whether a waiting state is current.
     bool HasWaitState() const;
     /// Once, on the HUD's own source; nothing without a clip.

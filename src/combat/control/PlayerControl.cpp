@@ -41,4 +41,10 @@ bool PlayerControl::HasAlertness() const
     return false;
 }
 
+bool PlayerControl::CameraAlwaysSnap()
+{
+    NotBuiltYet("PlayerControl::CameraAlwaysSnap");
+    return true;
+}
+
 } // namespace Zelk

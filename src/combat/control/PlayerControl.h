@@ -25,6 +25,8 @@ public:
     bool HasManualTarget() const;
     /// The player, or a living team mate, has the perk that shows exact hit points.
     bool HasAlertness() const;
+    /// The camera follows the player whenever the player moves.
+    static bool CameraAlwaysSnap();
     /// Applies the consumable in hand to the target; with `walk` it first walks within reach.
     void ProcessTarget(ITargetable& target, bool walk);
 };

@@ -1,0 +1,23 @@
+#include "combat/CombatModule.h"
+
+#include "combat/camera/CameraControl.h"
+#include "combat/input/CustomInput.h"
+#include "combat/input/EventGestureHandler.h"
+#include "combat/input/GesturesHelper.h"
+#include "combat/input/InputManager.h"
+#include "engine/core/Type.h"
+
+namespace Zelk {
+
+void RegisterCombatClasses()
+{
+    engine::Types::Register<CameraControl, UI::EventGestureHandler, CustomInput>();
+}
+
+void ResetCombat()
+{
+    InputManager::Reset();
+    UI::Utils::GesturesHelper::Reset();
+}
+
+} // namespace Zelk

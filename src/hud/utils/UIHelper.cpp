@@ -1,0 +1,13 @@
+#include "hud/utils/UIHelper.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk::UI::Utils {
+
+bool UIHelper::IsPointerOverUI()
+{
+    NotBuiltYet("UIHelper::IsPointerOverUI");
+    return false;
+}
+
+} // namespace Zelk::UI::Utils
