@@ -1,5 +1,6 @@
 #include "combat/CombatModule.h"
 
+#include "combat/battle/BattleMusicChanger.h"
 #include "combat/camera/CameraControl.h"
 #include "combat/input/CustomInput.h"
 #include "combat/input/EventGestureHandler.h"
@@ -12,6 +13,7 @@ namespace Zelk {
 void RegisterCombatClasses()
 {
     engine::Types::Register<CameraControl, UI::EventGestureHandler, CustomInput>();
+    engine::Types::Register<BattleMusicChanger>();
 }
 
 void ResetCombat()

@@ -93,4 +93,24 @@ void PlayerHUD::EnablePlayerPathVisualizer(bool)
     NotBuiltYet("PlayerHUD::EnablePlayerPathVisualizer");
 }
 
+void PlayerHUD::PlayBattleMusic()
+{
+    NotBuiltYet("PlayerHUD::PlayBattleMusic");
+}
+
+void PlayerHUD::SoundMixToBattle()
+{
+    NotBuiltYet("PlayerHUD::SoundMixToBattle");
+}
+
+void PlayerHUD::SoundMixOutBattle()
+{
+    NotBuiltYet("PlayerHUD::SoundMixOutBattle");
+}
+
+void PlayerHUD::SetJoystickEnabled(bool, bool)
+{
+    NotBuiltYet("PlayerHUD::SetJoystickEnabled");
+}
+
 } // namespace Zelk

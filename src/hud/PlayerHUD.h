@@ -22,6 +22,10 @@ class InventoryHUD;
 class PinMenuHUD;
 class TargetInfoPool;
 
+namespace UI {
+class CellMarker;
+}
+
 namespace UI::Utils {
 class CanvasesSwitcher;
 }
@@ -47,7 +51,11 @@ public:
 
     /// The HUD's own sounds.
     struct Sounds {
+        /// A battle starts with sound.
+        AudioClipRef m_BattleBegin;
         AudioClipRef m_BattleEnd;
+        /// The battle music; a level may put its own in its place.
+        AudioClipRef m_Battle;
         AudioClipRef m_Locked;
         AudioClipRef takeItem;
         AudioClipRef m_LockpickDone;
@@ -94,7 +102,18 @@ public:
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);
 
+    /// Shows or hides the player's path line, when there is one.
+    void EnablePlayerPathVisualizer(bool state);
+    /// Starts the battle music of the sound set unless it already plays.
+    void PlayBattleMusic();
+    void SoundMixToBattle();
+    void SoundMixOutBattle();
+    /// Shows or hides the on-screen joystick, as far as its setting allows.
+    void SetJoystickEnabled(bool enabled, bool force);
+
     Ref<PinMenuHUD> pinMenu;
+    /// The cell that the player points at, with its action-point cost.
+    Ref<UI::CellMarker> cellMarker;
     /// The cells that the player's character can reach in its battle turn.
     Ref<CellRenderer> MovesCells;
 

@@ -14,12 +14,6 @@
 
 namespace Zelk {
 
-bool CharacterComponent::HasStun() const
-{
-    NotBuiltYet("CharacterComponent::HasStun");
-    return false;
-}
-
 CharacterComponent::KillMode CharacterComponent::regularKillMode =
     KillMode::Ragdoll | KillMode::Blood | KillMode::Log | KillMode::Sound | KillMode::ScriptEvent;
 
@@ -89,19 +83,9 @@ int CharacterComponent::TargetID() const
     return InstanceID();
 }
 
-void CharacterComponent::OnCollectBattleExp(int)
-{
-    NotBuiltYet("CharacterComponent::OnCollectBattleExp");
-}
-
 void CharacterComponent::WhoopPopup(const std::string&, const Color&, float, float)
 {
     NotBuiltYet("CharacterComponent::WhoopPopup");
-}
-
-void CharacterComponent::OnBattleEnd()
-{
-    NotBuiltYet("CharacterComponent::OnBattleEnd");
 }
 
 int CharacterComponent::ChanceToHit(const ITargetable&, int, bool) const
@@ -152,13 +136,6 @@ void CharacterComponent::OnDead(bool)
 void CharacterComponent::OnBlood(const Shared<engine::Template>&)
 {
     NotBuiltYet("CharacterComponent::OnBlood");
-}
-
-bool CharacterComponent::HasHallucinating() const
-{
-    const Shared<Character> character = GetCharacter();
-    const Zelk::Hallucinating* condition = character ? character->Hallucinating() : nullptr;
-    return condition && condition->Level() != ConditionLevel::Normal;
 }
 
 void CharacterComponent::UpdateTargetInfo()
@@ -216,13 +193,6 @@ void CharacterComponent::StartProjectile(const Ref<SceneObject>&)
     NotBuiltYet("CharacterComponent::StartProjectile");
 }
 
-void CharacterComponent::WaitAnimation()
-{
-    _waitAnimation = true;
-    if (_hasWaitAnimation)
-        SetAnimTrigger("WaitAnimation");
-}
-
 bool CharacterComponent::CheckVisibility(const ITargetable&) const
 {
     NotBuiltYet("CharacterComponent::CheckVisibility");
@@ -238,11 +208,6 @@ bool CharacterComponent::CheckVisibilityByPos(const ITargetable&, int, int) cons
 void CharacterComponent::WhoopPopupPosition(const std::string&, const Color&, const Vector3&, float, float)
 {
     NotBuiltYet("CharacterComponent::WhoopPopupPosition");
-}
-
-void CharacterComponent::OnCollectExp(int)
-{
-    NotBuiltYet("CharacterComponent::OnCollectExp");
 }
 
 } // namespace Zelk

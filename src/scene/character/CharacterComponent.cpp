@@ -270,16 +270,6 @@ void CharacterComponent::Cleanup()
     _path.clear();
 }
 
-void CharacterComponent::BeginEffect(const Shared<EffectProto>&, CharacterComponent*)
-{
-    NotBuiltYet("CharacterComponent::BeginEffect");
-}
-
-void CharacterComponent::HotPursuit(CharacterComponent&)
-{
-    NotBuiltYet("CharacterComponent::HotPursuit");
-}
-
 Vector3 CharacterComponent::GetWhoopPosition() const
 {
     NotBuiltYet("CharacterComponent::GetWhoopPosition");

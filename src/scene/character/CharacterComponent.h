@@ -349,8 +349,6 @@ public:
     bool CalcBezie(float magnitude);
     static Vector2 Bezie(float t, Vector2 p0, Vector2 p1, Vector2 m0, Vector2 m1);
     static Vector2 BezieDir(float t, Vector2 p0, Vector2 p1, Vector2 m0, Vector2 m1);
-    /// Starts pursuing the attacker.
-    void HotPursuit(CharacterComponent& attacker);
 
     // ----- Body and appearance: CharacterAppearance.cpp
 
@@ -505,13 +503,11 @@ public:
     // ----- Fighting: CharacterCombat.cpp
 
     bool IsDead() const;
-    bool HasStun() const;
     void Dead(CharacterComponent* attacker, KillMode mode);
     /// The body takes its dead pose; `force` at once, as a body that was loaded dead.
     void OnDead(bool force);
     /// The blood pool's template has loaded.
     void OnBlood(const Shared<engine::Template>& blob);
-    bool HasHallucinating() const;
     /// The floating bar over the character, each frame.
     void UpdateTargetInfo();
     /// Line of sight from its own cell to the target's.
@@ -523,14 +519,7 @@ public:
     /// A rising text at a point of the level.
     static void WhoopPopupPosition(const std::string& text, const Color& color, const Vector3& pos, float wait,
                                    float speed);
-    /// Experience earned outside a battle.
-    void OnCollectExp(int exp);
     void Heal(int amount, bool showNothing);
-    /// Rolls the effect's chance and begins it.
-    void BeginEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
-    /// Its share of the experience of a battle that ended.
-    void OnCollectBattleExp(int exp);
-    void OnBattleEnd();
     /// The carried rounds that the weapon would be reloaded with; null for none.
     Shared<Ammo> FindAmmo(const Weapon& weapon) const;
     /// A floating text over the character.
@@ -547,8 +536,6 @@ public:
     void ShowBloodBlob();
     /// A developer's push: the body goes limp and the hips take the blow.
     void RagdollDebugForce(const Vector3& force);
-    /// The character waits until its running animation reports that it is ready.
-    void WaitAnimation();
     /// Keeps the shot mode one that the weapon in hand has.
     void InvalidateShotMode(bool notify);
     /// The clip's "Shot" event: one shot of the attack under way.
@@ -565,9 +552,40 @@ public:
 
     // ----- Fighting, turns in battle: CharacterTurns.cpp
 
+    /// Fills the action points, heals by perks, counts the stun down, and hands the turn to the controller.
+    void TurnBegin();
+    /// The controller acts only while the character is idle; the turn passes once it is idle with no points left.
+    void TurnUpdate();
+    void TurnEnd();
+    /// Layer 0 stands in an idle state, with no transition and no animation awaited.
+    bool IsIdle() const;
+    /// The character waits until its running animation reports that it is ready.
+    void WaitAnimation();
+    bool InBattle() const;
+    bool HasStun() const;
+    /// With `outBattle` the character also leaves the battle stance and the battle.
+    void ResetStun(bool outBattle);
+    bool HasPanic() const;
+    bool HasHallucinating() const;
+    /// Someone attacked this character: it pursues, and draws in those of its faction around it.
+    void HotPursuit(CharacterComponent& attacker);
+    /// For the player and each team mate when a battle ends.
+    void OnBattleEnd();
+    /// Its share of the experience of a battle that ended.
+    void OnCollectBattleExp(int exp);
+    /// Experience earned outside a battle.
+    void OnCollectExp(int exp);
+    /// Rolls the effect's chance and begins it.
+    void BeginEffect(const Shared<EffectProto>& effect, CharacterComponent* initiator);
+    void RemoveEffect(const Shared<EffectProto>& effect);
+    bool HasEffect(const Shared<EffectProto>& effect) const;
+
     // ----- Fighting, attacks, shots and reloading: CharacterAttack.cpp, CharacterShot.cpp, CharacterReload.cpp
 
     // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
+
+    /// Hostile to the other character.
+    bool IsEnemy(const CharacterComponent& other) const;
 
     // ----- Fighting, target info and popups: CharacterPopups.cpp
 
