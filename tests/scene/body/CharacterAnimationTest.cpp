@@ -61,10 +61,17 @@ TEST_F(CharacterAnimationTest, LeavingBattleLowersTheWeaponAndEndsAShortStun)
     EXPECT_FALSE(Anim().GetBool("BattleOut"));
 
     character->SetInBattle(false);
+    person->UpdateAnimState();
+    EXPECT_TRUE(Anim().GetBool("BattleOut"));
+    Anim().ResetTrigger("BattleOut");
+    character->SetInBattle(true);
+    person->UpdateAnimState();
+
+    character->SetInBattle(false);
     character->SetStunLeft(3);
     character->SetAP(0);
     person->UpdateAnimState();
-    EXPECT_TRUE(Anim().GetBool("BattleOut"));
+    EXPECT_FALSE(Anim().GetBool("BattleOut")) << "a stunned body gets up instead";
     EXPECT_TRUE(Anim().GetBool("Wakeup"));
     EXPECT_EQ(character->StunLeft(), 0);
     EXPECT_EQ(character->AP(), character->Stats().ActionPoints()) << "out of battle the points fill up";

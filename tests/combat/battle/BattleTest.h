@@ -1,0 +1,57 @@
+#pragma once
+
+#include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Game.h"
+#include "scene/character/CharacterTest.h"
+
+#include <string>
+
+namespace Zelk::test {
+
+/// Named fighters of chosen Sequence, and the queue written as text.
+class BattleTest : public CharacterTest {
+protected:
+    using Caps = Character::CharacterCaps;
+
+    static Battle& Queue() { return Game::World()->battle(); }
+
+    /// Sequence is Perception plus Agility; Agility stays 5, so the fighter has 7 action points.
+    Ref<CharacterComponent> Fighter(const std::string& name, int sequence, Caps caps = Caps::None)
+    {
+        const Ref<CharacterComponent> fighter = MakePerson(caps, At(static_cast<int>(_placed++), 0));
+        fighter->GetSceneObject().SetName(name);
+        CharacterProtoStats::StoredForm form;
+        form.Perception = sequence - form.Agility;
+        fighter->GetCharacter()->ProtoStats().LoadStoredValues(form);
+        return fighter;
+    }
+
+    /// After the fighters have started: the game's player is this one.
+    static void MakePlayer(const Ref<CharacterComponent>& player)
+    {
+        Game::World()->SetPlayer(player->GetController().As<PlayerControl>());
+    }
+
+    /// "A *B C": the queue in order, the current one starred.
+    static std::string Order()
+    {
+        const Battle& battle = Queue();
+        std::string text;
+        for (std::size_t index = 0; index < battle.Queue().size(); ++index) {
+            const Ref<CharacterComponent>& member = battle.Queue()[index];
+            text += text.empty() ? "" : " ";
+            text += static_cast<int>(index) == battle.QueueIndex() ? "*" : "";
+            text += member ? member->GetSceneObject().Name() : "?";
+        }
+        return text;
+    }
+
+    static int AP(const Ref<CharacterComponent>& fighter) { return fighter->GetCharacter()->AP(); }
+
+private:
+    std::size_t _placed = 0;
+};
+
+} // namespace Zelk::test
