@@ -2,6 +2,7 @@
 
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "scene/character/CharacterTest.h"
@@ -22,6 +23,7 @@ protected:
     {
         const Ref<CharacterComponent> fighter = MakePerson(caps, At(static_cast<int>(_placed++), 0));
         fighter->GetSceneObject().SetName(name);
+        fighter->GetSceneObject().SetLayer(engine::Layers::Find("Character"));
         CharacterProtoStats::StoredForm form;
         form.Perception = sequence - form.Agility;
         fighter->GetCharacter()->ProtoStats().LoadStoredValues(form);

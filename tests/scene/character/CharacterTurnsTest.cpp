@@ -201,6 +201,27 @@ TEST_F(CharacterTurnsTest, AnAttackedCharacterPursuesAndAFactionlessOneRemembers
     EXPECT_EQ(mate->GetCharacter()->HotPursuit(), 0) << "the party is never in pursuit";
 }
 
+TEST_F(CharacterTurnsTest, AnAttackedCharacterDrawsItsFactionAroundItIntoTheBattle)
+{
+    const Ref<CharacterComponent> attacker = Fighter("Attacker", 10, Caps::Player);
+    const Ref<CharacterComponent> guard = Fighter("Guard", 10);
+    const Ref<CharacterComponent> comrade = Fighter("Comrade", 10);
+    const Ref<CharacterComponent> outsider = Fighter("Outsider", 10);
+    guard->GetCharacter()->SetFraction("Wardens");
+    comrade->GetCharacter()->SetFraction("Wardens");
+    outsider->GetCharacter()->SetFraction("Drifters");
+    RunFrames(2);
+
+    guard->HotPursuit(*attacker);
+    EXPECT_TRUE(Queue().InBattle());
+    EXPECT_TRUE(comrade->InBattle());
+    EXPECT_EQ(comrade->GetCharacter()->HotPursuit(), 4);
+    EXPECT_FALSE(outsider->InBattle());
+    EXPECT_EQ(outsider->GetCharacter()->HotPursuit(), 0);
+    EXPECT_FALSE(attacker->InBattle()) << "the attacker's own side is not summoned";
+    EXPECT_TRUE(guard->GetCharacter()->battleTargets.Count() == 0);
+}
+
 TEST_F(CharacterTurnsTest, AnEffectBeginsOnARollBelowItsChanceAndThePartysUseIsCounted)
 {
     const Ref<CharacterComponent> player = Fighter("Player", 10, Caps::Player);
