@@ -269,13 +269,13 @@ void Battle::NextTurn()
     if (mQueue.empty())
         return;
     if (mQueueIndex >= 0 && static_cast<std::size_t>(mQueueIndex) < mQueue.size()) {
-        const int ending = mQueueIndex;
-        const Ref<CharacterComponent> current = mQueue[static_cast<std::size_t>(ending)];
+        const Ref<CharacterComponent> current = mQueue[static_cast<std::size_t>(mQueueIndex)];
         if (current)
             current->TurnEnd();
         TickTurnTime();
-        // Ending the turn may have taken the character out, and its removal began the next turn already.
-        if (!current || mQueueIndex != ending || IndexOf(*current) != ending)
+        // Ending the turn, or the tick of time, may have taken the character out, and its removal began the next
+        // turn already. Someone else leaving only moves the current place.
+        if (!current || IndexOf(*current) < 0 || IndexOf(*current) != mQueueIndex)
             return;
         if (current->HasPerk(Perk::SP_Sequence)) {
             const Shared<Character> character = current->GetCharacter();

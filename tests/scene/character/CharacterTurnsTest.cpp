@@ -6,6 +6,8 @@
 #include "rules/results/CharacterResults.h"
 #include "scene/control/CharacterControl.h"
 
+#include <utility>
+
 namespace Zelk::test {
 namespace {
 
@@ -21,10 +23,17 @@ public:
         if (animate && updates == 1)
             GetCharacterComponent()->WaitAnimation();
     }
-    void OnTurnEnd() override { ++ended; }
+    void OnTurnEnd() override
+    {
+        ++ended;
+        if (const Ref<CharacterComponent> leaving = std::exchange(leaver, nullptr))
+            Game::World()->battle().UnRegister(*leaving);
+    }
     void OnBattleEnd() override { ++battleEnds; }
 
     bool animate = false;
+    /// Leaves the battle as this character's turn ends, as one killed by a blow of it.
+    Ref<CharacterComponent> leaver;
     int begun = 0;
     int updates = 0;
     int ended = 0;
@@ -137,6 +146,29 @@ TEST_F(CharacterTurnsTest, TheTurnWaitsForAnAnimationEvenWithoutPoints)
     EXPECT_TRUE(Queue().IsOwnTurn(*enemy));
     EXPECT_EQ(recorder->updates, 2);
     EXPECT_EQ(recorder->ended, 1);
+}
+
+TEST_F(CharacterTurnsTest, SomeoneLeavingAsATurnEndsDoesNotHoldTheQueue)
+{
+    const Ref<CharacterComponent> a = Fighter("A", 16);
+    const Ref<CharacterComponent> b = Fighter("B", 14);
+    const Ref<CharacterComponent> c = Fighter("C", 10);
+    RunFrames(1);
+    Queue().ToBattle(*a, false);
+    Queue().Register(*b);
+    Queue().Register(*c);
+    Queue().NextTurn();
+    ASSERT_EQ(Order(), "A *B C");
+
+    Record(b)->leaver = a;
+    Queue().NextTurn();
+    EXPECT_EQ(Order(), "B *C");
+    EXPECT_EQ(AP(c), 7);
+
+    Record(c)->leaver = c;
+    Queue().NextTurn();
+    EXPECT_EQ(Order(), "*B") << "the one whose turn ended went, and its going began the next turn";
+    EXPECT_EQ(AP(b), 7);
 }
 
 TEST_F(CharacterTurnsTest, PanicIsCountedInEndedTurns)
