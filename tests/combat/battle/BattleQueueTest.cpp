@@ -117,7 +117,7 @@ TEST_F(BattleQueueTest, RemovingTheCurrentOnePassesTheTurnWithoutTime)
     EXPECT_EQ(Game::World()->worldTime().Time(), start);
 }
 
-TEST_F(BattleQueueTest, TheBattleEndsWhenOnlyTheParty)
+TEST_F(BattleQueueTest, TheBattleEndsWhenOnlyThePartyIsLeft)
 {
     const Ref<CharacterComponent> player = Fighter("Player", 10, Caps::Player);
     const Ref<CharacterComponent> mate = Fighter("Mate", 10, Caps::TeamMate);
@@ -163,7 +163,7 @@ TEST_F(BattleQueueTest, ASequencePerkGivesAHalfTurnRightAfterEachTurn)
     TakeInfos();
 }
 
-TEST_F(BattleQueueTest, AFrameEndsTheTurnAtNoPointsAndTheBattleWithOneLeft)
+TEST_F(BattleQueueTest, AFrameEndsTheTurnOnceThePointsAreSpent)
 {
     const Ref<CharacterComponent> player = Fighter("Player", 10, Caps::Player);
     const Ref<CharacterComponent> enemy = Fighter("Enemy", 8);
