@@ -102,8 +102,6 @@ public:
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);
 
-    /// Shows or hides the player's path line, when there is one.
-    void EnablePlayerPathVisualizer(bool state);
     /// Starts the battle music of the sound set unless it already plays.
     void PlayBattleMusic();
     void SoundMixToBattle();
