@@ -1,5 +1,6 @@
 #include "combat/CombatModule.h"
 
+#include "combat/attack/Projectile.h"
 #include "combat/battle/BattleMusicChanger.h"
 #include "combat/camera/CameraControl.h"
 #include "combat/input/CustomInput.h"
@@ -13,7 +14,7 @@ namespace Zelk {
 void RegisterCombatClasses()
 {
     engine::Types::Register<CameraControl, UI::EventGestureHandler, CustomInput>();
-    engine::Types::Register<BattleMusicChanger>();
+    engine::Types::Register<BattleMusicChanger, Projectile>();
 }
 
 void ResetCombat()

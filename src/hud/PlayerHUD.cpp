@@ -76,6 +76,11 @@ void PlayerHUD::Whoop(const std::string&, const Vector3&, const Ref<Transform>&,
     NotBuiltYet("PlayerHUD::Whoop");
 }
 
+void PlayerHUD::ShowHitBlood(const Vector3&, const Quaternion&, int, bool, int)
+{
+    NotBuiltYet("PlayerHUD::ShowHitBlood");
+}
+
 void PlayerHUD::ShowPocket(CharacterComponent&, Zelk::Inventory&, bool, const std::string&, const Action<>&,
                            const Ref<CharacterComponent>&)
 {

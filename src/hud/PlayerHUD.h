@@ -98,6 +98,8 @@ public:
     /// A floating speech text at `pos`; with a `tracking` transform `pos` is an offset from it, and the text follows.
     void Whoop(const std::string& text, const Vector3& pos, const Ref<Transform>& tracking, const Color& textColor,
                const Action<>& onEnd);
+    /// A splash of blood where a hit landed; nothing while blood is turned off. `bloodType` is the creature's.
+    void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);

@@ -39,11 +39,6 @@ bool CharacterComponent::ProxyDamage(int)
     return false;
 }
 
-void CharacterComponent::OnAttackTarget(CharacterComponent&)
-{
-    NotBuiltYet("CharacterComponent::OnAttackTarget");
-}
-
 bool CharacterComponent::CanTargetable() const
 {
     NotBuiltYet("CharacterComponent::CanTargetable");
@@ -143,36 +138,6 @@ void CharacterComponent::UpdateTargetInfo()
     NotBuiltYet("CharacterComponent::UpdateTargetInfo");
 }
 
-void CharacterComponent::InvalidateShotMode(bool)
-{
-    NotBuiltYet("CharacterComponent::InvalidateShotMode");
-}
-
-void CharacterComponent::OnAnimShot()
-{
-    NotBuiltYet("CharacterComponent::OnAnimShot");
-}
-
-void CharacterComponent::OnAnimPreAttack()
-{
-    NotBuiltYet("CharacterComponent::OnAnimPreAttack");
-}
-
-void CharacterComponent::OnAnimAttack()
-{
-    NotBuiltYet("CharacterComponent::OnAnimAttack");
-}
-
-void CharacterComponent::OnAnimChangeAttackDir(int)
-{
-    NotBuiltYet("CharacterComponent::OnAnimChangeAttackDir");
-}
-
-void CharacterComponent::OnAnimReload()
-{
-    NotBuiltYet("CharacterComponent::OnAnimReload");
-}
-
 void CharacterComponent::OnAnimHit()
 {
     NotBuiltYet("CharacterComponent::OnAnimHit");
@@ -188,9 +153,6 @@ void CharacterComponent::SpawnGoreLimbs(bool)
     NotBuiltYet("CharacterComponent::SpawnGoreLimbs");
 }
 
-void CharacterComponent::StartProjectile(const Ref<SceneObject>&)
-{
-    NotBuiltYet("CharacterComponent::StartProjectile");
 }
 
 bool CharacterComponent::CheckVisibility(const ITargetable&) const

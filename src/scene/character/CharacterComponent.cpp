@@ -276,10 +276,4 @@ Vector3 CharacterComponent::GetWhoopPosition() const
     return Vector3{0};
 }
 
-Shared<Ammo> CharacterComponent::FindAmmo(const Weapon&) const
-{
-    NotBuiltYet("CharacterComponent::FindAmmo");
-    return nullptr;
-}
-
 } // namespace Zelk

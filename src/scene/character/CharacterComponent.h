@@ -46,6 +46,7 @@ class SkinItem;
 class Uniform;
 class Weapon;
 class WeaponLink;
+class WeaponProto;
 enum class DamageTypeParam : std::int32_t;
 
 /// A character in a level: its body, its actions and its part in the party. One class, spread over files by topic:
@@ -520,8 +521,6 @@ public:
     static void WhoopPopupPosition(const std::string& text, const Color& color, const Vector3& pos, float wait,
                                    float speed);
     void Heal(int amount, bool showNothing);
-    /// The carried rounds that the weapon would be reloaded with; null for none.
-    Shared<Ammo> FindAmmo(const Weapon& weapon) const;
     /// A floating text over the character.
     void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
     /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
@@ -536,19 +535,10 @@ public:
     void ShowBloodBlob();
     /// A developer's push: the body goes limp and the hips take the blow.
     void RagdollDebugForce(const Vector3& force);
-    /// Keeps the shot mode one that the weapon in hand has.
-    void InvalidateShotMode(bool notify);
-    /// The clip's "Shot" event: one shot of the attack under way.
-    void OnAnimShot();
-    // What the clips of attacks, reloads, hits and deaths tell at their moments.
-    void OnAnimPreAttack();
-    void OnAnimAttack();
-    void OnAnimChangeAttackDir(int attackDirectory);
-    void OnAnimReload();
+    // What the clips of hits and deaths tell at their moments.
     void OnAnimHit();
     void OnAnimDead();
     void SpawnGoreLimbs(bool headshot);
-    void StartProjectile(const Ref<SceneObject>& projectile);
 
     // ----- Fighting, turns in battle: CharacterTurns.cpp
 
@@ -582,12 +572,67 @@ public:
 
     // ----- Fighting, attacks, shots and reloading: CharacterAttack.cpp, CharacterShot.cpp, CharacterReload.cpp
 
+    /// `Attack` never answers `OutOfRange`: callers check the range before they order an attack.
+    NESTED_NAMED_ENUM(AttackResult, Done, OutOfAmmo, OutOfRange, JamWeapon);
+    NESTED_NAMED_ENUM(FixJamResult, Done, OutOfActionPoints);
+    NESTED_NAMED_ENUM(KickMode, Default, Kick_2, Kick_3, Kick_4, Kick_5, Kick_6);
+    NESTED_NAMED_ENUM(PunchMode, Default, Punch_2, Punch_3, Punch_4, Punch_5, Punch_6);
+    NESTED_NAMED_ENUM(ReloadResult, Done, OutOfActionPoints, OutOfAmmo, Already);
+
+    /// Pays for the attack, faces the target and starts the animation of its kind; the animation's events resolve
+    /// it. A jammed or empty weapon answers at once and costs nothing.
+    AttackResult Attack(ITargetable& target, Aim aim);
+    /// Resolves the attack under way at `mTarget`: every cartridge and pellet, the hits, and the weapon's state after.
+    void Attack();
+    AttackResult CheckWeapon() const;
+    bool HasAttackTarget() const { return static_cast<bool>(mTarget); }
+    // The attack kinds: each waits for its animation and sets its trigger.
+    void Throw();
+    void Stomp(bool punch);
+    void Nindzutsu(bool hand);
+    void Kick(KickMode mode);
+    void Punch(PunchMode mode);
+    void Melee();
+    // What the clips of attacks and reloads tell at their moments.
+    void OnAnimPreAttack();
+    void OnAnimAttack();
+    /// The clip's "Shot" event: one bullet of the attack under way is shown.
+    void OnAnimShot();
+    void OnAnimChangeAttackDir(int attackDirectory);
+    void OnAnimReload();
+    /// An object that the clip made flies to the target and resolves the attack when it lands.
+    void StartProjectile(const Ref<SceneObject>& projectile);
+    /// Turns the hit reaction towards `from`; `swapAttack` turns it by quarters for a human.
+    void SetAttackDirection(const Vector3& from, int swapAttack);
+    void Dodge(CharacterComponent& attacker, int swapAttackDir);
+    /// The player has confirmed an attack on this character.
+    void OnAimed(CharacterComponent& attacker);
+    /// The armour class, with the action points that the character could spend dodging.
+    int DodgeClass() const;
+    ReloadResult ReloadWeapon(bool forceAP);
+    /// The carried rounds that the weapon would be reloaded with; null for none.
+    Shared<Ammo> FindAmmo(const Weapon& weapon) const;
+    FixJamResult FixJamWeapon();
+    /// Keeps the shot mode one that the weapon in hand can use now; with `next` it moves on to the following one.
+    void InvalidateShotMode(bool next);
+    void NextShotMode() { InvalidateShotMode(true); }
+
     // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
 
-    /// Hostile to the other character.
+    /// The penalty to the chance for aiming at that body part.
+    static int GetAimAccuracy(Aim aim);
+    /// The characters on a line of fire towards the target that strays sideways by up to `dispersion` cells.
+    std::vector<Ref<CharacterComponent>> GetTargetsOnFireLine(CharacterComponent& target, int maxRange, int dispersion);
     bool IsEnemy(const CharacterComponent& other) const;
+    /// The damage of one bullet or blow that hits `victim`, handed to its `Damage`. `bullet` counts from 0 within
+    /// the attack, `margin` is the chance less the roll (at least 1); `firstCritical` is cleared by a critical.
+    void HitDamage(CharacterComponent& victim, int bullet, int margin, int swapAttackDir, bool& firstCritical,
+                   bool orderedTarget);
 
     // ----- Fighting, target info and popups: CharacterPopups.cpp
+
+    /// The remark of a character that dodged the attacker.
+    void ShowDodgeWhoop(CharacterComponent& attacker);
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
@@ -752,6 +797,15 @@ private:
 
     // The AI's settings and equipment choice.
     bool CheckRqWeapon(const Weapon& weapon, bool closeCombat) const;
+
+    // Attacks, shots and reloading.
+    void PlayShotEffects(const WeaponProto& proto, ShotMode mode);
+    void SpawnThrownProjectile(WeaponProto& proto);
+    /// A grenade's blast where the throw lands; answers whether it hurt anybody.
+    bool ResolveSplashThrow(const Ref<ITargetable>& target, const Shared<Weapon>& weapon, WeaponProto& proto);
+    void SettleWeaponAfterAttack(Character& character, const Shared<Weapon>& weapon, const WeaponProto& proto,
+                                 bool fired, bool hit, bool broken);
+    void DropThrownWeapon(const Shared<Weapon>& weapon, const WeaponProto& proto, bool hit);
 
     friend class CharacterRagdoll;
 };
