@@ -1,5 +1,5 @@
 #include "combat/attack/Projectile.h"
-#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "rules/inventory/Inventory.h"
@@ -9,7 +9,9 @@
 #include "rules/results/CharacterResults.h"
 #include "scene/actions/ActionTest.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Zelk;
 
@@ -43,6 +45,34 @@ protected:
         WriteContent("Entities/Weapon/Palms.asset.json", R"({"class": "WeaponProto", "weaponType": "Unarmed",
             "HasModel": false, "Single": {"AP": 3, "Range": 1, "Shots": 1, "ModeType": "Punch"},
             "Burst": {"AP": 5, "Range": 1, "Shots": 2, "ModeType": "Ninja"}})");
+        WriteContent("Entities/Weapon/RustyCarbine.asset.json", R"({"class": "WeaponProto", "weaponType": "Rifle",
+            "HasModel": false, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 30, "Perks": "RustWeapon",
+            "Single": {"AP": 3, "Range": 20, "Shots": 1}, "Reload": {"AP": 2}})");
+        WriteContent("Entities/Weapon/RustyVolleyGun.asset.json", R"({"class": "WeaponProto", "weaponType": "Rifle",
+            "HasModel": false, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 3, "Perks": "RustWeapon",
+            "Single": {"AP": 3, "Range": 20, "Shots": 3}, "Reload": {"AP": 2}})");
+        WriteContent("Entities/Weapon/CarvedPistol.asset.json", R"({"class": "WeaponProto", "weaponType": "Pistol",
+            "HasModel": false, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 6, "Perks": "WoodWeapon",
+            "Single": {"AP": 3, "Range": 20, "Shots": 1}, "Reload": {"AP": 2}})");
+    }
+
+    /// Seeds the random source so that the first cartridge of a rusty weapon jams: with Luck 5 a jam takes a roll
+    /// below 10 of 105.
+    static void SeedForJam()
+    {
+        for (int seed = 1;; ++seed) {
+            engine::Random::Seed(seed);
+            if (engine::Random::Range(0, 105) < 10) {
+                engine::Random::Seed(seed);
+                return;
+            }
+        }
+    }
+
+    static bool Says(const std::vector<std::string>& lines, std::string_view text)
+    {
+        return std::ranges::any_of(lines,
+                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     static Shared<Weapon> NewWeapon(std::string_view name)
@@ -136,6 +166,58 @@ TEST_F(AttackTest, ASingleShotRifleTurnsToReloadingAfterItsShot)
     EXPECT_EQ(musket->Ammo->Count(), 0);
     EXPECT_EQ(Mode(), ShotMode::Reload);
     EXPECT_EQ(shooter->CheckWeapon(), AttackResult::OutOfAmmo);
+}
+
+TEST_F(AttackTest, ARustyWeaponJamsAndStopsUnlessItFiresItsWholeMagazine)
+{
+    ASSERT_EQ(target->GetCharacter()->Stats().Luck(), 5);
+    ASSERT_EQ(Record()->Stats().Luck(), 5);
+
+    const Shared<Weapon> carbine = Arm("RustyCarbine", 12);
+    SeedForJam();
+    ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done);
+    shooter->Attack();
+    EXPECT_TRUE(carbine->jam);
+    EXPECT_EQ(Mode(), ShotMode::Jam);
+    EXPECT_EQ(carbine->Ammo->Count(), 11) << "the jammed cartridge is spent";
+    EXPECT_FALSE(Says(TakeInfos(), "misses")) << "a jam fires nothing";
+    EXPECT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::JamWeapon);
+
+    // A gun that fires all its barrels at once goes on after a jam: every cartridge is spent, and the empty gun turns
+    // to reloading, which clears the jam.
+    const Shared<Weapon> volleyGun = Arm("RustyVolleyGun", 3);
+    SeedForJam();
+    ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done);
+    shooter->Attack();
+    EXPECT_EQ(volleyGun->Ammo->Count(), 0);
+    EXPECT_EQ(Mode(), ShotMode::Reload);
+    EXPECT_FALSE(volleyGun->jam);
+}
+
+TEST_F(AttackTest, AWoodenGunSpendsItsCartridgeAndNeitherHitsNorMisses)
+{
+    const Shared<Weapon> carved = Arm("CarvedPistol", 6);
+    ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done);
+    shooter->Attack();
+    EXPECT_EQ(carved->Ammo->Count(), 5);
+    EXPECT_FALSE(Says(TakeInfos(), "misses"));
+
+    // A real gun that finds nobody on its line of fire misses, and says so.
+    Arm("Carbine", 6);
+    ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done);
+    shooter->Attack();
+    EXPECT_TRUE(Says(TakeInfos(), "misses"));
+}
+
+TEST_F(AttackTest, ABodyWithoutHandsToFightWithLosesItsTurnInsteadOfHangingIt)
+{
+    const Shared<CreatureProto> handless = BodyOf();
+    handless->Unarmed1.clear();
+    Record()->SetCreatureProto(handless);
+    EXPECT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done);
+    EXPECT_EQ(AP(*shooter), 0);
+    EXPECT_FALSE(shooter->HasAttackTarget());
+    EXPECT_TRUE(Says(TakeErrors(), "attack is skipped"));
 }
 
 TEST_F(AttackTest, AReloadFillsTheMagazineFromTheFittingStack)
@@ -240,15 +322,9 @@ TEST_F(AttackTest, TheShotModeFollowsWhatTheWeaponCanDo)
     EXPECT_EQ(Mode(), ShotMode::Burst);
 }
 
-/// A projectile on its own object, and the lines that the log gets.
+/// A projectile on its own object.
 class ProjectileTest : public AttackTest {
 protected:
-    ProjectileTest()
-    {
-        engine::Log::MessageReceived().Add(this,
-                                           [this](const engine::LogMessage& line) { lines.push_back(line.text); });
-    }
-
     Ref<Projectile> Make(float speed)
     {
         const Ref<SceneObject> object = Build(fmt::format(
@@ -256,8 +332,6 @@ protected:
             At(1, 1).x, At(1, 1).z, speed));
         return object->GetComponent<Projectile>();
     }
-
-    std::vector<std::string> lines;
 };
 
 TEST_F(ProjectileTest, AProjectileLandsWhenItsFlightIsOverAndResolvesTheAttack)
@@ -285,7 +359,7 @@ TEST_F(ProjectileTest, AProjectileThatCannotFlyLandsAtOnceAndTheTurnGoesOn)
     RunFrames(2);
     EXPECT_TRUE(stone->activated);
     EXPECT_FALSE(shooter->HasAttackTarget());
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("speed 0")));
+    EXPECT_TRUE(Says(TakeWarnings(), "speed 0"));
 }
 
 TEST_F(ProjectileTest, AProjectileWithoutATargetLandsAfterASecond)
