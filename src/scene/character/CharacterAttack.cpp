@@ -207,9 +207,9 @@ void CharacterComponent::SpawnThrownProjectile(WeaponProto& proto)
     const Ref<SceneObject> copy = engine::Instantiate(*model, hand.Position(), hand.Rotation());
     // The flying copy is only a look: it must not be picked up, saved or bumped into.
     for (const Ref<EntityComponent>& entity : copy->GetComponentsInChildren<EntityComponent>())
-        engine::Destroy(entity);
+        engine::DestroyImmediate(entity);
     for (const Ref<engine::Collider>& collider : copy->GetComponentsInChildren<engine::Collider>())
-        engine::Destroy(collider);
+        engine::DestroyImmediate(collider);
     const Ref<Projectile> projectile = copy->GetComponent<Projectile>();
     if (!projectile) {
         Log::Error("Wrong projectile setup {}: its template has no Projectile", proto.Name());

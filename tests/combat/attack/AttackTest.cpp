@@ -51,6 +51,12 @@ protected:
         WriteContent("Entities/Weapon/RustyVolleyGun.asset.json", R"({"class": "WeaponProto", "weaponType": "Rifle",
             "HasModel": false, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 3, "Perks": "RustWeapon",
             "Single": {"AP": 3, "Range": 20, "Shots": 3}, "Reload": {"AP": 2}})");
+        WriteContent("Entities/Weapon/FirePot.asset.json", R"({"class": "WeaponProto", "weaponType": "Throw",
+            "HasModel": false, "Stack": true, "DamageType": "Explosion", "DamageRadius": 1, "DamageMin": 1,
+            "DamageMax": 2, "Single": {"AP": 4, "Range": 6, "Shots": 1, "ModeType": "Throw"}})");
+        WriteContent("Entities/Weapon/Dart.asset.json", R"({"class": "WeaponProto", "weaponType": "Throw",
+            "HasModel": false, "Stack": true, "DamageMin": 1, "DamageMax": 2,
+            "Single": {"AP": 3, "Range": 6, "Shots": 1, "ModeType": "Throw"}})");
         WriteContent("Entities/Weapon/CarvedPistol.asset.json", R"({"class": "WeaponProto", "weaponType": "Pistol",
             "HasModel": false, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 6, "Perks": "WoodWeapon",
             "Single": {"AP": 3, "Range": 20, "Shots": 1}, "Reload": {"AP": 2}})");
@@ -218,6 +224,43 @@ TEST_F(AttackTest, ABodyWithoutHandsToFightWithLosesItsTurnInsteadOfHangingIt)
     EXPECT_EQ(AP(*shooter), 0);
     EXPECT_FALSE(shooter->HasAttackTarget());
     EXPECT_TRUE(Says(TakeErrors(), "attack is skipped"));
+}
+
+TEST_F(AttackTest, EachThrowUsesOneOfTheStackAndTheLastEmptiesTheHand)
+{
+    // A pot that bursts, and a dart that is left on the ground: both come out of the stack in the hand.
+    for (const std::string_view name : {"FirePot", "Dart"}) {
+        const Shared<Weapon> stack = Arm(name, 0);
+        stack->SetCount(2);
+        ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done) << name;
+        shooter->Attack();
+        EXPECT_FALSE(shooter->HasAttackTarget()) << name;
+        EXPECT_EQ(Record()->MainItem[0], stack) << name;
+        EXPECT_EQ(stack->Count(), 1) << name;
+
+        ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done) << name;
+        shooter->Attack();
+        EXPECT_EQ(Record()->MainItem[0], nullptr) << name << ": the last one leaves the hand";
+    }
+}
+
+TEST_F(AttackTest, ATeamMateThatThePlayerAimsAtLeavesTheParty)
+{
+    const Ref<CharacterComponent> mate = Person("Mate", Caps::TeamMate, At(3, 3));
+    const Shared<Character> record = mate->GetCharacter();
+    record->AddKeyValue("__AI_BEHAVIOR", "Aggressive");
+    record->ProtoStats().ExperiencePointsObservable.Set(1234);
+
+    mate->OnAimed(*shooter);
+    EXPECT_FALSE(record->IsTeammate());
+    EXPECT_FALSE(record->HasKey("__AI_BEHAVIOR"));
+    EXPECT_EQ(record->ProtoStats().ExperiencePointsObservable.Value(), 123);
+    EXPECT_EQ(record->GetRelationshipToPlayer(), 0);
+
+    mate->OnAttackTarget(*shooter);
+    target->OnAttackTarget(*mate);
+    EXPECT_EQ(record->AttacksFromPlayer(), 1);
+    EXPECT_EQ(target->GetCharacter()->AttacksFromPlayer(), 0) << "only the player's attacks are counted";
 }
 
 TEST_F(AttackTest, AReloadFillsTheMagazineFromTheFittingStack)
