@@ -57,6 +57,8 @@ protected:
         WriteContent("Entities/Weapon/Dart.asset.json", R"({"class": "WeaponProto", "weaponType": "Throw",
             "HasModel": false, "Stack": true, "DamageMin": 1, "DamageMax": 2,
             "Single": {"AP": 3, "Range": 6, "Shots": 1, "ModeType": "Throw"}})");
+        WriteContent("Entities/Weapon/FlyingDart.asset.json", R"({"class": "WeaponProto", "weaponType": "Throw",
+            "Stack": true, "PerksEx": "Projectile", "Single": {"AP": 3, "Range": 6, "Shots": 1, "ModeType": "Throw"}})");
         WriteContent("Entities/Weapon/CarvedPistol.asset.json", R"({"class": "WeaponProto", "weaponType": "Pistol",
             "HasModel": false, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 6, "Perks": "WoodWeapon",
             "Single": {"AP": 3, "Range": 20, "Shots": 1}, "Reload": {"AP": 2}})");
@@ -242,6 +244,19 @@ TEST_F(AttackTest, EachThrowUsesOneOfTheStackAndTheLastEmptiesTheHand)
         shooter->Attack();
         EXPECT_EQ(Record()->MainItem[0], nullptr) << name << ": the last one leaves the hand";
     }
+}
+
+TEST_F(AttackTest, AFlyingThrowWithoutAWeaponInTheHandLandsAtTheClipsBlow)
+{
+    // These people have no model, so no weapon shows in the hand to send on its way.
+    Arm("FlyingDart", 0);
+    ASSERT_EQ(shooter->Attack(*target, CharacterComponent::Aim::Torso), AttackResult::Done);
+    shooter->OnAnimPreAttack();
+    EXPECT_TRUE(Says(TakeErrors(), "Wrong projectile setup FlyingDart Check WeaponLink component exist"));
+    EXPECT_TRUE(shooter->HasAttackTarget());
+    shooter->OnAnimAttack();
+    EXPECT_FALSE(shooter->HasAttackTarget());
+    EXPECT_EQ(Record()->MainItem[0], nullptr);
 }
 
 TEST_F(AttackTest, ATeamMateThatThePlayerAimsAtLeavesTheParty)
