@@ -153,8 +153,6 @@ void CharacterComponent::SpawnGoreLimbs(bool)
     NotBuiltYet("CharacterComponent::SpawnGoreLimbs");
 }
 
-}
-
 bool CharacterComponent::CheckVisibility(const ITargetable&) const
 {
     NotBuiltYet("CharacterComponent::CheckVisibility");
