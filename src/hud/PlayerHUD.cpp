@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "foundation/NotBuiltYet.h"
 #include "hud/dialogs/PinMenuHUD.h"
+#include "hud/whoop/WhoopPopup.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
@@ -69,6 +70,22 @@ void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::str
 void PlayerHUD::PlayLogMessageSound()
 {
     NotBuiltYet("PlayerHUD::PlayLogMessageSound");
+}
+
+Ref<Zelk::WhoopPopup> PlayerHUD::WhoopPopup(const std::string&, const Vector3&, const Color&, float)
+{
+    NotBuiltYet("PlayerHUD::WhoopPopup");
+    return nullptr;
+}
+
+void PlayerHUD::ShowScan(float, float, const Vector3&)
+{
+    NotBuiltYet("PlayerHUD::ShowScan");
+}
+
+void PlayerHUD::HideScan()
+{
+    NotBuiltYet("PlayerHUD::HideScan");
 }
 
 void PlayerHUD::Whoop(const std::string&, const Vector3&, const Ref<Transform>&, const Color&, const Action<>&)

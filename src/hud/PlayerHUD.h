@@ -7,7 +7,8 @@
 
 namespace engine {
 class AudioMixer;
-}
+class Material;
+} // namespace engine
 
 namespace Zelk {
 
@@ -21,6 +22,11 @@ class Inventory;
 class InventoryHUD;
 class PinMenuHUD;
 class TargetInfoPool;
+class WhoopPopup;
+
+namespace UI {
+class CellMarker;
+}
 
 namespace UI {
 class CellMarker;
@@ -37,11 +43,14 @@ public:
     static constexpr engine::Color DefaultWhoopColor{1.0f, 0.86f, 0.42f, 1.0f};
     static constexpr engine::Color RedWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
     static constexpr engine::Color HealWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
+    /// A remark about a friend's shot.
+    static constexpr engine::Color FrendlyFireWhoopColor{1.0f, 0.6f, 0.2f, 1.0f};
     /// Locks that gave way and locks that held.
     static constexpr engine::Color SuccessWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
     static constexpr engine::Color FailWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
     /// The bars over targets.
     static constexpr engine::Color DefaultTargetInfoEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color DefaultTargetInfoTeammateColor{0.3f, 0.75f, 1.0f, 1.0f};
 
     /// The loading screen of a level switch.
     struct LoadingWaitState {
@@ -100,6 +109,12 @@ public:
                const Action<>& onEnd);
     /// A splash of blood where a hit landed; nothing while blood is turned off. `bloodType` is the creature's.
     void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
+    /// A rising text at a point of the level, after `waitTime` seconds; null when none could be made.
+    Ref<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
+                                     float waitTime);
+    /// Shows the scanner's wave around `center`.
+    void ShowScan(float radius, float alpha, const Vector3& center);
+    void HideScan();
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);
@@ -116,6 +131,12 @@ public:
     Ref<UI::CellMarker> cellMarker;
     /// The cells that the player's character can reach in its battle turn.
     Ref<CellRenderer> MovesCells;
+    /// The cell that the player points at, with its cost.
+    Ref<UI::CellMarker> cellMarker;
+    /// What the player's selection adds to the materials of what it outlines and makes glow.
+    Shared<engine::Material> OutlineMaterial;
+    Shared<engine::Material> StencilWriteMaterial;
+    Shared<engine::Material> HighlightMaterial;
 
     /// The loot or pickpocket screen between the opener's inventory and `pocket`, unless barter is open. In battle the
     /// opener needs more than 3 action points; otherwise `notify` is called at once.

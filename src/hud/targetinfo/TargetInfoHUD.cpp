@@ -1,27 +1,50 @@
 #include "hud/targetinfo/TargetInfoHUD.h"
 
-#include "foundation/NotBuiltYet.h"
-
 namespace Zelk {
 
-void TargetInfoHUD::Init(Mode, int, int, const engine::Color&)
+void TargetInfoHUD::Init(Mode mode, int maxHP, int power, const engine::Color& barColor)
 {
-    NotBuiltYet("TargetInfoHUD::Init");
+    _mode = mode;
+    _maxHP = maxHP;
+    _power = power;
+    _barColor = barColor;
+    _hp = maxHP;
+    _cth = 0;
+    ++_version;
 }
 
 void TargetInfoHUD::Free()
 {
-    NotBuiltYet("TargetInfoHUD::Free");
+    _mode = Mode::None;
+    _maxHP = 0;
+    _power = 0;
+    _hp = 0;
+    _cth = 0;
+    ++_version;
 }
 
-void TargetInfoHUD::SetHP(int)
+void TargetInfoHUD::SetHP(int hp)
 {
-    NotBuiltYet("TargetInfoHUD::SetHP");
+    if (hp == _hp)
+        return;
+    _hp = hp;
+    ++_version;
 }
 
-void TargetInfoHUD::SetCTH(int)
+void TargetInfoHUD::SetCTH(int cth)
 {
-    NotBuiltYet("TargetInfoHUD::SetCTH");
+    if (cth == _cth)
+        return;
+    _cth = cth;
+    ++_version;
+}
+
+void TargetInfoHUD::SetBarColor(const engine::Color& barColor)
+{
+    if (barColor == _barColor)
+        return;
+    _barColor = barColor;
+    ++_version;
 }
 
 } // namespace Zelk

@@ -78,11 +78,6 @@ int CharacterComponent::TargetID() const
     return InstanceID();
 }
 
-void CharacterComponent::WhoopPopup(const std::string&, const Color&, float, float)
-{
-    NotBuiltYet("CharacterComponent::WhoopPopup");
-}
-
 int CharacterComponent::ChanceToHit(const ITargetable&, int, bool) const
 {
     NotBuiltYet("CharacterComponent::ChanceToHit");
@@ -133,11 +128,6 @@ void CharacterComponent::OnBlood(const Shared<engine::Template>&)
     NotBuiltYet("CharacterComponent::OnBlood");
 }
 
-void CharacterComponent::UpdateTargetInfo()
-{
-    NotBuiltYet("CharacterComponent::UpdateTargetInfo");
-}
-
 void CharacterComponent::OnAnimHit()
 {
     NotBuiltYet("CharacterComponent::OnAnimHit");
@@ -163,11 +153,6 @@ bool CharacterComponent::CheckVisibilityByPos(const ITargetable&, int, int) cons
 {
     NotBuiltYet("CharacterComponent::CheckVisibilityByPos");
     return true;
-}
-
-void CharacterComponent::WhoopPopupPosition(const std::string&, const Color&, const Vector3&, float, float)
-{
-    NotBuiltYet("CharacterComponent::WhoopPopupPosition");
 }
 
 } // namespace Zelk

@@ -52,7 +52,6 @@ std::vector<Node> CharacterComponent::_checkCollisionIntersected = [] {
     nodes.reserve(3);
     return nodes;
 }();
-double CharacterComponent::_lastTime = 0;
 
 void CharacterComponent::Describe(engine::Type<CharacterComponent>&) {}
 
@@ -268,12 +267,6 @@ void CharacterComponent::Cleanup()
 {
     mTarget = nullptr;
     _path.clear();
-}
-
-Vector3 CharacterComponent::GetWhoopPosition() const
-{
-    NotBuiltYet("CharacterComponent::GetWhoopPosition");
-    return Vector3{0};
 }
 
 } // namespace Zelk

@@ -509,20 +509,11 @@ public:
     void OnDead(bool force);
     /// The blood pool's template has loaded.
     void OnBlood(const Shared<engine::Template>& blob);
-    /// The floating bar over the character, each frame.
-    void UpdateTargetInfo();
     /// Line of sight from its own cell to the target's.
     bool CheckVisibility(const ITargetable& target) const;
     /// Line of sight from the cell (x0, y0) to the target's.
     bool CheckVisibilityByPos(const ITargetable& target, int x0, int y0) const;
-    /// Where its remarks float, relative to its position.
-    Vector3 GetWhoopPosition() const;
-    /// A rising text at a point of the level.
-    static void WhoopPopupPosition(const std::string& text, const Color& color, const Vector3& pos, float wait,
-                                   float speed);
     void Heal(int amount, bool showNothing);
-    /// A floating text over the character.
-    void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
     /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
     int ChanceToHit(const ITargetable& target, int addChance, bool headshot) const;
     /// A roll between the least and the greatest damage.
@@ -631,8 +622,21 @@ public:
 
     // ----- Fighting, target info and popups: CharacterPopups.cpp
 
-    /// The remark of a character that dodged the attacker.
-    void ShowDodgeWhoop(CharacterComponent& attacker);
+    /// The floating bar over the character, each frame: shown near the camera's look point in battle or while the
+    /// player aims by hand.
+    void UpdateTargetInfo();
+    /// Where its remarks float, relative to its position; higher while it holds a bar.
+    Vector3 GetWhoopPosition() const;
+    /// A rising text at a point of the level. Popups that follow each other within a second wait a little longer.
+    static void WhoopPopupPosition(const std::string& text, const Color& color, const Vector3& pos, float wait,
+                                   float speed);
+    /// A rising text over the character; several in one frame start a quarter of a second apart.
+    void WhoopPopup(const std::string& text, const Color& color, float wait, float speed);
+    /// The remarks of a character that was hit, hit hard, shot at by a friend, or missed. `force` speaks always.
+    void ShowHitWhoop(const CharacterComponent& attacker, Aim aim, bool force);
+    void ShowCritHitWhoop(const CharacterComponent& attacker, Aim aim, bool drop, bool blind);
+    void ShowFrendlyFireWhoop(const CharacterComponent& attacker);
+    void ShowDodgeWhoop(const CharacterComponent& attacker);
 
     // As something to aim at.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
