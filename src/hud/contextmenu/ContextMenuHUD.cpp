@@ -10,4 +10,9 @@ bool ContextMenuHUD::InContextMenu() const
     return false;
 }
 
+void ContextMenuHUD::Cancel()
+{
+    NotBuiltYet("ContextMenuHUD::Cancel");
+}
+
 } // namespace Zelk

@@ -10,6 +10,8 @@ class ContextMenuHUD : public engine::Component {
 public:
     /// The menu is shown.
     bool InContextMenu() const;
+    /// Drops the menu that was prepared for the thing under the finger.
+    void Cancel();
 };
 
 } // namespace Zelk
