@@ -4,6 +4,7 @@
 #include "foundation/FoundationModule.h"
 #include "frontend/FrontendModule.h"
 #include "game/GameModule.h"
+#include "hud/HudModule.h"
 #include "rules/RulesModule.h"
 #include "rules/prototypes/PrototypeKinds.h"
 #include "scenario/ScenarioModule.h"
@@ -25,6 +26,7 @@ void RegisterGameClasses()
     RegisterRulesClasses();
     RegisterSceneClasses();
     RegisterCombatClasses();
+    RegisterHudClasses();
     RegisterScenarioClasses();
     RegisterFrontendClasses();
 }
