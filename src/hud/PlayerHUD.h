@@ -28,10 +28,6 @@ namespace UI {
 class CellMarker;
 }
 
-namespace UI {
-class CellMarker;
-}
-
 namespace UI::Utils {
 class CanvasesSwitcher;
 }
@@ -131,8 +127,6 @@ public:
     Ref<UI::CellMarker> cellMarker;
     /// The cells that the player's character can reach in its battle turn.
     Ref<CellRenderer> MovesCells;
-    /// The cell that the player points at, with its cost.
-    Ref<UI::CellMarker> cellMarker;
     /// What the player's selection adds to the materials of what it outlines and makes glow.
     Shared<engine::Material> OutlineMaterial;
     Shared<engine::Material> StencilWriteMaterial;
