@@ -1,6 +1,7 @@
 #include "scenario/ScenarioModule.h"
 
 #include "engine/core/Type.h"
+#include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -12,6 +13,7 @@ void RegisterScenarioClasses()
 {
     engine::Types::Register<NodeComponent>();
     RegisterBasicNodes();
+    RegisterBehaviourNodes();
 }
 
 void ResetScenario()

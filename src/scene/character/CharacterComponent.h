@@ -610,6 +610,9 @@ public:
 
     // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
 
+    int ChanceToHitByPos(const ITargetable& target, int addChance, int posX, int posY, bool headshot,
+                         int friendlyFire) const;
+
     /// The penalty to the chance for aiming at that body part.
     static int GetAimAccuracy(Aim aim);
     /// The characters on a line of fire towards the target that strays sideways by up to `dispersion` cells.

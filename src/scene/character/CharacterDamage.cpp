@@ -4,6 +4,12 @@
 
 namespace Zelk {
 
+int CharacterComponent::ChanceToHitByPos(const ITargetable&, int, int, int, bool, int) const
+{
+    NotBuiltYet("CharacterComponent::ChanceToHitByPos");
+    return 0;
+}
+
 int CharacterComponent::GetAimAccuracy(Aim)
 {
     NotBuiltYet("CharacterComponent::GetAimAccuracy");
