@@ -120,18 +120,24 @@ private:
     Outcome Tick() override
     {
         const Ref<CharacterComponent> self = GetCharacter();
-        const Ref<AIControl> ai = GetAIControl();
-        const Ref<CharacterComponent> aim = self && ai ? FindCharacter(target) : nullptr;
-        const Ref<Pathfinder> grid = Pathfinder::Instance();
-        if (!aim || !grid)
+        if (!self)
             return Outcome::Fail;
+        const Ref<AIControl> ai = GetAIControl();
+        const Ref<CharacterComponent> aim = ai ? FindCharacter(target) : nullptr;
+        const Ref<Pathfinder> grid = Pathfinder::Instance();
         const Shared<Character> character = self->GetCharacter();
         std::optional<PathCell> found;
-        {
-            const HandSwap hand(*Require(character, "character"), slot);
+        if (aim && grid && character) {
+            const HandSwap hand(*character, slot);
             Scan scan{*self, *aim, *ai, *grid, self->GetCell(), !character->InBattle()};
-            found = Search(scan, *character);
+            try {
+                found = Search(scan, *character);
+            } catch (...) {
+                self->StopPath(true);
+                throw;
+            }
         }
+        // The walk planned for the search does not happen.
         self->StopPath(true);
         if (!found || *found == self->GetCell())
             return Outcome::Fail;
@@ -151,9 +157,7 @@ private:
                 }
             }
         } else {
-            const Shared<Weapon> weapon = character.GetWeapon();
-            if (weapon)
-                weapon->shotMode = shotmode;
+            character.SetShotMode(shotmode);
             const int chance = scan.self.ChanceToHit(scan.target, 0, false);
             const float ff = scan.ai.GetFFCth(scan.self.GetTransform().Position(), scan.target);
             if (chance < minCTH || ff > maxFF) {
@@ -168,8 +172,7 @@ private:
                 for (const Node& node : candidates)
                     Judge(scan, node);
             }
-            if (weapon)
-                weapon->shotMode = ShotMode::Single;
+            character.SetShotMode(ShotMode::Single);
         }
         return scan.best;
     }

@@ -231,3 +231,29 @@ TEST_F(BehaviourLeavesTest, TheHulkStalkersTreeLoadsAndEndsATurnWithNobodyToFigh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BehaviourLeavesTest, ACharacterThatAlreadyStandsWellSeeksNoAttackPositionAndDoesNotWalk)
+{
+    const Ref<CharacterComponent> raider = Place(0, 0);
+    Place(4, 4, "Prey");
+    const Shared<Character> record = raider->GetCharacter();
+    record->AddKeyValue("prey", "Prey");
+    record->MainItemIndex = 1;
+    const std::string leaf = R"("class": "FindAttackPositionNode", "target": "$prey$", "result": "cell",
+        "shotmode": "Single", "minCTH": -1, "maxFF": "0.5", "slot": "Primary")";
+    // Any chance is above -1 here, so the current cell will do.
+    EXPECT_EQ(Run(leaf, raider), Outcome::Fail);
+    EXPECT_EQ(Keyword(raider, "cell"), "");
+    EXPECT_FALSE(raider->HasPath());
+    EXPECT_EQ(record->MainItemIndex, 1);
+
+    const std::string missing = R"("class": "FindAttackPositionNode", "target": "Nobody", "result": "other",
+        "shotmode": "Single", "minCTH": -1, "maxFF": "0.5", "slot": "Primary")";
+    EXPECT_EQ(Run(missing, raider), Outcome::Fail);
+    EXPECT_EQ(Keyword(raider, "other"), "");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Nobody")));
+}
+
+} // namespace
