@@ -4,6 +4,8 @@
 #include "foundation/entities/Entity.h"
 #include "foundation/prototypes/RefResource.h"
 #include "rules/character/Character.h"
+#include "rules/items/Weapon.h"
+#include "rules/items/WeaponProto.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scenario/behaviour/BehaviourTest.h"
@@ -254,6 +256,36 @@ TEST_F(BehaviourLeavesTest, ACharacterThatAlreadyStandsWellSeeksNoAttackPosition
     EXPECT_EQ(Run(missing, raider), Outcome::Fail);
     EXPECT_EQ(Keyword(raider, "other"), "");
     EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("Nobody")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BehaviourLeavesTest, TheFirstHandIsChosenWhenItGetsMoreAttacksOutOfThePoints)
+{
+    struct Case {
+        int ap, first, second;
+        bool primary;
+    };
+    const Case cases[] = {{10, 4, 5, false}, {8, 4, 5, true}, {8, 5, 4, false}, {4, 4, 5, true}};
+    const Ref<CharacterComponent> raider = Place(1, 1);
+    const Shared<Character> record = raider->GetCharacter();
+    for (const Case& each : cases) {
+        for (int hand = 0; hand < 2; ++hand) {
+            const Shared<WeaponProto> proto = MakeShared<WeaponProto>();
+            proto->Single.AP = hand == 0 ? each.first : each.second;
+            record->MainItem[static_cast<std::size_t>(hand)] = proto->CreateEntity().As<Item>();
+        }
+        record->SetAP(each.ap);
+        const Shared<BehaviorStateNode> tree = MakeTree("c", R"(
+            "c": {"class": "IsRandomAttackPrimaryNode", "child": ["a"]}, "a": {"class": "ScriptedLeafNode"})",
+                                                        raider->GetSceneObject());
+        EXPECT_EQ(TickTop(*tree) == Outcome::Success, each.primary)
+            << each.ap << " points, costs " << each.first << " and " << each.second;
+        EXPECT_EQ(Run(R"("class": "HasAPForAttackNode", "slot": "Secondary", "shotmode": "Single")", raider),
+                  each.ap >= each.second ? Outcome::Success : Outcome::Fail);
+    }
 }
 
 } // namespace
