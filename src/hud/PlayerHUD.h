@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
+#include "rules/prototypes/CreatureProto.h"
 
 namespace engine {
 class AudioMixer;
@@ -103,8 +104,9 @@ public:
     /// A floating speech text at `pos`; with a `tracking` transform `pos` is an offset from it, and the text follows.
     void Whoop(const std::string& text, const Vector3& pos, const Ref<Transform>& tracking, const Color& textColor,
                const Action<>& onEnd);
-    /// A splash of blood where a hit landed; nothing while blood is turned off. `bloodType` is the creature's.
-    void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
+    /// A spray of blood at a hit, as large as the damage; nothing while the blood setting is off.
+    void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit,
+                      CreatureProto::BloodType bloodType);
     /// A rising text at a point of the level, after `waitTime` seconds; null when none could be made.
     Ref<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
                                      float waitTime);

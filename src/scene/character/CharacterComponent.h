@@ -503,33 +503,10 @@ public:
 
     // ----- Fighting: CharacterCombat.cpp
 
-    bool IsDead() const;
-    void Dead(CharacterComponent* attacker, KillMode mode);
-    /// The body takes its dead pose; `force` at once, as a body that was loaded dead.
-    void OnDead(bool force);
-    /// The blood pool's template has loaded.
-    void OnBlood(const Shared<engine::Template>& blob);
-    /// Line of sight from its own cell to the target's.
-    bool CheckVisibility(const ITargetable& target) const;
-    /// Line of sight from the cell (x0, y0) to the target's.
-    bool CheckVisibilityByPos(const ITargetable& target, int x0, int y0) const;
-    void Heal(int amount, bool showNothing);
-    /// The percentage chance to hit `target` with the current weapon, `addChance` added; 0 or less is none.
-    int ChanceToHit(const ITargetable& target, int addChance, bool headshot) const;
-    /// A roll between the least and the greatest damage.
-    int GetDice(int damageMin, int damageMax);
-    static bool GetDiceBool();
-    /// A hit at the torso, without burst or critical.
-    void Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn, DamageTypeParam type,
-                int panicChance);
     /// The blood pool is due once the death animation has ended.
     void ShowBloodBlob();
     /// A developer's push: the body goes limp and the hips take the blow.
     void RagdollDebugForce(const Vector3& force);
-    // What the clips of hits and deaths tell at their moments.
-    void OnAnimHit();
-    void OnAnimDead();
-    void SpawnGoreLimbs(bool headshot);
 
     // ----- Fighting, turns in battle: CharacterTurns.cpp
 
@@ -610,18 +587,84 @@ public:
 
     // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
 
+    /// One friendly-fire weight of `ChanceToHitAll`: the chance in 0..1 that the shot hits that character.
+    struct FireLineChance {
+        Ref<CharacterComponent> character;
+        float chance = 0;
+    };
+
+    /// What aiming at the part takes off the chance to hit, in percent.
+    static int GetAimAccuracy(Aim aim);
+    /// From `min` to `max`, both included.
+    static int GetDice(int min, int max);
+    static bool GetDiceBool();
+    /// `GetDice(min, max)` with `luckMul` times the character's luck added, or taken off when not `plus`.
+    int DiceLuck(int min, int max, int luckMul, bool plus) const;
+    /// Line of sight from its own cell to the target's.
+    bool CheckVisibility(const ITargetable& target) const;
+    /// Line of sight from the cell (x0, y0) to the target's.
+    bool CheckVisibilityByPos(const ITargetable& target, int x0, int y0) const;
+    /// Line of sight from its own cell to the cell (x0, y0); the target is not looked at.
+    bool CheckVisibilityByTargetPos(const ITargetable& target, int x0, int y0) const;
+    /// Cells that are walls, or rise more than 2 above the higher end, block; cells off the grid never do.
+    static bool CheckVisibilityLine(int x0, int y0, int x1, int y1);
+    /// The percentage chance, 0 to 99, to hit `target` from its own cell in the current shot mode, `addChance` and
+    /// the bodies in the way included.
+    int ChanceToHit(const ITargetable& target, int addChance, bool headshot) const;
     int ChanceToHitByPos(const ITargetable& target, int addChance, int posX, int posY, bool headshot,
                          int friendlyFire) const;
+    int ChanceToHitByPosAndTarget(const ITargetable& target, int addChance, int posX, int posY, int posX2, int posY2,
+                                  bool headshot, int friendlyFire) const;
+    /// Without the bodies in the way.
+    int CalcChanceToHit(const ITargetable& target, ShotMode shotMode, int addChance, bool headshot) const;
+    int CalcChanceToHitByPos(const ITargetable& target, ShotMode shotMode, int addChance, int posX, int posY, int posX2,
+                             int posY2, bool headshot) const;
+    /// What the living bodies on the line before the target take off the chance; 0 or less.
+    int GetAddChanceByFriendlyFireLine(int x0, int y0, int x1, int y1, int targetID, int friendlyFire) const;
+    /// For every character that a shot at `target` from `from` may hit, the chance that it does; for the AI's weighing
+    /// of friendly fire.
+    std::vector<FireLineChance> ChanceToHitAll(const Vector3& from, CharacterComponent& target, int addChance,
+                                               bool headshot) const;
+    /// The characters on a line of fire that strays sideways at random, in the order the line meets them.
+    std::vector<Ref<CharacterComponent>> GetTargetsOnFireLine(CharacterComponent& target, int maxRange,
+                                                              int dispersion) const;
+    std::vector<Ref<CharacterComponent>> GetTargetsOnFireLineFixedDispersion(const Vector3& from,
+                                                                             CharacterComponent& target, int maxRange,
+                                                                             int dispersion) const;
 
-    /// The penalty to the chance for aiming at that body part.
-    static int GetAimAccuracy(Aim aim);
-    /// The characters on a line of fire towards the target that strays sideways by up to `dispersion` cells.
-    std::vector<Ref<CharacterComponent>> GetTargetsOnFireLine(CharacterComponent& target, int maxRange, int dispersion);
+    /// A resolved hit: the damage is through armour already. Messages, popups, stun, panic, drop, blindness, and
+    /// death when the hit points fall below 1.
+    void Damage(int damage, const Vector3& from, CharacterComponent& attacker, Aim aim, bool burst, bool ops,
+                int swapAttackDir, bool crit, int stunTurn, DamageTypeParam dmgType, bool ignoreArmor, int panicChance,
+                int dropChance, int blindChance);
+    /// A hit at the torso, without burst or critical.
+    void Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn, DamageTypeParam type,
+                int panicChance);
+    /// Once: the character is dead for good, with the effects that `mode` names. `attacker` may be null.
+    void Dead(CharacterComponent* attacker, KillMode mode);
+    /// Kills without an attacker; nothing for one that is dead already.
+    void Kill(KillMode mode);
+    /// The body takes its dead pose; `force` at once, as a body that was loaded dead.
+    void OnDead(bool force);
+    /// The death animation for a hit at `aim`, as far as the animator has it.
+    void SetDeathAnim(Aim aim, bool burst);
+    /// A negative amount wounds, but never kills at once: the frame's death check does.
+    void Heal(int hp, bool showNothing);
+    /// A wound without a hit, as from a hazard.
+    void DirectDamage(int damage);
+    bool HasHurt() const;
+    bool IsDead() const;
     bool IsEnemy(const CharacterComponent& other) const;
-    /// The damage of one bullet or blow that hits `victim`, handed to its `Damage`. `bullet` counts from 0 within
-    /// the attack, `margin` is the chance less the roll (at least 1); `firstCritical` is cleared by a critical.
-    void HitDamage(CharacterComponent& victim, int bullet, int margin, int swapAttackDir, bool& firstCritical,
-                   bool orderedTarget);
+    bool IsEnemyByFractionIdx(int otherFraction) const;
+    /// The parts lost in death come off the body.
+    void SpawnGoreLimbs(bool showBlood);
+    void SpawnGoreLimb(bool showBlood, BodyPart part);
+    /// The blood pool's template has loaded.
+    void OnBlood(const Shared<engine::Template>& blob);
+    /// The clips' events of a death and of a hit.
+    void OnAnimDead();
+    void OnBloodGore(bool showBlood);
+    void OnAnimHit();
 
     // ----- Fighting, target info and popups: CharacterPopups.cpp
 
@@ -813,6 +856,24 @@ private:
     void SettleWeaponAfterAttack(Character& character, const Shared<Weapon>& weapon, const WeaponProto& proto,
                                  bool fired, bool hit, bool broken);
     void DropThrownWeapon(const Shared<Weapon>& weapon, const WeaponProto& proto, bool hit);
+
+    // Chance to hit, damage, death and gore.
+    struct HitFlags {
+        bool drop = false;
+        bool blind = false;
+    };
+    bool CanBeStunned() const;
+    HitFlags ApplyHitAfterEffects(CharacterComponent& attacker, int panicChance, int dropChance, int blindChance);
+    void LogHit(int damage, Aim aim, bool ops, bool crit);
+    /// The hit's blood at the bone that it struck; answers the damage, which a pumpkin on the head takes whole.
+    int SprayBlood(int damage, Aim aim, bool crit, const Vector3& from);
+    void CheckOneShotAchievement(CharacterComponent& attacker, int damage, DamageTypeParam dmgType);
+    void CountHitResults(CharacterComponent& attacker, int damage, bool crit, int stunTurn);
+    void DieOfHit(CharacterComponent& attacker, Aim& aim, bool burst, bool& crit, DamageTypeParam dmgType, int damage,
+                  const Vector3& from);
+    bool TrySpecialDeath(CharacterComponent& attacker, Aim aim, int fatality);
+    void ReactToHit(int stunTurn);
+    engine::Routine SpawnBloodSplash(Ref<Transform> parent);
 
     friend class CharacterRagdoll;
 };
