@@ -29,7 +29,7 @@ protected:
                        DamageTypeParam::Normal, false, 0, 0, 0);
     }
 
-    /// The lines of the game log that begin with the key; without a HUD they go to the engine's log.
+    /// The lines of the game log that hold the text; without a HUD they go to the engine's log.
     std::vector<std::string> LogLines(std::string_view key)
     {
         std::vector<std::string> lines;
@@ -77,11 +77,11 @@ TEST_F(CharacterDamageTest, TheLogLineNamesThePartOfACriticalOnAHumanAndIsPlainO
 {
     TakeInfos();
     Hit(3, 0, true, Aim::Eyes);
-    EXPECT_THAT(LogLines("notification.battle"), testing::ElementsAre("notification.battle.damage_eyes_crit"));
+    EXPECT_THAT(LogLines("damage"), testing::ElementsAre(testing::StartsWith("Right in the eyes: ")));
     Hit(3, 0, true, Aim::None);
-    EXPECT_THAT(LogLines("notification.battle"), testing::IsEmpty()) << "a critical aimed at nothing tells nothing";
+    EXPECT_THAT(LogLines("damage"), testing::IsEmpty()) << "a critical aimed at nothing tells nothing";
     Hit(3);
-    EXPECT_THAT(LogLines("notification.battle"), testing::ElementsAre("notification.battle.damage"));
+    EXPECT_THAT(LogLines("damage"), testing::ElementsAre(testing::EndsWith(" takes 3 damage.")));
     EXPECT_EQ(record->HP(), full - 9);
 }
 
@@ -90,7 +90,7 @@ TEST_F(CharacterDamageTest, AKillingHitKillsAtOnceAndAWoundWithoutAHitInTheNextF
     TakeInfos();
     Hit(full + 4);
     EXPECT_TRUE(record->InDead());
-    EXPECT_THAT(LogLines("notification.battle.dead"), testing::SizeIs(1));
+    EXPECT_THAT(LogLines(" is dead."), testing::SizeIs(1));
 
     const Ref<CharacterComponent> other = MakePerson(Caps::None, {9, 0, 1});
     RunFrames(1);
@@ -109,16 +109,17 @@ TEST_F(CharacterDamageTest, HealingTellsOnlyThePartyAndNeverGoesAboveTheHitPoint
     TakeInfos();
     victim->Heal(-5, false);
     EXPECT_EQ(record->HP(), full - 5);
-    EXPECT_THAT(LogLines("notification.battle"), testing::IsEmpty()) << "a stranger's wound is not logged";
+    EXPECT_THAT(LogLines("damage"), testing::IsEmpty()) << "a stranger's wound is not logged";
 
     record->Caps.Set(Caps::TeamMate);
     victim->Heal(10, false);
     EXPECT_EQ(record->HP(), full);
-    EXPECT_THAT(LogLines("notification.battle.heal"), testing::SizeIs(1));
+    EXPECT_THAT(LogLines(" recovers "), testing::ElementsAre(testing::EndsWith(" recovers 5 hit points.")));
     victim->Heal(10, false);
-    EXPECT_THAT(LogLines("notification.battle.heal"), testing::IsEmpty());
+    EXPECT_THAT(LogLines(" recovers "), testing::IsEmpty());
     victim->Heal(10, true);
-    EXPECT_THAT(LogLines("notification.battle.heal"), testing::SizeIs(1)) << "asked to, it tells of a heal of 0";
+    EXPECT_THAT(LogLines(" recovers "), testing::ElementsAre(testing::EndsWith(" recovers 0 hit points.")))
+        << "asked to, it tells of a heal of 0";
     EXPECT_EQ(record->HP(), full);
 }
 
