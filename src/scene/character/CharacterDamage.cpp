@@ -452,10 +452,13 @@ void CharacterComponent::Damage(int damage, const Vector3& from, CharacterCompon
                                 bool ignoreArmor, int panicChance, int dropChance, int blindChance)
 {
     const Shared<Character> character = GetCharacter();
-    if (!character)
+    // A body that has died already is past harm: a later bullet of the same burst must not kill it twice.
+    if (!character || character->InDead())
         return;
     if (engine::IsDevelopmentBuild() && Console::godMode && IsPlayer())
         return;
+    // The controller, the death and the end of the battle run inside: whatever goes meanwhile, the attacker is held.
+    const Ref<CharacterComponent> shooter(&attacker);
     if (damage > 0 && HasPerk(Perk::Prologue) && character->HP() - damage <= PrologueFloor) {
         damage = std::max(0, character->HP() - PrologueFloor - character->ReceivedDamage.Value());
         ++stunTurn;
@@ -484,6 +487,8 @@ void CharacterComponent::Damage(int damage, const Vector3& from, CharacterCompon
         DieOfHit(attacker, aim, burst, crit, dmgType, damage, from);
     else
         ReactToHit(stunTurn);
+    if (!shooter)
+        return;
     if (attacker.IsPlayer() && IsTeamMate())
         ShowFrendlyFireWhoop(attacker);
     else if (crit)

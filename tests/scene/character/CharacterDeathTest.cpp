@@ -79,6 +79,9 @@ TEST_F(CharacterDeathTest, ADeathHappensOnceAndOnlyTheModesEffectsFollow)
     other->Dead(person.Get(), CharacterComponent::regularKillMode);
     other->Dead(person.Get(), CharacterComponent::regularKillMode);
     other->Kill(CharacterComponent::regularKillMode);
+    const int hp = other->GetCharacter()->HP();
+    other->Damage(50, person->GetTransform().Position(), *person, 0, DamageTypeParam::Normal, 0);
+    EXPECT_EQ(other->GetCharacter()->HP(), hp) << "a later bullet finds a body past harm";
     EXPECT_EQ(counter.kills, 1);
     EXPECT_TRUE(counter.deadAtTheEvent);
     EXPECT_EQ(counter.lastKiller, person);
