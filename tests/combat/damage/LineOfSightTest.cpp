@@ -2,6 +2,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "rules/character/Character.h"
+#include "rules/items/Item.h"
+#include "rules/items/WeaponProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterTest.h"
 
@@ -105,6 +107,31 @@ TEST_F(LineOfSightTest, AStraightLineOfFireListsWhomItMeetsFromTheShooterOut)
     const std::vector<Ref<CharacterComponent>> strayed =
         shooter->GetTargetsOnFireLineFixedDispersion(shooter->GetTransform().Position(), *target, 2, -1);
     EXPECT_THAT(strayed, testing::Contains(aside)) << "the line strays a cell sideways";
+}
+
+TEST_F(LineOfSightTest, AShotWithoutSpreadWeighsItsOneLineAndWhatTheTargetLeavesFallsToTheBodyBeforeIt)
+{
+    Grid({"........"});
+    const Ref<CharacterComponent> shooter = Body(0, 0);
+    const Ref<CharacterComponent> bystander = Body(1, 0);
+    const Ref<CharacterComponent> target = Body(3, 0);
+    // A small body in the way, which leaves the target a chance.
+    bystander->GetCharacter()->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "SeabedDog"));
+    Place();
+    Character& record = *shooter->GetCharacter();
+    record.MainItem[0] = LoadPrototype<WeaponProto>("Entities/Weapon/", "ScrapPistol")->CreateEntity().As<Item>();
+    ASSERT_TRUE(record.GetWeapon());
+
+    const Vector3 from = shooter->GetTransform().Position();
+    const std::vector<CharacterComponent::FireLineChance> chances = shooter->ChanceToHitAll(from, *target, 0, false);
+    const float hit = static_cast<float>(shooter->ChanceToHitByPos(*target, 0, 0, 0, false, 0)) / 100.0f;
+    const float stray = static_cast<float>(shooter->ChanceToHitByPos(*bystander, 0, 0, 0, false, 0)) / 100.0f;
+    ASSERT_GT(hit, 0);
+    ASSERT_EQ(chances.size(), 2u);
+    EXPECT_EQ(chances[0].character, target);
+    EXPECT_FLOAT_EQ(chances[0].chance, hit);
+    EXPECT_EQ(chances[1].character, bystander);
+    EXPECT_FLOAT_EQ(chances[1].chance, (1 - hit) * stray);
 }
 
 TEST_F(LineOfSightTest, DiceIncludeBothEndsAndLuckShiftsThem)
