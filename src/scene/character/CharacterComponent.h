@@ -864,6 +864,8 @@ private:
     };
     bool CanBeStunned() const;
     HitFlags ApplyHitAfterEffects(CharacterComponent& attacker, int panicChance, int dropChance, int blindChance);
+    /// False when the item could not be laid in the level, and stays in the hand.
+    bool DropFromHand(const Shared<Item>& held);
     void LogHit(int damage, Aim aim, bool ops, bool crit);
     /// The hit's blood at the bone that it struck; answers the damage, which a pumpkin on the head takes whole.
     int SprayBlood(int damage, Aim aim, bool crit, const Vector3& from);

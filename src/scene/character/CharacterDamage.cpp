@@ -599,12 +599,9 @@ CharacterComponent::HitFlags CharacterComponent::ApplyHitAfterEffects(CharacterC
     const Ref<Game>& game = Game::World();
     const int hand = character->MainItemIndex;
     const Shared<Item> held = hand >= 0 && hand < 2 ? character->MainItem[static_cast<std::size_t>(hand)] : nullptr;
-    if (held && held.As<Weapon>() && Random::Range(0, 100) < dropChance) {
+    if (held && held.As<Weapon>() && Random::Range(0, 100) < dropChance && DropFromHand(held)) {
         if (!IsPlayer())
             SetAICheckDropWeapon(true);
-        DropItem(held);
-        if (character->MainItem[static_cast<std::size_t>(hand)] == held)
-            character->RemoveMainItem();
         InvalidateWeapon(false);
         if (game)
             game->Msg(true, "notification.battle.drop" + GetGenderPostID(), GetShortName());
@@ -621,6 +618,22 @@ CharacterComponent::HitFlags CharacterComponent::ApplyHitAfterEffects(CharacterC
         flags.blind = true;
     }
     return flags;
+}
+
+bool CharacterComponent::DropFromHand(const Shared<Item>& held)
+{
+    const Shared<Character> character = GetCharacter();
+    const Ref<EntityComponent> carriedBy = held->GetEntityComponent();
+    DropItem(held);
+    const Ref<EntityComponent> lying = held->GetEntityComponent();
+    // An item that could not be laid in the level stays in the hand rather than be lost.
+    if (!character || !lying || lying == carriedBy)
+        return false;
+    for (Shared<Item>& slot : character->MainItem) {
+        if (slot == held)
+            slot = nullptr;
+    }
+    return true;
 }
 
 void CharacterComponent::CountHitResults(CharacterComponent& attacker, int damage, bool crit, int stunTurn)

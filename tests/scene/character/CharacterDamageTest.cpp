@@ -2,6 +2,8 @@
 #include "game/Game.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterFinalStats.h"
+#include "rules/items/Item.h"
+#include "rules/items/WeaponProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterTest.h"
 
@@ -102,6 +104,27 @@ TEST_F(CharacterDamageTest, AKillingHitKillsAtOnceAndAWoundWithoutAHitInTheNextF
     EXPECT_FALSE(otherRecord->InDead());
     RunFrames(1);
     EXPECT_TRUE(otherRecord->InDead());
+}
+
+TEST_F(CharacterDamageTest, ADisarmingHitLaysTheWeaponInTheLevelUnlessItHasNoShapeThere)
+{
+    struct Case {
+        std::string_view weapon;
+        bool dropped;
+    };
+    for (const Case test : {Case{"ScrapPistol", true}, Case{"Fist", false}}) {
+        const Shared<Item> held =
+            LoadPrototype<WeaponProto>("Entities/Weapon/", test.weapon)->CreateEntity().As<Item>();
+        record->MainItem[0] = held;
+        victim->SetAICheckDropWeapon(false);
+        TakeInfos();
+        victim->Damage(1, attacker->GetTransform().Position(), *attacker, Aim::Torso, false, false, 0, false, 0,
+                       DamageTypeParam::Normal, false, 0, 100, 0);
+        EXPECT_EQ(record->MainItem[0] == nullptr, test.dropped) << test.weapon;
+        EXPECT_EQ(held->GetEntityComponent() != nullptr, test.dropped) << test.weapon;
+        EXPECT_EQ(victim->AICheckDropWeapon(), test.dropped) << test.weapon;
+        EXPECT_THAT(LogLines("loses hold"), testing::SizeIs(test.dropped ? 1 : 0)) << test.weapon;
+    }
 }
 
 TEST_F(CharacterDamageTest, HealingTellsOnlyThePartyAndNeverGoesAboveTheHitPoints)
