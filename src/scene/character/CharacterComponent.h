@@ -626,12 +626,16 @@ public:
     std::vector<FireLineChance> ChanceToHitAll(const Vector3& from, CharacterComponent& target, int addChance,
                                                bool headshot) const;
     /// The characters on a line of fire that strays sideways at random, in the order the line meets them.
-    std::vector<Ref<CharacterComponent>> GetTargetsOnFireLine(CharacterComponent& target, int maxRange,
-                                                              int dispersion) const;
+    std::vector<Ref<CharacterComponent>> GetTargetsOnFireLine(CharacterComponent& target, int maxRange, int dispersion);
     std::vector<Ref<CharacterComponent>> GetTargetsOnFireLineFixedDispersion(const Vector3& from,
                                                                              CharacterComponent& target, int maxRange,
                                                                              int dispersion) const;
 
+    /// The damage of one bullet or blow of the attack under way that hits `victim`, handed to its `Damage`. `bullet`
+    /// counts from 0 within the attack, `margin` is the chance less the roll (at least 1); `firstCritical` is cleared
+    /// by a critical.
+    void HitDamage(CharacterComponent& victim, int bullet, int margin, int swapAttackDir, bool& firstCritical,
+                   bool orderedTarget);
     /// A resolved hit: the damage is through armour already. Messages, popups, stun, panic, drop, blindness, and
     /// death when the hit points fall below 1.
     void Damage(int damage, const Vector3& from, CharacterComponent& attacker, Aim aim, bool burst, bool ops,

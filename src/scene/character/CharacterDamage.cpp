@@ -1,6 +1,7 @@
 #include "scene/character/CharacterComponent.h"
 
 #include "combat/damage/GridLine.h"
+#include "combat/damage/HitDamage.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Build.h"
 #include "engine/core/Log.h"
@@ -275,7 +276,7 @@ int CharacterComponent::GetAddChanceByFriendlyFireLine(int x0, int y0, int x1, i
 // ----- Lines of fire
 
 std::vector<Ref<CharacterComponent>> CharacterComponent::GetTargetsOnFireLine(CharacterComponent& target, int maxRange,
-                                                                              int dispersion) const
+                                                                              int dispersion)
 {
     constexpr int SharpShooterGain = 2;
     if (HasPerk(Perk::SP_Shot))
@@ -440,6 +441,29 @@ bool CharacterComponent::IsEnemyByFractionIdx(int otherFraction) const
 }
 
 // ----- A hit
+
+void CharacterComponent::HitDamage(CharacterComponent& victim, int bullet, int margin, int swapAttackDir,
+                                   bool& firstCritical, bool orderedTarget)
+{
+    const Shared<Character> character = GetCharacter();
+    const Shared<Weapon> weapon = character ? character->GetWeapon() : nullptr;
+    HitRequest hit;
+    hit.attacker = Ref<CharacterComponent>(this);
+    hit.victim = Ref<CharacterComponent>(&victim);
+    hit.bullet = bullet;
+    hit.weapon = weapon ? weapon->Prototype() : nullptr;
+    hit.shotMode = _attackShotMode;
+    if (hit.weapon)
+        hit.mode = hit.weapon->GetMode(hit.shotMode);
+    hit.ammo = weapon && weapon->Ammo ? weapon->Ammo->Prototype() : nullptr;
+    hit.margin = margin;
+    hit.swapAttackDir = swapAttackDir;
+    hit.firstCritical = firstCritical;
+    hit.orderedTarget = orderedTarget;
+    hit.aim = mAim;
+    if (ApplyHitDamage(hit).critical)
+        firstCritical = false;
+}
 
 void CharacterComponent::Damage(int damage, const Vector3& from, CharacterComponent& attacker, int stunTurn,
                                 DamageTypeParam type, int panicChance)

@@ -4,6 +4,7 @@
 #include "foundation/prototypes/Prototypes.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterFinalStats.h"
+#include "rules/items/Item.h"
 #include "scene/character/CharacterTest.h"
 
 namespace Zelk::test {
@@ -120,6 +121,29 @@ TEST_F(HitDamageTest, AHitWithoutAWeaponOrAVictimIsReportedAndHurtsNobody)
         EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("does nothing")));
     }
     EXPECT_EQ(victim->GetCharacter()->HP(), full);
+}
+
+TEST_F(HitDamageTest, OnlyTheFirstCriticalOfAnAttackIsToldInTheLog)
+{
+    const Ref<CharacterComponent> attacker = MakePerson(Character::CharacterCaps::None);
+    const Ref<CharacterComponent> victim = MakePerson(Character::CharacterCaps::None);
+    RunFrames(1);
+    // An assassin's blow at one who is unhurt is always a critical.
+    Character& record = *attacker->GetCharacter();
+    record.ProtoStats().PerksObservable.Add(Perk::SP_MeleeAssasin);
+    record.MainItem[0] = LoadPrototype<WeaponProto>("Entities/Weapon/", "PipeClub")->CreateEntity().As<Item>();
+    Character& struck = *victim->GetCharacter();
+
+    bool firstCritical = true;
+    TakeInfos();
+    attacker->HitDamage(*victim, 0, 10, 0, firstCritical, true);
+    EXPECT_FALSE(firstCritical);
+    for (int bullet = 1; bullet < 3; ++bullet) {
+        struck.ReceivedDamage.Set(0);
+        attacker->HitDamage(*victim, bullet, 10, 0, firstCritical, true);
+    }
+    const std::vector<std::string> lines = TakeInfos();
+    EXPECT_EQ(std::ranges::count(lines, std::string("A critical hit!")), 1);
 }
 
 } // namespace
