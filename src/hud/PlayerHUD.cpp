@@ -93,7 +93,7 @@ void PlayerHUD::Whoop(const std::string&, const Vector3&, const Ref<Transform>&,
     NotBuiltYet("PlayerHUD::Whoop");
 }
 
-void PlayerHUD::ShowHitBlood(const Vector3&, const Quaternion&, int, bool, CreatureProto::BloodType)
+void PlayerHUD::ShowHitBlood(const Vector3&, const Quaternion&, int, bool, int)
 {
     NotBuiltYet("PlayerHUD::ShowHitBlood");
 }

@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
-#include "rules/prototypes/CreatureProto.h"
 
 namespace engine {
 class AudioMixer;
@@ -105,8 +104,7 @@ public:
     void Whoop(const std::string& text, const Vector3& pos, const Ref<Transform>& tracking, const Color& textColor,
                const Action<>& onEnd);
     /// A spray of blood at a hit, as large as the damage; nothing while the blood setting is off.
-    void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit,
-                      CreatureProto::BloodType bloodType);
+    void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
     /// A rising text at a point of the level, after `waitTime` seconds; null when none could be made.
     Ref<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
                                      float waitTime);

@@ -553,7 +553,8 @@ int CharacterComponent::SprayBlood(int damage, Aim aim, bool crit, const Vector3
     const Ref<PlayerHUD> hud = game ? game->HUD() : nullptr;
     if (hud && body) {
         const Vector3 toAttacker = HorizontalOf(from - GetTransform().Position());
-        hud->ShowHitBlood(bone->Position(), engine::LookRotation(toAttacker), damage, crit, body->bloodType);
+        hud->ShowHitBlood(bone->Position(), engine::LookRotation(toAttacker), damage, crit,
+                          engine::ToInt(body->bloodType));
     }
     return damage;
 }
