@@ -137,11 +137,11 @@ TEST_F(CharacterDamageTest, HealingTellsOnlyThePartyAndNeverGoesAboveTheHitPoint
     record->Caps.Set(Caps::TeamMate);
     victim->Heal(10, false);
     EXPECT_EQ(record->HP(), full);
-    EXPECT_THAT(LogLines(" recovers "), testing::ElementsAre(testing::EndsWith(" recovers 5 hit points.")));
+    EXPECT_THAT(LogLines("hit points"), testing::ElementsAre(testing::EndsWith(": +5 hit points.")));
     victim->Heal(10, false);
-    EXPECT_THAT(LogLines(" recovers "), testing::IsEmpty());
+    EXPECT_THAT(LogLines("hit points"), testing::IsEmpty());
     victim->Heal(10, true);
-    EXPECT_THAT(LogLines(" recovers "), testing::ElementsAre(testing::EndsWith(" recovers 0 hit points.")))
+    EXPECT_THAT(LogLines("hit points"), testing::ElementsAre(testing::EndsWith(": +0 hit points.")))
         << "asked to, it tells of a heal of 0";
     EXPECT_EQ(record->HP(), full);
 }
