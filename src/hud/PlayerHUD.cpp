@@ -135,4 +135,44 @@ void PlayerHUD::SetJoystickEnabled(bool, bool)
     NotBuiltYet("PlayerHUD::SetJoystickEnabled");
 }
 
+void PlayerHUD::SetWaitState(const Shared<WaitState>&)
+{
+    NotBuiltYet("PlayerHUD::SetWaitState");
+}
+
+void PlayerHUD::SetDamageRadius(int)
+{
+    NotBuiltYet("PlayerHUD::SetDamageRadius");
+}
+
+void PlayerHUD::SetPosDamageRadius(const Vector3&, const Vector3&)
+{
+    NotBuiltYet("PlayerHUD::SetPosDamageRadius");
+}
+
+void PlayerHUD::ShowDamageAreaAndTrajectory(const Vector3&)
+{
+    NotBuiltYet("PlayerHUD::ShowDamageAreaAndTrajectory");
+}
+
+void PlayerHUD::HideDamageAreaAndTrajectory()
+{
+    NotBuiltYet("PlayerHUD::HideDamageAreaAndTrajectory");
+}
+
+void PlayerHUD::ShowBTH(const Vector3&, const std::string&, bool)
+{
+    NotBuiltYet("PlayerHUD::ShowBTH");
+}
+
+void PlayerHUD::HideBTH()
+{
+    NotBuiltYet("PlayerHUD::HideBTH");
+}
+
+void PlayerHUD::ShowDeathSplash()
+{
+    NotBuiltYet("PlayerHUD::ShowDeathSplash");
+}
+
 } // namespace Zelk

@@ -8,10 +8,12 @@
 namespace engine {
 class AudioMixer;
 class Material;
+class Joystick;
 } // namespace engine
 
 namespace Zelk {
 
+class AimMenuHUD;
 class CellRenderer;
 class BarterHUD;
 class CharacterComponent;
@@ -20,9 +22,11 @@ class DialogHUD;
 class GameLog;
 class Inventory;
 class InventoryHUD;
+class MovePointHUD;
 class PinMenuHUD;
 class TargetInfoPool;
 class WhoopPopup;
+class WaitState;
 
 namespace UI {
 class CellMarker;
@@ -61,6 +65,8 @@ public:
         AudioClipRef m_BattleEnd;
         /// The battle music; a level may put its own in its place.
         AudioClipRef m_Battle;
+        AudioClipRef m_BattleTurnBegin;
+        AudioClipRef m_BattleTurnEnd;
         AudioClipRef m_Locked;
         AudioClipRef takeItem;
         AudioClipRef m_LockpickDone;
@@ -123,8 +129,26 @@ public:
     void SetJoystickEnabled(bool enabled, bool force);
 
     Ref<PinMenuHUD> pinMenu;
-    /// The cell that the player points at, with its action-point cost.
+    Ref<AimMenuHUD> aimMenu;
+    /// The cell that the player points at, with what going there costs.
     Ref<UI::CellMarker> cellMarker;
+    /// Where a first tap would send the player's character, and where it was sent.
+    Ref<MovePointHUD> highlightedMovePoint;
+    Ref<MovePointHUD> approvedMovePoint;
+    Ref<engine::Joystick> JoystickInput;
+
+    /// Ends the current waiting state and begins this one.
+    void SetWaitState(const Shared<WaitState>& state);
+    /// The area that a blast would cover, scaled to the radius in cells; 0 hides it.
+    void SetDamageRadius(int radius);
+    void SetPosDamageRadius(const Vector3& position, const Vector3& offset);
+    /// The blast area at the point and the throw's curve from the player's eye to it.
+    void ShowDamageAreaAndTrajectory(const Vector3& position);
+    void HideDamageAreaAndTrajectory();
+    /// The chance to hit, near the screen point.
+    void ShowBTH(const Vector3& screenPosition, const std::string& text, bool trackTarget);
+    void HideBTH();
+    void ShowDeathSplash();
     /// The cells that the player's character can reach in its battle turn.
     Ref<CellRenderer> MovesCells;
     /// What the player's selection adds to the materials of what it outlines and makes glow.

@@ -1,11 +1,13 @@
 #include "combat/overlays/CellMarker.h"
 
+#include "combat/control/ManualTarget.h"
 #include "engine/core/Type.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/NotBuiltYet.h"
 
 namespace Zelk::UI {
 
@@ -58,6 +60,12 @@ void CellMarker::Clear()
     _targetNode.reset();
     GetSceneObject().SetActive(false);
     SetApCost("");
+}
+
+Shared<ManualTarget> CellMarker::GetNodeAsTargetable()
+{
+    NotBuiltYet("CellMarker::GetNodeAsTargetable");
+    return nullptr;
 }
 
 } // namespace Zelk::UI

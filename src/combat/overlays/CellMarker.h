@@ -12,6 +12,10 @@ class Label;
 class Mesh;
 } // namespace engine
 
+namespace Zelk {
+class ManualTarget;
+}
+
 namespace Zelk::UI {
 
 /// Marks the cell that the player points at, with the action points that going there costs.
@@ -30,6 +34,8 @@ public:
     void ShowApCost(bool on);
     void HighlightNode(const Node& node);
     void Clear();
+    /// The marked cell as a point to aim at; null without one.
+    Shared<ManualTarget> GetNodeAsTargetable();
 
     const std::optional<Node>& TargetNode() const { return _targetNode; }
 

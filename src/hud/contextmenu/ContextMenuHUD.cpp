@@ -10,6 +10,11 @@ bool ContextMenuHUD::InContextMenu() const
     return false;
 }
 
+void ContextMenuHUD::Show(const Vector3&, const ChoiceHandler&, MenuType, MenuType, bool)
+{
+    NotBuiltYet("ContextMenuHUD::Show");
+}
+
 void ContextMenuHUD::Cancel()
 {
     NotBuiltYet("ContextMenuHUD::Cancel");
