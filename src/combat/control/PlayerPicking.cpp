@@ -255,14 +255,14 @@ Ref<EntityComponent> PlayerControl::GetEntityFromObject(const SceneObject& objec
 Ref<EntityComponent> PlayerControl::RayCast(const engine::Ray& ray, float& hitDist, bool skipSelf)
 {
     std::span<const engine::RaycastHit> hits;
-    Game::PhysicsRaycast(ray, hits);
+    const int count = Game::PhysicsRaycast(ray, hits);
     Ref<EntityComponent> best;
     std::optional<PlayerRules::PickCandidate> bestHit;
     float coverDist = PickFarthest;
     bool covered = false;
     const bool inBattle = PickingInBattle();
     const Ref<CharacterComponent>& player = GetCharacterComponent();
-    for (const engine::RaycastHit& hit : hits) {
+    for (const engine::RaycastHit& hit : hits.first(static_cast<std::size_t>(count))) {
         if (!hit.collider)
             continue;
         const SceneObject& object = hit.collider->GetSceneObject();
