@@ -180,7 +180,7 @@ void PlayerControl::UpdateAreaPreview(const Character& character)
     const Shared<WeaponProto> proto = weapon ? weapon->Prototype() : nullptr;
     const bool waiting = hud->HasWaitState();
     const bool aiming = HasManualTarget() || (PickingInBattle() && _targetable && !waiting);
-    const bool area = proto && (proto->GetMode(weapon->shotMode).ModeType == WeaponProto::ModeType::Throw ||
+    const bool area = proto && (proto->GetMode(character.GetShotMode()).ModeType == WeaponProto::ModeType::Throw ||
                                 proto->HasSplashDamage());
     if (!aiming || !area) {
         hud->HideDamageAreaAndTrajectory();

@@ -5,6 +5,7 @@
 #include "combat/overlays/PlayerSelection.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Text.h"
+#include "engine/input/GuiEvent.h"
 #include "engine/input/Input.h"
 #include "engine/input/gestures/Gesture.h"
 #include "engine/render/Camera.h"
@@ -252,7 +253,8 @@ void PlayerControl::ProcessConsumableTarget(ITargetable& target, bool moveToTarg
     const Ref<CharacterComponent> held(receiver);
     const std::string caption = proto->Caption();
     if (held->ApplyConsumableFromMainItemSlotToThis(*player) && held)
-        Game::World()->Msg(false, "notification.battle.use" + held->GetGenderPostID(), held->GetShortName(), caption);
+        Game::World()->Msg(true, "notification.battle.use" + held->GetGenderPostID(), held->GetShortName(), caption);
+    engine::GuiEvent::Current().Use();
     character.SetAP(character.AP() - ConsumableApplyAP);
     if (HasManualTarget())
         SwitchManualTarget();
@@ -266,7 +268,7 @@ void PlayerControl::ProcessWeaponTarget(ITargetable& target, unsigned distance)
     const Shared<WeaponProto> proto = weapon ? weapon->Prototype() : nullptr;
     if (!proto)
         return;
-    const ShotMode shotMode = weapon->shotMode;
+    const ShotMode shotMode = character.GetShotMode();
     if (shotMode == ShotMode::Reload) {
         TryReloadWeapon();
         return;
@@ -394,7 +396,7 @@ std::string PlayerControl::MakeStringCTH(const ITargetable& target) const
     if (!character->HasWeapon() || !proto)
         return character->HasConsumable() ? _aimPatternConsumable : "";
     const bool visible = player->CheckVisibility(target);
-    const WeaponProto::Mode mode = proto->GetMode(weapon->shotMode);
+    const WeaponProto::Mode mode = proto->GetMode(character->GetShotMode());
     const bool thrown = mode.ModeType == WeaponProto::ModeType::Throw;
     const bool melee = !thrown && proto->IsCloseCombat();
     const long long distance = player->GetTargetDistance(target.TargetPosition());
