@@ -180,7 +180,7 @@ void PlayerControl::OnEndBattle()
 void PlayerControl::LevelOut()
 {
     if (!onLevelOut.Empty()) {
-        // Handlers added while it fires wait for the next subscription, as the cleared list drops them all.
+        // A handler added while it fires is dropped with the others.
         onLevelOut.Raise();
         onLevelOut.Clear();
     }

@@ -145,6 +145,17 @@ TEST_F(PlayerControlTest, LeavingTheLevelTellsItsListenersOnce)
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(PlayerControlTest, ATurnBeginsWithNoTargetsAndTheCameraOnThePlayer)
+{
+    const Ref<PlayerControl> player = StartPlayer();
+    const Ref<CharacterComponent> body = player->GetCharacterComponent();
+    body->GetCharacter()->battleTargets.Add("Raider");
+    body->SetCanFollowThis(false);
+    player->OnTurnBegin();
+    EXPECT_EQ(body->GetCharacter()->battleTargets.Count(), 0);
+    EXPECT_TRUE(body->CanFollowThis());
+}
+
 TEST_F(PlayerControlTest, OutOfBattleEveryUseIsAllowed)
 {
     const Ref<PlayerControl> player = StartPlayer();
