@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
@@ -8,6 +9,9 @@
 #include "game/save/SaveGameLogic.h"
 #include "game/save/SlotFormat.h"
 #include "game/weather/Weather.h"
+#include "rules/character/Character.h"
+#include "rules/prototypes/CharacterProto.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +54,10 @@ TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
 {
     Game& first = *Game::World();
     first.SetPaused(true);
+    // The character that the player made in the menu, whose role the new body takes.
+    const Shared<Character> made = MakeShared<Character>();
+    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
+    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
     first.NewGame(false);
     RunFrames(LevelSwitchFrames);
     first.GetQuest().StartQuest("FindTheWell");
