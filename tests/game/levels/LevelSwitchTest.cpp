@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -67,6 +68,8 @@ TEST_F(LevelSwitchTest, ANewGameEntersTheCampAtItsEntrance)
     ASSERT_TRUE(body);
     EXPECT_TRUE(body->IsPlayer());
     EXPECT_EQ(body->GetMask(), EntityComponent::SaveMask::Player);
+    ASSERT_TRUE(game->Player()) << "its controller is the game's player";
+    EXPECT_EQ(game->Player()->GetCharacterComponent(), body);
 }
 
 TEST_F(LevelSwitchTest, ASwitchAskedForDuringLoadingWaitsForTheLevelToBePlaced)
