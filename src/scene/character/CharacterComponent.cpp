@@ -53,8 +53,6 @@ std::vector<Node> CharacterComponent::_checkCollisionIntersected = [] {
     return nodes;
 }();
 
-void CharacterComponent::Describe(engine::Type<CharacterComponent>&) {}
-
 CharacterComponent::CharacterComponent() = default;
 
 CharacterComponent::~CharacterComponent() = default;

@@ -110,7 +110,6 @@ public:
 
     // ----- Binding, queries and life cycle: CharacterComponent.cpp, CharacterLife.cpp
 
-    static void Describe(engine::Type<CharacterComponent>& type);
     CharacterComponent();
     ~CharacterComponent() override;
 
