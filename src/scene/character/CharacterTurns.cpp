@@ -76,7 +76,7 @@ void CharacterComponent::TurnBegin()
     character->SetAP(actionPoints);
     if (HasPerk(Perk::SP_Sequence) && !character->BonusTurn()) {
         character->SetAP(std::max(0, actionPoints / 2));
-        Log::Info("Bonus TurnBegin {} {}", GetShortName(), character->AP());
+        Log::Info("Bonus TurnBegin {0} {1}", GetShortName(), character->AP());
     } else {
         character->SetSaveAP(0);
     }
