@@ -115,6 +115,16 @@ void PlayerHUD::EnablePlayerPathVisualizer(bool)
     NotBuiltYet("PlayerHUD::EnablePlayerPathVisualizer");
 }
 
+void PlayerHUD::PlayMusicMushrooms()
+{
+    NotBuiltYet("PlayerHUD::PlayMusicMushrooms");
+}
+
+void PlayerHUD::StopMusicMushrooms()
+{
+    NotBuiltYet("PlayerHUD::StopMusicMushrooms");
+}
+
 void PlayerHUD::PlayBattleMusic()
 {
     NotBuiltYet("PlayerHUD::PlayBattleMusic");

@@ -123,6 +123,9 @@ public:
 
     /// Starts the battle music of the sound set unless it already plays.
     void PlayBattleMusic();
+    /// The music of a hallucination, while the player's character has one.
+    void PlayMusicMushrooms();
+    void StopMusicMushrooms();
     void SoundMixToBattle();
     void SoundMixOutBattle();
     /// Shows or hides the on-screen joystick, as far as its setting allows.

@@ -1,6 +1,7 @@
 #include "combat/camera/CameraControl.h"
 
 #include "combat/control/PlayerControl.h"
+#include "combat/effects/ScreenEffects.h"
 #include "engine/app/Display.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -114,6 +115,7 @@ void CameraControl::Start()
         game->SetCameraControl(this);
     if (engine::Display::IsFullScreen())
         engine::Cursor::SetLockMode(engine::CursorLockMode::Confined);
+    _postProcess = GetComponent<PostProcess>();
     _camera = GetComponent<engine::Camera>();
     LoadPrefs();
     UpdateViewMode(isometric);
@@ -317,6 +319,8 @@ void CameraControl::UpdatePosition()
     if (player) {
         if (_camera && _camera->orthographic != isometric)
             UpdateViewMode(isometric);
+        if (_postProcess)
+            DoPostprocessEffects();
         if (!m_CameraPivot)
             return;
         const bool snapAtOnce = player->CameraSnap;
@@ -366,6 +370,23 @@ void CameraControl::UpdateCinematic()
     const float clamped = engine::Clamp01(t);
     camera.SetPosition(engine::Lerp(currentPoint.startTr.position, target.position, clamped));
     camera.SetRotation(engine::Slerp(currentPoint.startTr.rotation, target.rotation, clamped));
+}
+
+void CameraControl::DoPostprocessEffects()
+{
+    const Ref<CharacterComponent> player = PlayerCharacter();
+    const bool hallucinating = player && player->HasHallucinating();
+    if (_postProcess->Enabled() == hallucinating)
+        return;
+    _postProcess->SetEnabled(hallucinating);
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerHUD> hud = game ? game->HUD() : nullptr;
+    if (!hud)
+        return;
+    if (hallucinating)
+        hud->PlayMusicMushrooms();
+    else
+        hud->StopMusicMushrooms();
 }
 
 void CameraControl::FollowWithPivot(bool snap)

@@ -17,6 +17,7 @@ class SwipeGesture;
 namespace Zelk {
 
 class CharacterComponent;
+class PostProcess;
 
 /// The game's one orbit camera: it looks at a pivot from a distance, yaw and pitch, follows the player or the
 /// character whose turn it is, or a point the player panned to, and is driven by touch, scripts and explosions.
@@ -138,6 +139,8 @@ private:
     void SetUpGestures();
     bool GesturesBlocked() const;
     void UpdateCinematic();
+    /// The full-screen effect runs exactly while the player hallucinates, with its music.
+    void DoPostprocessEffects();
     void FollowWithPivot(bool snap);
     void UpdatePivotHeight(bool atOnce);
     void GetInputMobile();
@@ -149,6 +152,7 @@ private:
 
     Ref<engine::Camera> _camera;
     Ref<engine::AudioListener> _auioListener;
+    Ref<PostProcess> _postProcess;
     float _distance = 5;
     float _actualDistanceMin = 15;
     float _actualDistanceMax = 30;

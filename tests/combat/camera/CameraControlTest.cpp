@@ -1,11 +1,14 @@
 #include "combat/camera/CameraControl.h"
 
 #include "combat/control/PlayerControl.h"
+#include "combat/effects/ScreenEffects.h"
 #include "combat/input/CustomInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventData.h"
 #include "game/Game.h"
+#include "rules/conditions/Addictions.h"
+#include "scene/character/CharacterTest.h"
 #include "support/GameTest.h"
 
 using namespace Zelk;
@@ -132,6 +135,29 @@ TEST_F(CameraControlTest, TwoPointersSpreadApartZoomWithoutTurning)
     EXPECT_FLOAT_EQ(control->Rotation(), 10) << "two opposite pointers always lie at 90 degrees on average";
     input->OnPointerUp(first);
     input->OnPointerUp(second);
+}
+
+class CameraEffectsTest : public test::CharacterTest {};
+
+TEST_F(CameraEffectsTest, TheFullScreenEffectRunsExactlyWhileThePlayerHallucinates)
+{
+    Grid(std::vector<std::string>(4, std::string(4, '.')));
+    const Ref<SceneObject> object = Build(R"({
+        "name": "GameCamera", "tag": "MainCamera",
+        "components": {"Camera": {}, "PostProcess": {}, "CameraControl": {}}
+    })");
+    object->GetComponent<CameraControl>()->m_CameraPivot = Build(R"({"name": "Pivot"})")->GetTransform();
+    const Ref<CharacterComponent> player = MakePerson(Character::CharacterCaps::Player);
+    RunFrames(2);
+    const Ref<PostProcess> effect = object->GetComponent<PostProcess>();
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->Enabled()) << "a sober player sees the world as it is";
+    player->GetCharacter()->Hallucinating()->Bulk();
+    RunFrames();
+    EXPECT_TRUE(effect->Enabled());
+    player->GetCharacter()->Hallucinating()->Reset();
+    RunFrames();
+    EXPECT_FALSE(effect->Enabled());
 }
 
 } // namespace
