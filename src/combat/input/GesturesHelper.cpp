@@ -13,8 +13,8 @@ namespace Zelk::UI::Utils {
 
 namespace {
 
-Shared<engine::TapGesture> sharedTap;
-std::vector<GesturesHelper::TapGestureDelegate> tapListeners;
+Shared<engine::TapGesture> _tapGesture;
+std::vector<GesturesHelper::TapGestureDelegate> _delegates;
 
 void ConnectGesture(engine::Gesture& gesture, const Shared<engine::Gesture>& gestureToFail, bool subscribe,
                     const Shared<engine::Gesture>& self)
@@ -30,47 +30,49 @@ void ConnectGesture(engine::Gesture& gesture, const Shared<engine::Gesture>& ges
 void GesturesHelper::AddTapListener(const TapGestureDelegate& listener, bool addToTop)
 {
     CreateTapGesture();
-    if (std::ranges::find(tapListeners, listener) != tapListeners.end())
+    if (std::ranges::find(_delegates, listener) != _delegates.end())
         return;
     if (addToTop)
-        tapListeners.insert(tapListeners.begin(), listener);
+        _delegates.insert(_delegates.begin(), listener);
     else
-        tapListeners.push_back(listener);
+        _delegates.push_back(listener);
 }
 
 void GesturesHelper::RemoveTapListener(const TapGestureDelegate& listener)
 {
-    const auto found = std::ranges::find(tapListeners, listener);
-    if (found != tapListeners.end())
-        tapListeners.erase(found);
+    const auto found = std::ranges::find(_delegates, listener);
+    if (found != _delegates.end())
+        _delegates.erase(found);
 }
 
 void GesturesHelper::CreateTapGesture()
 {
-    if (sharedTap)
+    if (_tapGesture)
         return;
-    CreateTapGestureIfNull(sharedTap, StateCallback(&NotifyTapGestures), 1, nullptr, true, false);
+    CreateTapGestureIfNull(_tapGesture, StateCallback(&NotifyTapGestures), 1, nullptr, true, false);
     // The world's tap never waits for a pan, a long press or another tap, nor holds them back.
-    sharedTap->AllowTogetherWithAll();
+    _tapGesture->AllowTogetherWithAll();
 }
 
 void GesturesHelper::ResubscribeGestures()
 {
-    engine::Gestures::Remove(sharedTap);
-    sharedTap = nullptr;
+    engine::Gestures::Remove(_tapGesture);
+    _tapGesture = nullptr;
     CreateTapGesture();
 }
 
 void GesturesHelper::NotifyTapGestures(engine::Gesture& gesture)
 {
     // Listeners add and remove listeners, themselves among them, while they are asked.
-    const std::vector<TapGestureDelegate> listeners = tapListeners;
+    const std::vector<TapGestureDelegate> listeners = _delegates;
     for (const TapGestureDelegate& listener : listeners) {
         try {
             if (listener(gesture))
                 return;
         } catch (const std::exception& failure) {
             Log::Error("Exception during TapGesture update: {}", failure.what());
+        } catch (...) {
+            Log::Error("Exception during TapGesture update: an unknown failure");
         }
     }
 }
@@ -113,19 +115,19 @@ void GesturesHelper::ResetGesture(const Shared<engine::Gesture>& gesture, bool f
 
 const Shared<engine::TapGesture>& GesturesHelper::TapGesture()
 {
-    return sharedTap;
+    return _tapGesture;
 }
 
 std::size_t GesturesHelper::ListenerCount()
 {
-    return tapListeners.size();
+    return _delegates.size();
 }
 
 void GesturesHelper::Reset()
 {
-    engine::Gestures::Remove(sharedTap);
-    sharedTap = nullptr;
-    tapListeners.clear();
+    engine::Gestures::Remove(_tapGesture);
+    _tapGesture = nullptr;
+    _delegates.clear();
 }
 
 } // namespace Zelk::UI::Utils

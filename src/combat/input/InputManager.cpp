@@ -55,7 +55,7 @@ InputManager::Binds MakePresetBinds()
     return presets;
 }
 
-Shared<GamepadLayout> gamepadLayout;
+Shared<GamepadLayout> _gamepadLayout;
 
 /// Reads a stored key name; false, with the name logged, when it names no key.
 bool ReadStoredKey(const std::string& prefKey, KeyCode& code)
@@ -75,12 +75,12 @@ bool ReadStoredKey(const std::string& prefKey, KeyCode& code)
 /// The layout's key code for a button, or none when the layout does not list it.
 KeyCode LayoutKey(InputManager::GamepadAction action)
 {
-    if (action == InputManager::GamepadAction::None || !gamepadLayout)
+    if (action == InputManager::GamepadAction::None || !_gamepadLayout)
         return KeyCode::None;
     const std::size_t index = static_cast<std::size_t>(engine::ToInt(action) - 1);
-    if (index >= gamepadLayout->actionKeyCode.size())
+    if (index >= _gamepadLayout->actionKeyCode.size())
         return KeyCode::None;
-    return gamepadLayout->actionKeyCode[index];
+    return _gamepadLayout->actionKeyCode[index];
 }
 
 } // namespace
@@ -90,8 +90,8 @@ InputManager::Binds InputManager::binds = MakePresetBinds();
 
 const InputManager::Binds& InputManager::PresetBinds()
 {
-    static const Binds presets = MakePresetBinds();
-    return presets;
+    static const Binds presetBinds = MakePresetBinds();
+    return presetBinds;
 }
 
 std::string InputManager::PrefKey(Action action)
@@ -116,12 +116,12 @@ std::string_view InputManager::LayoutName(InputType type)
 void InputManager::LoadGamepadLayout()
 {
     const std::string path = std::string(LayoutFolder) + std::string(LayoutName(inputType));
-    gamepadLayout = ResourceManager::Load<GamepadLayout>(path, ResourceManager::EXT_ASSET);
+    _gamepadLayout = ResourceManager::Load<GamepadLayout>(path, ResourceManager::EXT_ASSET);
 }
 
 const Shared<GamepadLayout>& InputManager::GetGamepadLayout()
 {
-    return gamepadLayout;
+    return _gamepadLayout;
 }
 
 void InputManager::Init()
@@ -196,10 +196,10 @@ bool InputManager::GetKeyUp(GamepadAction action)
 
 float InputManager::GetAxis(GamepadAxis axis)
 {
-    if (inputType == InputType::KeyMouse || !gamepadLayout)
+    if (inputType == InputType::KeyMouse || !_gamepadLayout)
         return 0;
     const std::size_t index = static_cast<std::size_t>(engine::ToInt(axis));
-    const GamepadLayout& layout = *gamepadLayout;
+    const GamepadLayout& layout = *_gamepadLayout;
     if (index >= layout.axisName.size() || index >= layout.axisRangeIn.size() || index >= layout.axisRangeOut.size())
         return 0;
     const Vector2 in = layout.axisRangeIn[index];
@@ -285,7 +285,7 @@ void InputManager::Reset()
 {
     inputType = InputType::KeyMouse;
     binds = PresetBinds();
-    gamepadLayout = nullptr;
+    _gamepadLayout = nullptr;
 }
 
 } // namespace Zelk
