@@ -256,6 +256,7 @@ bool CameraControl::MoveToPoint(const Vector3& target, bool lerp)
     const Vector3 flatTarget{target.x, pivot.y, target.z};
     const float distance = engine::Distance(flatTarget, pivot);
     if (lerp && distance > ArrivedDistance) {
+        // The step never passes the target: near it a whole step would carry the pivot beyond, and back, for ever.
         const float step = std::max(1.0f, distance) * GlideSpeed * engine::Time::DeltaTime();
         m_CameraPivot->SetPosition(pivot + (flatTarget - pivot) * (std::min(step, distance) / distance));
         return false;

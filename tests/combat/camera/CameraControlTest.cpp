@@ -71,6 +71,9 @@ TEST_F(CameraControlTest, ThePivotGlidesFasterTheFartherItHasToGo)
         EXPECT_NEAR(moved.x, c.perSecond * FreshEngine::FrameSeconds, 1e-4f) << c.distance;
         EXPECT_FLOAT_EQ(moved.y, 2) << "the pivot keeps its height";
     }
+    pivot->SetPosition({0, 2, 0});
+    control->MoveToPoint({0.02f, 2, 0}, true);
+    EXPECT_FLOAT_EQ(pivot->Position().x, 0.02f) << "a step near the target stops on it rather than past it";
     EXPECT_TRUE(control->MoveToPoint({3, 0, 3}, false));
     EXPECT_EQ(pivot->Position(), (Vector3{3, 2, 3}));
 }
