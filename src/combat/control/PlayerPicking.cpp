@@ -133,11 +133,12 @@ void PlayerControl::OnUpdate()
     if (_targetable && _selection)
         _selection->Select(*_targetable);
     UpdateAreaPreview(*character);
-    if (hud && hud->cellMarker && (HasManualTarget() || _targetable)) {
-        hud->cellMarker->ShowApCost(false);
-        ShowMovePoint(hud->highlightedMovePoint, false);
-    } else if (hud && hud->cellMarker) {
-        hud->cellMarker->ShowApCost(true);
+    if (hud) {
+        const bool targeting = HasManualTarget() || _targetable;
+        if (hud->cellMarker)
+            hud->cellMarker->ShowApCost(!targeting);
+        if (targeting)
+            ShowMovePoint(hud->highlightedMovePoint, false);
     }
     UpdateNightVision(*character);
     if (IsGamepad()) {
@@ -424,9 +425,10 @@ bool PlayerControl::HasAlertness() const
         return false;
     if (player->HasPerk(Perk::SP_Alertness))
         return true;
-    if (!player->IsPlayer())
+    const Ref<Game>& game = Game::World();
+    if (!player->IsPlayer() || !game)
         return false;
-    for (const Ref<CharacterComponent>& mate : Game::World()->GetAllTeamMates()) {
+    for (const Ref<CharacterComponent>& mate : game->GetAllTeamMates()) {
         if (mate && !mate->IsDead() && mate->HasPerk(Perk::SP_Alertness))
             return true;
     }

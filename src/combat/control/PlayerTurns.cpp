@@ -25,6 +25,7 @@ constexpr std::int64_t DeathSplashDelayMs = 4000;
 constexpr int SurviveSaveSlot = -2;
 constexpr std::string_view AimPatternColor = "<color=#FFFFFFC8>";
 constexpr std::string_view AimPatternColorEnd = "</color>";
+constexpr std::string_view AimPatternChance = "</color>{0}";
 
 Ref<PlayerHUD> TurnsHUD()
 {
@@ -51,7 +52,7 @@ void ManualTarget::SetTargetPosition(const Vector3& value)
 {
     const Vector3 old = position;
     position = value;
-    if (engine::SqrMagnitude(value - old) > std::numeric_limits<float>::min())
+    if (engine::SqrMagnitude(value - old) > std::numeric_limits<float>::denorm_min())
         _updateTime = static_cast<float>(engine::Time::Now());
 }
 
@@ -73,7 +74,7 @@ void PlayerControl::OnStart()
         game->SetPlayer(Ref<PlayerControl>(this));
     CameraSnap = true;
     _aimPatternShort =
-        std::string(AimPatternColor) + Localization::Localize("aim.chance") + std::string(AimPatternColorEnd) + "{0}\n";
+        std::string(AimPatternColor) + Localization::Localize("aim.chance") + std::string(AimPatternChance) + "\n";
     _aimPatternConsumable =
         std::string(AimPatternColor) + Localization::Localize("aim.apply") + std::string(AimPatternColorEnd) + "\n";
     const Shared<Character> character = GetCharacterComponent() ? GetCharacterComponent()->GetCharacter() : nullptr;
