@@ -8,6 +8,7 @@
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
+#include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr std::int64_t DeathSplashDelayMs = 4000;
 constexpr int SurviveSaveSlot = -2;
+/// Dying on Survive at exactly this level earns an achievement.
+constexpr int SurviveAchievementLevel = 27;
 constexpr std::string_view AimPatternColor = "<color=#FFFFFFC8>";
 constexpr std::string_view AimPatternColorEnd = "</color>";
 constexpr std::string_view AimPatternChance = "</color>{0}";
@@ -163,8 +166,13 @@ void PlayerControl::OnDeath()
     const Ref<PlayerHUD> hud = game->HUD();
     if (hud && hud->Dialog() && hud->Dialog()->IsOpen())
         hud->Dialog()->End();
-    if (game->GetGameDifficult() == Game::GameDifficult::Survive)
+    if (game->GetGameDifficult() == Game::GameDifficult::Survive) {
+        const Ref<CharacterComponent>& player = GetCharacterComponent();
+        const Shared<Character> character = player ? player->GetCharacter() : nullptr;
+        if (character && character->Stats().Level() == SurviveAchievementLevel && game->Services())
+            game->Services()->ApplyAchievement("CLUB_27_1", 1);
         SaveLoad::SaveGameLogic::RemoveSave(SurviveSaveSlot);
+    }
     game->worldTime().AddTimer(game->worldTime().Time() + DeathSplashDelayMs, Action<>(this, [] {
                                    if (const Ref<PlayerHUD> splash = TurnsHUD())
                                        splash->ShowDeathSplash();
