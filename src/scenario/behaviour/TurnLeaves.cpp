@@ -323,6 +323,7 @@ private:
         const Ref<SceneObject> copy = engine::Instantiate(*body, position, rotation);
         const Ref<EntityComponent> entity = copy->GetComponent<EntityComponent>();
         if (!entity) {
+            // A body that cannot carry the record would be a character without rules: it is not left in the level.
             Log::Error("{}: eComp is null", copy->Name());
             engine::DestroyImmediate(copy);
             return Outcome::Fail;
