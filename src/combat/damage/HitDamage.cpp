@@ -106,14 +106,20 @@ int PierceChance(const HitRequest& hit, const CharacterComponent& attacker, cons
         p = 100;
     if (victim.HasStun())
         p += 30;
-    if (weapon.HasPerkEx(WeaponPerkEx::Pierce50))
-        p += Random::Range(0, 100) < 50 ? 100 : 0;
-    else if (weapon.HasPerkEx(WeaponPerkEx::Pierce15))
-        p += 15;
-    else if (weapon.HasPerk(WeaponPerk::Pierce10))
-        p += 10;
-    else if (weapon.HasPerk(WeaponPerk::Pierce20))
-        p += 20;
+    const bool pierce50 = weapon.HasPerkEx(WeaponPerkEx::Pierce50);
+    const bool pierce15 = weapon.HasPerkEx(WeaponPerkEx::Pierce15);
+    const bool pierce10 = weapon.HasPerk(WeaponPerk::Pierce10);
+    if (pierce50 || pierce15 || pierce10 || weapon.HasPerk(WeaponPerk::Pierce20)) {
+        // A piercing weapon whose lucky half misses still pierces as the plainer flags say, at worst by 20.
+        if (pierce50 && Random::Range(0, 100) < 50)
+            p += 100;
+        else if (pierce15)
+            p += 15;
+        else if (pierce10)
+            p += 10;
+        else
+            p += 20;
+    }
     if (hit.shotMode == ShotMode::Aimed)
         p += 5;
     return p;
@@ -406,10 +412,11 @@ void ApplyPerks(HitState& state, const HitRequest& hit, CharacterComponent& atta
         u *= 2;
     const Shared<CreatureProto> body = victimRecord.creatureProto();
     if (body && body->HasAbility(CreatureProto::CreatureAbility::FromAnotherDimension)) {
+        // Flat points, not a share: against what comes from another dimension even a weak blow tells.
         if (weapon.HasPerkEx(WeaponPerkEx::Ghostbuster30))
-            u = AddPercent(u, 30);
+            u += 30;
         if (weapon.HasPerkEx(WeaponPerkEx::Ghostbuster70))
-            u = AddPercent(u, 70);
+            u += 70;
     }
     state.damage = std::max(0, u);
 }
