@@ -1,6 +1,9 @@
 #include "scene/character/CharacterComponent.h"
 
 #include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
+#include "combat/effects/Blood.h"
+#include "combat/overlays/PlayerSelection.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -196,6 +199,10 @@ void CharacterComponent::Dead(CharacterComponent* attacker, KillMode mode)
         game->StopState(GetSceneObject());
     character->BehaviorID.reset();
     UnCell();
+    if (const Ref<PlayerControl> player = game ? game->Player() : nullptr) {
+        if (const Shared<PlayerSelection>& selection = player->Selection())
+            selection->StopHighlight(*this);
+    }
     const int hitPoints = character->Stats().HitPoints();
     if (character->DamageFromPlayer() > 0 && attacker != this && !teamMate && !IsPlayer() && game) {
         const float share = engine::Clamp01(static_cast<float>(character->DamageFromPlayer()) /
@@ -322,6 +329,9 @@ void CharacterComponent::OnBlood(const Shared<engine::Template>& blob)
     if (!pool)
         return;
     _bloods.push_back(pool);
+    // A pool under a corpse that fell in play spreads into view; one under a corpse loaded with its level is there.
+    if (!_deadForce)
+        pool->AddComponent<BloodBloobFadeOut>();
     const Shared<Character> character = GetCharacter();
     const Shared<CreatureProto> body = character ? character->creatureProto() : nullptr;
     const float scale = body ? body->BloodBlobScale : 1.0f;
