@@ -525,13 +525,15 @@ int CharacterComponent::SprayBlood(int damage, Aim aim, bool crit, const Vector3
 {
     const Shared<Character> character = GetCharacter();
     const Shared<CreatureProto> body = character ? character->creatureProto() : nullptr;
+    const bool headHit = aim == Aim::Eyes || aim == Aim::Head;
     const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     if (!skeleton) {
         Log::WarningOnce("{}: a hit finds no bones to bleed from", Whereabouts());
-        return damage;
+        // The pumpkin takes the blow whether or not the body has bones to show it.
+        return headHit && CheckPumpkinHead() ? 0 : damage;
     }
     Ref<Transform> bone = skeleton->BloodLink;
-    if (aim == Aim::Eyes || aim == Aim::Head) {
+    if (headHit) {
         if (skeleton->HeadLink)
             bone = skeleton->HeadLink;
         if (CheckPumpkinHead())
