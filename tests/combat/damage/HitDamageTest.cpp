@@ -5,6 +5,7 @@
 #include "rules/character/Character.h"
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/items/Item.h"
+#include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterTest.h"
 
 namespace Zelk::test {
@@ -104,6 +105,31 @@ TEST_F(HitDamageTest, AHitTakesFromTheVictimWhatItReportsAndOneSeedGivesOneHit)
     const HitOutcome again = ApplyHitDamage(PistolShot(attacker, victim));
     EXPECT_EQ(again.damage, first.damage);
     EXPECT_EQ(again.critical, first.critical);
+}
+
+TEST_F(HitDamageTest, AGhostHuntingWeaponAddsFlatDamageOnlyToWhatComesFromAnotherDimension)
+{
+    const Ref<CharacterComponent> attacker = MakePerson(Character::CharacterCaps::None);
+    const Ref<CharacterComponent> victim = MakePerson(Character::CharacterCaps::None);
+    RunFrames(1);
+    Character& record = *victim->GetCharacter();
+    const int full = record.HP();
+    const HitRequest plain = PistolShot(attacker, victim);
+    HitRequest hunting = plain;
+    hunting.weapon = MakeShared<WeaponProto>(*plain.weapon);
+    hunting.weapon->PerksEx = WeaponPerkEx::Ghostbuster30 | WeaponPerkEx::Ghostbuster70;
+    auto damage = [&](const HitRequest& hit) {
+        record.SetHP(full);
+        record.SetInDead(false);
+        engine::Random::Seed(3);
+        return ApplyHitDamage(hit).damage;
+    };
+
+    EXPECT_EQ(damage(hunting), damage(plain)) << "a creature of this world takes no more";
+    const auto ghost = MakeShared<CreatureProto>(*LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
+    ghost->Abilities = CreatureProto::CreatureAbility::FromAnotherDimension;
+    record.SetCreatureProto(ghost);
+    EXPECT_EQ(damage(hunting), damage(plain) + 100);
 }
 
 TEST_F(HitDamageTest, AHitWithoutAWeaponOrAVictimIsReportedAndHurtsNobody)

@@ -1,7 +1,9 @@
 #include "combat/battle/Battle.h"
+#include "combat/effects/Blood.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prototypes/Prototypes.h"
@@ -152,6 +154,19 @@ TEST_F(CharacterDeathTest, ABodyWithoutTheBoneOfALostPartIsReportedAndKeepsTheRe
     person->SpawnGoreLimb(false, CharacterComponent::BodyPart::LeftLeg);
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("no bone")));
     EXPECT_EQ(GoreMask(*person), 0);
+}
+
+TEST_F(CharacterDeathTest, ABloodPoolFadesInUnderAFreshCorpseAndIsThereAtOnceUnderALoadedOne)
+{
+    for (const bool loaded : {false, true}) {
+        const Ref<CharacterComponent> person = MakePerson(Caps::None);
+        RunFrames(1);
+        person->OnDead(loaded);
+        person->OnBlood(MakeShared<engine::Template>("Pool"));
+        const Ref<SceneObject> pool = person->GetSceneObject().Find("Pool");
+        ASSERT_TRUE(pool) << loaded;
+        EXPECT_EQ(static_cast<bool>(pool->GetComponent<BloodBloobFadeOut>()), !loaded) << loaded;
+    }
 }
 
 } // namespace
