@@ -1,5 +1,7 @@
 #include "combat/battle/Battle.h"
+#include "combat/control/PlayerControl.h"
 #include "combat/effects/Blood.h"
+#include "combat/overlays/PlayerSelection.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -154,6 +156,20 @@ TEST_F(CharacterDeathTest, ABodyWithoutTheBoneOfALostPartIsReportedAndKeepsTheRe
     person->SpawnGoreLimb(false, CharacterComponent::BodyPart::LeftLeg);
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("no bone")));
     EXPECT_EQ(GoreMask(*person), 0);
+}
+
+TEST_F(CharacterDeathTest, TheDeadLoseThePlayersHighlight)
+{
+    const Ref<CharacterComponent> player = MakePerson(Caps::Player);
+    const Ref<CharacterComponent> foe = MakePerson(Caps::None, {5, 0, 1});
+    RunFrames(1);
+    const Ref<PlayerControl> control = Game::World()->Player();
+    ASSERT_TRUE(control && control->Selection());
+    PlayerSelection& selection = *control->Selection();
+    selection.ShowTargetHighlight(*foe);
+    ASSERT_TRUE(selection.HasHighlight(*foe));
+    foe->Kill(CharacterComponent::regularKillMode);
+    EXPECT_FALSE(selection.HasHighlight(*foe));
 }
 
 TEST_F(CharacterDeathTest, ABloodPoolFadesInUnderAFreshCorpseAndIsThereAtOnceUnderALoadedOne)
