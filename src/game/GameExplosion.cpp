@@ -82,7 +82,7 @@ bool Game::ExplosionNode(const Vector3& from, const Node& cell, CharacterCompone
     if (!victimRecord || !attackerRecord)
         return false;
 
-    victim->HotPursuit(attacker);
+    victim->HotPursuit(&attacker);
     if (victimRecord->HasPerk(Perk::SP_DOG_MPC)) {
         damageMin /= 2;
         damageMax /= 2;

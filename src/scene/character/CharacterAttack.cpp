@@ -345,7 +345,7 @@ void CharacterComponent::OnAimed(CharacterComponent& attacker)
 
 void CharacterComponent::OnAttackTarget(CharacterComponent& cc)
 {
-    HotPursuit(cc);
+    HotPursuit(&cc);
     if (!cc.IsPlayer())
         return;
     if (const Shared<Character> character = GetCharacter())

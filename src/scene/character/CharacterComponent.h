@@ -524,8 +524,9 @@ public:
     void ResetStun(bool outBattle);
     bool HasPanic() const;
     bool HasHallucinating() const;
-    /// Someone attacked this character: it pursues, and draws in those of its faction around it.
-    void HotPursuit(CharacterComponent& attacker);
+    /// Someone attacked this character: it pursues, and draws in those of its faction around it. The attacker may be
+    /// null, as for a summoned character that joins its faction's battle.
+    void HotPursuit(CharacterComponent* attacker);
     /// For the player and each team mate when a battle ends.
     void OnBattleEnd();
     /// Its share of the experience of a battle that ended.
@@ -881,6 +882,8 @@ private:
     engine::Routine SpawnBloodSplash(Ref<Transform> parent);
 
     friend class CharacterRagdoll;
+    // AI control: it walks, trims and clears the path it plans.
+    friend class AIControl;
 };
 
 } // namespace Zelk

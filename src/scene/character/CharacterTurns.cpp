@@ -199,7 +199,7 @@ bool CharacterComponent::HasHallucinating() const
     return condition && condition->Level() != ConditionLevel::Normal;
 }
 
-void CharacterComponent::HotPursuit(CharacterComponent& attacker)
+void CharacterComponent::HotPursuit(CharacterComponent* attacker)
 {
     if (IsPlayerOrTeammate())
         return;
@@ -208,7 +208,8 @@ void CharacterComponent::HotPursuit(CharacterComponent& attacker)
         return;
     character->SetHotPursuit(HotPursuitTurns);
     if (character->GetFraction().empty()) {
-        character->battleTargets.Add(attacker.GetSceneObject().Name());
+        if (attacker)
+            character->battleTargets.Add(attacker->GetSceneObject().Name());
         return;
     }
     const Shared<CharacterProto>& proto = character->CharProto();

@@ -169,6 +169,7 @@ TEST_F(BattleQueueTest, AFrameEndsTheTurnOnceThePointsAreSpent)
     const Ref<CharacterComponent> enemy = Fighter("Enemy", 8);
     RunFrames(1);
     MakePlayer(player);
+    Hold(enemy);
     Queue().ToBattle(*player, false);
     Queue().Register(*enemy);
     RunFrames(5);

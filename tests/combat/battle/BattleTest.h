@@ -2,19 +2,29 @@
 
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
+#include "engine/core/Type.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "scene/character/CharacterTest.h"
+#include "scene/control/CharacterControl.h"
 
 #include <string>
 
 namespace Zelk::test {
 
+/// A controller that lets every turn pass without acting: the queue runs on its own.
+class HeldControl final : public CharacterControl {
+public:
+    static void Describe(engine::Type<HeldControl>&) {}
+};
+
 /// Named fighters of chosen Sequence, and the queue written as text.
 class BattleTest : public CharacterTest {
 protected:
     using Caps = Character::CharacterCaps;
+
+    BattleTest() { engine::Types::Register<HeldControl>(); }
 
     static Battle& Queue() { return Game::World()->battle(); }
 
@@ -28,6 +38,16 @@ protected:
         form.Perception = sequence - form.Agility;
         fighter->GetCharacter()->ProtoStats().LoadStoredValues(form);
         return fighter;
+    }
+
+    /// The fighter neither seeks enemies nor acts in its turns, so that only the queue decides who moves.
+    static void Hold(const Ref<CharacterComponent>& fighter)
+    {
+        if (const Ref<CharacterControl> own = fighter->GetController())
+            own->SetEnabled(false);
+        const Ref<HeldControl> held = fighter->GetSceneObject().AddComponent<HeldControl>();
+        held->SetCharacterComponent(fighter);
+        fighter->SetController(held);
     }
 
     /// After the fighters have started: the game's player is this one.

@@ -132,6 +132,7 @@ TEST_F(CharacterTurnsTest, TheTurnWaitsForAnAnimationEvenWithoutPoints)
     MakePlayer(player);
     const Ref<TurnsRecorder> recorder = Record(player);
     recorder->animate = true;
+    Hold(enemy);
     Queue().ToBattle(*player, false);
     Queue().Register(*enemy);
     EXPECT_EQ(recorder->begun, 1);
@@ -224,13 +225,18 @@ TEST_F(CharacterTurnsTest, AnAttackedCharacterPursuesAndAFactionlessOneRemembers
     const Ref<CharacterComponent> mate = Fighter("Mate", 10, Caps::TeamMate);
     RunFrames(1);
 
-    loner->HotPursuit(*attacker);
+    loner->HotPursuit(&*attacker);
     EXPECT_EQ(loner->GetCharacter()->HotPursuit(), 4);
     EXPECT_TRUE(loner->GetCharacter()->battleTargets.Contains("Attacker"));
     EXPECT_FALSE(Queue().InBattle()) << "nobody of a faction is drawn in";
 
-    mate->HotPursuit(*attacker);
+    mate->HotPursuit(&*attacker);
     EXPECT_EQ(mate->GetCharacter()->HotPursuit(), 0) << "the party is never in pursuit";
+
+    const Ref<CharacterComponent> summoned = Fighter("Summoned", 10);
+    summoned->HotPursuit(nullptr);
+    EXPECT_EQ(summoned->GetCharacter()->HotPursuit(), 4);
+    EXPECT_EQ(summoned->GetCharacter()->battleTargets.Count(), 0) << "without an attacker nobody is remembered";
 }
 
 TEST_F(CharacterTurnsTest, AnAttackedCharacterDrawsItsFactionAroundItIntoTheBattle)
@@ -242,9 +248,12 @@ TEST_F(CharacterTurnsTest, AnAttackedCharacterDrawsItsFactionAroundItIntoTheBatt
     guard->GetCharacter()->SetFraction("Wardens");
     comrade->GetCharacter()->SetFraction("Wardens");
     outsider->GetCharacter()->SetFraction("Drifters");
+    // Nobody looks for a fight by itself: only the attack draws them in.
+    for (const Ref<CharacterComponent>& watcher : {guard, comrade, outsider})
+        watcher->SetAIBehavior(CharacterProto::AIBehavior::Passive, false);
     RunFrames(2);
 
-    guard->HotPursuit(*attacker);
+    guard->HotPursuit(&*attacker);
     EXPECT_TRUE(Queue().InBattle());
     EXPECT_TRUE(comrade->InBattle());
     EXPECT_EQ(comrade->GetCharacter()->HotPursuit(), 4);
