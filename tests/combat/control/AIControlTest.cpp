@@ -1,5 +1,6 @@
 #include "combat/control/AIControl.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/entities/Entity.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
@@ -97,6 +98,45 @@ TEST_F(AIControlTest, ATurnWithNothingToFightEndsAndKeepsItsPoints)
         EXPECT_EQ(character->AP(), 0) << behavior;
         EXPECT_EQ(character->SaveAP(), 8) << behavior;
         EXPECT_EQ(person->AiCapturePointID(), -1) << behavior;
+    }
+}
+
+TEST_F(AIControlTest, ARoleWithASoundTreeLeavesItsTurnsToItAndABrokenTreeLeavesThemToTheTactics)
+{
+    struct Case {
+        const char* role;
+        const char* tree;
+        bool builtIn;
+    };
+    for (const auto& [role, tree, builtIn] : {
+             Case{"Driller", R"({"entry": "root", "states": {"root": {"class": "BehaviorStateNode", "child": ["wait"]},
+                      "wait": {"class": "SucceederNode"}}})",
+                  false},
+             // The holder has no behaviour node in its first slot.
+             Case{"Dreamer", R"({"entry": "root", "states": {"root": {"class": "BehaviorStateNode"}}})", true},
+         }) {
+        WriteContent(fmt::format("Entities/Character/Trees/{}.json", role), tree);
+        WriteContent(
+            fmt::format("Entities/Character/{}.asset.json", role),
+            fmt::format(R"({{"class": "CharacterProto", "aiBehaviorTree": "Entities/Character/Trees/{}"}})", role));
+        const Shared<Character> record =
+            Entity::LoadFromString(
+                fmt::format(R"({{"class": "Character", "proto": "BaseMale11", "character": "{}"}})", role))
+                .As<Character>();
+        ASSERT_TRUE(record && record->CharProto());
+        const Ref<CharacterComponent> body =
+            Build(R"({"name": "Tree Raider", "components": {"CharacterComponent": {}}})")
+                ->GetComponent<CharacterComponent>();
+        body->SetEntity(record);
+        const Ref<AIControl> ai = body->GetSceneObject().AddComponent<AIControl>();
+        ai->SetCharacterComponent(body);
+        ai->OnStart();
+        EXPECT_EQ(TakeErrors().empty(), !builtIn) << tree;
+
+        record->SetAP(8);
+        ai->OnTurnUpdate();
+        ai->OnTurnUpdate();
+        EXPECT_EQ(record->AP(), builtIn ? 0 : 8) << "only the built-in logic ends the turn here: " << tree;
     }
 }
 
