@@ -7,7 +7,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
-#include "foundation/NotBuiltYet.h"
 
 namespace Zelk::UI {
 
@@ -51,6 +50,7 @@ void CellMarker::HighlightNode(const Node& node)
     _targetNode = node;
     GetTransform().SetPosition(node.GetPosition() + Vector3{0, Lift, 0});
     GetSceneObject().SetActive(true);
+    _groundTarget = nullptr;
 }
 
 void CellMarker::Clear()
@@ -60,12 +60,16 @@ void CellMarker::Clear()
     _targetNode.reset();
     GetSceneObject().SetActive(false);
     SetApCost("");
+    _groundTarget = nullptr;
 }
 
 Shared<ManualTarget> CellMarker::GetNodeAsTargetable()
 {
-    NotBuiltYet("CellMarker::GetNodeAsTargetable");
-    return nullptr;
+    if (!_targetNode)
+        return nullptr;
+    if (!_groundTarget)
+        _groundTarget = MakeShared<ManualTarget>(_targetNode->GetPosition());
+    return _groundTarget;
 }
 
 } // namespace Zelk::UI

@@ -48,6 +48,8 @@ private:
     std::optional<Node> _targetNode;
     std::vector<Color> _colors;
     Shared<engine::Mesh> _mesh;
+    /// Made on first asking and kept until another cell is marked.
+    Shared<ManualTarget> _groundTarget;
 };
 
 } // namespace Zelk::UI

@@ -1,4 +1,6 @@
 #include "combat/overlays/CellRenderer.h"
+#include "combat/control/ManualTarget.h"
+#include "combat/overlays/CellMarker.h"
 #include "engine/render/Mesh.h"
 #include "scene/character/CharacterTest.h"
 
@@ -76,6 +78,27 @@ TEST_F(CellRendererTest, CellsBeyondTheGridsEdgeDrawNothingAndRaiseNoCorner)
     EXPECT_EQ(triangles.size(), 18u);
     for (const std::uint32_t corner : triangles)
         EXPECT_EQ(mesh.positions[corner].y, 0) << "corner " << corner;
+}
+
+TEST_F(CellRendererTest, TheMarkedCellIsOneGroundTargetUntilAnotherCellIsMarked)
+{
+    Grid({"....", "...."});
+    const Ref<UI::CellMarker> marker = engine::Scene::Create("Marker")->AddComponent<UI::CellMarker>();
+    EXPECT_FALSE(marker->GetNodeAsTargetable());
+    const Node first = *Pathfinder::Instance()->FindNodeByCell(1, 0);
+    marker->HighlightNode(first);
+    const Shared<ManualTarget> target = marker->GetNodeAsTargetable();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->TargetPosition(), first.GetPosition());
+    EXPECT_EQ(marker->GetNodeAsTargetable().Get(), target.Get());
+    // Marking again, even the same cell, makes a new target.
+    marker->HighlightNode(first);
+    EXPECT_NE(marker->GetNodeAsTargetable().Get(), target.Get());
+    const Node second = *Pathfinder::Instance()->FindNodeByCell(3, 1);
+    marker->HighlightNode(second);
+    EXPECT_EQ(marker->GetNodeAsTargetable()->TargetPosition(), second.GetPosition());
+    marker->Clear();
+    EXPECT_FALSE(marker->GetNodeAsTargetable());
 }
 
 } // namespace
