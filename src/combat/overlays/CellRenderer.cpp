@@ -1,11 +1,9 @@
 #include "combat/overlays/CellRenderer.h"
 
-#include "combat/battle/Battle.h"
 #include "engine/core/Type.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "game/Game.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 
@@ -22,12 +20,6 @@ constexpr Color ZoneCellColor{1, 1, 1, 0.2f};
 constexpr Vector3 ZoneLift{0, 0.025f, 0};
 constexpr Vector3 HiddenCorner{0, CellRenderer::HiddenHeight, 0};
 
-bool UsesMapCost()
-{
-    const Ref<Game>& game = Game::World();
-    return !game || !game->battle().mInBattle;
-}
-
 /// Whether the character can reach the cell with the action points it has, by the cached or a new search.
 bool IsReachable(Pathfinder& grid, const CharacterComponent& character, PathCell from, int x, int y, int ap,
                  std::unordered_map<int, int>& costs)
@@ -37,7 +29,7 @@ bool IsReachable(Pathfinder& grid, const CharacterComponent& character, PathCell
         return false;
     auto found = costs.find(id);
     if (found == costs.end()) {
-        grid.FindPathCost(character.GetPathId(), from.X, from.Y, x, y, ZoneSearchRange, &costs, UsesMapCost());
+        grid.FindPathCost(character.GetPathId(), from.X, from.Y, x, y, ZoneSearchRange, &costs, !character.InBattle());
         found = costs.find(id);
     }
     return found != costs.end() && ap >= found->second;

@@ -3,6 +3,7 @@
 #include "combat/overlays/CellMarker.h"
 #include "engine/render/Mesh.h"
 #include "scene/character/CharacterTest.h"
+#include "scene/path/PathData.h"
 
 namespace Zelk::test {
 
@@ -78,6 +79,26 @@ TEST_F(CellRendererTest, CellsBeyondTheGridsEdgeDrawNothingAndRaiseNoCorner)
     EXPECT_EQ(triangles.size(), 18u);
     for (const std::uint32_t corner : triangles)
         EXPECT_EQ(mesh.positions[corner].y, 0) << "corner " << corner;
+}
+
+TEST_F(CellRendererTest, CellCostsCountOnlyForACharacterOutOfBattle)
+{
+    // A costly middle row: out of battle the way round it takes 6 points to reach (4, 1), in battle the 4 straight.
+    Pathfinder& grid = Grid({".....", ".....", "....."});
+    std::vector<std::uint8_t> costs(15, 1);
+    for (int x = 1; x <= 3; ++x)
+        costs[static_cast<std::size_t>(1 + x * 3)] = 9;
+    const Shared<PathData> data = MakeShared<PathData>();
+    data->SetCostData(costs);
+    grid.SetPathData(data);
+    const Ref<CharacterComponent> person = StandAt(0, 1);
+    const Ref<CellRenderer> cells = MakeRenderer();
+    for (const bool inBattle : {true, false}) {
+        person->GetCharacter()->SetInBattle(inBattle);
+        cells->MarkAsDirty();
+        cells->ShowMovesCells(*person, 4);
+        EXPECT_EQ(cells->IsOpen(4, 1), inBattle) << "in battle " << inBattle;
+    }
 }
 
 TEST_F(CellRendererTest, TheMarkedCellIsOneGroundTargetUntilAnotherCellIsMarked)
