@@ -416,7 +416,7 @@ void PlayerSelection::ShowBlink(EntityComponent& entity, float intensity)
 void PlayerSelection::FindHighlightedLoots(const Vector3& center, float radius)
 {
     const Ref<PlayerHUD> hud = HUDOfGame();
-    if (hud && (hud->HasModal() || hud->HasWaitState()))
+    if (hud && (hud->HasUIModal() || hud->HasWaitState()))
         return;
     std::span<const Ref<engine::Collider>> colliders;
     const int count = Game::PhysicsOverlapSphereNonAlloc(center, radius, colliders, LootLayerMask);
