@@ -99,12 +99,6 @@ bool IsOpenedEmptyChest(const EntityComponent& entity)
     return chest && chest->touched && chest->Inventory().Count() == 0;
 }
 
-bool IsPanicking(const CharacterComponent& character)
-{
-    const Shared<Character> record = character.GetCharacter();
-    return record && record->PanicLeft() > 0;
-}
-
 } // namespace
 
 PlayerSelection::PlayerSelection(Ref<class CharacterComponent> owner) : characterComponent(std::move(owner)) {}
@@ -226,7 +220,7 @@ void PlayerSelection::Highlight(EntityComponent& ec, SelectionType st)
 
 PlayerSelection::SelectionType PlayerSelection::GetCharacterSelectionType(const class CharacterComponent& c) const
 {
-    if (IsPanicking(c) || c.HasStun())
+    if (c.HasPanic() || c.HasStun())
         return SelectionType::Panic;
     if (characterComponent && c.IsEnemy(*characterComponent))
         return SelectionType::Target;

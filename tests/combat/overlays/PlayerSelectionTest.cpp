@@ -1,11 +1,13 @@
 #include "combat/overlays/PlayerSelection.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Type.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/Game.h"
 #include "game/services/GameSettings.h"
 #include "rules/character/Character.h"
 #include "scene/character/CharacterTest.h"
+#include "scene/control/CharacterControl.h"
 
 namespace Zelk::test {
 
@@ -13,8 +15,17 @@ namespace {
 
 using Type = PlayerSelection::SelectionType;
 
+/// A controller that has lost its nerve, whatever its counters say.
+class FrightenedControl final : public CharacterControl {
+public:
+    static void Describe(engine::Type<FrightenedControl>&) {}
+    bool HasPanic() const override { return true; }
+};
+
 class PlayerSelectionTest : public CharacterTest {
 protected:
+    PlayerSelectionTest() { engine::Types::Register<FrightenedControl>(); }
+
     void TearDown() override
     {
         GameSettings::SelectionColorInvert = false;
@@ -72,6 +83,21 @@ TEST_F(PlayerSelectionTest, AnEntitySelectedAndHighlightedKeepsItsOutlineUntilBo
     EXPECT_TRUE(selection.GetHighlights().empty()) << "no loot mode runs";
     selection.StopHighlight(*other);
     EXPECT_FALSE(selection.HasHighlight(*other));
+}
+
+TEST_F(PlayerSelectionTest, ACharacterWhoPanicsOrIsStunnedIsMarkedInThePanicColour)
+{
+    const Ref<CharacterComponent> player = MakePerson(Character::CharacterCaps::Player);
+    const Ref<CharacterComponent> calm = MakePerson(Character::CharacterCaps::None, {5, 0, 5});
+    const Ref<CharacterComponent> stunned = MakePerson(Character::CharacterCaps::None, {9, 0, 5});
+    const Ref<CharacterComponent> frightened = MakePerson(Character::CharacterCaps::None, {5, 0, 9});
+    RunFrames(1);
+    stunned->GetCharacter()->SetStunLeft(2);
+    frightened->SetController(frightened->GetSceneObject().AddComponent<FrightenedControl>());
+    const PlayerSelection selection(player);
+    EXPECT_EQ(selection.GetCharacterSelectionType(*calm), Type::Select);
+    EXPECT_EQ(selection.GetCharacterSelectionType(*stunned), Type::Panic);
+    EXPECT_EQ(selection.GetCharacterSelectionType(*frightened), Type::Panic);
 }
 
 TEST_F(PlayerSelectionTest, LootIsWhatLiesAroundExceptTheLivingAndDoors)
