@@ -56,9 +56,10 @@ void ScreenSpaceEffect::Update()
         PlaceBeforeMainCamera();
 }
 
-void ScreenSpaceEffect::OnWillRender(engine::Camera& camera)
+// Whichever camera draws it, the quad stands before the main one.
+void ScreenSpaceEffect::OnWillRender(engine::Camera&)
 {
-    PlaceQuad(camera);
+    PlaceBeforeMainCamera();
 }
 
 void ScreenSpaceEffect::PlaceBeforeMainCamera()
