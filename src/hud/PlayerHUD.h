@@ -40,17 +40,17 @@ class CanvasesSwitcher;
 class PlayerHUD : public engine::Component {
 public:
     /// Floating texts: experience, harm, healing.
-    static constexpr engine::Color DefaultWhoopColor{1.0f, 0.86f, 0.42f, 1.0f};
-    static constexpr engine::Color RedWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
-    static constexpr engine::Color HealWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
+    static constexpr engine::Color DefaultWhoopColor{1.0f, 0.964f, 0.658f, 1.0f};
+    static constexpr engine::Color RedWhoopColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr engine::Color HealWhoopColor{0.0f, 1.0f, 0.0f, 1.0f};
     /// A remark about a friend's shot.
-    static constexpr engine::Color FrendlyFireWhoopColor{1.0f, 0.6f, 0.2f, 1.0f};
+    static constexpr engine::Color FrendlyFireWhoopColor{1.0f, 0.6f, 0.0f, 1.0f};
     /// Locks that gave way and locks that held.
-    static constexpr engine::Color SuccessWhoopColor{0.45f, 0.82f, 0.4f, 1.0f};
-    static constexpr engine::Color FailWhoopColor{0.91f, 0.3f, 0.24f, 1.0f};
+    static constexpr engine::Color SuccessWhoopColor{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr engine::Color FailWhoopColor{1.0f, 0.0f, 0.0f, 1.0f};
     /// The bars over targets.
     static constexpr engine::Color DefaultTargetInfoEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr engine::Color DefaultTargetInfoTeammateColor{0.3f, 0.75f, 1.0f, 1.0f};
+    static constexpr engine::Color DefaultTargetInfoTeammateColor{0.0f, 1.0f, 0.0f, 1.0f};
 
     /// The loading screen of a level switch.
     struct LoadingWaitState {
