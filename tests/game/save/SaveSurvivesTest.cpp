@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
@@ -92,8 +94,13 @@ protected:
 TEST_F(SaveSurvives, AProcessKilledWhileSavingLeavesTheOldSlotOrTheNew)
 {
     constexpr int kills = 200;
+    // The kills are spread over a few saves' time, however long a save takes on this machine.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*game, SurvivalSlot, false));
+    const auto saveMicroseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
     std::mt19937 random(20261228);
-    std::uniform_int_distribution<int> delay(0, 12000);
+    std::uniform_int_distribution<int> delay(0, std::max(12000, static_cast<int>(4 * saveMicroseconds)));
     int saved = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         const pid_t child = fork();
