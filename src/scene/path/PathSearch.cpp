@@ -27,6 +27,9 @@ int TruncateEstimate(float value)
     return value < LargestEstimate ? static_cast<int>(value) : static_cast<int>(LargestEstimate);
 }
 
+/// Every whole number below this is exact in a float.
+constexpr float ExactFloatLimit = 16777216.0f;
+
 /// A cell's listing word holds the search in its upper bits and how the cell is listed in the lowest two.
 constexpr int ListingBits = 2;
 constexpr std::uint32_t ListingMask = (1u << ListingBits) - 1;
@@ -45,13 +48,13 @@ void WalkNode::Reset(int id, WalkNode* from)
     F = 0;
     H = 0;
     G = 0;
-    sortedIndex = -1;
 }
 
 void Pathfinder::AllocateSearchArrays()
 {
     _records.assign(Map.size(), WalkNode());
     _listing.assign(Map.size(), 0);
+    _heapPlace.assign(Map.size(), -1);
     _search = 0;
     _marks.assign(Map.size(), 0);
     _marking = 0;
@@ -107,21 +110,46 @@ void Pathfinder::BeginSearch(const Node& root)
 Pathfinder::Outcome Pathfinder::RunSearch(const Search& search)
 {
     _estimateScale = EstimateScale();
+    const Expansion step = BeginExpansion(search);
     int budget = search.budget;
     while (!sortedOpenList.empty()) {
         const int id = BHGetLowest();
         currentNode = &_records.data()[id];
-        SetListed(id, Listed::Closed);
+        _listing.data()[id] = step.closedWord;
         if (IsGoal(search, *currentNode))
             return Outcome::Reached;
         if (search.bounded && --budget < 1)
             return Outcome::OverBudget;
         if (search.diagonal)
-            NeighbourCheck(search);
+            NeighbourCheck(step);
         else
-            NonDiagonalNeighborCheck(search);
+            NonDiagonalNeighborCheck(step);
     }
     return Outcome::Exhausted;
+}
+
+Pathfinder::Expansion Pathfinder::BeginExpansion(const Search& search) const
+{
+    Expansion step;
+    step.cells = Map.data();
+    step.costs = search.useMapCost && _pathData ? _pathData->CostData().data() : nullptr;
+    step.openWord = (_search << ListingBits) | static_cast<std::uint32_t>(Listed::Open);
+    step.closedWord = (_search << ListingBits) | static_cast<std::uint32_t>(Listed::Closed);
+    step.pathId = mPathId;
+    step.bypass = mByPass;
+    step.estimate = search.estimate == Estimate::ToTarget;
+    step.climbLimit = ClimbLimit;
+    step.falldown = MaxFalldownHeight;
+    step.scale = _estimateScale;
+    // A whole scale times any distance on the grid is exact in a float, so whole steps give the same estimate.
+    const float widest = static_cast<float>(std::max(_width, _height));
+    if (step.scale == static_cast<float>(static_cast<int>(step.scale)) && step.scale * widest < ExactFloatLimit)
+        step.wholeScale = static_cast<int>(step.scale);
+    if (step.estimate && endNode) {
+        step.endX = endNode->x;
+        step.endY = endNode->y;
+    }
+    return step;
 }
 
 bool Pathfinder::IsGoal(const Search& search, const WalkNode& record) const
@@ -137,9 +165,9 @@ bool Pathfinder::IsGoal(const Search& search, const WalkNode& record) const
     return false;
 }
 
-void Pathfinder::NeighbourCheck(const Search& search)
+void Pathfinder::NeighbourCheck(const Expansion& step)
 {
-    const Node& current = Map.data()[currentNode->ID];
+    const Node& current = step.cells[currentNode->ID];
     const int cx = current.x;
     const int cy = current.y;
     const bool inside = cx > 0 && cx < _width - 1 && cy > 0 && cy < _height - 1;
@@ -149,71 +177,77 @@ void Pathfinder::NeighbourCheck(const Search& search)
                 continue;
             const bool diagonal = row != 0 && column != 0;
             if (inside)
-                OpenCell(search, current, current.ID + row + column * _height, diagonal);
+                OpenCell(step, current, current.ID + row + column * _height, diagonal);
             else
-                OpenNeighbour(search, current, cx + column, cy + row, diagonal);
+                OpenNeighbour(step, current, cx + column, cy + row, diagonal);
         }
     }
 }
 
-void Pathfinder::NonDiagonalNeighborCheck(const Search& search)
+void Pathfinder::NonDiagonalNeighborCheck(const Expansion& step)
 {
-    const Node& current = Map.data()[currentNode->ID];
+    const Node& current = step.cells[currentNode->ID];
     const int cx = current.x;
     const int cy = current.y;
-    OpenNeighbour(search, current, cx, cy - 1, false);
-    OpenNeighbour(search, current, cx - 1, cy, false);
-    OpenNeighbour(search, current, cx + 1, cy, false);
-    OpenNeighbour(search, current, cx, cy + 1, false);
+    OpenNeighbour(step, current, cx, cy - 1, false);
+    OpenNeighbour(step, current, cx - 1, cy, false);
+    OpenNeighbour(step, current, cx + 1, cy, false);
+    OpenNeighbour(step, current, cx, cy + 1, false);
 }
 
-void Pathfinder::OpenNeighbour(const Search& search, const Node& current, int x, int y, bool diagonal)
+void Pathfinder::OpenNeighbour(const Expansion& step, const Node& current, int x, int y, bool diagonal)
 {
     const int id = FindNodeIDByCell(x, y);
     if (id >= 0)
-        OpenCell(search, current, id, diagonal);
+        OpenCell(step, current, id, diagonal);
 }
 
-void Pathfinder::OpenCell(const Search& search, const Node& current, int id, bool diagonal)
+// Inlined into the neighbour loops: the call alone cost a tenth of a search.
+[[gnu::always_inline]] inline void Pathfinder::OpenCell(const Expansion& step, const Node& current, int id,
+                                                        bool diagonal)
 {
     // A taken-out cell is never opened again. Asking that first spares most looks into the larger array of cells.
-    const Listed listed = ListedOf(id);
-    if (listed == Listed::Closed)
+    const std::uint32_t listing = _listing.data()[id];
+    if (listing == step.closedWord)
         return;
-    const Node& next = Map.data()[id];
-    if (!next.CanWalkable(mPathId, mByPass))
+    const Node& next = step.cells[id];
+    if (!next.walkable || (step.bypass && next.busyId != 0 && next.busyId != step.pathId))
         return;
-    if (!CheckClimbFalldownLimits(current, next))
+    // The climb and fall limits, as CheckClimbFalldownLimits has them.
+    const float rise = next.yCoord - current.yCoord;
+    if (!((rise >= 0 && rise < step.climbLimit) || (rise <= 0 && -rise < step.falldown)))
         return;
 
-    const int g = currentNode->G + StepCost(currentNode->ID, diagonal, search.useMapCost);
+    WalkNode* const from = currentNode;
+    const int base = diagonal ? DiagonalStepCost : StraightStepCost;
+    const int g = from->G + (step.costs ? base * step.costs[from->ID] : base);
     WalkNode& record = _records.data()[id];
-    if (listed == Listed::Open) {
-        WalkNode& open = record;
-        if (g < open.G) {
-            open.parent = currentNode;
-            open.diagonal = diagonal;
-            open.G = g;
-            open.F = g + open.H;
-            BHSortNode(open);
+    if (listing == step.openWord) {
+        if (g < record.G) {
+            record.parent = from;
+            record.diagonal = diagonal;
+            record.G = g;
+            record.F = g + record.H;
+            BHSortNode(id, record.F);
         }
         return;
     }
-    record.Reset(id, currentNode);
-    record.H = search.estimate == Estimate::ToTarget ? EstimateBetween(_estimateScale, next, *endNode) : 0;
+    record.ID = id;
+    record.parent = from;
+    const int columns = std::abs(next.x - step.endX);
+    const int rows = std::abs(next.y - step.endY);
+    if (!step.estimate)
+        record.H = 0;
+    else if (step.wholeScale > 0)
+        record.H = step.wholeScale * (columns + rows);
+    else
+        record.H = TruncateEstimate(step.scale * static_cast<float>(columns)) +
+                   TruncateEstimate(step.scale * static_cast<float>(rows));
     record.G = g;
     record.F = g + record.H;
     record.diagonal = diagonal;
-    SetListed(id, Listed::Open);
+    _listing.data()[id] = step.openWord;
     BHInsertNode({id, record.F});
-}
-
-int Pathfinder::StepCost(int fromIndex, bool diagonal, bool useMapCost) const
-{
-    const int base = diagonal ? DiagonalStepCost : StraightStepCost;
-    if (!useMapCost || !_pathData)
-        return base;
-    return base * _pathData->CostData().data()[fromIndex];
 }
 
 float Pathfinder::EstimateScale() const
@@ -236,7 +270,7 @@ int Pathfinder::EstimateBetween(float scale, const Node& from, const Node& to)
 void Pathfinder::MoveUp(int position)
 {
     NodeSearch* const heap = sortedOpenList.data();
-    WalkNode* const records = _records.data();
+    int* const places = _heapPlace.data();
     const NodeSearch entry = heap[position];
     while (position > 0) {
         const int parent = (position - 1) / 2;
@@ -244,11 +278,11 @@ void Pathfinder::MoveUp(int position)
         if (!(entry.f < above.f))
             break;
         heap[position] = above;
-        records[above.id].sortedIndex = position;
+        places[above.id] = position;
         position = parent;
     }
     heap[position] = entry;
-    records[entry.id].sortedIndex = position;
+    places[entry.id] = position;
 }
 
 void Pathfinder::BHInsertNode(NodeSearch entry)
@@ -262,7 +296,8 @@ int Pathfinder::BHGetLowest()
     if (sortedOpenList.empty())
         return -1;
     const int lowest = sortedOpenList.front().id;
-    _records.data()[lowest].sortedIndex = -1;
+    int* const places = _heapPlace.data();
+    places[lowest] = -1;
     const NodeSearch moving = sortedOpenList.back();
     sortedOpenList.pop_back();
     const int count = static_cast<int>(sortedOpenList.size());
@@ -270,7 +305,6 @@ int Pathfinder::BHGetLowest()
         return lowest;
 
     NodeSearch* const heap = sortedOpenList.data();
-    WalkNode* const records = _records.data();
     int position = 0;
     for (;;) {
         const int left = 2 * position + 1;
@@ -282,18 +316,19 @@ int Pathfinder::BHGetLowest()
         if (!(below.f < moving.f))
             break;
         heap[position] = below;
-        records[below.id].sortedIndex = position;
+        places[below.id] = position;
         position = child;
     }
     heap[position] = moving;
-    records[moving.id].sortedIndex = position;
+    places[moving.id] = position;
     return lowest;
 }
 
-void Pathfinder::BHSortNode(WalkNode& record)
+void Pathfinder::BHSortNode(int id, int f)
 {
-    sortedOpenList[static_cast<std::size_t>(record.sortedIndex)].f = record.F;
-    MoveUp(record.sortedIndex);
+    const int position = _heapPlace.data()[id];
+    sortedOpenList.data()[position].f = f;
+    MoveUp(position);
 }
 
 void Pathfinder::FindPath(int pathId, const Vector3& startPoint, const Vector3& endPoint, const PathHandler& callback,

@@ -26,14 +26,13 @@ class WalkNode {
 public:
     void Reset(int id, WalkNode* from);
 
-    // The link comes first and the flag last, so that a record takes half a cache line.
+    // The link comes first and the flag last, so that a record takes half a cache line. Its entry's place in the
+    // heap sits apart, in a dense array, so that the heap's sift loops touch four bytes and not a record.
     WalkNode* parent = nullptr;
     int ID = 0;
     int F = 0;
     int H = 0;
     int G = 0;
-    /// Its entry's place in the heap; -1 when it has none.
-    int sortedIndex = -1;
     bool diagonal = false;
 };
 
@@ -154,6 +153,24 @@ private:
 
     enum class Outcome : std::uint8_t { Reached, Exhausted, OverBudget };
 
+    /// What every step of one search reads and nothing in the search changes, held where the steps find it at once.
+    struct Expansion {
+        const Node* cells = nullptr;
+        const std::uint8_t* costs = nullptr;
+        std::uint32_t openWord = 0;
+        std::uint32_t closedWord = 0;
+        int pathId = 0;
+        bool bypass = true;
+        bool estimate = true;
+        float climbLimit = 1;
+        float falldown = 1;
+        float scale = 1;
+        /// The scale when it is a whole number that keeps every estimate exact; 0 otherwise.
+        int wholeScale = 0;
+        int endX = 0;
+        int endY = 0;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
 
@@ -166,13 +183,13 @@ private:
     void BeginSearch(const Node& root);
     Outcome RunSearch(const Search& search);
     bool IsGoal(const Search& search, const WalkNode& record) const;
+    Expansion BeginExpansion(const Search& search) const;
     /// The eight cells around the current record, row by row; a search without estimates gives each an H of 0.
-    void NeighbourCheck(const Search& search);
+    void NeighbourCheck(const Expansion& step);
     /// The four cells that share its row or column.
-    void NonDiagonalNeighborCheck(const Search& search);
-    void OpenNeighbour(const Search& search, const Node& current, int x, int y, bool diagonal);
-    void OpenCell(const Search& search, const Node& current, int id, bool diagonal);
-    int StepCost(int fromIndex, bool diagonal, bool useMapCost) const;
+    void NonDiagonalNeighborCheck(const Expansion& step);
+    void OpenNeighbour(const Expansion& step, const Node& current, int x, int y, bool diagonal);
+    void OpenCell(const Expansion& step, const Node& current, int id, bool diagonal);
     float EstimateScale() const;
     static int EstimateBetween(float scale, const Node& from, const Node& to);
     Listed ListedOf(int id) const;
@@ -189,7 +206,7 @@ private:
     // The binary heap over `sortedOpenList`.
     void BHInsertNode(NodeSearch entry);
     int BHGetLowest();
-    void BHSortNode(WalkNode& record);
+    void BHSortNode(int id, int f);
     void MoveUp(int position);
 
     std::vector<Node> Map;
@@ -213,6 +230,8 @@ private:
     bool _mapReady = false;
     std::vector<WalkNode> _records;
     std::vector<std::uint32_t> _listing;
+    /// Each open record's place in the heap.
+    std::vector<int> _heapPlace;
     std::uint32_t _search = 0;
     std::vector<std::uint32_t> _marks;
     std::uint32_t _marking = 0;
