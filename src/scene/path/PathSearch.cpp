@@ -267,11 +267,11 @@ int Pathfinder::EstimateBetween(float scale, const Node& from, const Node& to)
     return TruncateEstimate(scale * columns) + TruncateEstimate(scale * rows);
 }
 
-void Pathfinder::MoveUp(int position)
+// The entry comes in a register: read back from the heap just after it was written there, it would wait on the store.
+void Pathfinder::MoveUp(int position, NodeSearch entry)
 {
     NodeSearch* const heap = sortedOpenList.data();
     int* const places = _heapPlace.data();
-    const NodeSearch entry = heap[position];
     while (position > 0) {
         const int parent = (position - 1) / 2;
         const NodeSearch above = heap[parent];
@@ -288,7 +288,7 @@ void Pathfinder::MoveUp(int position)
 void Pathfinder::BHInsertNode(NodeSearch entry)
 {
     sortedOpenList.push_back(entry);
-    MoveUp(static_cast<int>(sortedOpenList.size()) - 1);
+    MoveUp(static_cast<int>(sortedOpenList.size()) - 1, entry);
 }
 
 int Pathfinder::BHGetLowest()
@@ -326,9 +326,7 @@ int Pathfinder::BHGetLowest()
 
 void Pathfinder::BHSortNode(int id, int f)
 {
-    const int position = _heapPlace.data()[id];
-    sortedOpenList.data()[position].f = f;
-    MoveUp(position);
+    MoveUp(_heapPlace.data()[id], {id, f});
 }
 
 void Pathfinder::FindPath(int pathId, const Vector3& startPoint, const Vector3& endPoint, const PathHandler& callback,

@@ -207,7 +207,8 @@ private:
     void BHInsertNode(NodeSearch entry);
     int BHGetLowest();
     void BHSortNode(int id, int f);
-    void MoveUp(int position);
+    /// Moves `entry`, meant for `position`, up to its place.
+    void MoveUp(int position, NodeSearch entry);
 
     std::vector<Node> Map;
     /// The answer of the clamped lookups while there are no cells.
