@@ -9,13 +9,13 @@ namespace {
 
 using Outcome = BehaviorStateNode::BehaviourResult;
 
-/// Runs its children in order until one fails.
-class SequenceNode final : public BehaviorStateNode {
+/// Runs its children in order, one a tick while they are in progress, until one answers `stopsAt`.
+class OrderedNode : public BehaviorStateNode {
 public:
     int currentNode = 0;
 
-private:
-    Outcome Tick() override
+protected:
+    Outcome RunInOrder(Outcome stopsAt, Outcome whenAllRan)
     {
         while (true) {
             BehaviorStateNode* const child = BehaviourChild(static_cast<std::size_t>(currentNode));
@@ -24,47 +24,29 @@ private:
             const Outcome result = ProcessNode(*child);
             if (result == Outcome::InProgress)
                 return result;
-            if (result == Outcome::Fail) {
+            if (result == stopsAt) {
                 currentNode = 0;
                 return result;
             }
             if (static_cast<std::size_t>(currentNode) + 1 >= SlotCount())
-                return Outcome::Success;
+                return whenAllRan;
             ++currentNode;
         }
     }
 
+private:
     void OnExited() override { currentNode = 0; }
     void OnCancel() override { currentNode = 0; }
 };
 
+/// Runs its children in order until one fails.
+class SequenceNode final : public OrderedNode {
+    Outcome Tick() override { return RunInOrder(Outcome::Fail, Outcome::Success); }
+};
+
 /// Tries its children in order until one succeeds.
-class SelectorNode final : public BehaviorStateNode {
-public:
-    int currentNode = 0;
-
-private:
-    Outcome Tick() override
-    {
-        while (true) {
-            BehaviorStateNode* const child = BehaviourChild(static_cast<std::size_t>(currentNode));
-            if (!child)
-                return Outcome::Success;
-            const Outcome result = ProcessNode(*child);
-            if (result == Outcome::InProgress)
-                return result;
-            if (result == Outcome::Success) {
-                currentNode = 0;
-                return result;
-            }
-            if (static_cast<std::size_t>(currentNode) + 1 >= SlotCount())
-                return Outcome::Fail;
-            ++currentNode;
-        }
-    }
-
-    void OnExited() override { currentNode = 0; }
-    void OnCancel() override { currentNode = 0; }
+class SelectorNode final : public OrderedNode {
+    Outcome Tick() override { return RunInOrder(Outcome::Success, Outcome::Fail); }
 };
 
 /// Ticks all of its children side by side and answers by how many succeeded or failed.
