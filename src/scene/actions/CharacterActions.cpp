@@ -206,7 +206,7 @@ CharacterComponent::ProcessTargetAction::ProcessTargetAction(ITargetable& target
     _activationRange = std::max(distance - 1, 0);
 }
 
-void CharacterComponent::ProcessTargetAction::Activate(CharacterComponent& owner)
+void FollowingAction::Activate(CharacterComponent& owner)
 {
     if (BattleIsOn()) {
         _owner = nullptr;
@@ -216,6 +216,31 @@ void CharacterComponent::ProcessTargetAction::Activate(CharacterComponent& owner
     _canUpdate = true;
     _owner = Ref<CharacterComponent>(&owner);
     Update();
+}
+
+void FollowingAction::Update()
+{
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const std::optional<Vector3> target = TargetPosition();
+    if (!_canUpdate || !_owner || !target || !grid)
+        return;
+    Node* const ownNode = grid->FindNode(_owner->GetTransform().Position());
+    Node* const targetNode = grid->FindNode(*target);
+    if (!ownNode || (targetNode ? targetNode->ID : -1) == _targetNode)
+        return;
+    _targetNode = targetNode ? targetNode->ID : -1;
+    if (_owner->HasPath() && !ownNode->CanWalkable(_owner->GetPathId(), true))
+        return;
+    if (WalkToNearest(*_owner, EndNodes(*_owner), _activationPoint, _activationRange))
+        return;
+    _activationRange = -1;
+    _owner->Stop(false);
+    _canUpdate = false;
+}
+
+std::optional<Vector3> CharacterComponent::ProcessTargetAction::TargetPosition() const
+{
+    return _target ? std::optional(_target->TargetPosition()) : std::nullopt;
 }
 
 std::vector<Node*> CharacterComponent::ProcessTargetAction::EndNodes(CharacterComponent& owner) const
@@ -231,25 +256,6 @@ std::vector<Node*> CharacterComponent::ProcessTargetAction::EndNodes(CharacterCo
     std::vector<Node*> ends{closest};
     KeepVisible(owner, *_target, ends);
     return ends;
-}
-
-void CharacterComponent::ProcessTargetAction::Update()
-{
-    const Ref<Pathfinder> grid = Pathfinder::Instance();
-    if (!_canUpdate || !_owner || !_target || !grid)
-        return;
-    Node* const ownNode = grid->FindNode(_owner->GetTransform().Position());
-    Node* const targetNode = grid->FindNode(_target->TargetPosition());
-    if (!ownNode || (targetNode ? targetNode->ID : -1) == _targetNode)
-        return;
-    _targetNode = targetNode ? targetNode->ID : -1;
-    if (_owner->HasPath() && !ownNode->CanWalkable(_owner->GetPathId(), true))
-        return;
-    if (WalkToNearest(*_owner, EndNodes(*_owner), _activationPoint, _activationRange))
-        return;
-    _activationRange = -1;
-    _owner->Stop(false);
-    _canUpdate = false;
 }
 
 void CharacterComponent::ProcessTargetAction::Do(CharacterComponent& owner)
@@ -275,18 +281,6 @@ CharacterComponent::DialogAction::DialogAction(CharacterComponent& target) : _ta
     _activationRange = 0;
 }
 
-void CharacterComponent::DialogAction::Activate(CharacterComponent& owner)
-{
-    if (BattleIsOn()) {
-        _owner = nullptr;
-        _canUpdate = false;
-        return;
-    }
-    _canUpdate = true;
-    _owner = Ref<CharacterComponent>(&owner);
-    Update();
-}
-
 std::vector<Node*> CharacterComponent::DialogAction::EndNodes(CharacterComponent& owner) const
 {
     const Shared<Character> character = _target->GetCharacter();
@@ -298,23 +292,9 @@ std::vector<Node*> CharacterComponent::DialogAction::EndNodes(CharacterComponent
     return ends;
 }
 
-void CharacterComponent::DialogAction::Update()
+std::optional<Vector3> CharacterComponent::DialogAction::TargetPosition() const
 {
-    const Ref<Pathfinder> grid = Pathfinder::Instance();
-    if (!_canUpdate || !_owner || !_target || !grid)
-        return;
-    Node* const ownNode = grid->FindNode(_owner->GetTransform().Position());
-    Node* const targetNode = grid->FindNode(_target->GetTransform().Position());
-    if (!ownNode || (targetNode ? targetNode->ID : -1) == _targetNode)
-        return;
-    _targetNode = targetNode ? targetNode->ID : -1;
-    if (_owner->HasPath() && !ownNode->CanWalkable(_owner->GetPathId(), true))
-        return;
-    if (WalkToNearest(*_owner, EndNodes(*_owner), _activationPoint, _activationRange))
-        return;
-    _activationRange = -1;
-    _owner->Stop(false);
-    _canUpdate = false;
+    return _target ? std::optional(_target->GetTransform().Position()) : std::nullopt;
 }
 
 void CharacterComponent::DialogAction::Do(CharacterComponent& owner)

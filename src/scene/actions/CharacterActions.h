@@ -3,47 +3,60 @@
 #include "scene/actions/CharacterAction.h"
 #include "scene/character/CharacterComponent.h"
 
+#include <optional>
+
 namespace Zelk {
 
 class LockerComponent;
 class Node;
 
-/// Follows a target that may move, within a distance of it, and applies what the player holds once there.
-class CharacterComponent::ProcessTargetAction : public CharacterAction {
+/// An action whose target may move: the walk is planned again whenever the target changes cell, and the action gives up
+/// when no cell near the target can be reached. Nothing happens in a battle.
+class FollowingAction : public CharacterAction {
 public:
-    ProcessTargetAction(ITargetable& target, int distance);
-
     void Update() override;
     void Activate(CharacterComponent& owner) override;
-    void Do(CharacterComponent& owner) override;
+
+protected:
+    /// The end nodes from which the owner may reach the target; none means giving up.
+    virtual std::vector<Node*> EndNodes(CharacterComponent& owner) const = 0;
+    /// None once the target is gone.
+    virtual std::optional<Vector3> TargetPosition() const = 0;
+
+    Ref<CharacterComponent> _owner;
 
 private:
-    /// The end nodes from which the owner may reach the target; none means giving up.
-    std::vector<Node*> EndNodes(CharacterComponent& owner) const;
-
-    Ref<ITargetable> _target;
-    Ref<CharacterComponent> _owner;
     /// The target's cell when the walk was last planned, by id; -1 before.
     int _targetNode = -1;
     bool _canUpdate = false;
 };
 
-/// Follows a character to talk to it.
-class CharacterComponent::DialogAction : public CharacterAction {
+/// Follows a target that may move, within a distance of it, and applies what the player holds once there.
+class CharacterComponent::ProcessTargetAction : public FollowingAction {
 public:
-    explicit DialogAction(CharacterComponent& target);
+    ProcessTargetAction(ITargetable& target, int distance);
 
-    void Update() override;
-    void Activate(CharacterComponent& owner) override;
     void Do(CharacterComponent& owner) override;
 
 private:
-    std::vector<Node*> EndNodes(CharacterComponent& owner) const;
+    std::vector<Node*> EndNodes(CharacterComponent& owner) const override;
+    std::optional<Vector3> TargetPosition() const override;
+
+    Ref<ITargetable> _target;
+};
+
+/// Follows a character to talk to it.
+class CharacterComponent::DialogAction : public FollowingAction {
+public:
+    explicit DialogAction(CharacterComponent& target);
+
+    void Do(CharacterComponent& owner) override;
+
+private:
+    std::vector<Node*> EndNodes(CharacterComponent& owner) const override;
+    std::optional<Vector3> TargetPosition() const override;
 
     Ref<CharacterComponent> _target;
-    Ref<CharacterComponent> _owner;
-    int _targetNode = -1;
-    bool _canUpdate = false;
 };
 
 /// Goes through a body's pockets.
