@@ -7,7 +7,6 @@
 #include "engine/scene/Transform.h"
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/observables/ObservableSet.h"
-#include "foundation/utils/ProxyComponent.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "scenario/runtime/CacheGameData.h"
@@ -23,17 +22,6 @@ constexpr std::string_view CharacterLayerName = "Character";
 
 std::array<Ref<engine::Collider>, Game::OverlapBufferSize> _overlapColliders;
 std::array<engine::RaycastHit, Game::HitBufferSize> _hitResults;
-
-/// A collider on a part of a body leads to the character through its proxy.
-Ref<CharacterComponent> CharacterOf(const Ref<engine::Collider>& collider)
-{
-    if (!collider)
-        return nullptr;
-    if (const Ref<CharacterComponent> character = collider->GetComponent<CharacterComponent>())
-        return character;
-    const Ref<ProxyComponent> proxy = collider->GetComponent<ProxyComponent>();
-    return proxy ? proxy->link().As<CharacterComponent>() : nullptr;
-}
 
 } // namespace
 
@@ -60,7 +48,8 @@ std::vector<Ref<CharacterComponent>> Game::GetCharactersInRadius(const Vector3& 
     const int count = PhysicsOverlapSphereNonAlloc(position, radius, colliders, layer.bits);
     std::vector<Ref<CharacterComponent>> found;
     for (const Ref<engine::Collider>& collider : colliders.first(count)) {
-        if (const Ref<CharacterComponent> character = CharacterOf(collider); character && !character->IsDead())
+        if (const Ref<CharacterComponent> character = CharacterComponent::OfCollider(collider);
+            character && !character->IsDead())
             found.push_back(character);
     }
     std::ranges::stable_sort(found, {}, [&position](const Ref<CharacterComponent>& character) {

@@ -8,7 +8,6 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/text/GameUtils.h"
 #include "foundation/text/Localization.h"
-#include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
 #include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
@@ -43,16 +42,6 @@ Ref<CharacterComponent> PartnerNamed(const std::string& name)
 bool Communicate(Command command, const Ref<CharacterComponent>& target, const Ref<CharacterComponent>& initiator)
 {
     return Game::World() && Game::World()->gameEvents().OnCharacterCommunicationCommand(command, target, initiator);
-}
-
-Ref<CharacterComponent> InRangeOf(const Ref<engine::Collider>& collider)
-{
-    if (!collider)
-        return nullptr;
-    if (const Ref<CharacterComponent> character = collider->GetComponent<CharacterComponent>())
-        return character;
-    const Ref<ProxyComponent> proxy = collider->GetComponent<ProxyComponent>();
-    return proxy ? proxy->link().As<CharacterComponent>() : nullptr;
 }
 
 } // namespace
@@ -116,7 +105,7 @@ void CharacterComponent::GetCharactersInRange(const Vector3& position, float dis
     std::span<const Ref<engine::Collider>> colliders;
     const int count = Game::PhysicsOverlapSphereNonAlloc(position, dist, colliders, layer.bits);
     for (const Ref<engine::Collider>& collider : colliders.first(count)) {
-        const Ref<CharacterComponent> found = InRangeOf(collider);
+        const Ref<CharacterComponent> found = CharacterComponent::OfCollider(collider);
         if (found && found != this && !found->IsDead())
             result.push_back(found);
     }

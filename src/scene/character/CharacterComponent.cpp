@@ -253,6 +253,16 @@ void CharacterComponent::EnableSelection(bool value)
         collider->SetEnabled(value);
 }
 
+Ref<CharacterComponent> CharacterComponent::OfCollider(const Ref<engine::Collider>& collider)
+{
+    if (!collider)
+        return nullptr;
+    if (const Ref<CharacterComponent> character = collider->GetComponent<CharacterComponent>())
+        return character;
+    const Ref<ProxyComponent> proxy = collider->GetComponent<ProxyComponent>();
+    return proxy ? proxy->link().As<CharacterComponent>() : nullptr;
+}
+
 void CharacterComponent::MoveToLayer(Transform& root, int layer)
 {
     SceneObject& object = root.GetSceneObject();

@@ -191,6 +191,8 @@ public:
     void EnableSelection(bool value);
     /// Sets the layer of the root's object and of everything below it.
     static void MoveToLayer(Transform& root, int layer);
+    /// The character that the collider belongs to, directly or through the proxy on a part of its body.
+    static Ref<CharacterComponent> OfCollider(const Ref<engine::Collider>& collider);
     void Cleanup();
     void OnLevelIn();
     void OnLevelOut();
