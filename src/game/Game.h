@@ -117,6 +117,8 @@ public:
 
     // What it refers to.
     Ref<PlayerControl> Player() const { return PlayerObservable.Value(); }
+    /// The character that the player steers; null without a game or a player.
+    static Ref<CharacterComponent> PlayerCharacter();
     void SetPlayer(Ref<PlayerControl> player) { PlayerObservable.Set(std::move(player)); }
     ObservableProperty<Ref<PlayerControl>> PlayerObservable;
     const Ref<PlayerHUD>& HUD() const { return _hud; }

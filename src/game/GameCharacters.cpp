@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +25,13 @@ std::array<Ref<engine::Collider>, Game::OverlapBufferSize> _overlapColliders;
 std::array<engine::RaycastHit, Game::HitBufferSize> _hitResults;
 
 } // namespace
+
+Ref<CharacterComponent> Game::PlayerCharacter()
+{
+    const Ref<Game>& game = World();
+    const Ref<PlayerControl> player = game ? game->Player() : nullptr;
+    return player ? player->GetCharacterComponent() : nullptr;
+}
 
 int Game::PhysicsOverlapSphereNonAlloc(const Vector3& position, float distance,
                                        std::span<const Ref<engine::Collider>>& colliders, std::uint32_t layerMask)

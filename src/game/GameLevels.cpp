@@ -41,11 +41,6 @@ SaveGameLogic::Path LevelFile(std::string_view level, std::string_view extension
     return SaveGameLogic::WorkingDirectory() / fmt::format("{}{}", level, extension);
 }
 
-Ref<CharacterComponent> PlayerCharacter(const Ref<PlayerControl>& player)
-{
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 } // namespace
 
 void Game::NextLevel(const std::string& levelName, const std::string& entrance, bool levelOut, bool canAutoSave)
@@ -71,7 +66,7 @@ void Game::UpdateNextLevel()
     if (!mLevelName || mNextLevelName == *mLevelName || _isLevelLoading)
         return;
     const Ref<PlayerControl> player = Player();
-    const Ref<CharacterComponent> character = PlayerCharacter(player);
+    const Ref<CharacterComponent> character = PlayerCharacter();
     if (character && !character->IsInited())
         return;
 

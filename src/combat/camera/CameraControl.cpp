@@ -58,15 +58,6 @@ Vector3 Flat(Vector3 v)
     return {v.x, 0, v.z};
 }
 
-Ref<CharacterComponent> PlayerCharacter()
-{
-    const Ref<Game>& game = Game::World();
-    if (!game)
-        return nullptr;
-    const Ref<PlayerControl> player = game->Player();
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 Ref<Transform> CameraLinkOf(const CharacterComponent& character)
 {
     const Ref<CharacterSkeleton> skeleton = character.GetSkeleton();
@@ -275,7 +266,7 @@ void CameraControl::SnapToTarget(const Vector3& targetPoint, bool moving, bool l
 
 std::optional<Vector3> CameraControl::PlayerCameraLinkPosition() const
 {
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (!player)
         return std::nullopt;
     const Ref<Transform> link = CameraLinkOf(*player);
@@ -284,7 +275,7 @@ std::optional<Vector3> CameraControl::PlayerCameraLinkPosition() const
 
 void CameraControl::SnapToPlayer(bool lerp)
 {
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const std::optional<Vector3> link = PlayerCameraLinkPosition();
     if (!player || !link)
         return;
@@ -295,7 +286,7 @@ bool CameraControl::ShouldSnapToPlayer() const
 {
     if (_requestSnapToPlayer)
         return true;
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     return player && player->directioanlRequest.NeedMove();
 }
 
@@ -375,7 +366,7 @@ void CameraControl::UpdateCinematic()
 
 void CameraControl::DoPostprocessEffects()
 {
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const bool hallucinating = player && player->HasHallucinating();
     if (_postProcess->Enabled() == hallucinating)
         return;
@@ -423,7 +414,7 @@ void CameraControl::UpdatePivotHeight(bool atOnce)
     if (!node)
         return;
     float linkHeight = 0;
-    if (const Ref<CharacterComponent> player = PlayerCharacter())
+    if (const Ref<CharacterComponent> player = Game::PlayerCharacter())
         if (const Ref<Transform> link = CameraLinkOf(*player))
             linkHeight = link->LocalPosition().y;
     const float y = node->yCoord + linkHeight;
@@ -541,7 +532,7 @@ void CameraControl::CinematicMoveTo(const Transform& tr, float time)
 
 void CameraControl::InvalidateSnapPosition()
 {
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (!player)
         return;
     if (const std::optional<Vector3> link = PlayerCameraLinkPosition())

@@ -36,15 +36,6 @@ constexpr int IgnoredWeaponLayer = 2;
 constexpr float WatchDistance = 25.0f;
 constexpr float SummonedWatchDistance = 35.0f;
 
-Ref<CharacterComponent> PlayerCharacter()
-{
-    const Ref<Game>& game = Game::World();
-    if (!game)
-        return nullptr;
-    const Ref<PlayerControl> player = game->Player();
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 } // namespace
 
 AIControl::AIControl() = default;
@@ -121,7 +112,7 @@ void AIControl::OnTurnBegin()
         camera->SetSnap(GetCharacterComponent());
     turnBegin = true;
     self.Stop(false);
-    if (const Ref<CharacterComponent> player = PlayerCharacter()) {
+    if (const Ref<CharacterComponent> player = Game::PlayerCharacter()) {
         const Ref<PlayerControl> playerControl = Game::World()->Player();
         if (const Shared<PlayerSelection>& selection = playerControl->Selection())
             _highlight = selection->ShowTargetHighlight(self);
@@ -411,7 +402,7 @@ void AIControl::OnUpdate()
     if (!IsBound())
         return;
     const Ref<CharacterComponent> self = GetCharacterComponent();
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (!self || !player || self->IsDead() || player->IsDead() || self->HasStun())
         return;
     TryOutPanic();
@@ -470,7 +461,7 @@ bool AIControl::WatchAndStartBattle()
         battle.ToBattle(*self, true);
         if (target)
             battle.ToBattle(*target, true);
-        if (const Ref<CharacterComponent> player = PlayerCharacter())
+        if (const Ref<CharacterComponent> player = Game::PlayerCharacter())
             battle.ToBattle(*player, true);
     }
     return !self;

@@ -64,7 +64,7 @@ void AIControl::OnTurnUpdate()
     const Ref<CharacterComponent> self = GetCharacterComponent();
     Character& character = SelfCharacter();
     const Ref<Game>& game = Game::World();
-    const Ref<CharacterComponent> player = PlayerCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Ref<CameraControl> camera = CameraControl::Instance();
     const bool cinematic = camera && camera->cinematicMode;
     if ((game->HUD() && game->HUD()->HasWaitState() && !cinematic) || (player && player->IsMoving()))

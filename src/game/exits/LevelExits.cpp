@@ -20,13 +20,6 @@ namespace Zelk {
 
 namespace {
 
-Ref<CharacterComponent> PlayersCharacter()
-{
-    const Ref<Game>& game = Game::World();
-    const Ref<PlayerControl> player = game ? game->Player() : nullptr;
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 bool IsPlayersCollider(const engine::Collider& collider)
 {
     const Ref<CharacterComponent> character = collider.GetComponentInParent<CharacterComponent>();
@@ -78,7 +71,7 @@ void LevelExit::Idle()
 
 bool LevelExit::IsPlayerDead()
 {
-    const Ref<CharacterComponent> character = PlayersCharacter();
+    const Ref<CharacterComponent> character = Game::PlayerCharacter();
     return character && character->IsDead();
 }
 
@@ -125,7 +118,7 @@ void LevelRandomOut::Update()
 // The seed is not given back afterwards: the numbers that follow anywhere in the game go on from it.
 std::string LevelRandomOut::ChooseTarget()
 {
-    const Ref<CharacterComponent> player = PlayersCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Shared<Entity> playerEntity = player ? player->GetEntity() : nullptr;
     if (!RandomSeedName.empty() && playerEntity && playerEntity->HasKey(RandomSeedName)) {
         const std::string seed = playerEntity->GetValue(RandomSeedName);

@@ -553,7 +553,7 @@ void ChestComponent::OnPIN(int code)
         Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
     }
     state->lockLevel = 0;
-    ShowLoot(PlayersCharacter());
+    ShowLoot(Game::PlayerCharacter());
 }
 
 void ChestComponent::ShowLoot(const Ref<CharacterComponent>& opener)

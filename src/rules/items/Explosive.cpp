@@ -30,7 +30,7 @@ constexpr std::string_view PlantedChargeAchievement = "CLASSIC";
 
 void PlayBoomSound(const ExplosiveProto& proto)
 {
-    if (const Ref<CharacterComponent> player = PlayersCharacter(); player && !proto.BoomSounds.empty())
+    if (const Ref<CharacterComponent> player = Game::PlayerCharacter(); player && !proto.BoomSounds.empty())
         player->PlayRandomSound(proto.BoomSounds, 1, CharacterComponent::AudioSourceType::Character);
 }
 
@@ -138,7 +138,7 @@ void Explosive::OnTimer()
         return;
     const Ref<EntityComponent>& component = GetEntityComponent();
     if (const Ref<ExplosiveComponent> lying = component.As<ExplosiveComponent>()) {
-        const Ref<CharacterComponent> player = PlayersCharacter();
+        const Ref<CharacterComponent> player = Game::PlayerCharacter();
         if (Prototype())
             PlayBoomSound(*Prototype());
         if (player) {
@@ -167,7 +167,7 @@ void Explosive::SpawnAndBoomItem()
     const Ref<SceneObject> dropped = look ? engine::Instantiate(*look, place, Quaternion()) : nullptr;
 
     bool indirect = false;
-    Ref<CharacterComponent> attacker = PlayersCharacter();
+    Ref<CharacterComponent> attacker = Game::PlayerCharacter();
     const Ref<CharacterComponent> carrier = holder.As<CharacterComponent>();
     const Shared<Character> carrierCharacter = carrier ? carrier->GetCharacter() : nullptr;
     if (const Shared<Entity>& holderEntity = holder->GetEntity())

@@ -22,15 +22,9 @@ int WithAddExpBonus(int exp)
     return exp + exp * AddExpBonusPercent / 100;
 }
 
-Ref<CharacterComponent> PlayerComponent()
-{
-    const Ref<PlayerControl>& player = Game::World()->Player();
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 Shared<Character> PlayerCharacter()
 {
-    const Ref<CharacterComponent> component = PlayerComponent();
+    const Ref<CharacterComponent> component = Game::PlayerCharacter();
     return component ? component->GetCharacter() : nullptr;
 }
 
@@ -76,7 +70,7 @@ void ExperienceDataHolder::_AddExp(int exp)
     if (awarded > 0)
         Game::World()->analytics().CustomEvent("Progress", "exp",
                                                std::to_string(points.ExperiencePointsObservable.Value()));
-    ShowExperience(PlayerComponent(), awarded);
+    ShowExperience(Game::PlayerCharacter(), awarded);
 }
 
 void ExperienceDataHolder::OnBattleEnd()

@@ -28,17 +28,9 @@ Sky SkyNow()
 
 } // namespace
 
-Ref<CharacterComponent> PlayersCharacter()
-{
-    const Ref<Game>& game = Game::World();
-    if (!game || !game->Player())
-        return nullptr;
-    return game->Player()->GetCharacterComponent();
-}
-
 Shared<Character> PlayersRecord()
 {
-    const Ref<CharacterComponent> player = PlayersCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     return player ? player->GetCharacter() : nullptr;
 }
 

@@ -5,10 +5,8 @@
 namespace Zelk {
 
 class Character;
-class CharacterComponent;
 
-/// The player's character; null while there is none.
-Ref<CharacterComponent> PlayersCharacter();
+/// The record of the player's character; null while there is none.
 Shared<Character> PlayersRecord();
 
 /// What the item rules read of the weather and the running game.

@@ -58,12 +58,6 @@ std::string LockerHelpKey(std::string_view stem)
     return std::string(stem) + std::to_string(Random::Range(LockerHelpFirst, LockerHelpEnd));
 }
 
-Ref<CharacterComponent> PlayerCharacterOf()
-{
-    const Ref<PlayerControl> player = Game::World() ? Game::World()->Player() : nullptr;
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 /// A team mate's remark over its own head.
 void RemarkAbove(CharacterComponent& speaker, const std::string& key)
 {
@@ -142,7 +136,7 @@ void PickLock(CharacterComponent& picker, LockerComponent& locker)
         if (Game::World())
             Game::World()->gameEvents().OnLockInteract(Ref<LockerComponent>(&locker),
                                                        GameEvents::LockInteractEventType::LockCrack);
-        if (const Ref<CharacterComponent> player = PlayerCharacterOf(); player && player->GetCharacter())
+        if (const Ref<CharacterComponent> player = Game::PlayerCharacter(); player && player->GetCharacter())
             player->GetCharacter()->results().AddData(CharacterResults::Data::Unlock, 1);
         CharacterComponent::WhoopPopupPosition(Localization::Localize("popups.unlock"), PlayerHUD::SuccessWhoopColor,
                                                popupPoint, 0, PopupSpeed);
@@ -367,7 +361,7 @@ CharacterComponent::LockpickAction::LockpickAction(LockerComponent& locker) : lo
 void CharacterComponent::LockpickAction::Activate(CharacterComponent& owner)
 {
     const Shared<Character> character = owner.GetCharacter();
-    const Ref<CharacterComponent> player = PlayerCharacterOf();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Ref<PlayerHUD> hud = Game::World() ? Game::World()->HUD() : nullptr;
     if (character && !character->IsPlayer() && player && hud)
         hud->Whoop(Localization::Localize(LockerHelpKey("notification.tm_locker_help.ask_")), owner.GetWhoopPosition(),

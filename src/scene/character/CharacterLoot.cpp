@@ -65,12 +65,6 @@ Ref<PlayerHUD> LootHUD()
     return Game::World() ? Game::World()->HUD() : nullptr;
 }
 
-Ref<CharacterComponent> PlayerCharacterForLoot()
-{
-    const Ref<PlayerControl> player = Game::World() ? Game::World()->Player() : nullptr;
-    return player ? player->GetCharacterComponent() : nullptr;
-}
-
 bool BarterShown(const Ref<PlayerHUD>& hud)
 {
     return hud && hud->Barter() && hud->Barter()->IsShown();
@@ -79,7 +73,7 @@ bool BarterShown(const Ref<PlayerHUD>& hud)
 void PlayForPlayer(const std::vector<AudioClipRef> PlayerHUD::Sounds::*clips)
 {
     const Ref<PlayerHUD> hud = LootHUD();
-    const Ref<CharacterComponent> player = PlayerCharacterForLoot();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (hud && player)
         player->PlayRandomSound(hud->m_Sounds.*clips, 1.0f, CharacterComponent::AudioSourceType::Character);
 }
@@ -428,7 +422,7 @@ void CharacterComponent::RaiseAlarmOverDrop(CharacterComponent& witness)
         hud->Inventory()->Hide(true);
     if (!InDialog && !witness.InDialog)
         return;
-    const Ref<CharacterComponent> player = PlayerCharacterForLoot();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Shared<Character> playerRecord = player ? player->GetCharacter() : nullptr;
     if (playerRecord && playerRecord->PerkEffect())
         playerRecord->PerkEffect()->SetSexappeal(0);
