@@ -122,6 +122,8 @@ public:
     void SetPlayer(Ref<PlayerControl> player) { PlayerObservable.Set(std::move(player)); }
     ObservableProperty<Ref<PlayerControl>> PlayerObservable;
     const Ref<PlayerHUD>& HUD() const { return _hud; }
+    /// The running game's HUD; null without a game or a HUD.
+    static Ref<PlayerHUD> WorldHUD();
     const Ref<GameServices>& Services() const { return _services; }
     const Ref<CameraControl>& cameraControl() const { return _cameraControl; }
     void SetCameraControl(Ref<CameraControl> camera) { _cameraControl = std::move(camera); }

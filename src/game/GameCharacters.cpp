@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/observables/ObservableSet.h"
+#include "hud/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "scenario/runtime/CacheGameData.h"
@@ -25,6 +26,12 @@ std::array<Ref<engine::Collider>, Game::OverlapBufferSize> _overlapColliders;
 std::array<engine::RaycastHit, Game::HitBufferSize> _hitResults;
 
 } // namespace
+
+Ref<PlayerHUD> Game::WorldHUD()
+{
+    const Ref<Game>& game = World();
+    return game ? game->HUD() : nullptr;
+}
 
 Ref<CharacterComponent> Game::PlayerCharacter()
 {

@@ -18,12 +18,6 @@ namespace Zelk {
 
 namespace {
 
-Ref<PlayerHUD> BattleHUD()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 int SequenceOf(const CharacterComponent& component)
 {
     const Shared<Character> character = component.GetCharacter();
@@ -41,7 +35,7 @@ void LeaveBattle(CharacterComponent& component)
 void Battle::SetInBattle(bool value)
 {
     mInBattle = value;
-    if (const Ref<PlayerHUD> hud = BattleHUD())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->EnablePlayerPathVisualizer(value);
 }
 
@@ -98,13 +92,13 @@ void Battle::ToBattle(CharacterComponent& initiator, bool playSound)
     SetInBattle(true);
     if (const Ref<Game>& game = Game::World())
         game->Msg(false, "notification.battle.start");
-    if (const Ref<PlayerHUD> hud = BattleHUD(); hud && playSound)
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD(); hud && playSound)
         hud->PlayUISound(hud->m_Sounds.m_BattleBegin);
     PlaySoundBattle();
     if (const Ref<Game>& game = Game::World())
         game->gameEvents().OnBattleBegin();
     ShowJoystick(false);
-    if (const Ref<PlayerHUD> hud = BattleHUD(); hud && hud->cellMarker)
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD(); hud && hud->cellMarker)
         hud->cellMarker->Clear();
     if (!keep)
         return;
@@ -355,13 +349,13 @@ void Battle::Reset()
 
 void Battle::StopSoundBattle()
 {
-    if (const Ref<PlayerHUD> hud = BattleHUD())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->SoundMixOutBattle();
 }
 
 void Battle::PlaySoundBattle()
 {
-    if (const Ref<PlayerHUD> hud = BattleHUD()) {
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD()) {
         hud->PlayBattleMusic();
         hud->SoundMixToBattle();
     }
@@ -375,7 +369,7 @@ void Battle::TickTurnTime()
 
 void Battle::ShowJoystick(bool enabled)
 {
-    if (const Ref<PlayerHUD> hud = BattleHUD())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->SetJoystickEnabled(enabled, false);
 }
 

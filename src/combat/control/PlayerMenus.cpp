@@ -53,12 +53,6 @@ const Vector3 AutoSelectLift{0, 2.25f, 0};
 constexpr float AutoSelectAngle = 60.0f;
 constexpr float AutoSelectBound = 1000.0f;
 
-Ref<PlayerHUD> MenusHUD()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 bool MenusInBattle()
 {
     const Ref<Game>& game = Game::World();
@@ -67,7 +61,7 @@ bool MenusInBattle()
 
 bool HUDWaits()
 {
-    const Ref<PlayerHUD> hud = MenusHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     return hud && hud->HasWaitState();
 }
 
@@ -104,7 +98,7 @@ void PlayerControl::ShowCharacterContextMenu(CharacterComponent& character)
 {
     lastInteractive = Ref<EntityComponent>(&character);
     const Ref<CharacterComponent>& player = GetCharacterComponent();
-    const Ref<PlayerHUD> hud = MenusHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!player || !hud || !hud->ContextMenu())
         return;
     PlayerRules::CharacterMenuFacts facts;
@@ -129,7 +123,7 @@ void PlayerControl::ShowCharacterContextMenu(CharacterComponent& character)
 void PlayerControl::ShowInteractiveContextMenu(InteractiveComponent& component)
 {
     lastInteractive = Ref<EntityComponent>(&component);
-    const Ref<PlayerHUD> hud = MenusHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud || !hud->ContextMenu())
         return;
     MenuType entries = MenuType::Use | MenuType::Info;
@@ -144,7 +138,7 @@ void PlayerControl::ShowInteractiveContextMenu(InteractiveComponent& component)
 void PlayerControl::ShowLockerContextMenu(LockerComponent& locker)
 {
     lastInteractive = Ref<EntityComponent>(&locker);
-    const Ref<PlayerHUD> hud = MenusHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud || !hud->ContextMenu())
         return;
     const Shared<Locker> record = locker.locker();
@@ -157,7 +151,7 @@ void PlayerControl::ShowLockerContextMenu(LockerComponent& locker)
 void PlayerControl::ShowItemContextMenu(EntityComponent& component)
 {
     lastInteractive = Ref<EntityComponent>(&component);
-    const Ref<PlayerHUD> hud = MenusHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud || !hud->ContextMenu())
         return;
     hud->ContextMenu()->Show(GetInputPosition(component.GetTransform().Position()),
@@ -235,11 +229,11 @@ void PlayerControl::OnCharacterChoiceHandler(MenuType choice)
         character->SetAIBehavior(TacticOf(choice), true);
         break;
     case MenuType::TeamMateTactic_CapturePoint:
-        if (const Ref<PlayerHUD> hud = MenusHUD())
+        if (const Ref<PlayerHUD> hud = Game::WorldHUD())
             hud->SetWaitState(MakeShared<TeamMateCaputurePoint>(character));
         break;
     case MenuType::TeamMateTactic_BestTarget:
-        if (const Ref<PlayerHUD> hud = MenusHUD())
+        if (const Ref<PlayerHUD> hud = Game::WorldHUD())
             hud->SetWaitState(MakeShared<TeamMateBestTarget>(character));
         break;
     case MenuType::TeamMateTactic_CombatMode_Close:
@@ -402,7 +396,7 @@ void PlayerControl::ProcessAutoSelection()
     const Ref<CharacterComponent> player = GetCharacterComponent();
     if (!player || player->HasAction())
         return;
-    const Ref<PlayerHUD> hud = MenusHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const bool menuShown = hud && hud->ContextMenu() && hud->ContextMenu()->InContextMenu();
     if (!(hud && hud->HasModal() && !menuShown)) {
         const Transform& body = player->GetTransform();

@@ -47,12 +47,6 @@ const Vector3 TargetLift{0, 1, 0};
 const Vector3 ObjectLookLift{0, 2, 0};
 constexpr std::string_view NightVisionEffect = "NightVision";
 
-Ref<PlayerHUD> PickingHUD()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 bool PickingInBattle()
 {
     const Ref<Game>& game = Game::World();
@@ -122,7 +116,7 @@ void PlayerControl::OnUpdate()
     const Shared<Character> character = player ? player->GetCharacter() : nullptr;
     if (!character)
         return;
-    const Ref<PlayerHUD> hud = PickingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!LockInput && !player->IsDead())
         UpdateMovePoint();
     const bool waiting = hud && hud->HasWaitState();
@@ -160,7 +154,7 @@ void PlayerControl::OnUpdate()
 
 void PlayerControl::UpdateMovePoint()
 {
-    const Ref<PlayerHUD> hud = PickingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud || !hud->approvedMovePoint)
         return;
     const Ref<CharacterComponent>& player = GetCharacterComponent();
@@ -174,7 +168,7 @@ void PlayerControl::UpdateMovePoint()
 
 void PlayerControl::UpdateAreaPreview(const Character& character)
 {
-    const Ref<PlayerHUD> hud = PickingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         return;
     const Shared<Weapon> weapon = character.GetWeapon();
@@ -300,7 +294,7 @@ Ref<EntityComponent> PlayerControl::RayCast(const engine::Ray& ray, float& hitDi
 void PlayerControl::TakeHitOnGround(const engine::RaycastHit& hit)
 {
     _manualTarget->SetTargetPosition(hit.point);
-    if (const Ref<PlayerHUD> hud = PickingHUD())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->SetPosDamageRadius(hit.point, Vector3(0));
     const Ref<CharacterComponent>& player = GetCharacterComponent();
     if (!player)
@@ -321,7 +315,7 @@ void PlayerControl::OnGUI()
 
 void PlayerControl::ProcessSelection()
 {
-    const Ref<PlayerHUD> hud = PickingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (ContextMenuShown(hud.Get()) || AimMenuShown(hud.Get()))
         return;
     if (_selection)
@@ -349,7 +343,7 @@ void PlayerControl::ProcessSelection()
 
 void PlayerControl::ProcessCandidate(EntityComponent& candidate)
 {
-    const Ref<PlayerHUD> hud = PickingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<CharacterComponent>& player = GetCharacterComponent();
     if (!player)
         return;

@@ -40,12 +40,6 @@ constexpr int CellCostSearchRange = 30;
 /// Applying a consumable to another costs this, whatever the consumable asks.
 constexpr int ConsumableApplyAP = 2;
 
-Ref<PlayerHUD> TargetingHUD()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 bool TargetingInBattle()
 {
     const Ref<Game>& game = Game::World();
@@ -59,7 +53,7 @@ bool UsesGamepad()
 
 void ClearCellMarker()
 {
-    const Ref<PlayerHUD> hud = TargetingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (hud && hud->cellMarker)
         hud->cellMarker->Clear();
 }
@@ -78,7 +72,7 @@ std::string DecimalText(int value)
 
 bool PlayerControl::TapGestureCallback(engine::Gesture& gesture)
 {
-    const Ref<PlayerHUD> hud = TargetingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if ((hud && hud->ContextMenu() && hud->ContextMenu()->InContextMenu()) || UI::Utils::UIHelper::IsPointerOverUI())
         return false;
     if (gesture.State() == engine::GestureState::Ended)
@@ -171,7 +165,7 @@ bool PlayerControl::ProcessInput(bool mouseDown, bool isDoubleClick)
 
 void PlayerControl::MarkCell(const Node& node, bool inBattle)
 {
-    const Ref<PlayerHUD> hud = TargetingHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<UI::CellMarker> marker = hud ? hud->cellMarker : nullptr;
     if (!marker)
         return;
@@ -292,7 +286,7 @@ void PlayerControl::ProcessWeaponTarget(ITargetable& target, unsigned distance)
     }
     auto* victim = dynamic_cast<CharacterComponent*>(&target);
     if (shotMode == ShotMode::Aimed && victim) {
-        const Ref<PlayerHUD> hud = TargetingHUD();
+        const Ref<PlayerHUD> hud = Game::WorldHUD();
         if (hud && hud->aimMenu) {
             const Ref<CharacterComponent> aimed(victim);
             hud->aimMenu->Show(GetInputPosition(victim->TargetPosition()), *player, *victim,
@@ -305,7 +299,7 @@ void PlayerControl::ProcessWeaponTarget(ITargetable& target, unsigned distance)
     }
     if (victim && victim != _targetable.Get()) {
         _targetable = Ref<CharacterComponent>(victim);
-        const Ref<PlayerHUD> hud = TargetingHUD();
+        const Ref<PlayerHUD> hud = Game::WorldHUD();
         const Ref<Pathfinder> grid = Pathfinder::Instance();
         const Node* node = grid ? grid->FindNode(victim->TargetPosition()) : nullptr;
         if (hud && hud->cellMarker && node)

@@ -30,12 +30,6 @@ constexpr std::string_view AimPatternColor = "<color=#FFFFFFC8>";
 constexpr std::string_view AimPatternColorEnd = "</color>";
 constexpr std::string_view AimPatternChance = "</color>{0}";
 
-Ref<PlayerHUD> TurnsHUD()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 bool Cinematic()
 {
     const Ref<Game>& game = Game::World();
@@ -130,7 +124,7 @@ void PlayerControl::OnTurnBegin()
 
 void PlayerControl::OnTurnUpdate()
 {
-    const Ref<PlayerHUD> hud = TurnsHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud || !hud->HasWaitState())
         ShowMovesLine();
     CharacterControl::OnTurnUpdate();
@@ -138,7 +132,7 @@ void PlayerControl::OnTurnUpdate()
 
 void PlayerControl::ShowMovesLine()
 {
-    const Ref<PlayerHUD> hud = TurnsHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<CharacterComponent>& player = GetCharacterComponent();
     const Shared<Character> character = player ? player->GetCharacter() : nullptr;
     if (hud && hud->MovesCells && character)
@@ -147,7 +141,7 @@ void PlayerControl::ShowMovesLine()
 
 void PlayerControl::OnTurnEnd()
 {
-    const Ref<PlayerHUD> hud = TurnsHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (hud && hud->MovesCells) {
         hud->MovesCells->ClearZone();
         hud->MovesCells->MarkAsDirty();
@@ -174,7 +168,7 @@ void PlayerControl::OnDeath()
         SaveLoad::SaveGameLogic::RemoveSave(SurviveSaveSlot);
     }
     game->worldTime().AddTimer(game->worldTime().Time() + DeathSplashDelayMs, Action<>(this, [] {
-                                   if (const Ref<PlayerHUD> splash = TurnsHUD())
+                                   if (const Ref<PlayerHUD> splash = Game::WorldHUD())
                                        splash->ShowDeathSplash();
                                }));
 }
@@ -183,7 +177,7 @@ void PlayerControl::OnEndBattle()
 {
     if (HasManualTarget())
         SwitchManualTarget();
-    ClearMarker(TurnsHUD().Get());
+    ClearMarker(Game::WorldHUD().Get());
 }
 
 void PlayerControl::LevelOut()

@@ -58,12 +58,6 @@ bool RemoveFrom(std::vector<Ref<EntityComponent>>& set, const EntityComponent& e
     return std::erase_if(set, [&](const Ref<EntityComponent>& held) { return held.Get() == &entity; }) > 0;
 }
 
-Ref<PlayerHUD> HUDOfGame()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 const engine::Shader* ShaderOf(const Shared<engine::Material>& material)
 {
     return material ? material->GetShader().Get() : nullptr;
@@ -132,7 +126,7 @@ void PlayerSelection::ShowOutline(EntityComponent& entity, SelectionType type, f
 void PlayerSelection::AssignOutlineMaterial(engine::Renderer& renderer, const Color& color, float intensity,
                                             float outline)
 {
-    const Ref<PlayerHUD> hud = HUDOfGame();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const engine::Shader* outlineShader = hud ? ShaderOf(hud->OutlineMaterial) : nullptr;
     const engine::Shader* glowShader = hud ? ShaderOf(hud->HighlightMaterial) : nullptr;
     const std::vector<Shared<engine::Material>>& current = renderer.SharedMaterials();
@@ -174,7 +168,7 @@ void PlayerSelection::AssignOutlineMaterial(engine::Renderer& renderer, const Co
 
 void PlayerSelection::UnassignOulineMaterial(engine::Renderer& renderer)
 {
-    const Ref<PlayerHUD> hud = HUDOfGame();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const engine::Shader* ours[] = {hud ? ShaderOf(hud->HighlightMaterial) : nullptr,
                                     hud ? ShaderOf(hud->OutlineMaterial) : nullptr,
                                     hud ? ShaderOf(hud->StencilWriteMaterial) : nullptr};
@@ -260,7 +254,7 @@ void PlayerSelection::ClearSelection()
         if (entity && !HasHighlight(*entity))
             HideSelection(*entity);
     }
-    const Ref<PlayerHUD> hud = HUDOfGame();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<ContextMenuHUD> menu = hud ? hud->ContextMenu() : nullptr;
     if (menu && !menu->InContextMenu())
         menu->Cancel();
@@ -320,7 +314,7 @@ void PlayerSelection::SetScanner(bool isEnabled, float maxScanRadius)
 
 void PlayerSelection::HideScan()
 {
-    if (const Ref<PlayerHUD> hud = HUDOfGame())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->HideScan();
 }
 
@@ -385,7 +379,7 @@ float PlayerSelection::ScannerRadius(const Vector3& center)
     float alpha = 1;
     if (_waveRadius > _maxScanRadius && _waveDimMargin != 0)
         alpha = 1 - (_waveRadius - _maxScanRadius) / _waveDimMargin;
-    if (const Ref<PlayerHUD> hud = HUDOfGame())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->ShowScan(_waveRadius, alpha, center);
     return _isFirstScanWave ? _waveRadius : _maxScanRadius;
 }
@@ -409,7 +403,7 @@ void PlayerSelection::ShowBlink(EntityComponent& entity, float intensity)
 
 void PlayerSelection::FindHighlightedLoots(const Vector3& center, float radius)
 {
-    const Ref<PlayerHUD> hud = HUDOfGame();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (hud && (hud->HasUIModal() || hud->HasWaitState()))
         return;
     std::span<const Ref<engine::Collider>> colliders;

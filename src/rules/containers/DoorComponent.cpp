@@ -60,14 +60,9 @@ void RaiseLockEvent(LockerComponent& locker, LockEvent type)
         Game::World()->gameEvents().OnLockInteract(Ref<LockerComponent>(&locker), type);
 }
 
-Ref<PlayerHUD> LockerHUD()
-{
-    return Game::World() ? Game::World()->HUD() : nullptr;
-}
-
 void AskForPin(const PinMenuHUD::PINFunction& answer)
 {
-    const Ref<PlayerHUD> hud = LockerHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (hud && hud->pinMenu)
         hud->pinMenu->Show(answer);
 }
@@ -106,7 +101,7 @@ void PlayLockedOn(SceneObject& object, const Shared<LockerProto>& proto)
 {
     if (proto && proto->soundLocked.IsValid())
         PlayOn(object, ClipOf(proto->soundLocked));
-    else if (const Ref<PlayerHUD> hud = LockerHUD())
+    else if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->PlayUISound(hud->m_Sounds.m_Locked);
 }
 
@@ -559,7 +554,7 @@ void ChestComponent::OnPIN(int code)
 void ChestComponent::ShowLoot(const Ref<CharacterComponent>& opener)
 {
     LootChest(*this);
-    const Ref<PlayerHUD> hud = LockerHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (const Shared<Chest> state = chest(); hud && opener && state)
         hud->ShowPocket(*opener, state->Inventory(), false, state->fraction, nullptr, nullptr);
     RaiseLockEvent(*this, LockEvent::LockOpen);

@@ -32,11 +32,6 @@ constexpr std::string_view HallucinatingObject = "Entities/Behavior/Hallucinatin
 /// The random suffixes of give-way remarks run from 0 to 4.
 constexpr int GiveWayRemarks = 5;
 
-Ref<PlayerHUD> ActionsHUD()
-{
-    return Game::World() ? Game::World()->HUD() : nullptr;
-}
-
 /// Layer 1 is out of its transitions and the base layer rests in an idle or a movement state.
 bool AnimatorSettled(const engine::Animator& animator)
 {
@@ -160,7 +155,7 @@ void CharacterComponent::OnUse()
 
 void CharacterComponent::DoDialog(SceneObject& target, const TextResourceRef& customDialog)
 {
-    if (const Ref<PlayerHUD> hud = ActionsHUD()) {
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD()) {
         if (hud->Inventory() && hud->Inventory()->IsShown())
             hud->Inventory()->Close();
         if (hud->Barter() && hud->Barter()->IsShown())
@@ -242,7 +237,7 @@ Ref<DoorComponent> CharacterComponent::FindDoorByLockable(const Node& node)
 
 void CharacterComponent::WhoopGiveway(CharacterComponent& cc)
 {
-    const Ref<PlayerHUD> hud = ActionsHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         return;
     const std::string key =

@@ -60,11 +60,6 @@ constexpr int AcceptingRemarks = 5;
 constexpr int MachineGunGestureType = 9;
 constexpr int TwoHandedGestureType = 2;
 
-Ref<PlayerHUD> LootHUD()
-{
-    return Game::World() ? Game::World()->HUD() : nullptr;
-}
-
 bool BarterShown(const Ref<PlayerHUD>& hud)
 {
     return hud && hud->Barter() && hud->Barter()->IsShown();
@@ -72,7 +67,7 @@ bool BarterShown(const Ref<PlayerHUD>& hud)
 
 void PlayForPlayer(const std::vector<AudioClipRef> PlayerHUD::Sounds::*clips)
 {
-    const Ref<PlayerHUD> hud = LootHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (hud && player)
         player->PlayRandomSound(hud->m_Sounds.*clips, 1.0f, CharacterComponent::AudioSourceType::Character);
@@ -210,7 +205,7 @@ void CharacterComponent::LootBodies(CharacterComponent& target, bool steal)
         return;
     }
     // The trade screen turns the loot screen away, so the bodies are not to be emptied into it.
-    const Ref<PlayerHUD> hud = LootHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (BarterShown(hud))
         return;
 
@@ -253,7 +248,7 @@ void CharacterComponent::OpenPockets(CharacterComponent& target, bool steal)
     if (target.CloseBackpackByScript())
         return;
     owner->GetInventory().OwnerName = target.GetSceneObject().Name();
-    if (const Ref<PlayerHUD> hud = LootHUD())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->ShowPocket(*this, owner->GetInventory(), steal, "", nullptr, Ref<CharacterComponent>(&target));
     PlayForPlayer(&PlayerHUD::Sounds::bodyPocket);
 }
@@ -407,7 +402,7 @@ bool CharacterComponent::SeesDropOf(CharacterComponent& witness) const
 
 void CharacterComponent::RaiseAlarmOverDrop(CharacterComponent& witness)
 {
-    const Ref<PlayerHUD> hud = LootHUD();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Shared<Character> watcher = witness.GetCharacter();
     const Shared<CharacterProto> role = watcher ? watcher->CharProto() : nullptr;
     const bool mute = role && role->HasSpecialty(CharacterProto::SpecialtyMask::Mute);
@@ -493,7 +488,7 @@ void CharacterComponent::WhoopConsumable(const std::string& whoop)
     const Shared<CharacterProto> role = character ? character->CharProto() : nullptr;
     if (!character || character->IsPlayer() || (role && role->HasSpecialty(CharacterProto::SpecialtyMask::Mute)))
         return;
-    if (const Ref<PlayerHUD> hud = LootHUD())
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->Whoop(IsHuman() ? whoop : "...", GetWhoopPosition(), Ref<Transform>(&GetTransform()),
                    PlayerHUD::DefaultWhoopColor, nullptr);
 }

@@ -43,12 +43,6 @@ constexpr int CritRemarkVariants = 10;
 /// A bar's power counts one for every three levels between the character and the player.
 constexpr int LevelsPerPower = 3;
 
-Ref<PlayerHUD> HUDOfGame()
-{
-    const Ref<Game>& game = Game::World();
-    return game ? game->HUD() : nullptr;
-}
-
 const char* SexWord(const CharacterComponent& character)
 {
     return character.IsMale() ? "male" : "female";
@@ -164,7 +158,7 @@ void CharacterComponent::WhoopPopupPosition(const std::string& text, const Color
 {
     if (!GameSettings::ShowWhoopPopup)
         return;
-    const Ref<PlayerHUD> hud = HUDOfGame();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         return;
     const double now = engine::Time::RealTime();
@@ -191,7 +185,7 @@ bool CanRemark(const CharacterComponent& character, const CharacterComponent& at
 
 void SayRemark(CharacterComponent& character, const std::string& key, const Color& color)
 {
-    const Ref<PlayerHUD> hud = HUDOfGame();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         return;
     hud->Whoop(Localization::Localize(key), character.GetWhoopPosition(), Ref<Transform>(&character.GetTransform()),
