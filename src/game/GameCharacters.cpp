@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/entities/BehaviorComponent.h"
 #include "foundation/observables/ObservableSet.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "scenario/runtime/CacheGameData.h"

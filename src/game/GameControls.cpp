@@ -18,7 +18,7 @@
 #include "frontend/device/DeviceMetrics.h"
 #include "game/levels/LevelNames.h"
 #include "game/save/SaveGameLogic.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {

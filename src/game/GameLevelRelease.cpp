@@ -13,7 +13,7 @@
 #include "game/levels/LevelNames.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/scripts/ScriptRunner.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"

@@ -16,7 +16,7 @@
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/worldmap/WorldMap.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
 

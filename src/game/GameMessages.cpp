@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "foundation/text/Localization.h"
 #include "foundation/text/TextFormat.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "screens/log/GameLog.h"
 
 namespace Zelk {

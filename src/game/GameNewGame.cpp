@@ -13,7 +13,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/prototypes/AvaProto.h"
 #include "scene/character/CharacterComponent.h"
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
 #include "rules/crafting/CraftProto.h"

@@ -9,7 +9,7 @@
 #include "game/time/RestHealing.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/Weather.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
 

@@ -1,8 +1,8 @@
 #include "hud/HudModule.h"
 
 #include "engine/core/Type.h"
-#include "hud/targetinfo/TargetInfoHUD.h"
-#include "hud/targetinfo/TargetInfoPool.h"
+#include "hud/overlays/TargetInfoHUD.h"
+#include "hud/overlays/TargetInfoPool.h"
 
 namespace Zelk {
 

@@ -7,7 +7,7 @@
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/control/CharacterControl.h"

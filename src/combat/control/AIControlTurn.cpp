@@ -4,7 +4,7 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"

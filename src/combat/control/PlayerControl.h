@@ -2,7 +2,7 @@
 
 #include "combat/control/ManualTarget.h"
 #include "foundation/observables/ObservableProperty.h"
-#include "hud/contextmenu/ContextMenuHUD.h"
+#include "hud/overlays/ContextMenuHUD.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/control/CharacterControl.h"
 

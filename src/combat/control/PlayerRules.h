@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/contextmenu/ContextMenuHUD.h"
+#include "hud/overlays/ContextMenuHUD.h"
 
 #include <optional>
 

@@ -10,7 +10,7 @@
 #include "game/save/SaveGameLogic.h"
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/path/Pathfinder.h"

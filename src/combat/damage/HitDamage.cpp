@@ -6,7 +6,7 @@
 #include "engine/core/Scalar.h"
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/conditions/BodyConditions.h"

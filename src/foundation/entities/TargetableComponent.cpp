@@ -4,9 +4,9 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
-#include "hud/targetinfo/TargetInfoHUD.h"
-#include "hud/targetinfo/TargetInfoPool.h"
+#include "hud/hub/PlayerHUD.h"
+#include "hud/overlays/TargetInfoHUD.h"
+#include "hud/overlays/TargetInfoPool.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {

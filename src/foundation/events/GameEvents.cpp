@@ -2,7 +2,7 @@
 
 #include "combat/control/PlayerControl.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/results/CharacterResults.h"
 #include "rules/results/ExperienceDataHolder.h"

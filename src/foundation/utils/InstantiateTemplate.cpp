@@ -5,7 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/resources/ResourceManager.h"
-#include "hud/utils/SceneObjectStateCallback.h"
+#include "hud/hub/SceneObjectStateCallback.h"
 
 namespace Zelk {
 

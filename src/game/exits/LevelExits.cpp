@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/entities/Entity.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {

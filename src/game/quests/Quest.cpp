@@ -8,7 +8,7 @@
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/services/Analytics.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "screens/dialog/DialogHUD.h"
 
 namespace Zelk {

@@ -4,7 +4,7 @@
 #include "engine/core/Type.h"
 #include "engine/ui/controls/Button.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk::Utils {

@@ -3,7 +3,7 @@
 #include "engine/scene/BoundEvent.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
-#include "hud/utils/CanvasesSwitcher.h"
+#include "hud/hub/CanvasesSwitcher.h"
 
 namespace engine {
 class Button;

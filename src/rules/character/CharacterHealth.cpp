@@ -1,5 +1,5 @@
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"
 #include "rules/effects/Effect.h"

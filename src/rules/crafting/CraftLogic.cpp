@@ -8,7 +8,7 @@
 #include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemProtos.h"

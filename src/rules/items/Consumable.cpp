@@ -3,7 +3,7 @@
 #include "combat/battle/Battle.h"
 #include "engine/core/Json.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/effects/EffectProto.h"
 #include "rules/inventory/Inventory.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"

@@ -7,7 +7,7 @@
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/services/Analytics.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/text/GameUtils.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "rules/character/Character.h"
 #include "rules/prototypes/CreatureProto.h"

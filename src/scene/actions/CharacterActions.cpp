@@ -11,7 +11,7 @@
 #include "foundation/text/GameUtils.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/containers/Locker.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scene/body/CharacterAnimEvent.h"
 
 namespace Zelk {

@@ -11,7 +11,7 @@
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/services/GameConstants.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemProtos.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/entities/EntityComponent.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "rules/items/ItemProtos.h"

@@ -9,7 +9,7 @@
 #include "foundation/text/GameUtils.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "rules/prototypes/CharacterProto.h"

@@ -13,7 +13,7 @@
 #include "game/Game.h"
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/items/ItemProtos.h"

@@ -21,7 +21,7 @@
 #include "game/Game.h"
 #include "game/services/GameSettings.h"
 #include "game/time/WorldTime.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/effects/Effect.h"
 #include "rules/items/Weapon.h"

@@ -9,7 +9,7 @@
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/services/GameSettings.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/items/ItemComponents.h"
 #include "rules/items/ItemProtos.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/Addictions.h"
 #include "rules/effects/Effect.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "hud/targetinfo/TargetInfoHUD.h"
+#include "hud/overlays/TargetInfoHUD.h"
 #include "scene/path/PathCell.h"
 #include "support/GameTest.h"
 

@@ -1,4 +1,4 @@
-#include "hud/contextmenu/ContextMenuHUD.h"
+#include "hud/overlays/ContextMenuHUD.h"
 
 #include "foundation/NotBuiltYet.h"
 

@@ -1,4 +1,4 @@
-#include "hud/targetinfo/TargetInfoHUD.h"
+#include "hud/overlays/TargetInfoHUD.h"
 
 namespace Zelk {
 

@@ -1,4 +1,4 @@
-#include "hud/utils/CanvasesSwitcher.h"
+#include "hud/hub/CanvasesSwitcher.h"
 
 #include "foundation/NotBuiltYet.h"
 

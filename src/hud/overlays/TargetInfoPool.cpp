@@ -1,9 +1,9 @@
-#include "hud/targetinfo/TargetInfoPool.h"
+#include "hud/overlays/TargetInfoPool.h"
 
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "hud/targetinfo/TargetInfoHUD.h"
+#include "hud/overlays/TargetInfoHUD.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hud/aim/AimMenuHUD.h"
+#include "hud/overlays/AimMenuHUD.h"
 
 #include "foundation/NotBuiltYet.h"
 

@@ -1,9 +1,9 @@
-#include "hud/PlayerHUD.h"
+#include "hud/hub/PlayerHUD.h"
 
 #include "engine/audio/AudioMixer.h"
 #include "foundation/NotBuiltYet.h"
-#include "hud/dialogs/PinMenuHUD.h"
-#include "hud/whoop/WhoopPopup.h"
+#include "hud/items/PinMenuHUD.h"
+#include "hud/overlays/WhoopPopup.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {

@@ -1,4 +1,4 @@
-#include "hud/movepoint/MovePointHUD.h"
+#include "hud/overlays/MovePointHUD.h"
 
 #include "foundation/NotBuiltYet.h"
 

@@ -1,4 +1,4 @@
-#include "hud/dialogs/PinMenuHUD.h"
+#include "hud/items/PinMenuHUD.h"
 
 #include "foundation/NotBuiltYet.h"
 

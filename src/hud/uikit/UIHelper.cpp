@@ -1,4 +1,4 @@
-#include "hud/utils/UIHelper.h"
+#include "hud/uikit/UIHelper.h"
 
 #include "foundation/NotBuiltYet.h"
 

@@ -1,7 +1,7 @@
-#include "hud/targetinfo/TargetInfoPool.h"
+#include "hud/overlays/TargetInfoPool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "hud/targetinfo/TargetInfoHUD.h"
+#include "hud/overlays/TargetInfoHUD.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {

@@ -1,4 +1,4 @@
-#include "hud/utils/SceneObjectStateCallback.h"
+#include "hud/hub/SceneObjectStateCallback.h"
 
 namespace Zelk {
 
