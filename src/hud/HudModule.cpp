@@ -1,6 +1,7 @@
 #include "hud/HudModule.h"
 
 #include "engine/core/Type.h"
+#include "hud/hub/PlayerHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
 
@@ -8,7 +9,7 @@ namespace Zelk {
 
 void RegisterHudClasses()
 {
-    engine::Types::Register<TargetInfoHUD, TargetInfoPool>();
+    engine::Types::Register<PlayerHUD, TargetInfoHUD, TargetInfoPool>();
 }
 
 } // namespace Zelk

@@ -1,12 +1,17 @@
 #include "hud/hub/PlayerHUD.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Type.h"
 #include "foundation/NotBuiltYet.h"
 #include "hud/items/PinMenuHUD.h"
 #include "hud/overlays/WhoopPopup.h"
 #include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
+
+void PlayerHUD::Describe(engine::Type<PlayerHUD>&)
+{
+}
 
 Shared<engine::AudioMixer> PlayerHUD::GetAudioMixer() const
 {

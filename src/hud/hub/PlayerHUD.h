@@ -39,6 +39,8 @@ class CanvasesSwitcher;
 /// The in-game HUD: every panel, the current waiting state and the screen stack.
 class PlayerHUD : public engine::Component {
 public:
+    static void Describe(engine::Type<PlayerHUD>& type);
+
     /// Floating texts: experience, harm, healing.
     static constexpr engine::Color DefaultWhoopColor{1.0f, 0.964f, 0.658f, 1.0f};
     static constexpr engine::Color RedWhoopColor{1.0f, 0.0f, 0.0f, 1.0f};
