@@ -4,12 +4,13 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
+#include "hud/uikit/LocText.h"
 
 namespace Zelk {
 
 void RegisterHudClasses()
 {
-    engine::Types::Register<PlayerHUD, TargetInfoHUD, TargetInfoPool>();
+    engine::Types::Register<PlayerHUD, TargetInfoHUD, TargetInfoPool, LocText>();
 }
 
 } // namespace Zelk
