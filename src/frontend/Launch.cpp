@@ -9,6 +9,7 @@
 #include "rules/prototypes/PrototypeKinds.h"
 #include "scenario/ScenarioModule.h"
 #include "scene/SceneModule.h"
+#include "screens/ScreensModule.h"
 
 #include <utility>
 
@@ -27,6 +28,7 @@ void RegisterGameClasses()
     RegisterSceneClasses();
     RegisterCombatClasses();
     RegisterHudClasses();
+    RegisterScreensClasses();
     RegisterScenarioClasses();
     RegisterFrontendClasses();
 }

@@ -4,7 +4,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/text/TextFormat.h"
 #include "hud/hub/PlayerHUD.h"
-#include "screens/log/GameLog.h"
+#include "screens/dialog/GameLog.h"
 
 namespace Zelk {
 

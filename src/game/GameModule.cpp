@@ -9,6 +9,7 @@
 #include "game/services/HideBuildVersion.h"
 #include "game/services/StartupSetup.h"
 #include "game/switches/ActivationSwitches.h"
+#include "game/ui/InfoMessage.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
@@ -20,7 +21,7 @@ namespace Zelk {
 
 void RegisterGameCoreClasses()
 {
-    engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent>();
+    engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent, InfoMessage>();
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();

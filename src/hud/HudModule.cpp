@@ -2,15 +2,28 @@
 
 #include "engine/core/Type.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/overlays/BoardHUD.h"
+#include "hud/overlays/GeigerMobile.h"
+#include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
+#include "hud/overlays/TurnSkipHUD.h"
+#include "hud/overlays/WhoopHUD.h"
+#include "hud/uikit/ConsoleCursorHUD.h"
 #include "hud/uikit/LocText.h"
+#include "hud/uikit/PanelOnClickHandler.h"
+#include "hud/uikit/SlidingPanelHUD.h"
 
 namespace Zelk {
 
 void RegisterHudClasses()
 {
-    engine::Types::Register<PlayerHUD, TargetInfoHUD, TargetInfoPool, LocText>();
+    // The hub and its canvases.
+    engine::Types::Register<PlayerHUD>();
+    // What floats over the world and the panels of the game screen.
+    engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
+    // The kit that every screen is built from.
+    engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler>();
 }
 
 } // namespace Zelk

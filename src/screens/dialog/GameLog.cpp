@@ -1,4 +1,4 @@
-#include "screens/log/GameLog.h"
+#include "screens/dialog/GameLog.h"
 
 #include "foundation/NotBuiltYet.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+namespace Zelk {
+
+/// A panel that slides in from the side and out again.
+class SlidingPanelHUD : public engine::Component {
+public:
+    static void Describe(engine::Type<SlidingPanelHUD>& type);
+};
+
+} // namespace Zelk

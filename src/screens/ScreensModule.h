@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zelk {
+
+void RegisterScreensClasses();
+
+} // namespace Zelk
