@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "game/services/GameSettings.h"
+#include "game/time/WorldTime.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "rules/inventory/Inventory.h"
@@ -54,6 +55,8 @@ constexpr int Friendship = 100;
 constexpr int WidestRing = 4;
 /// Battles of these are played three times as fast, as a player may set it; the rules do not change.
 constexpr float SkirmishBattleSpeed = 3;
+/// Noon of the calendar's first day.
+constexpr std::int64_t SkirmishHour = 12LL * 60 * 60 * 1000;
 
 /// A remedy that may be used in battle, which the content's medkit may not.
 constexpr std::string_view PoulticePath = "Entities/Consumable/Poultice.asset.json";
@@ -174,6 +177,8 @@ Skirmish::Skirmish(engine::test::FreshEngine& engine, const SkirmishPlan& plan) 
     _engine.WriteContent(std::string(PoulticePath), Poultice);
     // The game's first frame sets the factions up afresh.
     _engine.RunFrames(1);
+    // Each skirmish is fought at the same hour, in daylight, whatever the ones before took.
+    Game::World()->worldTime().SetStartWorldTime(SkirmishHour);
     _rootsBefore = engine::Scene::AllRoots();
     LayField(plan);
     Enlist(plan);
@@ -228,6 +233,8 @@ void Skirmish::Enlist(const SkirmishPlan& plan)
     engine::RandomGenerator dice(plan.seed ^ 0x5eedf00du);
     const int sideCount = static_cast<int>(plan.sides.size());
     Relationship& relations = Game::World()->relationship();
+    // Each skirmish starts from the content's relations, whatever the one before did to them.
+    relations.Reset();
     for (int side = 0; side < sideCount; ++side) {
         relations.Set(fmt::format("side{}", side), Relationship::_playerFraction, Friendship);
         for (int other = side + 1; other < sideCount; ++other)

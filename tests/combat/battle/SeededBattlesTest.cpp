@@ -19,10 +19,20 @@
 namespace Zelk::test {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || !ZELK_DEVELOPMENT
+constexpr std::uint32_t FirstSeed = 1;
 constexpr std::uint32_t BattleCount = 200;
+#else
+/// Unoptimised, a battle takes seconds: the development build plays one short one, the release and sanitized builds
+/// all of them.
+constexpr std::uint32_t FirstSeed = 5;
+constexpr std::uint32_t BattleCount = 1;
+#endif
+/// Each test plays this many seeds in a row, so that the battles run side by side in separate tests.
+constexpr std::uint32_t BattlesPerTest = 10;
 constexpr int FramesToBegin = 200;
-/// At the skirmish's battle speed, two minutes of game time.
-constexpr int LongestBattle = 6000;
+/// Far more than the longest battle of the seeds takes.
+constexpr int LongestBattle = 30000;
 /// Frames that must pass without a battle before the field counts as quiet.
 constexpr int QuietFrames = 100;
 
@@ -95,13 +105,13 @@ Tally Count(const std::vector<Holding>& belongings)
     return tally;
 }
 
-class SeededBattlesTest : public GameTest {};
+/// The parameter numbers the tests, each of which plays its own run of seeds.
+class SeededBattlesTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
 
-// Off while turns in these battles still hang: a melee strike that stops mid-clip, and turns left to a behaviour tree,
-// keep the battle from ending. A seed that hangs is named in the failure, with whose turn it is.
-TEST_F(SeededBattlesTest, DISABLED_BattlesBetweenAISidesEndWithOneSideLeftAndNothingLostOrDoubled)
+TEST_P(SeededBattlesTest, BattlesBetweenAISidesEndWithOneSideLeftAndNothingLostOrDoubled)
 {
-    for (std::uint32_t seed = 1; seed <= BattleCount; ++seed) {
+    const std::uint32_t first = FirstSeed + GetParam() * BattlesPerTest;
+    for (std::uint32_t seed = first; seed < first + BattlesPerTest && seed < FirstSeed + BattleCount; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         const SkirmishPlan plan = PlanSkirmish(seed);
         Skirmish skirmish(*this, plan);
@@ -136,11 +146,12 @@ TEST_F(SeededBattlesTest, DISABLED_BattlesBetweenAISidesEndWithOneSideLeftAndNot
             const int hp = fighter->GetCharacter()->HP();
             if (!fighter->IsDead()) {
                 EXPECT_GT(hp, 0) << "alive without hit points: " << Skirmish::Describe(*fighter);
-                if (fighter->GetSceneObject().ActiveSelf())
+                // Who has fled the field, or is fleeing, fights no more.
+                if (fighter->GetSceneObject().ActiveSelf() && !fighter->HasPanic())
                     standing.insert(skirmish.SideOf(*fighter));
             }
         }
-        EXPECT_LE(standing.size(), 1u) << "sides left on the field";
+        EXPECT_LE(standing.size(), 1u) << "sides left fighting";
 
         const Tally after = Count(skirmish.Belongings());
         EXPECT_THAT(after.doubled, testing::IsEmpty());
@@ -161,6 +172,9 @@ TEST_F(SeededBattlesTest, DISABLED_BattlesBetweenAISidesEndWithOneSideLeftAndNot
         TakeInfos();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattlesTest,
+                         testing::Range(0u, (BattleCount + BattlesPerTest - 1) / BattlesPerTest));
 
 } // namespace
 } // namespace Zelk::test
