@@ -1,6 +1,8 @@
 #include "frontend/FrontendModule.h"
 
 #include "engine/core/Type.h"
+#include "frontend/console/Console.h"
+#include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/MainMenu.h"
@@ -11,11 +13,12 @@ namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout>();
+    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout, ConsoleScript, ConsoleActivation>();
 }
 
 void ResetFrontend()
 {
+    Console::Reset();
     DeviceMetrics::Reset();
     VideoPlayerSettings::Reset();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Type.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/NotBuiltYet.h"
 #include "hud/items/PinMenuHUD.h"
 #include "hud/overlays/WhoopPopup.h"
@@ -9,9 +10,7 @@
 
 namespace Zelk {
 
-void PlayerHUD::Describe(engine::Type<PlayerHUD>&)
-{
-}
+void PlayerHUD::Describe(engine::Type<PlayerHUD>&) {}
 
 Shared<engine::AudioMixer> PlayerHUD::GetAudioMixer() const
 {
@@ -188,6 +187,32 @@ void PlayerHUD::HideBTH()
 void PlayerHUD::ShowDeathSplash()
 {
     NotBuiltYet("PlayerHUD::ShowDeathSplash");
+}
+
+Ref<engine::Canvas> PlayerHUD::GetDebugCanvas() const
+{
+    NotBuiltYet("PlayerHUD::GetDebugCanvas");
+    return nullptr;
+}
+
+void PlayerHUD::ShowFps(bool)
+{
+    NotBuiltYet("PlayerHUD::ShowFps");
+}
+
+void PlayerHUD::ActivateConsole()
+{
+    NotBuiltYet("PlayerHUD::ActivateConsole");
+}
+
+void PlayerHUD::SetUIEnabled(bool)
+{
+    NotBuiltYet("PlayerHUD::SetUIEnabled");
+}
+
+void PlayerHUD::HideUI(bool)
+{
+    NotBuiltYet("PlayerHUD::HideUI");
 }
 
 } // namespace Zelk

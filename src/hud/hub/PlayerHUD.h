@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioMixer;
+class Canvas;
 class Material;
 class Joystick;
 } // namespace engine
@@ -166,6 +167,16 @@ public:
     void ShowPocket(CharacterComponent& characterComponent, Zelk::Inventory& pocket, bool steal,
                     const std::string& fraction, const Action<>& notify,
                     const Ref<CharacterComponent>& targetCharacter);
+
+    /// The canvas of the frame-rate text, where the console opens; null without one.
+    Ref<engine::Canvas> GetDebugCanvas() const;
+    void ShowFps(bool show);
+    /// Shows the button that opens the developer console.
+    void ActivateConsole();
+    /// Hides every canvas, keeping their states, or brings them back.
+    void SetUIEnabled(bool enabled);
+    /// The HUD's opacity 0 or 1.
+    void HideUI(bool hidden);
 
 private:
     Ref<GameLog> _log;
