@@ -286,6 +286,7 @@ void Console::AddToLogString(std::string_view line)
     if (trimmed.empty())
         return;
     _logText.emplace_back(trimmed);
+    ++_linesAdded;
     if (std::ssize(_logText) > MAX_LOG_SIZE)
         _logText.pop_front();
 }

@@ -82,6 +82,8 @@ public:
     void PageUp();
     void PageDown();
     const std::deque<std::string>& LogLines() const { return _logText; }
+    /// Every line that was ever added, also those that the log has let go.
+    std::size_t LinesAdded() const { return _linesAdded; }
 
     void EnterPressed();
     void NextCommand();
@@ -122,6 +124,7 @@ private:
     Ref<engine::InputField> _input;
     Ref<engine::Label> _text;
     std::deque<std::string> _logText;
+    std::size_t _linesAdded = 0;
     int _historyLogIdx = 0;
     std::string _lastInputText;
     int _lastTabIdx = 0;

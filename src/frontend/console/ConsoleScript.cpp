@@ -26,7 +26,8 @@ void ConsoleScript::Describe(engine::Type<ConsoleScript>& type)
     type.Field("_input", &ConsoleScript::_input)
         .Field("_text", &ConsoleScript::_text)
         .Operation("TextChanged", &ConsoleScript::TextChanged)
-        .Operation("OnEndEdit", &ConsoleScript::OnEndEdit);
+        .Operation("OnEndEdit", &ConsoleScript::OnEndEdit)
+        .Operation("Close", &ConsoleScript::Close);
 }
 
 std::optional<std::string> ConsoleScript::Test(const ConsoleCommand&)
@@ -43,6 +44,13 @@ void ConsoleScript::TextChanged()
 {
     if (Console* const console = RunningConsole())
         console->TextChanged();
+}
+
+void ConsoleScript::Close()
+{
+    Console* const console = RunningConsole();
+    if (console && console->IsActive())
+        console->Toggle();
 }
 
 // Without a HUD the view lies over the scene under a canvas of its own, and stays.

@@ -27,6 +27,8 @@ public:
     /// Bound to the input line's changes and to the end of its editing.
     void TextChanged();
     void OnEndEdit() {}
+    /// Bound to the view's close button.
+    void Close();
 
     static std::optional<std::string> Test(const ConsoleCommand& command);
 
