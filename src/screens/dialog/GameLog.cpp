@@ -41,7 +41,8 @@ void GameLog::Describe(engine::Type<GameLog>& type)
         .Field("_rootView", &GameLog::_rootView)
         .Operation("SwitchDropdownState", &GameLog::SwitchDropdownState)
         .Operation("SetExpanded", &GameLog::SetExpanded)
-        .Operation("Clear", &GameLog::Clear);
+        .Operation("Clear", &GameLog::Clear)
+        .Operation("Log", &GameLog::Log);
 }
 
 void GameLog::Start()
