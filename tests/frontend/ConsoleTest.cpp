@@ -2,6 +2,7 @@
 
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Log.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
@@ -268,6 +269,58 @@ TEST_F(ConsoleCommandsTest, CommandsAnswerAsTheyShould)
         EXPECT_EQ(Answer(line), answer) << line;
     EXPECT_EQ(player->AP(), 7);
     EXPECT_TRUE(Game::World()->GetNotebook().HasNote("CAMP_MET"));
+}
+
+TEST_F(ConsoleCommandsTest, AddItemPrefersAWeaponAndSetsTheCount)
+{
+    WriteContent("Entities/Item/PipeClub.asset.json", R"({"class": "ItemProto", "Weight": 100})");
+    EXPECT_EQ(Answer("AddItem PipeClub"), "<<< <color=red>added Weapon</color>");
+    EXPECT_EQ(Answer("AddItem Round762 3"), "<<< <color=red>added Ammo</color>");
+    std::vector<std::pair<std::string, int>> carried;
+    for (const Shared<Item>& item : player->GetInventory().GetItems())
+        carried.emplace_back(item->ClassName(), item->Count());
+    EXPECT_THAT(carried, testing::UnorderedElementsAre(testing::Pair("Weapon", 1), testing::Pair("Ammo", 3)));
+}
+
+TEST_F(ConsoleCommandsTest, KillAllSparesTeamMatesOnlyWhenAskedInThoseLetters)
+{
+    for (const auto& [argument, mateSpared] :
+         {std::pair{"", false}, {"skipTeammates", true}, {"skipteammates", false}}) {
+        std::vector<Shared<Character>> people;
+        for (const auto caps : {Character::CharacterCaps::TeamMate, Character::CharacterCaps::None}) {
+            people.push_back(test::MakeCharacter(caps));
+            engine::Scene::Create("Someone")->AddComponent<CharacterComponent>()->SetEntity(people.back());
+        }
+        Answer(std::string("KillAll ") + argument);
+        EXPECT_EQ(people[0]->HP() > 0, mateSpared) << argument;
+        EXPECT_EQ(people[1]->HP(), 0) << argument;
+        EXPECT_GT(player->HP(), 0);
+    }
+}
+
+TEST_F(ConsoleCommandsTest, LightsAreSwitchedByTheirTypeButNeverTheIgnoredOnes)
+{
+    for (const char* name : {"Sun", "Lamp", "Torch"})
+        engine::Scene::Create(name)->AddComponent<engine::Light>()->type = engine::LightType::Point;
+    engine::Scene::Create("Moon")->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+    EXPECT_EQ(Answer("toggle_lights Point off ignore:sun,lamp"), "<<< toggle False light <Torch> with type Point");
+    EXPECT_FALSE(engine::Scene::Find("/Torch"));
+    EXPECT_TRUE(engine::Scene::Find("Sun") && engine::Scene::Find("Moon"));
+    EXPECT_THAT(Answer("toggle_lights point off"), testing::StartsWith("<<< <color=red>Usage: (all|Spot"));
+}
+
+TEST_F(ConsoleCommandsTest, PlayDialogRunsTheGraphForItsOwner)
+{
+    WriteContent("Entities/Dialog/Greeting.json",
+                 R"({"entry": "hello", "states": {"hello": {"class": "AddKeywordNode", "key": "GREETED"}}})");
+    WriteContent("Entities/Interactive/Broken.json", "{\"entry\": ");
+    EXPECT_THAT(Answer("PlayDialog"), testing::StartsWith("<<< <color=red>Usage example:"));
+    EXPECT_EQ(Answer("PlayDialog Farewell"), "<<< <color=red>Wrong dialog \"Farewell\" name</color>");
+    EXPECT_EQ(Answer("PlayDialog Broken"), "<<< <color=red>Dialog \"Broken\" data parse error</color>");
+    EXPECT_EQ(Answer("PlayDialog Greeting Stranger"), "<<< <color=red>Dialog owner \"Stranger\" was not found</color>");
+    EXPECT_EQ(Answer("PlayDialog Greeting none nowhere"), "<<< <color=red>Wrong node \"nowhere\" id</color>");
+    EXPECT_EQ(Answer("PlayDialog Greeting none"), "");
+    EXPECT_TRUE(player->HasKey("GREETED"));
 }
 
 TEST_F(ConsoleCommandsTest, HelpListsTheCommandsInTheirOrder)

@@ -47,6 +47,8 @@ Answer Hero(const ConsoleCommand& command);
 Answer Rolling(const ConsoleCommand& command);
 Answer Blind(const ConsoleCommand& command);
 Answer KnowAllNames(const ConsoleCommand& command);
+Answer ResetCreature(const ConsoleCommand& command);
+Answer Doll(const ConsoleCommand& command);
 
 // Experience, story and perks.
 Answer AddXP(const ConsoleCommand& command);
@@ -63,7 +65,7 @@ Answer RemovePerk(const ConsoleCommand& command);
 Answer UnlockCraft(const ConsoleCommand& command);
 Answer SetFractionRelationship(const ConsoleCommand& command);
 
-// Places, time and the world.
+// Places, time, scripts and the world.
 Answer AddLocation(const ConsoleCommand& command);
 Answer ChangeLocation(const ConsoleCommand& command);
 Answer ResetLocation(const ConsoleCommand& command);
@@ -76,6 +78,8 @@ Answer ScrollTime(const ConsoleCommand& command);
 Answer WorldTimeScale(const ConsoleCommand& command);
 Answer Fog(const ConsoleCommand& command);
 Answer Bug(const ConsoleCommand& command);
+Answer MainMenu(const ConsoleCommand& command);
+Answer PlayDialog(const ConsoleCommand& command);
 
 // Items, vehicle and saves.
 Answer AddItem(const ConsoleCommand& command);
@@ -97,6 +101,15 @@ Answer GLOD(const ConsoleCommand& command);
 Answer GTier(const ConsoleCommand& command);
 Answer SetTextureLimit(const ConsoleCommand& command);
 Answer SetShadows(const ConsoleCommand& command);
+Answer ToggleVeg(const ConsoleCommand& command);
+Answer ToggleParticles(const ConsoleCommand& command);
+Answer ToggleSkinned(const ConsoleCommand& command);
+Answer ToggleAlphaTest(const ConsoleCommand& command);
+Answer ToggleAlphaBlend(const ConsoleCommand& command);
+Answer ToggleLights(const ConsoleCommand& command);
+Answer ToggleTerrain(const ConsoleCommand& command);
+Answer ToggleTrees(const ConsoleCommand& command);
+Answer ToggleWater(const ConsoleCommand& command);
 Answer Help(const ConsoleCommand& command);
 
 } // namespace ConsoleCommands
