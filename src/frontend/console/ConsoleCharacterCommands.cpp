@@ -9,6 +9,8 @@
 #include "frontend/console/ConsoleCommand.h"
 #include "frontend/console/ConsoleCommands.h"
 #include "game/Game.h"
+#include "game/save/LoadGameLogic.h"
+#include "game/save/SaveGameLogic.h"
 #include "game/services/GameConstants.h"
 #include "game/time/WorldTime.h"
 #include "rules/character/Character.h"
@@ -34,6 +36,8 @@ constexpr int HeroPrimary = 10;
 constexpr int HeroSkillBonus = 100;
 constexpr int RolledTimes = 4;
 constexpr int ResetFreePoints = 999;
+/// Holds no save of the player's: the numbering of slots leaves it free.
+constexpr int ScratchSlot = -9;
 
 std::string CharacterUsage(std::string_view example)
 {
@@ -269,6 +273,25 @@ Answer KnowAllNames(const ConsoleCommand&)
     for (const Ref<CharacterComponent>& character : Game::World()->GetAllCharacters()) {
         if (const Shared<Character> record = character ? character->GetCharacter() : nullptr)
             record->AddKey(GameConstants::KEY_SHOWNAME);
+    }
+    return std::nullopt;
+}
+
+// The save and the load rebuild both characters with the controllers of their new kinds.
+Answer Swap(const ConsoleCommand&)
+{
+    const Ref<CharacterComponent> target = CharacterUnderPointer();
+    if (!target)
+        return std::nullopt;
+    Character& player = RequirePlayer();
+    Character& other = RequireRecord(*target);
+    const Character::CharacterCaps playerCaps = player.Caps.Value();
+    player.Caps.Set(other.Caps.Value());
+    other.Caps.Set(playerCaps);
+    Game& game = *Game::World();
+    if (SaveLoad::SaveGameLogic::SaveGame(game, ScratchSlot, false)) {
+        SaveLoad::LoadGameLogic::LoadGame(game, ScratchSlot);
+        SaveLoad::SaveGameLogic::RemoveSave(ScratchSlot);
     }
     return std::nullopt;
 }

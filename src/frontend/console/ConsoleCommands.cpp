@@ -72,6 +72,7 @@ constexpr BuiltIn BuiltIns[] = {
     {"KnowAllNames", ConsoleCommands::KnowAllNames},
     {"PlayDialog", ConsoleCommands::PlayDialog},
     {"addFuel", ConsoleCommands::AddFuel},
+    {"Swap", ConsoleCommands::Swap},
     {"inputType", ConsoleCommands::InputType},
     {"toggle_veg", ConsoleCommands::ToggleVeg},
     {"toggle_particles", ConsoleCommands::ToggleParticles},

@@ -47,6 +47,7 @@ Answer Hero(const ConsoleCommand& command);
 Answer Rolling(const ConsoleCommand& command);
 Answer Blind(const ConsoleCommand& command);
 Answer KnowAllNames(const ConsoleCommand& command);
+Answer Swap(const ConsoleCommand& command);
 Answer ResetCreature(const ConsoleCommand& command);
 Answer Doll(const ConsoleCommand& command);
 

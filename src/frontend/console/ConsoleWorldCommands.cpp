@@ -21,6 +21,7 @@
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
+#include "game/vehicle/VehicleData.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/worldmap/WorldMap.h"
 #include "hud/hub/PlayerHUD.h"
@@ -342,8 +343,11 @@ Answer Items(const ConsoleCommand&)
 Answer Pobeda(const ConsoleCommand& command)
 {
     Game& game = World();
+    const float fuel = command.GetFloatValue(0);
     game.AddVehicle("Pobeda");
-    game.VehicleAddFuel(command.GetFloatValue(0));
+    if (VehicleData* const vehicle = game.Vehicle())
+        vehicle->drive = true;
+    game.VehicleAddFuel(fuel);
     return std::nullopt;
 }
 
