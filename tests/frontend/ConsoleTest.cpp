@@ -2,6 +2,7 @@
 
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/InputField.h"
@@ -335,6 +336,39 @@ TEST_F(ConsoleCommandsTest, TheConsoleLocksThePlayersInputWhileItIsOpen)
     EXPECT_TRUE(control->LockInput);
     console.Toggle();
     EXPECT_FALSE(control->LockInput);
+}
+
+/// The running game's own console, worked by its keys.
+class GameConsoleTest : public test::GameTest {
+protected:
+    void Press(engine::KeyCode key)
+    {
+        for (const bool down : {true, false}) {
+            engine::Input::Push(engine::ButtonChanged{key, down});
+            RunFrames(1);
+        }
+    }
+
+    Console& console = Game::World()->console();
+};
+
+TEST_F(GameConsoleTest, TabCompletesAndReturnRunsTheLine)
+{
+    Game::World()->ToggleConsole();
+    RunFrames(1);
+    engine::InputField& input = *console.View()->GetComponentInChildren<engine::InputField>();
+    EXPECT_TRUE(input.IsFocused());
+    input.SetText("hasn");
+    Press(engine::KeyCode::Tab);
+    EXPECT_EQ(input.Text(), "hasnote");
+    input.SetText("HasNote well");
+    Press(engine::KeyCode::Return);
+    EXPECT_EQ(console.LogLines().back(), "<<< <color=red>WELL: NO</color>");
+    EXPECT_EQ(input.Text(), "");
+
+    console.View()->GetComponent<ConsoleScript>()->Close();
+    EXPECT_FALSE(console.IsActive());
+    EXPECT_TRUE(Game::World()->WaitInput(false));
 }
 
 } // namespace
