@@ -324,6 +324,19 @@ TEST_F(ConsoleCommandsTest, PlayDialogRunsTheGraphForItsOwner)
     EXPECT_TRUE(player->HasKey("GREETED"));
 }
 
+// Whatever a line lacks, a command answers or fails with the console's exception line; none takes the game down.
+TEST_F(ConsoleCommandsTest, EveryCommandCopesWithMissingAndWrongArguments)
+{
+    for (const std::string& name : Console::CommandNames()) {
+        if (name == "mainmenu" || name == "loadgame" || name == "swap")
+            continue;
+        for (const std::string_view arguments : {"", " x", " Nobody 1 2 3"})
+            Run(name + std::string(arguments));
+        TakeErrors();
+    }
+    EXPECT_TRUE(console.IsActive());
+}
+
 TEST_F(ConsoleCommandsTest, HelpListsTheCommandsInTheirOrder)
 {
     const std::string help = Answer("Help");

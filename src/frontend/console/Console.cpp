@@ -88,6 +88,8 @@ void Console::Close()
         engine::Destroy(std::exchange(_sceneObject, nullptr));
     _input = nullptr;
     _text = nullptr;
+    _hostCanvas = nullptr;
+    _hasHostCanvas = false;
     if (_logHook)
         engine::Log::MessageReceived().Remove(std::exchange(_logHook, nullptr));
     LockPlayer(false);
@@ -126,6 +128,8 @@ void Console::CreateSceneObject()
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<engine::Canvas> debugCanvas = hud ? hud->GetDebugCanvas() : nullptr;
     _sceneObject = engine::Instantiate(*view, debugCanvas ? &debugCanvas->GetSceneObject() : nullptr);
+    _hostCanvas = debugCanvas;
+    _hasHostCanvas = debugCanvas != nullptr;
     if (debugCanvas)
         _sceneObject->SetAsFirstSibling();
 
@@ -141,6 +145,11 @@ void Console::CreateSceneObject()
     _logHook = {[this](const engine::LogMessage& message) { HandleLog(message); }};
     engine::Log::MessageReceived().Add(_logHook);
     _sceneObject->SetActive(false);
+}
+
+bool Console::HasLostItsCanvas() const
+{
+    return _hasHostCanvas && (!_hostCanvas || !_hostCanvas->IsActiveAndEnabled());
 }
 
 void Console::HandleLog(const engine::LogMessage& message)

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
 class InputField;
 class Label;
 class SceneObject;
@@ -76,6 +77,8 @@ public:
     /// The view while it exists.
     const Ref<engine::SceneObject>& View() const { return _sceneObject; }
     void HandleLog(const engine::LogMessage& message);
+    /// Whether the view was put under the HUD's debug canvas and that canvas is now gone or switched off.
+    bool HasLostItsCanvas() const;
 
     void AddToLog(std::string_view text);
     void UpdateLog();
@@ -118,6 +121,8 @@ private:
     static inline bool _initied = false;
 
     Ref<engine::SceneObject> _sceneObject;
+    Ref<engine::Canvas> _hostCanvas;
+    bool _hasHostCanvas = false;
     bool _isActive = false;
     bool _developmentBuild = false;
     bool _developerLocked = true;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Type.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
 #include "frontend/console/Console.h"
@@ -59,13 +58,10 @@ void ConsoleScript::Update()
     Console* const console = RunningConsole();
     if (!console)
         return;
-    if (const Ref<PlayerHUD> hud = Game::WorldHUD()) {
-        const Ref<engine::Canvas> canvas = hud->GetDebugCanvas();
-        if (!canvas || !canvas->IsActiveAndEnabled()) {
-            if (console->IsActive())
-                console->Toggle();
-            return;
-        }
+    if (console->HasLostItsCanvas()) {
+        if (console->IsActive())
+            console->Toggle();
+        return;
     }
     using engine::Input;
     using engine::KeyCode;
