@@ -7,10 +7,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/resources/ResourceManager.h"
 #include "frontend/console/ConsoleScript.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
 #include "rules/character/Character.h"
+#include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
 #include "rules/stats/CharacterProtoStats.h"
@@ -322,6 +324,20 @@ TEST_F(ConsoleCommandsTest, PlayDialogRunsTheGraphForItsOwner)
     EXPECT_EQ(Answer("PlayDialog Greeting none nowhere"), "<<< <color=red>Wrong node \"nowhere\" id</color>");
     EXPECT_EQ(Answer("PlayDialog Greeting none"), "");
     EXPECT_TRUE(player->HasKey("GREETED"));
+}
+
+TEST_F(ConsoleCommandsTest, UnlockCraftTeachesEveryRecipeAndItemsListsTheItems)
+{
+    Answer("UnlockCraft");
+    const std::vector<Shared<CraftProto>> recipes = ResourceManager::LoadAll<CraftProto>(CraftProto::Folder, ".asset");
+    ASSERT_FALSE(recipes.empty());
+    for (const Shared<CraftProto>& recipe : recipes)
+        EXPECT_TRUE(Game::World()->HasRecipe(*recipe)) << recipe->Name();
+
+    const std::string items = Answer("Items");
+    EXPECT_THAT(items, HasSubstr("|HuntingRifle|"));
+    EXPECT_THAT(items, HasSubstr("|EmptyFlask|"));
+    EXPECT_THAT(items, testing::Not(HasSubstr("|Drifter|")));
 }
 
 // Whatever a line lacks, a command answers or fails with the console's exception line; none takes the game down.

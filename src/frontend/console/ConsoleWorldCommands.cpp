@@ -11,6 +11,7 @@
 #include "foundation/entities/Entity.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleCommand.h"
@@ -197,7 +198,8 @@ Answer RemovePerk(const ConsoleCommand& command)
 
 Answer UnlockCraft(const ConsoleCommand&)
 {
-    for (const Shared<CraftProto>& recipe : ResourceManager::LoadAll<CraftProto>("Entities/Craft", ""))
+    for (const Shared<CraftProto>& recipe :
+         ResourceManager::LoadAll<CraftProto>(CraftProto::Folder, RefUtils::GetExt<CraftProto>()))
         World().AddRecipe(recipe, false);
     return std::nullopt;
 }
@@ -335,7 +337,8 @@ Answer AddItem(const ConsoleCommand& command)
 Answer Items(const ConsoleCommand&)
 {
     std::string names;
-    for (const Shared<ItemProto>& proto : ResourceManager::LoadAll<ItemProto>("Entities", ResourceManager::EXT_ASSET))
+    for (const Shared<ItemProto>& proto :
+         ResourceManager::LoadAll<ItemProto>("Entities", RefUtils::GetExt<ItemProto>()))
         names += proto->Name() + "\n";
     return names;
 }
