@@ -265,11 +265,16 @@ TEST_F(ConsoleCommandsTest, CommandsAnswerAsTheyShould)
         {"gLOD high", "<<< <color=red>Usage: gLOD <0-999></color>"},
         {"AddItem NoSuchThing", "<<< <color=red>Cannt find </color>"},
         {"AddItem", "<<< <color=red>Add item to inventory by name</color>"},
+        {"cloudmode", "<<< <color=red>Wrong cloudmode arg count: 0. Must be one of: prod, qa or info!</color>"},
+        {"cloudmode Dev", "<<< <color=red>Wrong arg value: Dev. Must be prod, qa or info!</color>"},
         {"ScrollTime", "<<< <color=red>Usage example:<color=green> ScrollTime hours</color>  Example: ScrollTime "
                        "8</color>"},
     };
     for (const auto& [line, answer] : lines)
         EXPECT_EQ(Answer(line), answer) << line;
+    EXPECT_THAT(Answer("print_stats"),
+                testing::MatchesRegex("<<< Max System: [0-9]+ Graphics: [0-9]+ Current: [0-9]+\\|"
+                                      "gLoD: [0-9]+ Mip: [0-9]+\\|Tier: [0-9]+ Quality: [0-9]+"));
     EXPECT_EQ(player->AP(), 7);
     EXPECT_TRUE(Game::World()->GetNotebook().HasNote("CAMP_MET"));
 }

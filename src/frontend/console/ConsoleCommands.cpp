@@ -90,6 +90,8 @@ constexpr BuiltIn BuiltIns[] = {
     {"set_texture_limit", ConsoleCommands::SetTextureLimit},
     {"toggle_ui", ConsoleCommands::ToggleUI},
     {"hide_ui", ConsoleCommands::HideUI},
+    {"print_stats", ConsoleCommands::PrintStats},
+    {"cloudmode", ConsoleCommands::CloudMode},
 };
 
 } // namespace

@@ -111,6 +111,8 @@ Answer ToggleLights(const ConsoleCommand& command);
 Answer ToggleTerrain(const ConsoleCommand& command);
 Answer ToggleTrees(const ConsoleCommand& command);
 Answer ToggleWater(const ConsoleCommand& command);
+Answer PrintStats(const ConsoleCommand& command);
+Answer CloudMode(const ConsoleCommand& command);
 Answer Help(const ConsoleCommand& command);
 
 } // namespace ConsoleCommands

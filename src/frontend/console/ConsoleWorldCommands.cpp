@@ -1,6 +1,7 @@
 #include "combat/camera/CameraControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/Device.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -13,6 +14,7 @@
 #include "foundation/prototypes/EntityProto.h"
 #include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
+#include "frontend/cloud/CloudAccountManager.h"
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleCommand.h"
 #include "frontend/console/ConsoleCommands.h"
@@ -484,6 +486,33 @@ Answer SetShadows(const ConsoleCommand& command)
         return std::string(usage);
     engine::Quality::Settings().shadows = static_cast<engine::ShadowQuality>(mode);
     return std::nullopt;
+}
+
+Answer PrintStats(const ConsoleCommand&)
+{
+    constexpr std::int64_t BytesAMegabyte = 1'000'000;
+    return fmt::format("Max System: {} Graphics: {} Current: {}", engine::Device::SystemMemoryMegabytes(),
+                       engine::Device::GraphicsMemoryMegabytes(), engine::Device::WorkingSetBytes() / BytesAMegabyte) +
+           fmt::format("\ngLoD: {} Mip: {}", engine::Shader::GlobalMaximumLOD(), engine::Quality::TextureLimit()) +
+           fmt::format("\nTier: {} Quality: {}", engine::Quality::Tier(), engine::Quality::Level());
+}
+
+Answer CloudMode(const ConsoleCommand& command)
+{
+    if (command.Count() != 1)
+        return fmt::format("Wrong cloudmode arg count: {}. Must be one of: prod, qa or info!", command.Count());
+    const std::string mode = engine::Text::ToLower(command.args[0]);
+    if (mode == "qa") {
+        CloudAccountManager::SwitchServerMode(false);
+        return std::string("Cloud server switched to QA mode");
+    }
+    if (mode == "prod") {
+        CloudAccountManager::SwitchServerMode(true);
+        return std::string("Cloud server switched to PROD mode");
+    }
+    if (mode == "info")
+        return "Cloud server now in " + std::string(CloudAccountManager::IsProdServerMode() ? "PROD" : "QA") + " mode";
+    return "Wrong arg value: " + command.args[0] + ". Must be prod, qa or info!";
 }
 
 Answer Help(const ConsoleCommand&)
