@@ -4,6 +4,7 @@
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerSettings.h"
 
@@ -12,6 +13,8 @@ namespace Zelk {
 void RegisterFrontendClasses()
 {
     engine::Types::Register<MainMenu, IntroMovie, GamepadLayout>();
+    // The blur behind modal screens.
+    engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
 }
 
 void ResetFrontend()

@@ -1,7 +1,13 @@
 #include "hud/HudModule.h"
 
 #include "engine/core/Type.h"
+#include "hud/hub/BlurActivator.h"
+#include "hud/hub/GameCanvasEnabler.h"
+#include "hud/hub/HideCanvas.h"
+#include "hud/hub/OverlayCanvasDisabler.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/hub/SceneObjectStateCallback.h"
+#include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/GeigerMobile.h"
 #include "hud/overlays/StatusHUD.h"
@@ -19,7 +25,8 @@ namespace Zelk {
 void RegisterHudClasses()
 {
     // The hub and its canvases.
-    engine::Types::Register<PlayerHUD>();
+    engine::Types::Register<PlayerHUD, UI::Utils::CanvasesSwitcher, UI::Utils::GameCanvasEnabler, OverlayCanvasDisabler,
+                            HideCanvas, SceneObjectStateCallback, SceneObjectsOnGameStateDisabler, UI::BlurActivator>();
     // What floats over the world and the panels of the game screen.
     engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
     // The kit that every screen is built from.

@@ -10,6 +10,9 @@ class CharacterComponent;
 class WaitState : public engine::SharedObject {
 public:
     ~WaitState() override = default;
+
+    /// Once a frame of the HUD while the state is current.
+    virtual void Update() {}
 };
 
 /// The player taps the enemy that a team mate should fight first.

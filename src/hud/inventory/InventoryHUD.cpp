@@ -15,6 +15,11 @@ void InventoryHUD::Close()
     NotBuiltYet("InventoryHUD::Close");
 }
 
+void InventoryHUD::Deactivate()
+{
+    NotBuiltYet("InventoryHUD::Deactivate");
+}
+
 void InventoryHUD::Hide(bool)
 {
     NotBuiltYet("InventoryHUD::Hide");

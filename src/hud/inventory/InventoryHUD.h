@@ -10,6 +10,8 @@ class InventoryHUD : public engine::Component {
 public:
     bool IsShown() const;
     void Close();
+    /// Cleans up, hides the item info and takes the screen away, when it is shown.
+    void Deactivate();
     /// Takes the screen away; `hide` false brings it back.
     void Hide(bool hide);
     /// The craft page builds its recipe list again.

@@ -9,6 +9,9 @@ namespace Zelk {
 class PanelOnClickHandler : public engine::Component {
 public:
     static void Describe(engine::Type<PanelOnClickHandler>& type);
+
+    /// Each handler is called at the next click only.
+    Event<> onPoninterClickAction;
 };
 
 } // namespace Zelk

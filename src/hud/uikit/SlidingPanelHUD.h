@@ -9,6 +9,10 @@ namespace Zelk {
 class SlidingPanelHUD : public engine::Component {
 public:
     static void Describe(engine::Type<SlidingPanelHUD>& type);
+
+    void Show();
+    /// Slides out; `closedAction` follows once it is out.
+    void Hide(const Action<>& closedAction);
 };
 
 } // namespace Zelk

@@ -9,4 +9,9 @@ void GameLog::Log(const std::string&)
     NotBuiltYet("GameLog::Log");
 }
 
+void GameLog::Clear()
+{
+    NotBuiltYet("GameLog::Clear");
+}
+
 } // namespace Zelk

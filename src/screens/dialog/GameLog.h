@@ -8,6 +8,8 @@ namespace Zelk {
 class GameLog : public engine::Component {
 public:
     void Log(const std::string& text);
+    /// Removes every entry, the scroll and the toast.
+    void Clear();
 };
 
 } // namespace Zelk

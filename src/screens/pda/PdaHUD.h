@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+namespace Zelk {
+
+/// The player's device: quests, rest, date and statistics.
+class PdaHUD : public engine::Component {};
+
+} // namespace Zelk
