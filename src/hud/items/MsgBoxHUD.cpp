@@ -1,8 +1,11 @@
 #include "hud/items/MsgBoxHUD.h"
 
+#include "engine/core/Type.h"
 #include "foundation/NotBuiltYet.h"
 
 namespace Zelk {
+
+void MsgBoxHUD::Describe(engine::Type<MsgBoxHUD>&) {}
 
 void MsgBoxHUD::Show(const std::string&, const ButtonDelegate&, const ButtonDelegate&)
 {

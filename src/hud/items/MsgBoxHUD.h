@@ -10,6 +10,8 @@ class MsgBoxHUD : public engine::Component {
 public:
     using ButtonDelegate = Action<>;
 
+    static void Describe(engine::Type<MsgBoxHUD>& type);
+
     /// Either action may be empty.
     void Show(const std::string& text, const ButtonDelegate& yes, const ButtonDelegate& no);
 };

@@ -5,7 +5,10 @@
 
 namespace Zelk {
 
-void SlidingPanelHUD::Describe(engine::Type<SlidingPanelHUD>&) {}
+void SlidingPanelHUD::Describe(engine::Type<SlidingPanelHUD>& type)
+{
+    type.Field("menuPanel", &SlidingPanelHUD::menuPanel).Field("_showBlur", &SlidingPanelHUD::_showBlur);
+}
 
 void SlidingPanelHUD::Show()
 {

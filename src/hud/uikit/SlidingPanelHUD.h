@@ -13,6 +13,10 @@ public:
     void Show();
     /// Slides out; `closedAction` follows once it is out.
     void Hide(const Action<>& closedAction);
+
+    /// What slides; with `_showBlur` the game behind it is blurred while it is shown.
+    Ref<SceneObject> menuPanel;
+    bool _showBlur = false;
 };
 
 } // namespace Zelk

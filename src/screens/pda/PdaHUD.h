@@ -6,6 +6,10 @@
 namespace Zelk {
 
 /// The player's device: quests, rest, date and statistics.
-class PdaHUD : public engine::Component {};
+class PdaHUD : public engine::Component {
+public:
+    /// Its object is active.
+    bool IsShown() const;
+};
 
 } // namespace Zelk

@@ -60,7 +60,8 @@ protected:
         WriteContent("Mobile/Phone/Game_HUD_Mobile_Phone.template.json", HudJson);
         RunFrames();
         hud = Game::WorldHUD();
-        engine::Log::MessageReceived().Add(this, [this](const engine::LogMessage& line) { lines.push_back(line.text); });
+        engine::Log::MessageReceived().Add(this,
+                                           [this](const engine::LogMessage& line) { lines.push_back(line.text); });
     }
 
     void MakePlayer()
