@@ -135,11 +135,6 @@ void PlayerHUD::Update()
     FollowPointerWithDragSlot();
 }
 
-void PlayerHUD::OnGUI()
-{
-    // The player's control takes its GUI events from the engine itself; the HUD passes none on.
-}
-
 void PlayerHUD::ShowNotifications()
 {
     const Ref<Game>& game = Game::World();

@@ -432,7 +432,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnGUI() override;
 
 private:
     void FindStartObjects();
