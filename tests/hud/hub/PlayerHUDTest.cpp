@@ -2,17 +2,22 @@
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/prototypes/EntityProto.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "hud/hub/BlurActivator.h"
 #include "hud/hub/GameCanvasEnabler.h"
 #include "hud/uikit/PanelOnClickHandler.h"
+#include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -286,6 +291,33 @@ TEST_F(PlayerHUDTest, BattleMusicGoesOnAndTurnsToTheHallucinationsOwn)
     hud->PlayBattleMusic();
     EXPECT_EQ(music.Clip(), hud->m_Sounds.m_BattleMushrooms.Get());
     hud->StopMusicMushrooms();
+}
+
+TEST_F(PlayerHUDTest, PendingNotificationsAreToldOnceInTheNextFrameWithAPlayer)
+{
+    hud->NotifyInventoryUpdate();
+    hud->NotifyQuestUpdate();
+    lines.clear();
+    RunFrames(2);
+    EXPECT_TRUE(lines.empty()) << "no player, nothing told";
+
+    MakePlayer();
+    RunFrames(3);
+    EXPECT_THAT(lines, testing::Contains(Localization::Localize("notification.you.inventory.update")).Times(1));
+    EXPECT_THAT(lines, testing::Contains(Localization::Localize("notification.quest.update")).Times(1));
+}
+
+TEST_F(PlayerHUDTest, AnItemTakenIsToldWithItsCountFromTwoOn)
+{
+    const Shared<Item> rod = LoadPrototype<EntityProto>("Entities/Item/", "FishingRod")->CreateEntity().As<Item>();
+    const std::string caption = rod->Prototype()->Caption();
+    lines.clear();
+    hud->NotifyPlayerItemAdded(*rod);
+    rod->SetCount(3);
+    hud->NotifyPlayerItemAdded(*rod);
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           engine::Text::Format(Localization::Localize("notification.you.item.add"), caption),
+                           engine::Text::Format(Localization::Localize("notification.you.item.adds"), caption, 3)));
 }
 
 TEST_F(PlayerHUDTest, DamageDiscIsValidOnlyWithARadiusAndAPosition)
