@@ -7,8 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/text/Label.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
@@ -42,11 +44,14 @@ constexpr std::string_view HudJson = R"({
       "m_MenuSaveSlots": "UITop/Menu/Slots",
       "_blurImage": "UI/Blur",
       "_battleMusic": "Music",
+      "_bth": "Game/Bth",
       "m_Sounds": { "m_Battle": "Sounds/Music/Battle", "m_BattleMushrooms": "Sounds/Music/Delirium" }
     }
   },
   "children": [
-    { "name": "Game", "components": { "Canvas": { "enabled": false } } },
+    { "name": "Game", "components": { "Canvas": { "enabled": false } }, "children": [
+      { "name": "Bth", "components": { "RectTransform": { "anchor": "BottomLeft" }, "Label": { "enabled": false } } }
+    ] },
     { "name": "UI", "components": { "Canvas": { "enabled": false } }, "children": [
       { "name": "Blur", "components": { "RawImage": { "enabled": false }, "PanelOnClickHandler": {} } }
     ] },
@@ -318,6 +323,21 @@ TEST_F(PlayerHUDTest, AnItemTakenIsToldWithItsCountFromTwoOn)
     EXPECT_THAT(lines, testing::ElementsAre(
                            engine::Text::Format(Localization::Localize("notification.you.item.add"), caption),
                            engine::Text::Format(Localization::Localize("notification.you.item.adds"), caption, 3)));
+}
+
+TEST_F(PlayerHUDTest, TheChanceToHitStandsNearerToATrackedTarget)
+{
+    const engine::Label& label = *hud->GetSceneObject().Find("Game/Bth")->GetComponent<engine::Label>();
+    hud->ShowBTH(Vector3(300, 200, 0), "64%", true);
+    EXPECT_TRUE(label.Enabled());
+    EXPECT_EQ(label.Text(), "64%");
+    EXPECT_EQ(label.GetTransform().Position(), Vector3(340, 260, 0));
+    EXPECT_TRUE(hud->HasTrackTarget());
+    hud->ShowBTH(Vector3(300, 200, 0), "64%", false);
+    EXPECT_EQ(label.GetTransform().Position(), Vector3(360, 300, 0));
+    hud->HideBTH();
+    EXPECT_FALSE(label.Enabled());
+    EXPECT_FALSE(hud->HasTrackTarget());
 }
 
 TEST_F(PlayerHUDTest, DamageDiscIsValidOnlyWithARadiusAndAPosition)
