@@ -15,6 +15,7 @@
 #include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
+#include "game/time/WorldTime.h"
 #include "hud/hub/BlurActivator.h"
 #include "hud/hub/GameCanvasEnabler.h"
 #include "hud/uikit/PanelOnClickHandler.h"
@@ -338,6 +339,27 @@ TEST_F(PlayerHUDTest, TheChanceToHitStandsNearerToATrackedTarget)
     hud->HideBTH();
     EXPECT_FALSE(label.Enabled());
     EXPECT_FALSE(hud->HasTrackTarget());
+}
+
+TEST_F(PlayerHUDTest, SkippingTheTurnEndsItOnlyInThePlayersOwnTurn)
+{
+    MakePlayer();
+    Character& player = *character->GetCharacter();
+    Battle& battle = Game::World()->battle();
+    const WorldTime& clock = Game::World()->worldTime();
+    player.SetAP(5);
+    battle.mInBattle = true;
+    const std::int64_t before = clock.Time();
+    hud->SkipTurn();
+    EXPECT_EQ(player.AP(), 5) << "another's turn";
+    EXPECT_EQ(clock.Time(), before);
+
+    battle.mInBattle = false;
+    battle.ToBattle(*character, false);
+    ASSERT_TRUE(battle.IsOwnTurn(*character));
+    const std::int64_t turnStart = clock.Time();
+    hud->SkipTurn();
+    EXPECT_EQ(clock.Time(), turnStart + Battle::TurnTime) << "the turn ended";
 }
 
 TEST_F(PlayerHUDTest, DamageDiscIsValidOnlyWithARadiusAndAPosition)
