@@ -1,6 +1,7 @@
 #include "hud/HudModule.h"
 
 #include "engine/core/Type.h"
+#include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/GeigerMobile.h"
@@ -20,6 +21,8 @@ void RegisterHudClasses()
 {
     // The hub and its canvases.
     engine::Types::Register<PlayerHUD>();
+    // The screens of trade and loot.
+    engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
     engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
     // The kit that every screen is built from.

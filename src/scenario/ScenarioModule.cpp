@@ -2,6 +2,8 @@
 
 #include "engine/core/Type.h"
 #include "scenario/behaviour/BehaviorStateNode.h"
+#include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -14,6 +16,8 @@ void RegisterScenarioClasses()
     engine::Types::Register<NodeComponent>();
     RegisterBasicNodes();
     RegisterBehaviourNodes();
+    RegisterDialogNodes();
+    RegisterQuestNodes();
 }
 
 void ResetScenario()

@@ -1,9 +1,13 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
+#include "screens/dialog/DialogHUD.h"
 
 namespace Zelk {
 
-void RegisterScreensClasses() {}
+void RegisterScreensClasses()
+{
+    engine::Types::Register<DialogHUD>();
+}
 
 } // namespace Zelk

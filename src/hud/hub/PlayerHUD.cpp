@@ -3,14 +3,32 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Type.h"
 #include "foundation/NotBuiltYet.h"
+#include "hud/barter/BarterHUD.h"
 #include "hud/items/PinMenuHUD.h"
 #include "hud/overlays/WhoopPopup.h"
 #include "scene/character/CharacterComponent.h"
+#include "screens/dialog/DialogHUD.h"
 
 namespace Zelk {
 
-void PlayerHUD::Describe(engine::Type<PlayerHUD>&)
+void PlayerHUD::Describe(engine::Type<PlayerHUD>& type)
 {
+    type.Field("Dialog", &PlayerHUD::_dialog).Field("Barter", &PlayerHUD::_barter);
+}
+
+void PlayerHUD::DeactivatePDA()
+{
+    NotBuiltYet("PlayerHUD::DeactivatePDA");
+}
+
+void PlayerHUD::DeactivateQuests()
+{
+    NotBuiltYet("PlayerHUD::DeactivateQuests");
+}
+
+void PlayerHUD::DeactivateInventory()
+{
+    NotBuiltYet("PlayerHUD::DeactivateInventory");
 }
 
 Shared<engine::AudioMixer> PlayerHUD::GetAudioMixer() const

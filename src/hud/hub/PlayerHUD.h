@@ -4,6 +4,9 @@
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
+#include "hud/hub/CanvasesStackedSwitcher.h"
+
+#include <memory>
 
 namespace engine {
 class AudioMixer;
@@ -76,6 +79,10 @@ public:
         /// Going through a body, and through a living character's pockets.
         std::vector<AudioClipRef> bodyLoot;
         std::vector<AudioClipRef> bodyPocket;
+        /// The dialog screen opens, an answer is taken, the screen closes.
+        AudioClipRef dialogOpen;
+        AudioClipRef dialogClick;
+        AudioClipRef dialogClose;
     };
 
     Ref<UI::Utils::CanvasesSwitcher> canvasesSwitcher;
@@ -87,6 +94,11 @@ public:
     const Ref<InventoryHUD>& Inventory() const { return _inventory; }
     const Ref<BarterHUD>& Barter() const { return _barter; }
     const Ref<TargetInfoPool>& GetTargetInfoPool() const { return _targetInfoPool; }
+    /// The one stack of canvas kinds that modal screens push and pop.
+    UI::Utils::CanvasesStackedSwitcher& GetCanvasesStackedSwitcher() const { return *_canvasesStackedSwitcher; }
+    void DeactivatePDA();
+    void DeactivateQuests();
+    void DeactivateInventory();
 
     void ShowLoadingSplash(bool msgOnEnd, bool autoSave, bool shouldUpdate, bool fastForward);
     /// Null while no loading screen shows.
@@ -174,6 +186,8 @@ private:
     Ref<InventoryHUD> _inventory;
     Ref<BarterHUD> _barter;
     Ref<TargetInfoPool> _targetInfoPool;
+    std::unique_ptr<UI::Utils::CanvasesStackedSwitcher> _canvasesStackedSwitcher =
+        std::make_unique<UI::Utils::CanvasesStackedSwitcher>();
 };
 
 } // namespace Zelk
