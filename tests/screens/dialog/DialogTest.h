@@ -3,6 +3,7 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"

@@ -20,6 +20,7 @@
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/conditions/PerkEffect.h"
 #include "rules/inventory/Inventory.h"
+#include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scenario/runtime/FindObjectNode.h"
 #include "scene/character/CharacterComponent.h"
@@ -81,6 +82,10 @@ Shared<engine::Sprite> Portrait(const std::string& customAva, const Ref<SceneObj
         return SpriteRef(std::string(CustomAvaFolder) + customAva).Get();
     const Ref<EntityComponent> component = object ? object->GetComponent<EntityComponent>() : nullptr;
     const Shared<Entity> entity = component ? component->GetEntity() : nullptr;
+    // A character's face belongs to its role; its body prototype is what it looks like from afar.
+    if (const Shared<Character> character = entity ? entity.As<Character>() : nullptr)
+        if (const Shared<CharacterProto>& role = character->CharProto(); role && role->Icon.IsValid())
+            return role->Icon.Get();
     const Shared<EntityProto>& proto = entity ? entity->Prototype() : nullptr;
     return proto ? proto->Icon.Get() : nullptr;
 }
