@@ -1,6 +1,5 @@
 #include "combat/battle/Battle.h"
 #include "engine/ui/controls/Button.h"
-#include "game/save/InLevel.h"
 #include "game/save/SaveGameLogic.h"
 #include "screens/dialog/DialogTest.h"
 
@@ -15,6 +14,8 @@ namespace {
 
 class DialogHUDTest : public test::DialogTest {
 protected:
+    DialogHUDTest() : DialogTest("Beginning") {}
+
     /// Each answer writes its number when its handler runs.
     void Offer(std::initializer_list<std::string> answers, bool history = true)
     {
@@ -154,7 +155,6 @@ TEST_F(DialogHUDTest, TheEndWritesTheSurviveSaveOnlyOutsideABattle)
         {Difficulty::Survive, true, false},
         {Difficulty::Normal, false, false},
     };
-    test::StandInLevel(*this, "Beginning");
     for (const auto& [difficulty, battle, saves] : cases) {
         SaveLoad::SaveGameLogic::RemoveSave(SaveLoad::SaveGameLogic::SurviveSlot);
         Game::World()->SetGameDifficult(difficulty);

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
+#include "game/save/InLevel.h"
 #include "hud/hub/PlayerHUD.h"
 #include "scenario/ScriptTest.h"
 #include "scene/character/CharacterTest.h"
@@ -19,8 +20,11 @@ namespace Zelk::test {
 /// The HUD with the game's own dialog screen, a player and a partner to talk to.
 class DialogTest : public CharacterTest {
 protected:
-    DialogTest()
+    /// With a level, the game stands in it first, so that it can be saved.
+    explicit DialogTest(const char* level = nullptr)
     {
+        if (level)
+            StandInLevel(*this, level);
         ClassCreator::Register<ActorNode>();
         trail.clear();
         Grid({"......", "......"});
