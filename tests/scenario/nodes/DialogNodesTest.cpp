@@ -1,4 +1,7 @@
+#include "foundation/prototypes/Prototypes.h"
 #include "game/quests/Notebook.h"
+#include "rules/conditions/PerkEffect.h"
+#include "rules/prototypes/CreatureProto.h"
 #include "screens/dialog/DialogTest.h"
 
 using namespace Zelk;
@@ -101,6 +104,25 @@ TEST_F(DialogNodesTest, ConditionsAndTheBarterButtonFollowTheConversation)
     EXPECT_EQ(trail, "Y");
     Play(R"({"hide": {"class": "DialogBarterNode", "canBarter": "false"}})", Partner());
     EXPECT_FALSE(barter->ActiveSelf());
+}
+
+TEST_F(DialogNodesTest, TheCharmerIsLikedByTheOtherSexAndDislikedByItsOwnForTheTalkOnly)
+{
+    const auto body = [](const char* name) { return LoadPrototype<CreatureProto>("Entities/Creature/", name); };
+    const Shared<Character> charmer = player->GetCharacter();
+    charmer->SetCreatureProto(body("BaseMale11"));
+    const std::pair<const char*, int> cases[] = {{"BaseMale11", -1}, {"BaseFemale6", 1}, {"SeabedDog", 0}};
+    for (const bool perk : {false, true}) {
+        if (perk)
+            charmer->ProtoStats().PerksObservable.Add(Perk::SexAppeal);
+        for (const auto& [name, appeal] : cases) {
+            partner->GetCharacter()->SetCreatureProto(body(name));
+            Play(R"({"begin": {"class": "DialogBeginNode"}})", Partner());
+            EXPECT_EQ(charmer->PerkEffect()->_sexappeal, perk ? appeal : 0) << name << " perk " << perk;
+            Play(R"({"end": {"class": "DialogEndNode"}})", Partner());
+            EXPECT_EQ(charmer->PerkEffect()->_sexappeal, 0);
+        }
+    }
 }
 
 TEST_F(DialogNodesTest, ATalkingObjectOpensTheScreenWithoutTrade)
