@@ -153,11 +153,13 @@ void DialogHUD::End()
 {
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     const Ref<BarterHUD> barter = hud ? hud->Barter() : nullptr;
-    // A trade left open under the dialog gives back what was offered before its context goes.
+    // A trade left open under the dialog gives back what was offered before its context goes. Closing it brings this
+    // screen back, which is the return from the trade and pushes nothing.
     if (_isInBarter) {
-        _isInBarter = false;
         if (barter)
             barter->Close();
+        if (std::exchange(_isInBarter, false) && !GetSceneObject().ActiveSelf())
+            ReleaseCanvas();
     }
     if (barter)
         barter->Prepare(BarterHUD::BarterContext{});
@@ -186,8 +188,12 @@ void DialogHUD::OnEnable()
 
 void DialogHUD::OnDisable()
 {
-    if (_isInBarter)
-        return;
+    if (!_isInBarter)
+        ReleaseCanvas();
+}
+
+void DialogHUD::ReleaseCanvas()
+{
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         return;

@@ -83,6 +83,8 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
+    /// Gives back the canvas kind that the open screen holds.
+    void ReleaseCanvas();
     void Clean();
     void OnAnswerClicked(int index);
     void OnAnswerSelected(int index);
