@@ -107,4 +107,17 @@ TEST_F(GuideConversationTest, TheDrillmasterSendsStrangersBackAndCompletesTheRep
     EXPECT_EQ(Answers()[3], "I've reported to the drillmaster.");
 }
 
+TEST_F(GuideConversationTest, ALevelSwitchClosesTheConversationAndDropsTheAnswerOnItsWay)
+{
+    TalkTo(partner);
+    Choose("I have questions.");
+    Tap(1);
+    Game::World()->NextLevel("TrainingCamp", "EnterPoint", false, false);
+    RunFrames(test::LevelSwitchFrames);
+    EXPECT_FALSE(dialog->InDialog());
+    EXPECT_FALSE(dialog->GetSceneObject().ActiveSelf());
+    EXPECT_THAT(Answers(), testing::IsEmpty());
+    EXPECT_THAT(History(), testing::IsEmpty()) << "the lesson chosen last never came";
+}
+
 } // namespace
