@@ -49,7 +49,7 @@ protected:
 TEST_F(GuideConversationTest, TheGuideTeachesGivesTheFirstQuestAndRemembersThePlayer)
 {
     const std::vector<std::string> topics{"How do I get about?", "How do I talk to people?", "How does a fight go?",
-                                          "Is there work for me?", "That will do. Thanks, Tayo."};
+                                          "Is there work for me?", "That will do, thanks."};
     TalkTo(partner);
     ASSERT_TRUE(dialog->InDialog());
     EXPECT_EQ(dialog->GetDialogName(), "...");
@@ -85,7 +85,7 @@ TEST_F(GuideConversationTest, TheGuideTeachesGivesTheFirstQuestAndRemembersThePl
     EXPECT_EQ(dialog->GetDialogName(), "Tayo");
     EXPECT_THAT(History(), ElementsAre(StartsWith("<b>Tayo:</b>\nBack again, Ness?")));
     EXPECT_EQ(Answers()[3], "Where was the drillmaster again?");
-    Choose("That will do. Thanks, Tayo.");
+    Choose("That will do, thanks.");
     EXPECT_FALSE(dialog->InDialog());
 }
 
