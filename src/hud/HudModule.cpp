@@ -10,6 +10,7 @@
 #include "hud/overlays/TargetInfoPool.h"
 #include "hud/overlays/TurnSkipHUD.h"
 #include "hud/overlays/WhoopHUD.h"
+#include "hud/overlays/WhoopText.h"
 #include "hud/uikit/ConsoleCursorHUD.h"
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/PanelOnClickHandler.h"
@@ -24,7 +25,8 @@ void RegisterHudClasses()
     // The screens of trade and loot.
     engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
-    engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
+    engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD,
+                            GeigerMobile>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler>();
 }

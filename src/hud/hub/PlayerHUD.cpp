@@ -5,7 +5,6 @@
 #include "foundation/NotBuiltYet.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/items/PinMenuHUD.h"
-#include "hud/overlays/WhoopPopup.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
 
@@ -95,12 +94,6 @@ void PlayerHUD::PlayLogMessageSound()
     NotBuiltYet("PlayerHUD::PlayLogMessageSound");
 }
 
-Ref<Zelk::WhoopPopup> PlayerHUD::WhoopPopup(const std::string&, const Vector3&, const Color&, float)
-{
-    NotBuiltYet("PlayerHUD::WhoopPopup");
-    return nullptr;
-}
-
 void PlayerHUD::ShowScan(float, float, const Vector3&)
 {
     NotBuiltYet("PlayerHUD::ShowScan");
@@ -109,11 +102,6 @@ void PlayerHUD::ShowScan(float, float, const Vector3&)
 void PlayerHUD::HideScan()
 {
     NotBuiltYet("PlayerHUD::HideScan");
-}
-
-void PlayerHUD::Whoop(const std::string&, const Vector3&, const Ref<Transform>&, const Color&, const Action<>&)
-{
-    NotBuiltYet("PlayerHUD::Whoop");
 }
 
 void PlayerHUD::ShowHitBlood(const Vector3&, const Quaternion&, int, bool, int)

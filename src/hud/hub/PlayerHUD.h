@@ -28,6 +28,7 @@ class InventoryHUD;
 class MovePointHUD;
 class PinMenuHUD;
 class TargetInfoPool;
+class WhoopHUD;
 class WhoopPopup;
 class WaitState;
 
@@ -125,9 +126,13 @@ public:
                const Action<>& onEnd);
     /// A spray of blood at a hit, as large as the damage; nothing while the blood setting is off.
     void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
+    /// A floating text that follows the player's character at the offset `pos`.
+    void WhoopPlayer(const std::string& text, const Vector3& pos, const Color& textColor);
     /// A rising text at a point of the level, after `waitTime` seconds; null when none could be made.
-    Ref<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
-                                     float waitTime);
+    Shared<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
+                                        float waitTime);
+    /// Ends every floating text.
+    void ResetWhoops();
     /// Shows the scanner's wave around `center`.
     void ShowScan(float radius, float alpha, const Vector3& center);
     void HideScan();
@@ -147,6 +152,8 @@ public:
 
     Ref<PinMenuHUD> pinMenu;
     Ref<AimMenuHUD> aimMenu;
+    /// The floating texts.
+    Ref<WhoopHUD> m_Whoop;
     /// The cell that the player points at, with what going there costs.
     Ref<UI::CellMarker> cellMarker;
     /// Where a first tap would send the player's character, and where it was sent.
