@@ -4,6 +4,7 @@
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
+#include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -18,6 +19,7 @@ void RegisterScenarioClasses()
     RegisterBehaviourNodes();
     RegisterDialogNodes();
     RegisterQuestNodes();
+    RegisterFloatingTextNodes();
 }
 
 void ResetScenario()
