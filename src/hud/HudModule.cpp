@@ -4,6 +4,7 @@
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/overlays/BoardHUD.h"
+#include "hud/overlays/ContextMenuHUD.h"
 #include "hud/overlays/GeigerMobile.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
@@ -15,6 +16,7 @@
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/PanelOnClickHandler.h"
 #include "hud/uikit/SlidingPanelHUD.h"
+#include "hud/uikit/UMenuBtnHUD.h"
 
 namespace Zelk {
 
@@ -25,10 +27,10 @@ void RegisterHudClasses()
     // The screens of trade and loot.
     engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
-    engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD,
-                            GeigerMobile>();
+    engine::Types::Register<ContextMenuHUD, TargetInfoHUD, TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD,
+                            StatusHUD, GeigerMobile>();
     // The kit that every screen is built from.
-    engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler>();
+    engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }
 
 } // namespace Zelk
