@@ -3,8 +3,10 @@
 #include "engine/core/Type.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/ContextMenuHUD.h"
+#include "hud/overlays/ContextText.h"
 #include "hud/overlays/GeigerMobile.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
@@ -27,8 +29,8 @@ void RegisterHudClasses()
     // The screens of trade and loot.
     engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
-    engine::Types::Register<ContextMenuHUD, TargetInfoHUD, TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD,
-                            StatusHUD, GeigerMobile>();
+    engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, TargetInfoHUD,
+                            TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }
