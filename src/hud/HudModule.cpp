@@ -8,6 +8,7 @@
 #include "hud/overlays/ContextMenuHUD.h"
 #include "hud/overlays/ContextText.h"
 #include "hud/overlays/GeigerMobile.h"
+#include "hud/overlays/MovePointHUD.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
@@ -29,8 +30,9 @@ void RegisterHudClasses()
     // The screens of trade and loot.
     engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
-    engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, TargetInfoHUD,
-                            TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
+    engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, MovePointHUD,
+                            TargetInfoHUD, TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD,
+                            GeigerMobile>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }
