@@ -132,7 +132,7 @@ void CharacterComponent::UpdateTargetInfo()
     _targetInfo->SetBarColor(color);
     _targetInfo->SetHP(record ? record->HP() : 0);
     _targetInfo->SetCTH(player ? player->ChanceToHit(*this, 0, false) : 0);
-    _targetInfo->SetPosition(position);
+    _targetInfo->SetTargetPosition(position);
 }
 
 Vector3 CharacterComponent::GetWhoopPosition() const
