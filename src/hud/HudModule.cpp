@@ -8,6 +8,7 @@
 #include "hud/overlays/ContextMenuHUD.h"
 #include "hud/overlays/ContextText.h"
 #include "hud/overlays/GeigerMobile.h"
+#include "hud/overlays/HighlightedView.h"
 #include "hud/overlays/MovePointHUD.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"

@@ -57,6 +57,11 @@ void PlayerHUD::ResetHighlightButton()
     NotBuiltYet("PlayerHUD::ResetHighlightButton");
 }
 
+void PlayerHUD::SetHighlightLoot(bool)
+{
+    NotBuiltYet("PlayerHUD::SetHighlightLoot");
+}
+
 void PlayerHUD::Reset()
 {
     NotBuiltYet("PlayerHUD::Reset");

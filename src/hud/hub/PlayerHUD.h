@@ -106,6 +106,8 @@ public:
     LoadingWaitState* GetLoadingWaitState();
     void ShowFlashSplash(float seconds);
     void ResetHighlightButton();
+    /// Turns the glow of the loot around the player on or off.
+    void SetHighlightLoot(bool on);
     void Reset();
     bool HasModal() const;
     /// A modal window, or the context menu or aim menu shown.
