@@ -32,8 +32,8 @@ void RegisterHudClasses()
     engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
     engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, MovePointHUD,
-                            TargetInfoHUD, TargetInfoPool, WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD,
-                            GeigerMobile>();
+                            HighlightedView, HighlightedObjectView, HighlightToggle, TargetInfoHUD, TargetInfoPool,
+                            WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }
