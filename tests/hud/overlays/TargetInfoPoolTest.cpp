@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "support/GameTest.h"
 
@@ -111,7 +112,7 @@ TEST_F(TargetInfoPoolTest, ThePipsCountHealthInThreeSteps)
         label->SetHP(given.hp);
         EXPECT_EQ(Pips(label), given.pips);
     }
-    EXPECT_THAT(Text(label, "HP"), testing::HasSubstr("aim.status.0"));
+    EXPECT_EQ(Text(label, "HP"), "<mark=#3333334f>" + Localization::Localize("aim.status.0") + "</mark>");
     EXPECT_EQ(Part(label, "Pips/0").GetComponent<engine::Image>()->GetColor().r, 1) << "in the bar's colour";
 
     label->SetMaxHP(0);
