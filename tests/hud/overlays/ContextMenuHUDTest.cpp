@@ -1,10 +1,13 @@
 #include "hud/overlays/ContextMenuHUD.h"
+#include "combat/control/PlayerControl.h"
 #include "combat/input/GesturesHelper.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/gestures/Gesture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/entities/EntityComponent.h"
+#include "game/Game.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
@@ -118,6 +121,25 @@ TEST_F(ContextMenuHUDTest, AStubLetsATapThroughAndALongPressOpensTheMenu)
     Release();
     EXPECT_TRUE(choices.empty()) << "released on no entry";
     EXPECT_FALSE(menu->IsShown());
+}
+
+TEST_F(ContextMenuHUDTest, WithAnAutomaticSelectionThePreselectionComesBackAfterEachTap)
+{
+    const Ref<SceneObject> player = Build(R"({"name": "Player"})");
+    const Ref<PlayerControl> control = player->AddComponent<PlayerControl>();
+    Game::World()->SetPlayer(control);
+    control->autoSelection =
+        Build(R"({"name": "Crate", "components": {"EntityComponent": {}}})")->GetComponent<EntityComponent>();
+    Arm(MenuType::Use | MenuType::Info, MenuType::Use, false);
+    Tap();
+    Tap();
+    EXPECT_EQ(choices, (std::vector{MenuType::Use, MenuType::Use}));
+
+    control->autoSelection = nullptr;
+    Tap();
+    Tap();
+    EXPECT_EQ(choices.size(), 3u) << "without it the menu is disarmed";
+    EXPECT_EQ(world.taps, 1);
 }
 
 TEST_F(ContextMenuHUDTest, TheMaskDecidesTheEntries)
