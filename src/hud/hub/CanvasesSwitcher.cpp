@@ -9,4 +9,9 @@ void CanvasesSwitcher::SetCanvasesEnabled(CanvasKind, bool)
     NotBuiltYet("CanvasesSwitcher::SetCanvasesEnabled");
 }
 
+void CanvasesSwitcher::SetAllCanvasesEnabledExcept(CanvasKind, bool)
+{
+    NotBuiltYet("CanvasesSwitcher::SetAllCanvasesEnabledExcept");
+}
+
 } // namespace Zelk::UI::Utils

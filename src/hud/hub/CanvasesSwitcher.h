@@ -12,6 +12,8 @@ public:
 
     /// Nothing for `None` or a locked kind.
     void SetCanvasesEnabled(CanvasKind kind, bool enabled);
+    /// Every kind but `except`.
+    void SetAllCanvasesEnabledExcept(CanvasKind except, bool enabled);
 };
 
 } // namespace Zelk::UI::Utils

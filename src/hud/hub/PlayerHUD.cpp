@@ -2,8 +2,12 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Type.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/Label.h"
 #include "foundation/NotBuiltYet.h"
 #include "hud/barter/BarterHUD.h"
+#include "hud/hub/CanvasesStackedSwitcher.h"
 #include "hud/items/PinMenuHUD.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
@@ -12,7 +16,14 @@ namespace Zelk {
 
 void PlayerHUD::Describe(engine::Type<PlayerHUD>& type)
 {
-    type.Field("Dialog", &PlayerHUD::_dialog).Field("Barter", &PlayerHUD::_barter);
+    type.Field("Dialog", &PlayerHUD::_dialog)
+        .Field("Barter", &PlayerHUD::_barter)
+        .Field("m_Canvas", &PlayerHUD::m_Canvas)
+        .Field("m_Menu", &PlayerHUD::m_Menu)
+        .Field("m_LoadingSplash", &PlayerHUD::m_LoadingSplash)
+        .Field("m_LoadingSplashPicture", &PlayerHUD::m_LoadingSplashPicture)
+        .Field("m_LoadingSplashText", &PlayerHUD::m_LoadingSplashText)
+        .Field("m_LoadingSplashCenterText", &PlayerHUD::m_LoadingSplashCenterText);
 }
 
 void PlayerHUD::DeactivatePDA()
@@ -36,22 +47,6 @@ Shared<engine::AudioMixer> PlayerHUD::GetAudioMixer() const
     return nullptr;
 }
 
-void PlayerHUD::ShowLoadingSplash(bool, bool, bool, bool)
-{
-    NotBuiltYet("PlayerHUD::ShowLoadingSplash");
-}
-
-PlayerHUD::LoadingWaitState* PlayerHUD::GetLoadingWaitState()
-{
-    NotBuiltYet("PlayerHUD::GetLoadingWaitState");
-    return nullptr;
-}
-
-void PlayerHUD::ShowFlashSplash(float)
-{
-    NotBuiltYet("PlayerHUD::ShowFlashSplash");
-}
-
 void PlayerHUD::ResetHighlightButton()
 {
     NotBuiltYet("PlayerHUD::ResetHighlightButton");
@@ -73,12 +68,6 @@ bool PlayerHUD::HasModal() const
     return false;
 }
 
-bool PlayerHUD::HasWaitState() const
-{
-    NotBuiltYet("PlayerHUD::HasWaitState");
-    return false;
-}
-
 void PlayerHUD::PlayUISound(const AudioClipRef&)
 {
     NotBuiltYet("PlayerHUD::PlayUISound");
@@ -87,11 +76,6 @@ void PlayerHUD::PlayUISound(const AudioClipRef&)
 void PlayerHUD::PlayRandomUISound(const std::vector<AudioClipRef>&)
 {
     NotBuiltYet("PlayerHUD::PlayRandomUISound");
-}
-
-void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::string&, bool, bool)
-{
-    NotBuiltYet("PlayerHUD::ShowVideo");
 }
 
 void PlayerHUD::PlayLogMessageSound()
@@ -161,11 +145,6 @@ void PlayerHUD::SetJoystickEnabled(bool, bool)
     NotBuiltYet("PlayerHUD::SetJoystickEnabled");
 }
 
-void PlayerHUD::SetWaitState(const Shared<WaitState>&)
-{
-    NotBuiltYet("PlayerHUD::SetWaitState");
-}
-
 void PlayerHUD::SetDamageRadius(int)
 {
     NotBuiltYet("PlayerHUD::SetDamageRadius");
@@ -196,9 +175,24 @@ void PlayerHUD::HideBTH()
     NotBuiltYet("PlayerHUD::HideBTH");
 }
 
-void PlayerHUD::ShowDeathSplash()
+void PlayerHUD::SetBlur(bool, const Action<>&, bool)
 {
-    NotBuiltYet("PlayerHUD::ShowDeathSplash");
+    NotBuiltYet("PlayerHUD::SetBlur");
+}
+
+void PlayerHUD::SetPlayerUIEnabled(bool, bool, bool)
+{
+    NotBuiltYet("PlayerHUD::SetPlayerUIEnabled");
+}
+
+void PlayerHUD::SetActionCursor(ActionCursorMode)
+{
+    NotBuiltYet("PlayerHUD::SetActionCursor");
+}
+
+void PlayerHUD::DeactivateBarter()
+{
+    NotBuiltYet("PlayerHUD::DeactivateBarter");
 }
 
 } // namespace Zelk

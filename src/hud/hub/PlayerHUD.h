@@ -10,6 +10,9 @@
 
 namespace engine {
 class AudioMixer;
+class Canvas;
+class Image;
+class Label;
 class Material;
 class Joystick;
 } // namespace engine
@@ -38,7 +41,8 @@ class CellMarker;
 
 namespace UI::Utils {
 class CanvasesSwitcher;
-}
+class CanvasesStackedSwitcher;
+} // namespace UI::Utils
 
 /// The in-game HUD: every panel, the current waiting state and the screen stack.
 class PlayerHUD : public engine::Component {
@@ -58,11 +62,12 @@ public:
     static constexpr engine::Color DefaultTargetInfoEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr engine::Color DefaultTargetInfoTeammateColor{0.0f, 1.0f, 0.0f, 1.0f};
 
-    /// The loading screen of a level switch.
-    struct LoadingWaitState {
-        /// Set once the level is there: the screen starts to fade out.
-        bool shouldUpdate = false;
-    };
+    // The waiting states of the HUD itself, in WaitState.h.
+    class LoadingWaitState;
+    class VideoWaitState;
+    class ShowDeathWaitState;
+    class FlashSplashState;
+    class ShowPopupState;
 
     /// The HUD's own sounds.
     struct Sounds {
@@ -188,6 +193,35 @@ public:
                     const std::string& fraction, const Action<>& notify,
                     const Ref<CharacterComponent>& targetCharacter);
 
+    // Waiting states: PlayerHUDWaitStates.cpp, WaitStates.cpp, TeamMateOrders.cpp (the states are in WaitState.h).
+    /// Null while none is current.
+    const Shared<WaitState>& GetWaitState() const { return _waitState; }
+    bool HasWaitLoading() const;
+    bool HasWaitStateTeamMateBestTarget() const;
+    /// A team-mate order that follows the gamepad's cursor.
+    bool HasWaitStateCursorPosition() const;
+    /// The point of that order's cursor; zero without one.
+    Vector3 GetWaitStateCursorPosition() const;
+    /// The current state's frame: the first step of the HUD's own, skipped while a level loads.
+    void UpdateWaitState();
+    /// A black splash that covers the screen and fades.
+    Ref<engine::Image> m_LoadingSplash;
+    /// The loading and death pictures, with the line over the loading picture and the centred death text.
+    Ref<engine::Image> m_LoadingSplashPicture;
+    Ref<engine::Label> m_LoadingSplashText;
+    Ref<engine::Label> m_LoadingSplashCenterText;
+
+    // Hub operations that the waiting states call.
+    NESTED_NAMED_ENUM(ActionCursorMode, Normal, Attack, BestTarget, CapturePoint, MAX);
+    /// The HUD's main canvas, hidden under a film.
+    Ref<engine::Canvas> m_Canvas;
+    /// The in-game menu; no death picture covers it.
+    Ref<SceneObject> m_Menu;
+    void SetBlur(bool enabled, const Action<>& onBlurClick, bool isChangePlayerUI);
+    void SetPlayerUIEnabled(bool isEnabled, bool isForce, bool onlyIfNotEnabled);
+    void SetActionCursor(ActionCursorMode mode);
+    void DeactivateBarter();
+
 private:
     Ref<GameLog> _log;
     Ref<DialogHUD> _dialog;
@@ -197,6 +231,10 @@ private:
     Ref<TargetInfoPool> _targetInfoPool;
     std::unique_ptr<UI::Utils::CanvasesStackedSwitcher> _canvasesStackedSwitcher =
         std::make_unique<UI::Utils::CanvasesStackedSwitcher>();
+
+    // Waiting states.
+    void Update() override;
+    Shared<WaitState> _waitState;
 };
 
 } // namespace Zelk
