@@ -5,15 +5,18 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
+#include "hud/overlays/BundleHUD.h"
 #include "hud/overlays/ContextMenuHUD.h"
 #include "hud/overlays/ContextText.h"
 #include "hud/overlays/GeigerMobile.h"
 #include "hud/overlays/HighlightedView.h"
+#include "hud/overlays/Hints.h"
 #include "hud/overlays/MovePointHUD.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
 #include "hud/overlays/TurnSkipHUD.h"
+#include "hud/overlays/TutorialHintHUD.h"
 #include "hud/overlays/WhoopHUD.h"
 #include "hud/overlays/WhoopText.h"
 #include "hud/uikit/ConsoleCursorHUD.h"
@@ -34,6 +37,8 @@ void RegisterHudClasses()
     engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, MovePointHUD,
                             HighlightedView, HighlightedObjectView, HighlightToggle, TargetInfoHUD, TargetInfoPool,
                             WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
+    // Hints, and the starting-bundle buttons of a new game.
+    engine::Types::Register<TutorialHintHUD, HintBubble, HintHUD, HintScalerPhone, BundleHUD>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }

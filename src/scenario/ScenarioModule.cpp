@@ -5,6 +5,7 @@
 #include "scenario/nodes/dialog/DialogNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
+#include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -20,6 +21,7 @@ void RegisterScenarioClasses()
     RegisterDialogNodes();
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
+    RegisterPresentationNodes();
 }
 
 void ResetScenario()

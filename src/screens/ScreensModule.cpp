@@ -2,12 +2,13 @@
 
 #include "engine/core/Type.h"
 #include "screens/dialog/DialogHUD.h"
+#include "screens/character/StatInfoHUD.h"
 
 namespace Zelk {
 
 void RegisterScreensClasses()
 {
-    engine::Types::Register<DialogHUD>();
+    engine::Types::Register<DialogHUD, StatInfoHUD>();
 }
 
 } // namespace Zelk
