@@ -3,10 +3,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/video/VideoPlayerSettings.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "game/save/InLevel.h"
+#include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "hud/hub/WaitState.h"
 #include "hud/hub/WaitingHUD.h"
+#include "rules/character/Character.h"
+#include "rules/prototypes/CharacterProto.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +20,7 @@ namespace Zelk::test {
 
 namespace {
 
+using SaveLoad::LoadGameLogic;
 using SaveLoad::SaveGameLogic;
 using testing::Contains;
 using testing::HasSubstr;
@@ -234,6 +240,38 @@ TEST_F(WaitStatesTest, DeathShowsItsPictureAndAFarewellUnlessTheMenuIsOpen)
     RunSeconds(7);
     EXPECT_TRUE(hud->HasWaitState()) << "the wait runs on game time";
     Game::World()->SetPaused(false);
+}
+
+TEST_F(WaitStatesTest, AfterDeathTheMainMenuComesAndTheQuickSaveLoadsFromIt)
+{
+    const Ref<Game> dying = Game::World();
+    Game& first = *dying;
+    const Shared<Character> made = MakeShared<Character>();
+    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
+    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
+    first.NewGame(false);
+    RunFrames(LevelSwitchFrames);
+    RunSeconds(4);
+    ASSERT_EQ(first.LevelName(), "TrainingCamp");
+    ASSERT_TRUE(SaveGameLogic::SaveGame(first, SaveGameLogic::QuickSlot, false));
+
+    hud->ShowDeathSplash();
+    RunSeconds(PlayerHUD::ShowDeathWaitState().WaitTime() + 0.5f);
+    RunFrames(2);
+    const Ref<Game>& menu = Game::World();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(dying) << "the level's game is gone with its scene";
+    EXPECT_TRUE(menu->IsMainMenuMode());
+    const Ref<PlayerHUD> menuHUD = Game::WorldHUD();
+    ASSERT_TRUE(menuHUD);
+    EXPECT_FALSE(menuHUD->HasWaitState()) << "nothing holds the menu";
+
+    ASSERT_TRUE(LoadGameLogic::LoadGame(*menu, SaveGameLogic::QuickSlot));
+    RunFrames(LevelSwitchFrames);
+    EXPECT_EQ(Game::World()->LevelName(), "TrainingCamp");
+    RunSeconds(4);
+    EXPECT_FALSE(Game::WorldHUD()->HasWaitState());
+    EXPECT_THAT(TakeInfos(), Contains("Game loaded."));
 }
 
 } // namespace
