@@ -12,7 +12,7 @@ public:
 
     /// Nothing for `None` or a locked kind.
     void SetCanvasesEnabled(CanvasKind kind, bool enabled);
-    /// Every kind but `except`.
+    /// Touches only the canvases of `except`, which end opposite to `enabled`; with false it shows them over the rest.
     void SetAllCanvasesEnabledExcept(CanvasKind except, bool enabled);
 };
 

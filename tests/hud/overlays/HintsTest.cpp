@@ -1,6 +1,9 @@
 #include "hud/overlays/Hints.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/Prototypes.h"
@@ -51,6 +54,26 @@ TEST_F(HintsTest, AnInfoSpotPutsTheSpecializationPointsOfTheDifficultyInItsText)
     EXPECT_EQ(spot->HintText(), "Each level brings 3 specialization points to spend.");
     Game::World()->SetGameDifficult(Game::GameDifficult::Expert);
     EXPECT_EQ(spot->HintText(), "Each level brings 1 specialization points to spend.");
+}
+
+TEST_F(HintsTest, OnAPhoneAHintPictureFillsItsShareOfTheSafeAreaInItsOwnShape)
+{
+    const Ref<SceneObject> canvas = Build(R"({"components": {"Canvas": {}, "CanvasScaler": {}}, "children": [
+        {"name": "Picture", "components": {"RectTransform": {"size": [400, 300]}, "Image": {}}},
+        {"name": "PhonePicture", "components": {"Image": {"enabled": false}}}]})");
+    const Ref<HintScalerPhone> scaler = canvas->AddComponent<HintScalerPhone>();
+    scaler->_corectionFactor = 0.8f;
+    scaler->_canvasScaler = canvas->GetComponent<engine::CanvasScaler>();
+    scaler->_hintRect = canvas->FindDescendant("Picture")->GetComponent<engine::RectTransform>();
+    scaler->_image = canvas->FindDescendant("Picture")->GetComponent<engine::Image>();
+    scaler->_imagePhone = canvas->FindDescendant("PhonePicture")->GetComponent<engine::Image>();
+
+    scaler->FitTo({1560, 720}, 700);
+    EXPECT_EQ(scaler->_canvasScaler->ReferenceResolution(), Vector2(1560, 720));
+    EXPECT_NEAR(scaler->_hintRect->Size().y, 560, 0.01f);
+    EXPECT_NEAR(scaler->_hintRect->Size().x, 400.0f * 560 / 300, 0.01f);
+    EXPECT_FALSE(scaler->_image->Enabled());
+    EXPECT_TRUE(scaler->_imagePhone->Enabled());
 }
 
 class BundleTest : public GameTest {
