@@ -27,6 +27,8 @@ using Tapping = UI::Utils::GesturesHelper;
 using CursorMode = PlayerHUD::ActionCursorMode;
 
 constexpr float OrderRayLength = 999.0f;
+/// Above the ground of its cell, so that the ground does not hide the marker.
+constexpr float MarkerLift = 0.05f;
 
 Shared<PlayerSelection> PlayersSelection()
 {
@@ -175,6 +177,9 @@ void TeamMateCaputurePoint::TapAt(const Vector3& point)
     const bool marked = marker && marker->TargetNode() && marker->TargetNode()->ID == cell->ID;
     if (marker && !marked) {
         marker->HighlightNode(*cell);
+        // The order's own marker stands on the cell that a second tap would give.
+        if (_visualPoint)
+            _visualPoint->GetTransform().SetPosition(cell->GetPosition() + Vector3(0, MarkerLift, 0));
         return;
     }
     const Shared<WaitState> keep = SharedFrom(this);

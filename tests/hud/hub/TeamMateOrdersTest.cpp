@@ -88,6 +88,9 @@ TEST_F(TeamMateOrdersTest, ThePositionOrderWantsTwoTapsOnOneWalkableCell)
     EXPECT_FALSE(hud->cellMarker->TargetNode()) << "off the grid, and a blocked cell";
     order->TapAt(At(2, 1));
     order->TapAt(At(3, 1));
+    const Ref<SceneObject> visual = engine::Scene::Find("CapturePoint");
+    ASSERT_TRUE(visual);
+    EXPECT_NEAR(visual->GetTransform().Position().x, At(3, 1).x, 0.01f) << "the order's marker stands on the cell";
     ASSERT_TRUE(hud->cellMarker->TargetNode());
     EXPECT_EQ(hud->cellMarker->TargetNode()->x, 3) << "a tap on another cell moves the mark";
     EXPECT_TRUE(hud->HasWaitState());
@@ -98,6 +101,8 @@ TEST_F(TeamMateOrdersTest, ThePositionOrderWantsTwoTapsOnOneWalkableCell)
     EXPECT_EQ(mate->AiCapturePointID(), cell->ID);
     EXPECT_FALSE(hud->cellMarker->TargetNode());
     EXPECT_EQ(GesturesHelper::ListenerCount(), listeners);
+    RunFrames(1);
+    EXPECT_FALSE(engine::Scene::Find("CapturePoint"));
 }
 
 TEST_F(TeamMateOrdersTest, ALoadingScreenThatReplacesAnOrderTakesItsTapListenerAway)
