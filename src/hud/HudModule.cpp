@@ -5,13 +5,17 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
+#include "hud/overlays/BoardScalerPhone.h"
 #include "hud/overlays/BundleHUD.h"
+#include "hud/overlays/CanUseTurnEnd.h"
+#include "hud/overlays/CentralPanelHUD.h"
 #include "hud/overlays/ContextMenuHUD.h"
 #include "hud/overlays/ContextText.h"
 #include "hud/overlays/GeigerMobile.h"
 #include "hud/overlays/HighlightedView.h"
 #include "hud/overlays/Hints.h"
 #include "hud/overlays/MovePointHUD.h"
+#include "hud/overlays/SnapToPlayerHUD.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
@@ -39,6 +43,8 @@ void RegisterHudClasses()
                             WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
     // Hints, and the starting-bundle buttons of a new game.
     engine::Types::Register<TutorialHintHUD, HintBubble, HintHUD, HintScalerPhone, BundleHUD>();
+    // The board and what lives beside it.
+    engine::Types::Register<CentralPanelHUD, SnapToPlayerHUD, BoardScalerPhone, CanUseButtonScript, CanUseTurnEnd>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }
