@@ -17,6 +17,7 @@
 #include "hud/overlays/MovePointHUD.h"
 #include "hud/overlays/SnapToPlayerHUD.h"
 #include "hud/overlays/StatusHUD.h"
+#include "hud/overlays/StatusItem.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
 #include "hud/overlays/TurnSkipHUD.h"
@@ -45,6 +46,7 @@ void RegisterHudClasses()
     engine::Types::Register<TutorialHintHUD, HintBubble, HintHUD, HintScalerPhone, BundleHUD>();
     // The board and what lives beside it.
     engine::Types::Register<CentralPanelHUD, SnapToPlayerHUD, BoardScalerPhone, CanUseButtonScript, CanUseTurnEnd>();
+    engine::Types::Register<StatusItem>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }

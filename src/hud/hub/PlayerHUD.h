@@ -131,6 +131,8 @@ public:
     /// A floating speech text at `pos`; with a `tracking` transform `pos` is an offset from it, and the text follows.
     void Whoop(const std::string& text, const Vector3& pos, const Ref<Transform>& tracking, const Color& textColor,
                const Action<>& onEnd);
+    /// A floating text that follows the player's character, `pos` above it.
+    void WhoopPlayer(const std::string& text, const Vector3& pos, const Color& textColor);
     /// A spray of blood at a hit, as large as the damage; nothing while the blood setting is off.
     void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
     /// A floating text that follows the player's character at the offset `pos`.

@@ -29,32 +29,32 @@ namespace {
 
 using ModeType = WeaponProto::ModeType;
 
-void SetLabel(const Ref<engine::Label>& label, const std::string& text)
+void SetBoardLabel(const Ref<engine::Label>& label, const std::string& text)
 {
     if (label)
         label->SetText(text);
 }
 
-void SetActiveIfSet(const Ref<SceneObject>& object, bool active)
+void SetBoardPartActive(const Ref<SceneObject>& object, bool active)
 {
     if (object && object->ActiveSelf() != active)
         object->SetActive(active);
 }
 
-void SetImageSprite(const Ref<engine::Image>& image, const SpriteRef& sprite)
+void SetBoardSprite(const Ref<engine::Image>& image, const SpriteRef& sprite)
 {
     if (image)
         ExtensionMethods::SetSprite(*image, sprite.Get());
 }
 
-const SpriteRef* SpriteAt(const std::vector<SpriteRef>& sprites, int index)
+const SpriteRef* BoardSpriteAt(const std::vector<SpriteRef>& sprites, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= sprites.size())
         return nullptr;
     return &sprites[static_cast<std::size_t>(index)];
 }
 
-std::string Localized(std::string_view key)
+std::string BoardText(std::string_view key)
 {
     return Localization::Localize(key);
 }
@@ -70,9 +70,9 @@ std::string UnarmedModeText(const Character& character, const Weapon& weapon, co
 {
     const ShotMode mode = character.GetShotMode();
     if (mode == ShotMode::Aimed)
-        return Localized("boardhud.aimed");
+        return BoardText("boardhud.aimed");
     if (weapon.shotMode == ShotMode::Reload)
-        return Localized("boardhud.reload");
+        return BoardText("boardhud.reload");
     if (proto.IsUnarmedWeapon()) {
         const Shared<Weapon> fist = character.GetUnarmedWeapon(0);
         const Shared<WeaponProto> fistProto = fist ? fist->Prototype().As<WeaponProto>() : nullptr;
@@ -80,24 +80,24 @@ std::string UnarmedModeText(const Character& character, const Weapon& weapon, co
             return WeaponCaption(weapon);
         const ModeType type = fistProto->GetMode(mode).ModeType;
         if (type == ModeType::Punch_4 || type == ModeType::Punch_5 || type == ModeType::Punch_6)
-            return Localized("weapon.punch_hammer.short");
+            return BoardText("weapon.punch_hammer.short");
         return WeaponCaption(*fist);
     }
     if (character.HasPerk(Perk::SP_Sneak) && mode == ShotMode::Burst)
-        return Localized("boardhud.nindzuku");
+        return BoardText("boardhud.nindzuku");
     switch (proto.GetMode(mode).ModeType) {
     case ModeType::Kick_4:
-        return Localized("boardhud.kick4");
+        return BoardText("boardhud.kick4");
     case ModeType::Kick_5:
-        return Localized("boardhud.kick5");
+        return BoardText("boardhud.kick5");
     case ModeType::Punch_4:
-        return Localized("boardhud.punch4");
+        return BoardText("boardhud.punch4");
     case ModeType::Punch_5:
-        return Localized("boardhud.punch5");
+        return BoardText("boardhud.punch5");
     case ModeType::Kick_6:
-        return Localized("boardhud.kick6");
+        return BoardText("boardhud.kick6");
     case ModeType::Punch_6:
-        return Localized("boardhud.punch6");
+        return BoardText("boardhud.punch6");
     default:
         return WeaponCaption(weapon);
     }
@@ -107,14 +107,14 @@ std::string CloseOrThrowModeText(ShotMode mode, ModeType type, const std::string
 {
     switch (mode) {
     case ShotMode::Aimed:
-        return Localized("boardhud.aimed");
+        return BoardText("boardhud.aimed");
     case ShotMode::Reload:
-        return Localized("boardhud.reload");
+        return BoardText("boardhud.reload");
     case ShotMode::Jam:
-        return Localized("boardhud.jam");
+        return BoardText("boardhud.jam");
     case ShotMode::Single:
     case ShotMode::Burst:
-        return Localized("boardhud." + engine::Text::ToLower(engine::EnumName(type)));
+        return BoardText("boardhud." + engine::Text::ToLower(engine::EnumName(type)));
     }
     return current;
 }
@@ -123,16 +123,16 @@ std::string FirearmModeText(ShotMode mode, ModeType type, const std::string& cur
 {
     switch (mode) {
     case ShotMode::Single:
-        return Localized(type == ModeType::Burst || type == ModeType::Burst_2 ? "boardhud.shortburst"
+        return BoardText(type == ModeType::Burst || type == ModeType::Burst_2 ? "boardhud.shortburst"
                                                                               : "boardhud.single");
     case ShotMode::Aimed:
-        return Localized("boardhud.aimed");
+        return BoardText("boardhud.aimed");
     case ShotMode::Burst:
-        return Localized("boardhud.burst");
+        return BoardText("boardhud.burst");
     case ShotMode::Reload:
-        return Localized("boardhud.reload");
+        return BoardText("boardhud.reload");
     case ShotMode::Jam:
-        return Localized("boardhud.jam");
+        return BoardText("boardhud.jam");
     }
     return current;
 }
@@ -170,7 +170,7 @@ void BoardHUD::Invalidate()
         return;
 
     const bool manualTarget = player->HasManualTarget();
-    SetActiveIfSet(AttackHint, manualTarget);
+    SetBoardPartActive(AttackHint, manualTarget);
     if (manualTarget != _hasManualTarget) {
         _hasManualTarget = manualTarget;
         if (const Ref<PlayerHUD> hud = Game::WorldHUD())
@@ -179,10 +179,10 @@ void BoardHUD::Invalidate()
 
     const bool inBattle = game->battle().InBattle();
     if (centralPanelBattle)
-        SetActiveIfSet(&centralPanelBattle->GetSceneObject(), inBattle);
-    SetActiveIfSet(skipTurnButton, inBattle);
+        SetBoardPartActive(&centralPanelBattle->GetSceneObject(), inBattle);
+    SetBoardPartActive(skipTurnButton, inBattle);
     if (centralPanelWalking)
-        SetActiveIfSet(&centralPanelWalking->GetSceneObject(), !inBattle);
+        SetBoardPartActive(&centralPanelWalking->GetSceneObject(), !inBattle);
 
     if (const Shared<Character> data = character->GetCharacter())
         ShowActiveHand(*data);
@@ -207,9 +207,9 @@ void BoardHUD::ShowWeapon(const Character& character, const Weapon& weapon)
 {
     const ShotMode mode = character.GetShotMode();
     const Shared<WeaponProto> proto = weapon.Prototype().As<WeaponProto>();
-    SetLabel(APCost, CostText(proto ? proto->GetAPCost(character, mode) : 0));
+    SetBoardLabel(APCost, CostText(proto ? proto->GetAPCost(character, mode) : 0));
     SetShotModeIcon(mode);
-    SetLabel(Ammo, AmmoText(weapon));
+    SetBoardLabel(Ammo, AmmoText(weapon));
     if (WeaponMode)
         WeaponMode->SetText(ModeText(character, weapon, WeaponMode->Text()));
 }
@@ -217,29 +217,29 @@ void BoardHUD::ShowWeapon(const Character& character, const Weapon& weapon)
 void BoardHUD::ShowOtherItem(const Item& item)
 {
     SetShotModeIcon(ShotMode::Single);
-    SetLabel(Ammo, engine::Text::Format("x{0}", item.Count()));
+    SetBoardLabel(Ammo, engine::Text::Format("x{0}", item.Count()));
     const bool consumable = dynamic_cast<const Consumable*>(&item) != nullptr;
-    SetLabel(APCost, consumable ? CostText(CONSUMABLE_AP_COST) : "");
-    SetLabel(WeaponMode, consumable ? Localized("boardhud.use") : "");
+    SetBoardLabel(APCost, consumable ? CostText(CONSUMABLE_AP_COST) : "");
+    SetBoardLabel(WeaponMode, consumable ? BoardText("boardhud.use") : "");
 }
 
 void BoardHUD::ShowHand(int hand, const Item& item)
 {
-    if (const SpriteRef* sprite = SpriteAt(activeWeaponIndicatorSprites, hand))
-        SetImageSprite(activeWeaponIndicator, *sprite);
+    if (const SpriteRef* sprite = BoardSpriteAt(activeWeaponIndicatorSprites, hand))
+        SetBoardSprite(activeWeaponIndicator, *sprite);
     if (const Shared<ItemProto> proto = item.Prototype())
-        SetImageSprite(ItemIcon, proto->Icon);
+        SetBoardSprite(ItemIcon, proto->Icon);
 }
 
 void BoardHUD::SetShotModeIcon(ShotMode mode)
 {
-    if (const SpriteRef* sprite = SpriteAt(_shotModeSprite, engine::ToInt(mode)))
-        SetImageSprite(_shotMode, *sprite);
+    if (const SpriteRef* sprite = BoardSpriteAt(_shotModeSprite, engine::ToInt(mode)))
+        SetBoardSprite(_shotMode, *sprite);
 }
 
 std::string BoardHUD::CostText(int cost)
 {
-    return engine::Text::Format("{0} <b>{1}</b>", Localized("boardhud.ap"), cost);
+    return engine::Text::Format("{0} <b>{1}</b>", BoardText("boardhud.ap"), cost);
 }
 
 std::string BoardHUD::AmmoText(const Weapon& weapon)
