@@ -10,18 +10,21 @@
 #include "game/services/StartupSetup.h"
 #include "game/switches/ActivationSwitches.h"
 #include "game/ui/InfoMessage.h"
+#include "game/ui/ProgressArrow.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
 #include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
 #include "game/world/PublicEventComponent.h"
+#include "game/world/RadiationZone.h"
 
 namespace Zelk {
 
 void RegisterGameCoreClasses()
 {
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent, InfoMessage>();
+    engine::Types::Register<ProgressArrow, Zone, RadiationZone>();
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();

@@ -15,7 +15,9 @@
 #include "hud/overlays/HighlightedView.h"
 #include "hud/overlays/Hints.h"
 #include "hud/overlays/MovePointHUD.h"
+#include "hud/overlays/RadiationGauges.h"
 #include "hud/overlays/SnapToPlayerHUD.h"
+#include "hud/overlays/SpeedArrowHUD.h"
 #include "hud/overlays/StatusHUD.h"
 #include "hud/overlays/StatusItem.h"
 #include "hud/overlays/TargetInfoHUD.h"
@@ -47,6 +49,8 @@ void RegisterHudClasses()
     // The board and what lives beside it.
     engine::Types::Register<CentralPanelHUD, SnapToPlayerHUD, BoardScalerPhone, CanUseButtonScript, CanUseTurnEnd>();
     engine::Types::Register<StatusItem>();
+    // The gauges of radiation and speed.
+    engine::Types::Register<RadArrowHUD, RadProgressHUD, SpeedArrowHUD>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }

@@ -16,8 +16,6 @@ public:
 /// Ending the turn is for the player's own battle turn, with no window or waiting state in the way.
 class CanUseTurnEnd : public CanUseButtonScript {
 public:
-    static void Describe(engine::Type<CanUseTurnEnd>&) {}
-
     bool CanUse() const override;
 };
 
