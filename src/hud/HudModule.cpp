@@ -22,6 +22,8 @@
 #include "hud/overlays/StatusItem.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
+#include "hud/overlays/TeamMatesModel.h"
+#include "hud/overlays/TeamMatesView.h"
 #include "hud/overlays/TurnSkipHUD.h"
 #include "hud/overlays/TutorialHintHUD.h"
 #include "hud/overlays/WhoopHUD.h"
@@ -51,6 +53,8 @@ void RegisterHudClasses()
     engine::Types::Register<StatusItem>();
     // The gauges of radiation and speed.
     engine::Types::Register<RadArrowHUD, RadProgressHUD, SpeedArrowHUD>();
+    // The party.
+    engine::Types::Register<TeamMatesModel, TeamMatesView>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }
