@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/inventory/InventoryDropZone.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -24,6 +25,8 @@
 #include "hud/overlays/TargetInfoPool.h"
 #include "hud/overlays/TeamMatesModel.h"
 #include "hud/overlays/TeamMatesView.h"
+#include "hud/overlays/TeammateTabHUD.h"
+#include "hud/overlays/TeammateTabsHUD.h"
 #include "hud/overlays/TurnSkipHUD.h"
 #include "hud/overlays/TutorialHintHUD.h"
 #include "hud/overlays/WhoopHUD.h"
@@ -54,7 +57,8 @@ void RegisterHudClasses()
     // The gauges of radiation and speed.
     engine::Types::Register<RadArrowHUD, RadProgressHUD, SpeedArrowHUD>();
     // The party.
-    engine::Types::Register<TeamMatesModel, TeamMatesView>();
+    engine::Types::Register<TeamMatesModel, TeamMatesView, TeammateTabHUD, TeammateTabsBaseHUD, TeammateTabsHUD,
+                            TeammateTabsPhoneHUD, InventoryDropZone>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
 }

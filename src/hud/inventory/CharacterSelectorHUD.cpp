@@ -5,9 +5,10 @@
 
 namespace Zelk {
 
-void CharacterSelectorHUD::SetCharacter(CharacterComponent&)
+bool CharacterSelectorHUD::SetCharacter(const Ref<CharacterComponent>&)
 {
     NotBuiltYet("CharacterSelectorHUD::SetCharacter");
+    return false;
 }
 
 Ref<CharacterComponent> CharacterSelectorHUD::GetCurrent()

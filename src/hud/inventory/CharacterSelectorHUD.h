@@ -6,11 +6,12 @@ namespace Zelk {
 
 class CharacterComponent;
 
-/// The party member that the team screens show, shared by all of them.
+/// Which member of the party the team screens show.
 class CharacterSelectorHUD {
 public:
-    static void SetCharacter(CharacterComponent& character);
-    /// Null when none is chosen.
+    /// The player when it is no team mate; true only when the choice changed.
+    static bool SetCharacter(const Ref<CharacterComponent>& character);
+    /// The player when none is chosen.
     static Ref<CharacterComponent> GetCurrent();
 };
 

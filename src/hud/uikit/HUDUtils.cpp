@@ -16,4 +16,9 @@ Vector3 HUDUtils::ReconstructWorldPointOnHUD(const engine::Canvas&, const Vector
     return Vector3(0);
 }
 
+void HUDHelper::AssignAvaImage(engine::Image&, const CharacterComponent&)
+{
+    NotBuiltYet("HUDHelper::AssignAvaImage");
+}
+
 } // namespace Zelk
