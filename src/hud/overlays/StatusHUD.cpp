@@ -125,10 +125,6 @@ void StatusHUD::Invalidate()
         ResetLevels();
     }
     _childIndex = 0;
-    if (_items) {
-        for (const Ref<SceneObject>& child : _items->GetSceneObject().Children())
-            child->SetActive(false);
-    }
 
     ShowSenses(pass);
     const bool poisoned = ShowPoisons(pass);
@@ -139,7 +135,18 @@ void StatusHUD::Invalidate()
     ShowGauge(pass);
     ShowScanner(pass);
     FollowBattle(pass);
+    HideUnusedItems();
     _lastPlayerID = player->GetPathId();
+}
+
+// Labels that this refresh did not use go out; those it used stay on, rather than going off and on each frame.
+void StatusHUD::HideUnusedItems()
+{
+    if (!_items)
+        return;
+    SceneObject& row = _items->GetSceneObject();
+    for (int index = _childIndex; index < row.ChildCount(); ++index)
+        row.Child(index).SetActive(false);
 }
 
 void StatusHUD::ResetLevels()
@@ -159,7 +166,8 @@ void StatusHUD::AddItem(ConditionLevel level, const std::string& text, float wid
     Ref<StatusItem> item;
     if (_items && _childIndex < _items->GetSceneObject().ChildCount()) {
         SceneObject& child = _items->GetSceneObject().Child(_childIndex);
-        child.SetActive(true);
+        if (!child.ActiveSelf())
+            child.SetActive(true);
         item = child.GetComponent<StatusItem>();
     } else if (_itemTemplate && _items) {
         const Ref<SceneObject> made = engine::Instantiate(_itemTemplate->GetSceneObject());
@@ -298,7 +306,7 @@ void StatusHUD::ShowEffects(Pass& pass)
     const int resistance = pass.character.Stats().RadiationResistance();
     if (resistance >= RadiationResistanceShown) {
         const ConditionLevel level =
-            resistance == RadiationResistanceFull ? ConditionLevel::Normal : ConditionLevel::Warning;
+            resistance >= RadiationResistanceFull ? ConditionLevel::Normal : ConditionLevel::Warning;
         AddLabel(level, "condition.radx");
         ShowConditionPopup(pass.player, _prevRadLevel, level, "condition.radx", 0);
         _prevRadLevel = level;

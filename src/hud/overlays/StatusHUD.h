@@ -45,6 +45,7 @@ private:
     void Update() override;
 
     void ResetLevels();
+    void HideUnusedItems();
     void AddLabel(ConditionLevel level, std::string_view key);
     void Comment(std::string_view key);
     /// Shows the comment when `due` has come, unless nothing was scheduled yet; then schedules the next.
