@@ -82,10 +82,9 @@ void SnapToPlayerHUD::SetAlpha(float alpha)
 void SnapToPlayerHUD::ShowHotKey()
 {
     const InputType type = InputManager::GetInputType();
-    if (_hotKeyShown && type == _inputType)
+    if (type == _inputType)
         return;
     _inputType = type;
-    _hotKeyShown = true;
     if (!_hotKeyImage)
         return;
     _hotKeyImage->SetSprite(type == InputType::KeyMouse ? _keyboardImage.Get() : _gamepadImage.Get());

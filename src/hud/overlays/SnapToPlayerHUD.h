@@ -35,7 +35,6 @@ private:
     Ref<engine::Image> _hotKeyImage;
     Ref<engine::RectTransform> _rect;
     InputType _inputType = InputType::KeyMouse;
-    bool _hotKeyShown = false;
 };
 
 } // namespace Zelk
