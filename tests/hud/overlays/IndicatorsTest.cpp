@@ -1,4 +1,8 @@
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "game/world/RadiationZone.h"
+#include "hud/overlays/PanelsTest.h"
 #include "hud/overlays/RadiationGauges.h"
 #include "hud/overlays/SnapToPlayerHUD.h"
 #include "hud/overlays/SpeedArrowHUD.h"
@@ -23,6 +27,33 @@ TEST(IndicatorsTest, TheCounterReadsNearerAndStrongerZonesAsLouder)
     EXPECT_FLOAT_EQ(GeigerListening::ClickInterval(0.5f, mapSqrDistance), std::sqrt(mapSqrDistance) / 2)
         << "weak zones click at half the distance";
     EXPECT_FLOAT_EQ(GeigerListening::ClickInterval(4, 36), 6 / 8.0f) << "strong ones faster";
+}
+
+class GeigerSearchTest : public PanelsTest {
+protected:
+    static void MakeZone(const Vector3& position)
+    {
+        const Ref<SceneObject> zone = engine::Scene::Create("Zone");
+        zone->AddComponent<RadiationZone>();
+        zone->GetTransform().SetPosition(position);
+    }
+};
+
+TEST_F(GeigerSearchTest, TheNearestZoneInReachIsHeardAndFartherOnesAfterItAreNot)
+{
+    const Vector3 here{0, 0, 0};
+    const auto heard = [&](float radius) {
+        return GeigerListening::Listen(GeigerListening::Reach::ZonesInRadius, here, *player, radius * radius)
+            .sqrDistance;
+    };
+    EXPECT_EQ(heard(10), -1) << "no zone at all";
+    MakeZone({0, 0, 5});
+    MakeZone({3, 0, 0});
+    MakeZone({0, 4, 0});
+    EXPECT_EQ(heard(10), 9) << "measured in space, up included";
+    EXPECT_EQ(heard(4.5f), 9);
+    EXPECT_EQ(heard(2), -1) << "all beyond the counter's reach";
+    TakeWarnings();
 }
 
 TEST(IndicatorsTest, TheSpeedometerStaysBetweenZeroAndItsTrembledTop)
