@@ -30,20 +30,20 @@ constexpr float ClickDistanceFactor = 10;
 constexpr float QuietLevel = 0.25f;
 constexpr float MinClickRate = 2;
 
-float FlatSqrDistance(const Vector3& a, const Vector3& b)
+float GeigerFlatSqrDistance(const Vector3& a, const Vector3& b)
 {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
     return dx * dx + dz * dz;
 }
 
-float SqrDistance(const Vector3& a, const Vector3& b)
+float GeigerSqrDistance(const Vector3& a, const Vector3& b)
 {
     const Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
 
-bool OnWorldMap()
+bool GeigerOnWorldMap()
 {
     const Ref<Game>& game = Game::World();
     return game && game->IsOnWorldMap();
@@ -69,9 +69,9 @@ GeigerListening::Hearing GeigerListening::Listen(Reach reach, const Vector3& pos
         if (reach == Reach::HoldingZones) {
             if (!zone->IsInsideZone(player))
                 continue;
-            sqrDistance = FlatSqrDistance(position, at);
+            sqrDistance = GeigerFlatSqrDistance(position, at);
         } else {
-            sqrDistance = SqrDistance(position, at);
+            sqrDistance = GeigerSqrDistance(position, at);
             if (!(sqrDistance < sqrRadius))
                 continue;
         }
@@ -103,7 +103,7 @@ void GeigerListening::Step(Reach reach, float deltaTime)
         return;
     const Shared<GeigerProto> proto = _geiger.Get();
     Hearing hearing = Listen(reach, player->GetTransform().Position(), *player, proto ? proto->SqrRadius() : 0);
-    const bool worldMap = OnWorldMap();
+    const bool worldMap = GeigerOnWorldMap();
     if (worldMap)
         hearing.rate *= WorldMapRateScale;
     if (hearing.sqrDistance <= 0) {

@@ -11,7 +11,7 @@ namespace Zelk {
 
 namespace {
 
-bool IsTeamMate(const Ref<CharacterComponent>& character)
+bool ListedAsTeamMate(const Ref<CharacterComponent>& character)
 {
     const Shared<Character> data = character ? character->GetCharacter() : nullptr;
     return data && data->IsTeammate();
@@ -77,7 +77,7 @@ void TeamMatesModel::OnCapsChanged(Character::CharacterCaps caps)
     if (caps == Character::CharacterCaps::None) {
         for (int index = TeamMates.Count() - 1; index >= 0; --index) {
             const Ref<CharacterComponent> member = TeamMates[index];
-            if (IsTeamMate(member))
+            if (ListedAsTeamMate(member))
                 continue;
             TeamMates.RemoveAt(index);
             _probableTeamMates.push_back(member);
@@ -86,7 +86,7 @@ void TeamMatesModel::OnCapsChanged(Character::CharacterCaps caps)
     }
     for (int index = static_cast<int>(_probableTeamMates.size()) - 1; index >= 0; --index) {
         const Ref<CharacterComponent> candidate = _probableTeamMates[static_cast<std::size_t>(index)];
-        if (!IsTeamMate(candidate))
+        if (!ListedAsTeamMate(candidate))
             continue;
         _probableTeamMates.erase(_probableTeamMates.begin() + index);
         TeamMates.Add(candidate);
