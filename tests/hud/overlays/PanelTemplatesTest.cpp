@@ -1,10 +1,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/GeigerMobile.h"
 #include "hud/overlays/PanelsTest.h"
 #include "hud/overlays/StatusHUD.h"
+#include "hud/overlays/TurnSkipHUD.h"
 #include "rules/items/Item.h"
 
 namespace Zelk::test {
@@ -33,6 +35,18 @@ TEST_F(PanelTemplatesTest, TheBoardTradesItsWalkingPanelForTheBattlePanelAndEndT
     EXPECT_THAT(shown(), testing::ElementsAre(false, true, true));
     SetInBattle(false);
     EXPECT_THAT(shown(), testing::ElementsAre(true, false, false));
+}
+
+TEST_F(PanelTemplatesTest, TheTurnConfirmationClosesByItsOwnButton)
+{
+    const Ref<SceneObject> panel = Build(R"({"name": "TurnSkip", "template": "UI/HUD/TurnSkip"})");
+    ASSERT_TRUE(panel);
+    const Ref<TurnSkipHUD> skip = panel->GetComponent<TurnSkipHUD>();
+    EXPECT_FALSE(skip->IsShown());
+    skip->Show();
+    EXPECT_TRUE(skip->IsShown());
+    panel->Find("Answers/Keep")->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(skip->IsShown());
 }
 
 TEST_F(PanelTemplatesTest, ACounterInEitherHandShowsTheGaugeAndKeepsItsRoomInTheRow)
