@@ -10,8 +10,8 @@ namespace Zelk {
 void RegisterScreensClasses()
 {
     engine::Types::Register<DialogHUD, StatInfoHUD>();
-}
     // A character's status-effect icons.
     engine::Types::Register<EffectIconView>();
+}
 
 } // namespace Zelk

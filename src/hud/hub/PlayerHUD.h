@@ -135,8 +135,6 @@ public:
     void WhoopPlayer(const std::string& text, const Vector3& pos, const Color& textColor);
     /// A spray of blood at a hit, as large as the damage; nothing while the blood setting is off.
     void ShowHitBlood(const Vector3& position, const Quaternion& rotation, int damage, bool crit, int bloodType);
-    /// A floating text that follows the player's character at the offset `pos`.
-    void WhoopPlayer(const std::string& text, const Vector3& pos, const Color& textColor);
     /// A rising text at a point of the level, after `waitTime` seconds; null when none could be made.
     Shared<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
                                         float waitTime);
