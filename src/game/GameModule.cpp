@@ -10,7 +10,10 @@
 #include "game/services/StartupSetup.h"
 #include "game/switches/ActivationSwitches.h"
 #include "game/ui/InfoMessage.h"
+#include "game/ui/InputFields.h"
 #include "game/ui/ProgressArrow.h"
+#include "game/ui/StandaloneInputModuleEx.h"
+#include "game/ui/UIToolkitComponents.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
@@ -25,6 +28,11 @@ void RegisterGameCoreClasses()
 {
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent, InfoMessage>();
     engine::Types::Register<ProgressArrow, Zone, RadiationZone>();
+    engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent>();
+    // The toolkit's small parts that screens are built from.
+    engine::Types::Register<InfoMessage, StandaloneInputModuleEx, InputFieldCustom, InputKeyCode, LoadingDots,
+                            ProgressArrow, RestScrollPosOnEnable, LayoutRebuildProxy, ScaleToRect, RectRemoveOutScreen,
+                            ImageEnabler>();
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();

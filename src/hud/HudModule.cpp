@@ -35,6 +35,7 @@
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/PanelOnClickHandler.h"
 #include "hud/uikit/SlidingPanelHUD.h"
+#include "hud/uikit/UIHelper.h"
 #include "hud/uikit/UMenuBtnHUD.h"
 
 namespace Zelk {
@@ -61,6 +62,11 @@ void RegisterHudClasses()
                             TeammateTabsPhoneHUD, InventoryDropZone>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
+}
+
+void ResetHud()
+{
+    UI::Utils::UIHelper::Reset();
 }
 
 } // namespace Zelk

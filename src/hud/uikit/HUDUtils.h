@@ -1,33 +1,50 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
 class Camera;
 class Canvas;
 class Image;
+class RectTransform;
 } // namespace engine
 
 namespace Zelk {
 
 class CharacterComponent;
 
-/// World points on a HUD canvas, in canvas units from its centre.
+/// Places on a HUD canvas, counted in canvas units from its centre.
 class HUDUtils {
 public:
-    /// With no camera given, the main camera; with none at all, the centre.
-    static Vector2 WorldPointOnHUD(const engine::Canvas& canvas, const Vector3& worldPosition,
-                                   const Ref<engine::Camera>& camera);
-    /// For markers of what is off the screen, behind the camera included.
-    static Vector3 ReconstructWorldPointOnHUD(const engine::Canvas& canvas, const Vector3& worldPosition,
-                                              const Ref<engine::Camera>& camera);
+    /// A viewport point (0 to 1 across the view) on the canvas.
+    static Vector3 ToHUDPosition(engine::Canvas& canvas, Vector2 viewportPosition);
+    /// Through the given camera, else the main one; (0, 0) without either.
+    static Vector2 WorldPointOnHUD(engine::Canvas& canvas, Vector3 worldPosition, const engine::Camera* camera);
+    /// Like `WorldPointOnHUD`, but a point off the view or behind the camera lands on the canvas edge towards it.
+    static Vector3 ReconstructWorldPointOnHUD(engine::Canvas& canvas, Vector3 worldPosition,
+                                              const engine::Camera* camera);
+    /// Where the ray from the viewport's centre towards the point meets the border `edgeBuffer` inside the viewport.
+    static Vector3 ScreenPointEdgeClamp(engine::Canvas* canvas, Vector2 screenPos, float edgeBuffer);
 };
 
-/// Portraits of characters.
+/// Character portraits.
 class HUDHelper {
 public:
-    /// A character without a portrait leaves the image empty.
-    static void AssignAvaImage(engine::Image& image, const CharacterComponent& character);
+    /// The player's portrait also brings the player's hair in line with it.
+    static void AssignAvaImage(engine::Image& image, CharacterComponent& character);
 };
+
+namespace UI::Utils {
+
+class RectTransformHelper {
+public:
+    /// The size times the world scale, centred on the world position.
+    static engine::Rect CalculateWorldRect(engine::RectTransform& rectTransform);
+    /// Edges that only touch do not overlap.
+    static bool IsOverlapInWorld(engine::RectTransform& first, engine::RectTransform& second);
+};
+
+} // namespace UI::Utils
 
 } // namespace Zelk
