@@ -195,4 +195,15 @@ void PlayerHUD::DeactivateBarter()
     NotBuiltYet("PlayerHUD::DeactivateBarter");
 }
 
+void PlayerHUD::CloseMenu()
+{
+    NotBuiltYet("PlayerHUD::CloseMenu");
+}
+
+const PlayerHUD::ButtonSound* PlayerHUD::GetButtonSound(int index) const
+{
+    const auto& sets = m_Sounds.m_Buttons;
+    return index >= 0 && index < static_cast<int>(sets.size()) ? &sets[static_cast<std::size_t>(index)] : nullptr;
+}
+
 } // namespace Zelk

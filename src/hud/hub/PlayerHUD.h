@@ -69,8 +69,39 @@ public:
     class FlashSplashState;
     class ShowPopupState;
 
+    /// The pointer's look while it means something else than a tap.
+    NESTED_NAMED_ENUM(ActionCursorMode, Normal, Attack, BestTarget, CapturePoint, MAX);
+
+    // The sound sets of the UI kit's controls, which name theirs by its place in the table.
+    struct ButtonSound {
+        AudioClipRef m_AudioDown;
+        AudioClipRef m_AudioUp;
+        AudioClipRef m_AudioSelection;
+    };
+    struct ToggleSound {
+        AudioClipRef off;
+        AudioClipRef on;
+    };
+    struct DropListSound {
+        AudioClipRef show;
+        AudioClipRef confirm;
+        AudioClipRef select;
+    };
+    struct SliderSound {
+        AudioClipRef change;
+        AudioClipRef select;
+    };
+    struct ScrollbarSound {
+        AudioClipRef change;
+    };
+
     /// The HUD's own sounds.
     struct Sounds {
+        std::vector<ButtonSound> m_Buttons;
+        std::vector<DropListSound> droplists;
+        std::vector<SliderSound> sliders;
+        std::vector<ToggleSound> toggles;
+        std::vector<ScrollbarSound> scrollbars;
         /// A battle starts with sound.
         AudioClipRef m_BattleBegin;
         AudioClipRef m_BattleEnd;
@@ -156,6 +187,14 @@ public:
     void SoundMixOutBattle();
     /// Shows or hides the on-screen joystick, as far as its setting allows.
     void SetJoystickEnabled(bool enabled, bool force);
+
+    UI::Utils::CanvasesStackedSwitcher& GetCanvasesStackedSwitcher() const;
+    /// Slides the in-game menu out and closes it.
+    void CloseMenu();
+    /// The blurred backdrop of a modal screen; `onBlurClick`, when given, runs at the next tap on it.
+    void SetBlur(bool enabled, const Action<>& onBlurClick, bool isChangePlayerUI);
+    /// Null past the end of the table.
+    const ButtonSound* GetButtonSound(int index) const;
 
     Ref<PinMenuHUD> pinMenu;
     Ref<AimMenuHUD> aimMenu;

@@ -7,7 +7,6 @@ namespace engine {
 class Camera;
 class Canvas;
 class Image;
-class RectTransform;
 } // namespace engine
 
 namespace Zelk {
@@ -34,17 +33,5 @@ public:
     /// The player's portrait also brings the player's hair in line with it.
     static void AssignAvaImage(engine::Image& image, CharacterComponent& character);
 };
-
-namespace UI::Utils {
-
-class RectTransformHelper {
-public:
-    /// The size times the world scale, centred on the world position.
-    static engine::Rect CalculateWorldRect(engine::RectTransform& rectTransform);
-    /// Edges that only touch do not overlap.
-    static bool IsOverlapInWorld(engine::RectTransform& first, engine::RectTransform& second);
-};
-
-} // namespace UI::Utils
 
 } // namespace Zelk
