@@ -4,6 +4,8 @@
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/items/ItemMenuHUD.h"
+#include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -33,9 +35,14 @@
 #include "hud/overlays/WhoopText.h"
 #include "hud/uikit/ConsoleCursorHUD.h"
 #include "hud/uikit/LocText.h"
+#include "hud/uikit/MenuButtons.h"
 #include "hud/uikit/PanelOnClickHandler.h"
 #include "hud/uikit/SlidingPanelHUD.h"
+#include "hud/uikit/SmallBehaviours.h"
+#include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/UIControls.h"
 #include "hud/uikit/UIHelper.h"
+#include "hud/uikit/UIScale.h"
 #include "hud/uikit/UMenuBtnHUD.h"
 
 namespace Zelk {
@@ -62,11 +69,23 @@ void RegisterHudClasses()
                             TeammateTabsPhoneHUD, InventoryDropZone>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
+    engine::Types::Register<UIBtnHUD, UIButtonEx, UIButtonSoundHUD, UIMenuSoundHUD, UIToggleHUD, UISliderHUD,
+                            UIScrollbarHUD, UIDropListHUD, UMenuBtnHUD, MenuItemBtnHUD>();
+    engine::Types::Register<ScaleHUD, CanvasScalerPhone, UI::Utils::SafeAreaFitter>();
+    engine::Types::Register<ButtonSwitcher, HoldButton, ButtonHoldScript, LongPressButtonExtend, ButtonClickHandler,
+                            MenuBackgroundOnClickHandler, MenuToggleTextColorChange, ToggleGroupInitializer,
+                            UI::Utils::ToggleGroupFirstActivator, UI::Utils::ToggleGroupResetter, UIScrollDispatcher,
+                            NotifyHUD, TextHolder, UIRotate>();
+    engine::Types::Register<EditBoxHUD, FreezeStateButton, FreezeStateToggle, FuelArrowHUD, InputScalerPhone,
+                            CloseWithPopupCheck>();
+    // Item panels.
+    engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
 }
 
 void ResetHud()
 {
     UI::Utils::UIHelper::Reset();
+    UIScaleMultiplier::Reset();
 }
 
 } // namespace Zelk

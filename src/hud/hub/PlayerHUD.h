@@ -29,6 +29,7 @@ class GameLog;
 class Inventory;
 class InventoryHUD;
 class MovePointHUD;
+class PdaHUD;
 class PinMenuHUD;
 class TargetInfoPool;
 class WhoopHUD;
@@ -197,6 +198,7 @@ public:
     const ButtonSound* GetButtonSound(int index) const;
 
     Ref<PinMenuHUD> pinMenu;
+    Ref<PdaHUD> Pda;
     Ref<AimMenuHUD> aimMenu;
     /// The floating texts.
     Ref<WhoopHUD> m_Whoop;
