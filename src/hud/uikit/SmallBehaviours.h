@@ -30,6 +30,8 @@ public:
     void Invalidate(bool invokeChanged);
 
     int CurrentIndex() const { return _currentIdx; }
+    /// Raised with the item shown after a step.
+    engine::Event<const Ref<SceneObject>&>& Changed() { return _changed; }
 
 private:
     void OnEnable() override;
