@@ -1,0 +1,104 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/Game.h"
+#include "game/ui/InputFields.h"
+#include "game/vehicle/VehicleData.h"
+#include "hud/uikit/HUDUtils.h"
+#include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/UIControls.h"
+#include "support/GameTest.h"
+
+namespace Zelk::test {
+
+namespace {
+
+class UIKit : public GameTest {};
+
+TEST_F(UIKit, ASliderShowsTheNearestWholePercentWithHalvesToTheEvenOne)
+{
+    struct Case {
+        float value;
+        int offset;
+        std::string_view shown;
+    };
+    const Case cases[] = {{0.125f, 0, "12%"}, {0.375f, 0, "38%"}, {0.5f, -50, "0%"}, {1, 0, "100%"}};
+    for (const Case& test : cases)
+        EXPECT_EQ(UISliderHUD::ValueText("{0}%", test.value, test.offset), test.shown) << test.value;
+    EXPECT_EQ(UISliderHUD::ValueText("x{0}", 0.25f, 0), "x25");
+}
+
+TEST_F(UIKit, AnOffScreenMarkerLandsOnTheBorderTowardsItsPoint)
+{
+    struct Case {
+        Vector2 point;
+        float buffer;
+        Vector2 clamped;
+    };
+    const Case cases[] = {
+        {{0.9f, 0.5f}, 0, {1, 0.5f}},     {{0.9f, 0.5f}, 0.1f, {0.9f, 0.5f}}, {{3, 0.5f}, 0, {1, 0.5f}},
+        {{0.5f, -2}, 0.1f, {0.5f, 0.1f}}, {{1.5f, 1.5f}, 0, {1, 1}},
+    };
+    for (const Case& test : cases) {
+        const Vector3 clamped = HUDUtils::ScreenPointEdgeClamp(nullptr, test.point, test.buffer);
+        EXPECT_NEAR(clamped.x, test.clamped.x, 1e-5f) << test.point.x << " " << test.point.y;
+        EXPECT_NEAR(clamped.y, test.clamped.y, 1e-5f) << test.point.x << " " << test.point.y;
+    }
+
+    const Ref<SceneObject> hud = Build(R"({"name": "HUD", "components": {"Canvas": {}}})");
+    RunFrames();
+    engine::Canvas& canvas = *hud->GetComponent<engine::Canvas>();
+    EXPECT_EQ(HUDUtils::WorldPointOnHUD(canvas, {3, 4, 5}, nullptr), Vector2(0, 0)) << "no camera at all";
+    EXPECT_EQ(HUDUtils::ToHUDPosition(canvas, {0.75f, 0}), Vector3(320, -360, 0));
+}
+
+TEST_F(UIKit, TheFuelLampIsSteadyWhenNearlyEmptyBlinksWhenLowAndIsOffOtherwise)
+{
+    const Ref<SceneObject> gauge = Build(R"({"name": "Fuel", "components": {"FuelArrowHUD": {
+            "_arrow": "Needle:ProgressArrow", "_lamp": "Lamp"}},
+        "children": [{"name": "Needle", "components": {"ProgressArrow": {}}}, {"name": "Lamp", "active": false}]})");
+    const Ref<SceneObject> lamp = gauge->Find("Lamp");
+    Game& game = *Game::World();
+    RunFrames();
+    EXPECT_FALSE(lamp->ActiveSelf()) << "no vehicle, no change";
+
+    game.SetVehicle(std::make_unique<VehicleData>());
+    VehicleData& vehicle = *game.Vehicle();
+    vehicle.fuel = vehicle.maxFuel * 0.04f;
+    for (int i = 0; i < 40; ++i) {
+        RunFrames();
+        ASSERT_TRUE(lamp->ActiveSelf()) << "steady at 4 %";
+    }
+    vehicle.fuel = vehicle.maxFuel * 0.2f;
+    RunFrames();
+    EXPECT_FALSE(lamp->ActiveSelf()) << "off at 20 %";
+
+    vehicle.fuel = vehicle.maxFuel * 0.1f;
+    gauge->SetActive(false);
+    gauge->SetActive(true);
+    std::string seen;
+    RunSeconds(0.25f);
+    for (int i = 0; i < 4; ++i) {
+        seen += lamp->ActiveSelf() ? "1" : "0";
+        RunSeconds(0.5f);
+    }
+    EXPECT_EQ(seen, "1010") << "half a second on, half off, starting on";
+}
+
+TEST_F(UIKit, AnEditBoxFillsTheFieldsItHasTextsFor)
+{
+    const Ref<SceneObject> box = Build(R"({"name": "Rename", "components": {"EditBoxHUD": {
+            "m_EditFields": ["Name:InputFieldCustom", "Bio:InputFieldCustom"]}},
+        "children": [{"name": "Name", "components": {"InputFieldCustom": {}}},
+                     {"name": "Bio", "components": {"InputFieldCustom": {}}}]})");
+    box->Find("Bio")->GetComponent<InputFieldCustom>()->SetText("Kept");
+    auto& edit = *box->GetComponent<EditBoxHUD>();
+    edit.Show({"Ilse"}, {}, {});
+    EXPECT_EQ(edit.GetEditText(0), "Ilse");
+    EXPECT_EQ(edit.GetEditText(1), "Kept");
+    EXPECT_EQ(edit.GetEditText(2), "");
+    TakeWarnings();
+}
+
+} // namespace
+
+} // namespace Zelk::test
