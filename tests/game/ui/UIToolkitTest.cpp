@@ -1,6 +1,10 @@
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/resources/ResourceManager.h"
 #include "game/ui/InfoMessage.h"
 #include "game/ui/UIToolkitComponents.h"
 #include "support/GameTest.h"
@@ -55,6 +59,19 @@ TEST_F(UIToolkit, TheInfoBoxHidesOnItsButtonAndCallsBackEachTime)
     message.OnOk();
     message.OnOk();
     EXPECT_EQ(calls, 2) << "the callback stays";
+}
+
+TEST_F(UIToolkit, TheHUDsInfoBoxClosesFromItsOwnButton)
+{
+    const auto layout = ResourceManager::Load<engine::Template>("UI/HUD/InfoMessage", ResourceManager::EXT_TEMPLATE);
+    ASSERT_TRUE(layout);
+    const Ref<SceneObject> box = engine::Instantiate(*layout);
+    RunFrames();
+    box->GetComponent<InfoMessage>()->Show(InfoMessage::MessageType::Info, "", "Rested.", {});
+    RunFrames();
+    EXPECT_EQ(box->Find("Safe/Box/Message")->GetComponent<engine::Label>()->Text(), "Rested.");
+    box->Find("Safe/Box/Ok")->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(box->ActiveSelf());
 }
 
 TEST_F(UIToolkit, AnElementIsRemovedASecondAfterAllItsCornersLeftTheScreen)
