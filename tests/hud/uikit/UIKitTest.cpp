@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/Game.h"
 #include "game/ui/InputFields.h"
 #include "game/vehicle/VehicleData.h"
@@ -97,6 +98,65 @@ TEST_F(UIKit, AnEditBoxFillsTheFieldsItHasTextsFor)
     EXPECT_EQ(edit.GetEditText(1), "Kept");
     EXPECT_EQ(edit.GetEditText(2), "");
     TakeWarnings();
+}
+
+} // namespace
+
+} // namespace Zelk::test
+
+namespace Zelk::test {
+
+namespace {
+
+/// Shows the states that the toolkit would show.
+template<class Button>
+struct StateProbe : Button {
+    using Button::DoStateTransition;
+};
+
+TEST_F(UIKit, AButtonTintsItsLabelAsItsImageAndTheSelectedStateBlack)
+{
+    const Ref<SceneObject> button = Build(R"({"name": "Go", "components": {"Image": {}},
+        "children": [{"name": "Label", "components": {"Label": {}}}]})");
+    auto& probe = *button->AddComponent<StateProbe<UIButtonEx>>();
+    engine::ColorBlock colors;
+    colors.pressed = Color::Red;
+    colors.fadeDuration = 0;
+    probe.SetColors(colors);
+    const auto& image = *button->GetComponent<engine::Graphic>();
+    const auto& label = *button->Find("Label")->GetComponent<engine::Graphic>();
+    const std::pair<engine::SelectionState, Color> cases[] = {{engine::SelectionState::Pressed, Color::Red},
+                                                              {engine::SelectionState::Selected, Color::Black},
+                                                              {engine::SelectionState::Normal, Color::White}};
+    for (const auto& [state, tint] : cases) {
+        probe.DoStateTransition(state, true);
+        RunFrames();
+        EXPECT_EQ(image.Tint(), tint) << engine::EnumName(state);
+        EXPECT_EQ(label.Tint(), tint) << engine::EnumName(state);
+    }
+}
+
+TEST_F(UIKit, AnAnswerButtonKeepsItsPressedLookUntilUnlocked)
+{
+    const Ref<SceneObject> button = Build(R"({"name": "Answer", "components": {"Image": {}}})");
+    auto& probe = *button->AddComponent<StateProbe<FreezeStateButton>>();
+    engine::ColorBlock colors;
+    colors.highlighted = Color::Green;
+    colors.pressed = Color::Red;
+    colors.fadeDuration = 0;
+    probe.SetColors(colors);
+    const auto& image = *button->GetComponent<engine::Graphic>();
+    const auto show = [&](engine::SelectionState state) {
+        probe.DoStateTransition(state, true);
+        RunFrames();
+        return image.Tint();
+    };
+    EXPECT_EQ(show(engine::SelectionState::Highlighted), Color::White) << "no hover highlight";
+    EXPECT_EQ(show(engine::SelectionState::Pressed), Color::Red);
+    EXPECT_EQ(show(engine::SelectionState::Normal), Color::Red) << "released, it still looks pressed";
+    EXPECT_EQ(show(engine::SelectionState::Pressed), Color::Red);
+    probe.UnlockState();
+    EXPECT_EQ(show(engine::SelectionState::Normal), Color::White);
 }
 
 } // namespace
