@@ -1,6 +1,7 @@
 #include "hud/uikit/UIScale.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -95,6 +96,41 @@ TEST_F(UIScale, ASlidingPanelReachesUnderALeftCutOutKeepingItsRightEdge)
     auto& panel = *menu->Find("Slider/Panel")->GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(panel.SizeDelta().x, 460);
     EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, -60);
+}
+
+} // namespace
+
+} // namespace Zelk::test
+
+namespace Zelk::test {
+
+namespace {
+
+TEST_F(UIScale, TheMenuSlidesInAndOutWhileTheGameIsPaused)
+{
+    const Ref<SceneObject> menu = Build(R"({"name": "Menu", "components": {"Canvas": {}},
+        "children": [{"name": "Slider", "components": {"SlidingPanelHUD": {"menuPanel": "Panel"}},
+            "children": [{"name": "Panel", "components": {
+                "RectTransform": {"anchor": "LeftEdge", "pivot": [0, 0.5], "size": [400, 0], "position": [-400, 0]}}}]}]})");
+    RunFrames();
+    auto& sliding = *menu->Find("Slider")->GetComponent<SlidingPanelHUD>();
+    auto& panel = *menu->Find("Slider/Panel")->GetComponent<engine::RectTransform>();
+    engine::Time::SetScale(0);
+
+    sliding.Show();
+    sliding.Show();
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, 0);
+    EXPECT_FALSE(sliding.HoldsCanvas()) << "without a HUD there is no blur to hold";
+
+    int closed = 0;
+    sliding.Hide({this, [&closed] { ++closed; }});
+    RunSeconds(0.2f);
+    EXPECT_EQ(closed, 0);
+    RunSeconds(0.2f);
+    EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, -400);
+    EXPECT_EQ(closed, 1);
+    engine::Time::SetScale(1);
 }
 
 } // namespace
