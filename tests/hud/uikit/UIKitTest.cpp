@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -50,6 +51,15 @@ TEST_F(UIKit, AnOffScreenMarkerLandsOnTheBorderTowardsItsPoint)
     engine::Canvas& canvas = *hud->GetComponent<engine::Canvas>();
     EXPECT_EQ(HUDUtils::WorldPointOnHUD(canvas, {3, 4, 5}, nullptr), Vector2(0, 0)) << "no camera at all";
     EXPECT_EQ(HUDUtils::ToHUDPosition(canvas, {0.75f, 0}), Vector3(320, -360, 0));
+
+    const Ref<SceneObject> eye = Build(R"({"name": "Eye", "components": {"Camera": {}}})");
+    const engine::Camera* camera = eye->GetComponent<engine::Camera>().Get();
+    const Vector3 ahead = HUDUtils::ReconstructWorldPointOnHUD(canvas, {0, 0, 10}, camera);
+    EXPECT_NEAR(ahead.x, 0, 1e-3f);
+    EXPECT_NEAR(ahead.y, 0, 1e-3f) << "a point dead ahead has no side to go to";
+    const Vector3 behind = HUDUtils::ReconstructWorldPointOnHUD(canvas, {1, 0, -10}, camera);
+    EXPECT_NEAR(behind.x, 640, 1e-2f) << "behind and to the right lands on the right edge";
+    EXPECT_NEAR(behind.y, 0, 1e-2f);
 }
 
 TEST_F(UIKit, TheFuelLampIsSteadyWhenNearlyEmptyBlinksWhenLowAndIsOffOtherwise)
