@@ -11,7 +11,6 @@
 #include "game/switches/ActivationSwitches.h"
 #include "game/ui/InfoMessage.h"
 #include "game/ui/InputFields.h"
-#include "game/ui/ProgressArrow.h"
 #include "game/ui/StandaloneInputModuleEx.h"
 #include "game/ui/UIToolkitComponents.h"
 #include "game/weather/DayNightSwitches.h"
@@ -27,7 +26,7 @@ namespace Zelk {
 void RegisterGameCoreClasses()
 {
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent, InfoMessage>();
-    engine::Types::Register<ProgressArrow, Zone, RadiationZone>();
+    engine::Types::Register<Zone, RadiationZone>();
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent>();
     // The toolkit's small parts that screens are built from.
     engine::Types::Register<InfoMessage, StandaloneInputModuleEx, InputFieldCustom, InputKeyCode, LoadingDots,

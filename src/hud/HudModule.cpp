@@ -43,7 +43,6 @@
 #include "hud/uikit/UIControls.h"
 #include "hud/uikit/UIHelper.h"
 #include "hud/uikit/UIScale.h"
-#include "hud/uikit/UMenuBtnHUD.h"
 
 namespace Zelk {
 
@@ -68,7 +67,7 @@ void RegisterHudClasses()
     engine::Types::Register<TeamMatesModel, TeamMatesView, TeammateTabHUD, TeammateTabsBaseHUD, TeammateTabsHUD,
                             TeammateTabsPhoneHUD, InventoryDropZone>();
     // The kit that every screen is built from.
-    engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler, UMenuBtnHUD>();
+    engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler>();
     engine::Types::Register<UIBtnHUD, UIButtonEx, UIButtonSoundHUD, UIMenuSoundHUD, UIToggleHUD, UISliderHUD,
                             UIScrollbarHUD, UIDropListHUD, UMenuBtnHUD, MenuItemBtnHUD>();
     engine::Types::Register<ScaleHUD, CanvasScalerPhone, UI::Utils::SafeAreaFitter>();

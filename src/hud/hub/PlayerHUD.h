@@ -189,11 +189,8 @@ public:
     /// Shows or hides the on-screen joystick, as far as its setting allows.
     void SetJoystickEnabled(bool enabled, bool force);
 
-    UI::Utils::CanvasesStackedSwitcher& GetCanvasesStackedSwitcher() const;
     /// Slides the in-game menu out and closes it.
     void CloseMenu();
-    /// The blurred backdrop of a modal screen; `onBlurClick`, when given, runs at the next tap on it.
-    void SetBlur(bool enabled, const Action<>& onBlurClick, bool isChangePlayerUI);
     /// Null past the end of the table.
     const ButtonSound* GetButtonSound(int index) const;
 
@@ -253,7 +250,6 @@ public:
     Ref<engine::Label> m_LoadingSplashCenterText;
 
     // Hub operations that the waiting states call.
-    NESTED_NAMED_ENUM(ActionCursorMode, Normal, Attack, BestTarget, CapturePoint, MAX);
     /// The HUD's main canvas, hidden under a film.
     Ref<engine::Canvas> m_Canvas;
     /// The in-game menu; no death picture covers it.

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
-#include "hud/uikit/UMenuBtnHUD.h"
+#include "hud/uikit/MenuButtons.h"
 
 namespace Zelk {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
-#include "game/ui/ProgressArrow.h"
+#include "game/ui/UIToolkitComponents.h"
 #include "game/world/RadiationZone.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"

@@ -53,13 +53,14 @@ void SnapToPlayerHUD::Update()
     if (!canvas || !_rect)
         return;
     const Vector3 position = player->GetTransform().Position();
-    Vector2 point = HUDUtils::WorldPointOnHUD(*canvas, position, engine::Camera::Main());
+    Vector2 point = HUDUtils::WorldPointOnHUD(*canvas, position, engine::Camera::Main().Get());
     const Vector2 canvasSize = engine::RectTransform::Of(canvas->GetSceneObject()).Size();
     if (IsInsideCanvas(point, canvasSize)) {
         SetAlpha(0);
     } else {
         SetAlpha(1);
-        const Vector3 reconstructed = HUDUtils::ReconstructWorldPointOnHUD(*canvas, position, engine::Camera::Main());
+        const Vector3 reconstructed =
+            HUDUtils::ReconstructWorldPointOnHUD(*canvas, position, engine::Camera::Main().Get());
         point = Vector2(reconstructed.x, reconstructed.y);
     }
     const Vector2 placed = ClampToCanvas(point, _rect->Size(), canvasSize);

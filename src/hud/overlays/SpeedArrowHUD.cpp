@@ -7,7 +7,7 @@
 #include "engine/core/Type.h"
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
-#include "game/ui/ProgressArrow.h"
+#include "game/ui/UIToolkitComponents.h"
 #include "game/vehicle/VehicleData.h"
 #include "scene/character/CharacterComponent.h"
 

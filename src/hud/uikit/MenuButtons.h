@@ -19,6 +19,10 @@ class UMenuBtnHUD : public engine::Component {
 public:
     static void Describe(engine::Type<UMenuBtnHUD>& type);
 
+    ContextMenuHUD::MenuType menuType = ContextMenuHUD::MenuType::None;
+    /// Its place in the gamepad's order.
+    int controllerIdx = 0;
+
 private:
     void Start() override;
     void OnUp(const Ref<engine::EventData>& event);
@@ -26,8 +30,6 @@ private:
     void OnExit(const Ref<engine::EventData>& event);
     void Select(ContextMenuHUD::MenuType type) const;
 
-    ContextMenuHUD::MenuType menuType = ContextMenuHUD::MenuType::None;
-    int controllerIdx = 0;
     Ref<engine::EventTrigger> _eventTrigger;
     Shared<engine::Sprite> _sprite;
     Ref<SceneObject> _go;
