@@ -2,6 +2,10 @@
 
 #include "engine/core/Type.h"
 #include "scenario/behaviour/BehaviorStateNode.h"
+#include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/presentation/FloatingTextNodes.h"
+#include "scenario/nodes/presentation/PresentationNodes.h"
+#include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -14,6 +18,10 @@ void RegisterScenarioClasses()
     engine::Types::Register<NodeComponent>();
     RegisterBasicNodes();
     RegisterBehaviourNodes();
+    RegisterDialogNodes();
+    RegisterQuestNodes();
+    RegisterFloatingTextNodes();
+    RegisterPresentationNodes();
 }
 
 void ResetScenario()

@@ -117,11 +117,7 @@ void PlayerHUD::Update()
     const Ref<Game>& game = Game::World();
     if (game && game->IsLevelLoading())
         return;
-    if (_waitState) {
-        // The state may end itself, and with it the last hold on it.
-        const Shared<WaitState> state = _waitState;
-        state->Update();
-    }
+    UpdateWaitState();
     const Ref<PlayerControl> player = game ? game->Player() : nullptr;
     if (!player || !player->GetCharacterComponent())
         return;
@@ -252,68 +248,10 @@ void PlayerHUD::SetActive(const engine::Component* component, bool active)
         component->GetSceneObject().SetActive(active);
 }
 
-bool PlayerHUD::HasWaitState() const
-{
-    NotBuiltYet("PlayerHUD::HasWaitState");
-    return false;
-}
-
-void PlayerHUD::ShowLoadingSplash(bool, bool, bool, bool)
-{
-    NotBuiltYet("PlayerHUD::ShowLoadingSplash");
-}
-
-PlayerHUD::LoadingWaitState* PlayerHUD::GetLoadingWaitState()
-{
-    NotBuiltYet("PlayerHUD::GetLoadingWaitState");
-    return nullptr;
-}
-
-void PlayerHUD::ShowFlashSplash(float)
-{
-    NotBuiltYet("PlayerHUD::ShowFlashSplash");
-}
-
-void PlayerHUD::ShowVideo(const std::string&, const std::string&, const std::string&, bool, bool)
-{
-    NotBuiltYet("PlayerHUD::ShowVideo");
-}
-
 void PlayerHUD::ShowPocket(CharacterComponent&, Zelk::Inventory&, bool, const std::string&, const Action<>&,
                            const Ref<CharacterComponent>&)
 {
     NotBuiltYet("PlayerHUD::ShowPocket");
-}
-
-Ref<Zelk::WhoopPopup> PlayerHUD::WhoopPopup(const std::string&, const Vector3&, const Color&, float)
-{
-    NotBuiltYet("PlayerHUD::WhoopPopup");
-    return nullptr;
-}
-
-void PlayerHUD::Whoop(const std::string&, const Vector3&, const Ref<Transform>&, const Color&, const Action<>&)
-{
-    NotBuiltYet("PlayerHUD::Whoop");
-}
-
-void PlayerHUD::WhoopPlayer(const std::string&, const Vector3&, const Color&)
-{
-    NotBuiltYet("PlayerHUD::WhoopPlayer");
-}
-
-void PlayerHUD::ResetWhoops()
-{
-    NotBuiltYet("PlayerHUD::ResetWhoops");
-}
-
-void PlayerHUD::SetWaitState(const Shared<WaitState>&)
-{
-    NotBuiltYet("PlayerHUD::SetWaitState");
-}
-
-void PlayerHUD::ShowDeathSplash()
-{
-    NotBuiltYet("PlayerHUD::ShowDeathSplash");
 }
 
 } // namespace Zelk

@@ -95,11 +95,12 @@ public:
     static constexpr engine::Color DefaultTargetInfoEnemyColor{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr engine::Color DefaultTargetInfoTeammateColor{0.0f, 1.0f, 0.0f, 1.0f};
 
-    /// The loading screen of a level switch.
-    struct LoadingWaitState {
-        /// Set once the level is there: the screen starts to fade out.
-        bool shouldUpdate = false;
-    };
+    // The waiting states of the HUD itself, in WaitState.h.
+    class LoadingWaitState;
+    class VideoWaitState;
+    class ShowDeathWaitState;
+    class FlashSplashState;
+    class ShowPopupState;
 
     /// The pointer's look while it means something else than a tap.
     NESTED_NAMED_ENUM(ActionCursorMode, Normal, Attack, BestTarget, CapturePoint, MAX);
@@ -303,6 +304,16 @@ public:
     /// Plays a film, then asks for the level switch; with films turned off it asks at once.
     void ShowVideo(const std::string& name, const std::string& nextLevel, const std::string& enterPoint, bool levelOut,
                    bool canAutoSave);
+    /// Null while none is current.
+    const Shared<WaitState>& GetWaitState() const { return _waitState; }
+    bool HasWaitLoading() const;
+    bool HasWaitStateTeamMateBestTarget() const;
+    /// A team-mate order that follows the gamepad's cursor.
+    bool HasWaitStateCursorPosition() const;
+    /// The point of that order's cursor; zero without one.
+    Vector3 GetWaitStateCursorPosition() const;
+    /// The current state's frame: the first step of the HUD's own, skipped while a level loads.
+    void UpdateWaitState();
 
     // ----- The menu, saving and loading: PlayerHUDMenu.cpp
 
@@ -376,8 +387,8 @@ public:
     /// A floating text that follows the player's character at the offset `pos`.
     void WhoopPlayer(const std::string& text, const Vector3& pos, const Color& textColor);
     /// A rising text at a point of the level, after `waitTime` seconds; null when none could be made.
-    Ref<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
-                                     float waitTime);
+    Shared<Zelk::WhoopPopup> WhoopPopup(const std::string& text, const Vector3& pos, const Color& textColor,
+                                        float waitTime);
     /// Ends every floating text.
     void ResetWhoops();
 

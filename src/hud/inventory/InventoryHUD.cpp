@@ -31,3 +31,12 @@ void InventoryHUD::InvalidateRecipes()
 }
 
 } // namespace Zelk
+
+namespace Zelk {
+
+void InventoryHUD::Show(CharacterComponent&)
+{
+    NotBuiltYet("InventoryHUD::Show");
+}
+
+} // namespace Zelk

@@ -5,6 +5,8 @@
 
 namespace Zelk {
 
+class CharacterComponent;
+
 /// The inventory screen with its craft page.
 class InventoryHUD : public engine::Component {
 public:
@@ -16,6 +18,8 @@ public:
     void Hide(bool hide);
     /// The craft page builds its recipe list again.
     void InvalidateRecipes();
+    /// Opens on a member of the party.
+    void Show(CharacterComponent& character);
 };
 
 } // namespace Zelk

@@ -14,6 +14,9 @@ public:
 
     /// Either action may be empty.
     void Show(const std::string& text, const ButtonDelegate& yes, const ButtonDelegate& no);
+    /// The buttons: each calls its handler and hides the box.
+    void OnYes();
+    void OnNo();
 };
 
 } // namespace Zelk
