@@ -3,6 +3,10 @@
 #include "engine/core/Type.h"
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
+#include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/presentation/FloatingTextNodes.h"
+#include "scenario/nodes/presentation/PresentationNodes.h"
+#include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
@@ -18,6 +22,10 @@ void RegisterScenarioClasses()
     RegisterBehaviourNodes();
     RegisterVariableNodes();
     RegisterChanceNodes();
+    RegisterDialogNodes();
+    RegisterQuestNodes();
+    RegisterFloatingTextNodes();
+    RegisterPresentationNodes();
 }
 
 void ResetScenario()
