@@ -1,9 +1,12 @@
 #include "frontend/FrontendModule.h"
 
 #include "engine/core/Type.h"
+#include "frontend/console/Console.h"
+#include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerSettings.h"
 
@@ -11,11 +14,14 @@ namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout>();
+    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout, ConsoleScript, ConsoleActivation>();
+    // The blur behind modal screens.
+    engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
 }
 
 void ResetFrontend()
 {
+    Console::Reset();
     DeviceMetrics::Reset();
     VideoPlayerSettings::Reset();
 }

@@ -124,6 +124,8 @@ public:
     const Ref<PlayerHUD>& HUD() const { return _hud; }
     /// The running game's HUD; null without a game or a HUD.
     static Ref<PlayerHUD> WorldHUD();
+    /// Takes a HUD that was made elsewhere, as a test that shows one panel does.
+    void SetHUD(Ref<PlayerHUD> hud) { _hud = std::move(hud); }
     const Ref<GameServices>& Services() const { return _services; }
     const Ref<CameraControl>& cameraControl() const { return _cameraControl; }
     void SetCameraControl(Ref<CameraControl> camera) { _cameraControl = std::move(camera); }

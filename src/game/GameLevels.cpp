@@ -17,6 +17,7 @@
 #include "game/save/SaveGameLogic.h"
 #include "game/worldmap/WorldMap.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/hub/WaitState.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
 
@@ -208,7 +209,7 @@ void Game::LoadLevelStep1(const Shared<engine::Asset>& asset)
         Log::ErrorOnce("The level {} has no asset {}", *mLevelName, LevelAssetPath(*mLevelName));
     if (_hud) {
         if (PlayerHUD::LoadingWaitState* loading = _hud->GetLoadingWaitState())
-            loading->shouldUpdate = true;
+            loading->SetShouldUpdate(true);
     }
 
     const SaveGameLogic::Path savedLevel = LevelFile(*mLevelName, ".dat");

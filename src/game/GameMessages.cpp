@@ -27,10 +27,10 @@ std::string Game::FormatMessage(std::string_view key, std::span<const engine::Fo
 // Until the HUD is there, the game log is the engine's log.
 void Game::Log(const std::string& text, bool notification)
 {
-    if (!_hud || !_hud->Log()) {
-        engine::Log::Info("{}", text);
+    // The engine's log keeps every message too, for whoever reads the game's log after it.
+    engine::Log::Info("{}", text);
+    if (!_hud || !_hud->Log())
         return;
-    }
     _hud->Log()->Log(text);
     if (notification)
         _hud->PlayLogMessageSound();

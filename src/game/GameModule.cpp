@@ -10,18 +10,28 @@
 #include "game/services/StartupSetup.h"
 #include "game/switches/ActivationSwitches.h"
 #include "game/ui/InfoMessage.h"
+#include "game/ui/InputFields.h"
+#include "game/ui/StandaloneInputModuleEx.h"
+#include "game/ui/UIToolkitComponents.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
 #include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
 #include "game/world/PublicEventComponent.h"
+#include "game/world/RadiationZone.h"
 
 namespace Zelk {
 
 void RegisterGameCoreClasses()
 {
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent, InfoMessage>();
+    engine::Types::Register<Zone, RadiationZone>();
+    engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent>();
+    // The toolkit's small parts that screens are built from.
+    engine::Types::Register<InfoMessage, StandaloneInputModuleEx, InputFieldCustom, InputKeyCode, LoadingDots,
+                            ProgressArrow, RestScrollPosOnEnable, LayoutRebuildProxy, ScaleToRect, RectRemoveOutScreen,
+                            ImageEnabler>();
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();

@@ -1,29 +1,97 @@
 #include "hud/HudModule.h"
 
 #include "engine/core/Type.h"
+#include "hud/barter/BarterHUD.h"
+#include "hud/hub/BlurActivator.h"
+#include "hud/hub/GameCanvasEnabler.h"
+#include "hud/hub/HideCanvas.h"
+#include "hud/hub/OverlayCanvasDisabler.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/hub/SceneObjectStateCallback.h"
+#include "hud/hub/SceneObjectsOnGameStateDisabler.h"
+#include "hud/inventory/InventoryDropZone.h"
+#include "hud/items/ItemMenuHUD.h"
+#include "hud/items/MsgBoxHUD.h"
+#include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
+#include "hud/overlays/BoardScalerPhone.h"
+#include "hud/overlays/BundleHUD.h"
+#include "hud/overlays/CanUseTurnEnd.h"
+#include "hud/overlays/CentralPanelHUD.h"
+#include "hud/overlays/ContextMenuHUD.h"
+#include "hud/overlays/ContextText.h"
 #include "hud/overlays/GeigerMobile.h"
+#include "hud/overlays/HighlightedView.h"
+#include "hud/overlays/Hints.h"
+#include "hud/overlays/MovePointHUD.h"
+#include "hud/overlays/RadiationGauges.h"
+#include "hud/overlays/SnapToPlayerHUD.h"
+#include "hud/overlays/SpeedArrowHUD.h"
 #include "hud/overlays/StatusHUD.h"
+#include "hud/overlays/StatusItem.h"
 #include "hud/overlays/TargetInfoHUD.h"
 #include "hud/overlays/TargetInfoPool.h"
+#include "hud/overlays/TeamMatesModel.h"
+#include "hud/overlays/TeamMatesView.h"
+#include "hud/overlays/TeammateTabHUD.h"
+#include "hud/overlays/TeammateTabsHUD.h"
 #include "hud/overlays/TurnSkipHUD.h"
+#include "hud/overlays/TutorialHintHUD.h"
 #include "hud/overlays/WhoopHUD.h"
+#include "hud/overlays/WhoopText.h"
 #include "hud/uikit/ConsoleCursorHUD.h"
 #include "hud/uikit/LocText.h"
+#include "hud/uikit/MenuButtons.h"
 #include "hud/uikit/PanelOnClickHandler.h"
 #include "hud/uikit/SlidingPanelHUD.h"
+#include "hud/uikit/SmallBehaviours.h"
+#include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/UIControls.h"
+#include "hud/uikit/UIHelper.h"
+#include "hud/uikit/UIScale.h"
 
 namespace Zelk {
 
 void RegisterHudClasses()
 {
     // The hub and its canvases.
-    engine::Types::Register<PlayerHUD>();
+    engine::Types::Register<PlayerHUD, UI::Utils::CanvasesSwitcher, UI::Utils::GameCanvasEnabler, OverlayCanvasDisabler,
+                            HideCanvas, SceneObjectStateCallback, SceneObjectsOnGameStateDisabler, UI::BlurActivator>();
+    // The screens of trade and loot.
+    engine::Types::Register<BarterHUD>();
     // What floats over the world and the panels of the game screen.
-    engine::Types::Register<TargetInfoHUD, TargetInfoPool, WhoopHUD, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
+    engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, MovePointHUD,
+                            HighlightedView, HighlightedObjectView, HighlightToggle, TargetInfoHUD, TargetInfoPool,
+                            WhoopHUD, WhoopText, BoardHUD, TurnSkipHUD, StatusHUD, GeigerMobile>();
+    // Hints, and the starting-bundle buttons of a new game.
+    engine::Types::Register<TutorialHintHUD, HintBubble, HintHUD, HintScalerPhone, BundleHUD>();
+    // The board and what lives beside it.
+    engine::Types::Register<CentralPanelHUD, SnapToPlayerHUD, BoardScalerPhone, CanUseButtonScript, CanUseTurnEnd>();
+    engine::Types::Register<StatusItem>();
+    // The gauges of radiation and speed.
+    engine::Types::Register<RadArrowHUD, RadProgressHUD, SpeedArrowHUD>();
+    // The party.
+    engine::Types::Register<TeamMatesModel, TeamMatesView, TeammateTabHUD, TeammateTabsBaseHUD, TeammateTabsHUD,
+                            TeammateTabsPhoneHUD, InventoryDropZone>();
     // The kit that every screen is built from.
     engine::Types::Register<LocText, SlidingPanelHUD, ConsoleCursorHUD, PanelOnClickHandler>();
+    engine::Types::Register<UIBtnHUD, UIButtonEx, UIButtonSoundHUD, UIMenuSoundHUD, UIToggleHUD, UISliderHUD,
+                            UIScrollbarHUD, UIDropListHUD, UMenuBtnHUD, MenuItemBtnHUD>();
+    engine::Types::Register<ScaleHUD, CanvasScalerPhone, UI::Utils::SafeAreaFitter>();
+    engine::Types::Register<ButtonSwitcher, HoldButton, ButtonHoldScript, LongPressButtonExtend, ButtonClickHandler,
+                            MenuBackgroundOnClickHandler, MenuToggleTextColorChange, ToggleGroupInitializer,
+                            UI::Utils::ToggleGroupFirstActivator, UI::Utils::ToggleGroupResetter, UIScrollDispatcher,
+                            NotifyHUD, TextHolder, UIRotate>();
+    engine::Types::Register<EditBoxHUD, FreezeStateButton, FreezeStateToggle, FuelArrowHUD, InputScalerPhone,
+                            CloseWithPopupCheck>();
+    // Item panels.
+    engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+}
+
+void ResetHud()
+{
+    UI::Utils::UIHelper::Reset();
+    UIScaleMultiplier::Reset();
 }
 
 } // namespace Zelk

@@ -3,5 +3,6 @@
 namespace Zelk {
 
 void RegisterHudClasses();
+void ResetHud();
 
 } // namespace Zelk

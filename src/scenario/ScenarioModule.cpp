@@ -2,6 +2,12 @@
 
 #include "engine/core/Type.h"
 #include "scenario/behaviour/BehaviorStateNode.h"
+#include "scenario/nodes/chance/ChanceNodes.h"
+#include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/presentation/FloatingTextNodes.h"
+#include "scenario/nodes/presentation/PresentationNodes.h"
+#include "scenario/nodes/progression/QuestNodes.h"
+#include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -14,6 +20,12 @@ void RegisterScenarioClasses()
     engine::Types::Register<NodeComponent>();
     RegisterBasicNodes();
     RegisterBehaviourNodes();
+    RegisterVariableNodes();
+    RegisterChanceNodes();
+    RegisterDialogNodes();
+    RegisterQuestNodes();
+    RegisterFloatingTextNodes();
+    RegisterPresentationNodes();
 }
 
 void ResetScenario()

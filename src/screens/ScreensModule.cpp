@@ -1,9 +1,18 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
+#include "screens/character/StatInfoHUD.h"
+#include "screens/dialog/DialogHUD.h"
+#include "screens/dialog/GameLog.h"
+#include "screens/effects/EffectIconView.h"
 
 namespace Zelk {
 
-void RegisterScreensClasses() {}
+void RegisterScreensClasses()
+{
+    engine::Types::Register<DialogHUD, StatInfoHUD, GameLog>();
+    // A character's status-effect icons.
+    engine::Types::Register<EffectIconView>();
+}
 
 } // namespace Zelk

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 
 namespace engine {
 
@@ -18,6 +20,17 @@ int Device::GraphicsMemoryMegabytes()
 {
     // Graphics that share the system's memory usually get a quarter of it.
     return SystemMemoryMegabytes() / 4;
+}
+
+// The second number of the process's memory statement is its resident pages.
+std::int64_t Device::WorkingSetBytes()
+{
+    std::ifstream statement("/proc/self/statm");
+    std::int64_t pages = 0;
+    std::int64_t resident = 0;
+    if (!(statement >> pages >> resident))
+        return 0;
+    return resident * sysconf(_SC_PAGESIZE);
 }
 
 std::string Device::GraphicsDeviceName()

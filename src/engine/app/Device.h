@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,8 @@ public:
     static int GraphicsMemoryMegabytes();
     /// Never empty.
     static std::string GraphicsDeviceName();
+    /// The memory that the process holds now, in bytes; 0 where the system does not tell.
+    static std::int64_t WorkingSetBytes();
 
     /// The user's first language as a lower-case ISO 639 code, such as "ru"; "en" when none is set.
     static std::string SystemLanguage();

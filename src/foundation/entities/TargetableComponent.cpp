@@ -60,7 +60,7 @@ void TargetableComponent::InvalidateTargetInfo(int hitPoints, int damage)
     _targetInfo->SetHP(hitPoints - damage);
     if (const Ref<CharacterComponent> character = player->GetCharacterComponent())
         _targetInfo->SetCTH(character->ChanceToHit(*this, 0, false));
-    _targetInfo->SetPosition(position);
+    _targetInfo->SetTargetPosition(position);
 }
 
 void TargetableComponent::CleanTargetInfo()

@@ -16,4 +16,15 @@ std::string CloudAccountManager::GetSlotData(int)
     return {};
 }
 
+void CloudAccountManager::SwitchServerMode(bool)
+{
+    NotBuiltYet("CloudAccountManager::SwitchServerMode");
+}
+
+bool CloudAccountManager::IsProdServerMode()
+{
+    NotBuiltYet("CloudAccountManager::IsProdServerMode");
+    return false;
+}
+
 } // namespace Zelk

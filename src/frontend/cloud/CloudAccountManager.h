@@ -11,6 +11,9 @@ public:
     static bool IsSlotValid(int slot);
     /// The file name of such a slot in the persistent data directory, without its extension.
     static std::string GetSlotData(int slot);
+    /// Talks to the production server, or to the one for testing.
+    static void SwitchServerMode(bool prod);
+    static bool IsProdServerMode();
 };
 
 } // namespace Zelk

@@ -79,8 +79,10 @@ void CanvasDisablerEnabler::OnDisable()
 void CanvasDisablerEnabler::SetCanvasesEnabled(bool enabled) const
 {
     const Ref<Game>& game = Game::World();
-    if (_kind != CanvasKind::None && game && game->HUD())
-        game->HUD()->canvasesSwitcher->SetCanvasesEnabled(_kind, enabled);
+    if (_kind == CanvasKind::None || !game || !game->HUD())
+        return;
+    if (const Ref<UI::Utils::CanvasesSwitcher>& switcher = game->HUD()->GetCanvasesSwitcher())
+        switcher->SetCanvasesEnabled(_kind, enabled);
 }
 
 void SceneObjectsDisablerEnabler::Describe(engine::Type<SceneObjectsDisablerEnabler>& type)

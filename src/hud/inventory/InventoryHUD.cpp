@@ -15,6 +15,11 @@ void InventoryHUD::Close()
     NotBuiltYet("InventoryHUD::Close");
 }
 
+void InventoryHUD::Deactivate()
+{
+    NotBuiltYet("InventoryHUD::Deactivate");
+}
+
 void InventoryHUD::Hide(bool)
 {
     NotBuiltYet("InventoryHUD::Hide");
@@ -23,6 +28,15 @@ void InventoryHUD::Hide(bool)
 void InventoryHUD::InvalidateRecipes()
 {
     NotBuiltYet("InventoryHUD::InvalidateRecipes");
+}
+
+} // namespace Zelk
+
+namespace Zelk {
+
+void InventoryHUD::Show(CharacterComponent&)
+{
+    NotBuiltYet("InventoryHUD::Show");
 }
 
 } // namespace Zelk

@@ -9,4 +9,10 @@ void PinMenuHUD::Show(const PINFunction&)
     NotBuiltYet("PinMenuHUD::Show");
 }
 
+bool PinMenuHUD::IsShown() const
+{
+    NotBuiltYet("PinMenuHUD::IsShown");
+    return false;
+}
+
 } // namespace Zelk

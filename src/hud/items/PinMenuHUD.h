@@ -12,6 +12,7 @@ public:
     using PINFunction = Action<int>;
 
     void Show(const PINFunction& action);
+    bool IsShown() const;
 };
 
 } // namespace Zelk

@@ -1,23 +1,172 @@
 #include "hud/overlays/ContextMenuHUD.h"
 
-#include "foundation/NotBuiltYet.h"
+#include "combat/camera/CameraControl.h"
+#include "combat/control/PlayerControl.h"
+#include "combat/input/GesturesHelper.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Type.h"
+#include "engine/input/gestures/Gesture.h"
+#include "engine/input/gestures/PressGestures.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "game/Game.h"
+#include "hud/hub/PlayerHUD.h"
+#include "hud/uikit/MenuButtons.h"
 
 namespace Zelk {
 
-bool ContextMenuHUD::InContextMenu() const
+using UI::Utils::GesturesHelper;
+
+void ContextMenuHUD::Describe(engine::Type<ContextMenuHUD>& type)
 {
-    NotBuiltYet("ContextMenuHUD::InContextMenu");
-    return false;
+    type.Field("elements", &ContextMenuHUD::elements)
+        .Field("m_SoundShown", &ContextMenuHUD::m_SoundShown)
+        .Field("_menuCanvas", &ContextMenuHUD::_menuCanvas)
+        .Operation("ShowForce", &ContextMenuHUD::ShowForce)
+        .Operation("Hide", &ContextMenuHUD::Hide);
 }
 
-void ContextMenuHUD::Show(const Vector3&, const ChoiceHandler&, MenuType, MenuType, bool)
+void ContextMenuHUD::Show(const Vector3& position, const ChoiceHandler& handler, MenuType mask, MenuType select,
+                          bool showOnClick)
 {
-    NotBuiltYet("ContextMenuHUD::Show");
+    InitGestures();
+    CollectButtons();
+    if (elements)
+        elements->SetActive(false);
+    onChoiceHandler = handler;
+    selected = select;
+    firstSelected = select;
+    _cachedPosition = position;
+    for (const Ref<UMenuBtnHUD>& button : _buttons)
+        if (button)
+            button->GetSceneObject().SetActive((button->menuType & ~mask) == MenuType::None);
+    _showOnClick = showOnClick;
+}
+
+void ContextMenuHUD::ShowForce()
+{
+    DoShow();
+}
+
+void ContextMenuHUD::Hide()
+{
+    if (_shown) {
+        GetSceneObject().SetActive(false);
+        _shown = false;
+        SetCameraGestures(true);
+        if (_menuCanvas)
+            _menuCanvas->SetEnabled(false);
+    }
+    // A tap on the automatically selected object acts on it again without a new arming.
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerControl> control = game ? game->Player() : nullptr;
+    selected = control && control->autoSelection ? firstSelected : MenuType::None;
+    _showOnClick = false;
 }
 
 void ContextMenuHUD::Cancel()
 {
-    NotBuiltYet("ContextMenuHUD::Cancel");
+    if (!_shown)
+        selected = MenuType::None;
+}
+
+void ContextMenuHUD::Choose(MenuType type, const Ref<engine::Component>&)
+{
+    selected = type;
+}
+
+void ContextMenuHUD::OnDestroy()
+{
+    // The tap list and the recognisers outlive the menu: nothing may reach it once it has gone.
+    if (_gesturesInited) {
+        GesturesHelper::RemoveTapListener({this, &ContextMenuHUD::OnTap});
+        GesturesHelper::ResetGesture(_longPressGesture, false);
+    }
+    _gesturesInited = false;
+}
+
+void ContextMenuHUD::InitGestures()
+{
+    if (_gesturesInited)
+        return;
+    GesturesHelper::CreateLongPressGestureIfNull(_longPressGesture, {this, &ContextMenuHUD::OnLongPress}, nullptr, true,
+                                                 false);
+    GesturesHelper::AddTapListener({this, &ContextMenuHUD::OnTap}, true);
+    _gesturesInited = true;
+}
+
+void ContextMenuHUD::CollectButtons()
+{
+    if (std::exchange(_buttonsCollected, true))
+        return;
+    _buttons = GetSceneObject().GetComponentsInChildren<UMenuBtnHUD>(engine::Search::IncludeInactive);
+}
+
+void ContextMenuHUD::DoShow()
+{
+    if (_shown || selected == MenuType::None)
+        return;
+    LookAtLast();
+    SetCameraGestures(false);
+    GetSceneObject().SetActive(true);
+    if (_menuCanvas)
+        _menuCanvas->SetEnabled(true);
+    // The point is on the screen, and a screen canvas measures the world in pixels.
+    GetTransform().SetPosition({_cachedPosition.x, _cachedPosition.y, 0});
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
+        hud->PlayUISound(m_SoundShown);
+    // From here the finger chooses.
+    selected = MenuType::None;
+    if (elements)
+        elements->SetActive(true);
+    _shown = true;
+}
+
+bool ContextMenuHUD::OnTap(engine::Gesture& gesture)
+{
+    if (gesture.State() != engine::GestureState::Ended)
+        return false;
+    if (!_shown && (selected & ~MenuType::Stub) == MenuType::None)
+        return false;
+    if (!_shown && _showOnClick) {
+        DoShow();
+        return true;
+    }
+    onChoiceHandler(selected);
+    _showOnClick = false;
+    Hide();
+    return true;
+}
+
+void ContextMenuHUD::OnLongPress(engine::Gesture& gesture)
+{
+    if (gesture.State() == engine::GestureState::Executing) {
+        if (!_shown && selected != MenuType::None)
+            DoShow();
+        return;
+    }
+    if (gesture.State() != engine::GestureState::Ended)
+        return;
+    if (selected != MenuType::None) {
+        LookAtLast();
+        if (_shown)
+            onChoiceHandler(selected);
+    }
+    Hide();
+}
+
+void ContextMenuHUD::SetCameraGestures(bool enabled) const
+{
+    const Ref<Game>& game = Game::World();
+    if (game && game->cameraControl())
+        game->cameraControl()->SetGesturesEnabled(enabled);
+}
+
+void ContextMenuHUD::LookAtLast() const
+{
+    const Ref<Game>& game = Game::World();
+    if (const Ref<PlayerControl> control = game ? game->Player() : nullptr)
+        control->LookAtLast();
 }
 
 } // namespace Zelk

@@ -2,12 +2,25 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
+#include "foundation/prototypes/RefResource.h"
+
+namespace engine {
+class Canvas;
+class Gesture;
+class LongPressGesture;
+} // namespace engine
 
 namespace Zelk {
 
-/// The menu of what can be done with the thing under the finger.
+class UMenuBtnHUD;
+
+/// The menu of what can be done with the thing under the finger. The player's control arms it for one object; a tap
+/// then acts with the preselected entry, and a long press (or a tap, when asked for) opens it, so that the finger
+/// chooses an entry by sliding onto it.
 class ContextMenuHUD : public engine::Component {
 public:
+    static void Describe(engine::Type<ContextMenuHUD>& type);
+
     /// The entries, as flags of a mask.
     NESTED_NAMED_ENUM(MenuType, None = 0, Use = 1, Dialog = 2, Steal = 4, Info = 8, Lockpick = 16, Repair = 32,
                       Swing = 64, Close = 128, TeamMateTactic_Aggressive = 256, TeamMateTactic_Avoiding = 512,
@@ -17,15 +30,48 @@ public:
                       TeamMateTactic_SwitchWeapon = 65536, Stub = 131072);
     NESTED_FLAG_ENUM(MenuType);
 
+    /// Hears the chosen entry; `None` when an open menu was tapped beside its entries.
     using ChoiceHandler = Action<MenuType>;
 
-    /// The menu is shown.
-    bool InContextMenu() const;
-    /// Prepares the menu without showing it: the next tap shows it (`showOnClick`) or chooses `select`; `None` and
-    /// `Stub` let the tap through.
+    /// Arms the menu without opening it: the entries outside `mask` are hidden, and a tap chooses `select`, or opens
+    /// the menu with `showOnClick`. `None` lets taps through, and so does `Stub`, which only a long press opens.
     void Show(const Vector3& position, const ChoiceHandler& handler, MenuType mask, MenuType select, bool showOnClick);
-    /// Drops the menu that was prepared for the thing under the finger.
+    /// Opens the armed menu.
+    void ShowForce();
+    /// Closes and disarms.
+    void Hide();
+    bool IsShown() const { return _shown; }
+    bool InContextMenu() const { return _shown; }
+    /// Drops the preselection of an armed menu; an open one keeps what the finger chose.
     void Cancel();
+    void Choose(MenuType type, const Ref<engine::Component>& sprite);
+
+    /// Written by the entries under the finger.
+    MenuType selected = MenuType::None;
+    MenuType firstSelected = MenuType::None;
+
+private:
+    void OnDestroy() override;
+
+    void InitGestures();
+    void CollectButtons();
+    void DoShow();
+    bool OnTap(engine::Gesture& gesture);
+    void OnLongPress(engine::Gesture& gesture);
+    void SetCameraGestures(bool enabled) const;
+    void LookAtLast() const;
+
+    ChoiceHandler onChoiceHandler;
+    Ref<SceneObject> elements;
+    AudioClipRef m_SoundShown;
+    Ref<engine::Canvas> _menuCanvas;
+    std::vector<Ref<UMenuBtnHUD>> _buttons;
+    bool _buttonsCollected = false;
+    bool _shown = false;
+    Shared<engine::LongPressGesture> _longPressGesture;
+    bool _gesturesInited = false;
+    bool _showOnClick = false;
+    Vector3 _cachedPosition{0};
 };
 
 } // namespace Zelk

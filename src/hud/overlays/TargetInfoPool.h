@@ -7,24 +7,27 @@ namespace Zelk {
 
 class TargetInfoHUD;
 
-/// The HUD's floating target bars, made on first demand and reused.
+/// The HUD's floating target labels, made on first demand and reused. A released label fades out by itself, and may
+/// be handed out again at once.
 class TargetInfoPool : public engine::Component {
 public:
-    /// The most bars that the pool makes.
-    static constexpr int GrowthLimit = 32;
+    /// The most labels that the pool gives out at once.
+    static constexpr int MAX_INFOS_COUNT = 32;
 
     static void Describe(engine::Type<TargetInfoPool>& type);
 
-    /// Null when the pool has given out all that it may, or has no bar to copy.
+    /// Null when the pool has given out all that it may, or has no label to copy. The caller calls `Init` next.
     Ref<TargetInfoHUD> GetFreeTargetInfo();
     void Release(const Ref<TargetInfoHUD>& info);
 
     int GivenOut() const;
 
-    /// The bar that the pool copies.
-    Ref<TargetInfoHUD> _prefab;
+    /// The label that the pool copies.
+    Ref<TargetInfoHUD> _template;
 
 private:
+    void OnDisable() override;
+
     struct Slot {
         Ref<TargetInfoHUD> info;
         bool taken = false;

@@ -91,15 +91,19 @@ void LocText::Apply()
     if (std::optional<std::string> formatted = engine::Text::TryFormatList(text, _textValues))
         text = std::move(*formatted);
 
-    // A label given neither way is the one on this object.
-    Ref<engine::Label> label = _text ? _text : _richTextLabel;
-    if (!label)
-        label = GetSceneObject().GetComponent<engine::Label>();
+    // A label given neither way is the one on this object, which counts as the plain one.
+    Ref<engine::Label> plain = _text;
+    if (!plain && !_richTextLabel)
+        plain = GetSceneObject().GetComponent<engine::Label>();
+    const Ref<engine::Label>& label = plain ? plain : _richTextLabel;
     if (Localization::IsChinese()) {
         ReplaceAll(text, BoldBegin, "");
         ReplaceAll(text, BoldEnd, "");
-        if (label && label->GetFontStyle() == engine::FontStyle::Bold)
-            label->SetFontStyle(engine::FontStyle::Normal);
+        // Chinese glyphs have no bold cut: a bold style only smears them.
+        if (plain && plain->GetFontStyle() == engine::FontStyle::Bold)
+            plain->SetFontStyle(engine::FontStyle::Normal);
+        else if (_richTextLabel && _richTextLabel->GetFontStyle() == engine::FontStyle::Bold)
+            _richTextLabel->SetFontStyle(engine::FontStyle::Normal);
     }
     if (!text.empty()) {
         switch (_modification) {

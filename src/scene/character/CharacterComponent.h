@@ -178,6 +178,8 @@ public:
     void PreventRotation(bool value) { _preventRotation = value; }
     /// The running animation has reported that it is ready.
     void AnimReady() { _waitAnimation = false; }
+    /// An order waits for the running animation to report that it is ready.
+    bool WaitsForAnimation() const { return _waitAnimation; }
 
     void InvalidateController();
     void InvalidateAllSlots(bool shouldInvalidateWeapons);

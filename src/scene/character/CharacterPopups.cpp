@@ -132,7 +132,7 @@ void CharacterComponent::UpdateTargetInfo()
     _targetInfo->SetBarColor(color);
     _targetInfo->SetHP(record ? record->HP() : 0);
     _targetInfo->SetCTH(player ? player->ChanceToHit(*this, 0, false) : 0);
-    _targetInfo->SetPosition(position);
+    _targetInfo->SetTargetPosition(position);
 }
 
 Vector3 CharacterComponent::GetWhoopPosition() const
@@ -164,13 +164,13 @@ void CharacterComponent::WhoopPopupPosition(const std::string& text, const Color
     const double now = engine::Time::RealTime();
     if (now - _lastTime < WHOOP_POOUO_TIME_DIFFERENCE)
         wait += WHOOP_POPUP_WAIT_TIME;
-    const Ref<Zelk::WhoopPopup> popup = hud->WhoopPopup(text, pos, color, wait);
+    const Shared<Zelk::WhoopPopup> popup = hud->WhoopPopup(text, pos, color, wait);
     if (!popup) {
         Log::Error("Something went wrong WhoopPopup is null");
         return;
     }
-    popup->Speed = speed;
-    popup->Step = PopupStep;
+    popup->SetSpeed(speed);
+    popup->SetStep(PopupStep);
     _lastTime = now;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/entities/Behavior.h"
 #include "foundation/events/GlobalEvents.h"
+#include "frontend/video/VideoPlayerSettings.h"
 #include "game/Game.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
@@ -123,6 +124,8 @@ TEST_F(LevelExitsTest, ASeedKeywordDrawsTheSameLevelEveryTime)
 
 TEST_F(LevelExitsTest, AFilmExitFiresOnceAVisit)
 {
+    // With films off the exit asks for the switch at once, as after a film.
+    VideoPlayerSettings::SetVideoEnable(false);
     const Ref<SceneObject> exit = Exit(R"("CutSceneLevelOut": {"CutScene": "Intro", "LevelPath": "B"})");
     Walk(Inside, 0.3f);
     Walk(Outside, 0.3f);

@@ -40,6 +40,14 @@ protected:
         object->AddComponent<Weather>();
         object->AddComponent<Game>();
         RunFrames(1);
+        PauseOnceTheHUDStarted(*Game::World());
+    }
+
+    /// The HUD unpauses the game as it starts, so the clock is stopped after that.
+    void PauseOnceTheHUDStarted(Game& game)
+    {
+        RunFrames(1);
+        game.SetPaused(true);
     }
 
     std::map<std::string, std::string> WorkingFiles() const
@@ -53,7 +61,7 @@ protected:
 TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
 {
     Game& first = *Game::World();
-    first.SetPaused(true);
+    PauseOnceTheHUDStarted(first);
     // The character that the player made in the menu, whose role the new body takes.
     const Shared<Character> made = MakeShared<Character>();
     made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));

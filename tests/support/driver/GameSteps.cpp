@@ -1,5 +1,6 @@
 #include "support/driver/Steps.h"
 
+#include "frontend/console/Console.h"
 #include "game/Game.h"
 
 #include "support/driver/Driver.h"
@@ -12,10 +13,29 @@
 namespace Zelk::test {
 namespace {
 
-/// Answers what the console printed.
-std::string RunConsoleLine(const std::string&)
+/// Opens the console when it is closed, unlocks it, runs the line and answers what the console printed.
+std::string RunConsoleLine(const std::string& line)
 {
-    throw StepFailure("The game has no developer console yet");
+    const Ref<Game>& game = Game::World();
+    if (!game)
+        throw StepFailure("No game is running, so there is no developer console");
+    Console& console = game->console();
+    const bool wasOpen = console.IsActive();
+    if (!wasOpen)
+        game->ToggleConsole();
+    if (!console.IsActive())
+        throw StepFailure("The developer console does not open");
+    console.DeveloperMode();
+    const std::size_t before = console.LinesAdded();
+    console.ExecuteLine(line);
+    const std::deque<std::string>& lines = console.LogLines();
+    const std::size_t added = std::min(console.LinesAdded() - before, lines.size());
+    std::string printed;
+    for (std::size_t index = lines.size() - added; index < lines.size(); ++index)
+        printed += (printed.empty() ? "" : "\n") + lines[index];
+    if (!wasOpen && console.IsActive())
+        game->ToggleConsole();
+    return printed;
 }
 
 /// Whether the level is loaded and can be played.

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
+#include "hud/HudModule.h"
 #include "support/DrawingTest.h"
 
 namespace engine {
@@ -11,6 +12,9 @@ namespace {
 
 class ThemeTest : public test::EngineTest, public testing::WithParamInterface<Vector2Int> {
 protected:
+    // The controls carry the HUD's sound components.
+    ThemeTest() { Zelk::RegisterHudClasses(); }
+
     template<class T>
     static Ref<T> Find(std::string_view name)
     {

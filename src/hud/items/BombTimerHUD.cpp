@@ -1,0 +1,12 @@
+#include "hud/items/BombTimerHUD.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+bool BombTimerHUD::IsShown() const
+{
+    NotBuiltYet("BombTimerHUD::IsShown");
+    return false;
+}
+} // namespace Zelk

@@ -1,0 +1,12 @@
+#include "screens/pda/PdaHUD.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace Zelk {
+
+bool PdaHUD::IsShown() const
+{
+    return GetSceneObject().ActiveInHierarchy();
+}
+
+} // namespace Zelk

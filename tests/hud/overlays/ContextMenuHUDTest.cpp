@@ -1,0 +1,184 @@
+#include "hud/overlays/ContextMenuHUD.h"
+#include "combat/control/PlayerControl.h"
+#include "combat/input/GesturesHelper.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/gestures/Gesture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/entities/EntityComponent.h"
+#include "game/Game.h"
+#include "support/GameTest.h"
+
+namespace Zelk::test {
+
+namespace {
+
+using MenuType = ContextMenuHUD::MenuType;
+using UI::Utils::GesturesHelper;
+
+class ContextMenuHUDTest : public GameTest {
+protected:
+    /// Hears the taps that the menu lets through, as the player's control does below it.
+    struct World : engine::Object {
+        bool OnTap(engine::Gesture& gesture)
+        {
+            if (gesture.State() == engine::GestureState::Ended)
+                ++taps;
+            return true;
+        }
+        int taps = 0;
+    };
+
+    ContextMenuHUDTest()
+    {
+        GesturesHelper::AddTapListener({&world, &World::OnTap}, false);
+        menuObject = Build(
+            R"({"name": "Menu", "components": {"Canvas": {}, "ContextMenuHUD": {"elements": "Elements", "_menuCanvas": "."}},
+            "children": [{"name": "Elements", "children": [
+                {"name": "Use", "components": {"UMenuBtnHUD": {"menuType": "Use"}}},
+                {"name": "Dialog", "components": {"UMenuBtnHUD": {"menuType": "Dialog"}}},
+                {"name": "Info", "components": {"UMenuBtnHUD": {"menuType": "Info"}}},
+                {"name": "Close", "components": {"UMenuBtnHUD": {"menuType": "Close"}}},
+                {"name": "Steal", "components": {"UMenuBtnHUD": {"menuType": "Steal"}}}]}]})");
+        menu = menuObject->GetComponent<ContextMenuHUD>();
+        menuObject->SetActive(false);
+    }
+
+    void Arm(MenuType mask, MenuType select, bool showOnClick)
+    {
+        menu->Show(Vector3{640, 360, 0}, {this, [this](MenuType choice) { choices.push_back(choice); }}, mask, select,
+                   showOnClick);
+    }
+
+    void Press()
+    {
+        engine::Input::Push(engine::MouseMoved{{640, 360}});
+        engine::Input::Push(engine::ButtonChanged{engine::KeyCode::MouseLeft, true});
+        RunFrames(2);
+    }
+
+    void Release()
+    {
+        engine::Input::Push(engine::ButtonChanged{engine::KeyCode::MouseLeft, false});
+        RunFrames(2);
+    }
+
+    void Tap()
+    {
+        Press();
+        Release();
+    }
+
+    void LongPress()
+    {
+        Press();
+        RunSeconds(0.8f);
+    }
+
+    /// The entries that the menu would show, in order.
+    std::string Entries() const
+    {
+        std::string shown;
+        for (const Ref<SceneObject>& entry : menuObject->Find("Elements")->Children())
+            if (entry->ActiveSelf())
+                shown += (shown.empty() ? "" : " ") + entry->Name();
+        return shown;
+    }
+
+    World world;
+    Ref<SceneObject> menuObject;
+    Ref<ContextMenuHUD> menu;
+    std::vector<MenuType> choices;
+};
+
+TEST_F(ContextMenuHUDTest, ATapActsAtOnceWithThePreselectedEntry)
+{
+    Arm(MenuType::Use | MenuType::Info, MenuType::Use, false);
+    Tap();
+    EXPECT_EQ(choices, std::vector{MenuType::Use});
+    EXPECT_FALSE(menu->IsShown());
+    EXPECT_EQ(world.taps, 0) << "the menu took the tap";
+
+    Tap();
+    EXPECT_EQ(choices.size(), 1u) << "a disarmed menu lets taps through";
+    EXPECT_EQ(world.taps, 1);
+}
+
+TEST_F(ContextMenuHUDTest, AStubLetsATapThroughAndALongPressOpensTheMenu)
+{
+    // A dead body in battle.
+    Arm(MenuType::Use | MenuType::Info, MenuType::Stub, false);
+    Tap();
+    EXPECT_TRUE(choices.empty());
+    EXPECT_EQ(world.taps, 1);
+
+    LongPress();
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_TRUE(menuObject->ActiveSelf());
+    EXPECT_EQ(Entries(), "Use Info");
+    EXPECT_EQ(menu->selected, MenuType::None) << "the finger chooses now";
+    Release();
+    EXPECT_TRUE(choices.empty()) << "released on no entry";
+    EXPECT_FALSE(menu->IsShown());
+}
+
+TEST_F(ContextMenuHUDTest, WithAnAutomaticSelectionThePreselectionComesBackAfterEachTap)
+{
+    const Ref<SceneObject> player = Build(R"({"name": "Player"})");
+    const Ref<PlayerControl> control = player->AddComponent<PlayerControl>();
+    Game::World()->SetPlayer(control);
+    control->autoSelection =
+        Build(R"({"name": "Crate", "components": {"EntityComponent": {}}})")->GetComponent<EntityComponent>();
+    Arm(MenuType::Use | MenuType::Info, MenuType::Use, false);
+    Tap();
+    Tap();
+    EXPECT_EQ(choices, (std::vector{MenuType::Use, MenuType::Use}));
+
+    control->autoSelection = nullptr;
+    Tap();
+    Tap();
+    EXPECT_EQ(choices.size(), 3u) << "without it the menu is disarmed";
+    EXPECT_EQ(world.taps, 1);
+}
+
+TEST_F(ContextMenuHUDTest, TheMaskDecidesTheEntries)
+{
+    Arm(MenuType::Use | MenuType::Info | MenuType::Close, MenuType::Use, false);
+    EXPECT_EQ(Entries(), "Use Info Close");
+    Arm(MenuType::Dialog | MenuType::Info | MenuType::Steal, MenuType::Dialog, true);
+    EXPECT_EQ(Entries(), "Dialog Info Steal");
+}
+
+TEST_F(ContextMenuHUDTest, AMenuOpenedByATapAnswersNoneToATapBesideItsEntries)
+{
+    Arm(MenuType::Dialog | MenuType::Info, MenuType::Dialog, true);
+    Tap();
+    EXPECT_TRUE(menu->IsShown());
+    EXPECT_TRUE(choices.empty());
+    menu->Cancel();
+    menu->Choose(MenuType::Info, nullptr);
+    menu->Cancel();
+    EXPECT_EQ(menu->selected, MenuType::Info) << "cancelling leaves an open menu alone";
+    menu->Choose(MenuType::None, nullptr);
+    Tap();
+    EXPECT_EQ(choices, std::vector{MenuType::None});
+    EXPECT_FALSE(menu->IsShown());
+    EXPECT_EQ(world.taps, 0);
+}
+
+TEST_F(ContextMenuHUDTest, ADestroyedMenuHearsNoMoreTaps)
+{
+    const std::size_t listeners = GesturesHelper::ListenerCount();
+    Arm(MenuType::Use | MenuType::Info, MenuType::Use, false);
+    EXPECT_EQ(GesturesHelper::ListenerCount(), listeners + 1);
+    engine::DestroyImmediate(menuObject);
+    EXPECT_EQ(GesturesHelper::ListenerCount(), listeners);
+    Tap();
+    EXPECT_TRUE(choices.empty());
+    EXPECT_EQ(world.taps, 1);
+}
+
+} // namespace
+
+} // namespace Zelk::test
