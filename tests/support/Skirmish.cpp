@@ -3,8 +3,6 @@
 #include "combat/battle/Battle.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scalar.h"
-#include "engine/physics/Colliders.h"
-#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
@@ -285,15 +283,11 @@ void Skirmish::Enlist(const SkirmishPlan& plan)
     records += "]";
 
     Game::World()->LoadItems("Skirmish", records);
-    // The bodies of the content have no collider of their own yet: without one nobody finds anybody in range.
-    const int layer = engine::Layers::Find("Character");
-    const auto find = [layer](const std::string& name) {
+    const auto find = [](const std::string& name) {
         const Ref<SceneObject> object = engine::Scene::Find(name);
         const Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr;
         if (!character)
             throw std::runtime_error(fmt::format("The skirmish has no character {}", name));
-        object->SetLayer(layer);
-        object->AddComponent<engine::CapsuleCollider>();
         return character;
     };
     _player = find("Onlooker");
