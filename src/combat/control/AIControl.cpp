@@ -123,7 +123,10 @@ void AIControl::OnTurnBegin()
     Character& character = SelfCharacter();
     if (self.IsHuman()) {
         _unarmedOnly = false;
-        if (!GetWeapon() || _checkNewWeapon) {
+        // A weapon that fires nothing, as a wooden one, is no weapon to fight with: the choice puts it away.
+        const Shared<WeaponProto> held = character.GetWeaponProto();
+        const bool firesNothing = held && held->HasPerk(WeaponPerk::WoodWeapon);
+        if (!GetWeapon() || _checkNewWeapon || firesNothing) {
             _checkNewWeapon = false;
             _unarmedOnly = !self.CheckBestWeapon();
         }

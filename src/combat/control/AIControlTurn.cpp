@@ -3,6 +3,7 @@
 #include "combat/control/AIControl.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/Transform.h"
+#include "foundation/entities/Behavior.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
@@ -40,6 +41,12 @@ float SquaredDistance(const Vector3& a, const Vector3& b)
 int StepCost(const Node& node)
 {
     return node.diagonal ? 2 : 1;
+}
+
+bool HasBehaviorScript(const CharacterComponent& character)
+{
+    const Shared<Behavior> script = character.GetBehavior();
+    return script && script->BehaviorID;
 }
 
 } // namespace
@@ -190,7 +197,9 @@ void AIControl::OnTurnUpdate()
         SkipTurn(true);
         return;
     }
-    if (path.empty() && behavior == CharacterProto::AIBehavior::Suicidal) {
+    // The blast is the behaviour script's to set off; one who carries no script would stand by its target for ever,
+    // and so fights as anyone else does.
+    if (path.empty() && behavior == CharacterProto::AIBehavior::Suicidal && HasBehaviorScript(*self)) {
         character.AddKeyValue("_ENTITY_STATE", std::string(SuicideState));
         self->NeedUpdate(false);
         SkipTurn(true);

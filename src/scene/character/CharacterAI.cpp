@@ -304,6 +304,9 @@ bool CharacterComponent::CheckRqWeapon(const Weapon& weapon, bool closeCombat) c
     const Shared<Character> character = GetCharacter();
     if (!prototype || !character)
         return false;
+    // A wooden weapon never strikes home.
+    if (prototype->HasPerk(WeaponPerk::WoodWeapon))
+        return false;
     if (!prototype->IsRangedCombat())
         return true;
     if (closeCombat)
