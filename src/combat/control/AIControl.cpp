@@ -464,7 +464,11 @@ bool AIControl::WatchAndStartBattle()
         GoOut(*target);
         return false;
     }
-    if ((inBattle && !panic) || self->CheckVisibility(*target)) {
+    // One who flees draws nobody into the fight: two fleeing foes in sight of each other would otherwise pull each
+    // other back into a battle that each keeps leaving, and it would never end.
+    if (panic)
+        return false;
+    if (inBattle || self->CheckVisibility(*target)) {
         Battle& battle = game->battle();
         if (!battle.mInBattle)
             game->gameEvents().OnCharacterWantBattle(target, self);

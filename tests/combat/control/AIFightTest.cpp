@@ -53,6 +53,16 @@ TEST_F(AIFightTest, ACharacterSwornToBlowItselfUpWithNoScriptToDoItStrikesItsNei
     EXPECT_EQ(attacker->GetCharacter()->SaveAP(), 0) << "the turn was passed";
 }
 
+TEST_F(AIFightTest, OneWhoFleesInBattleDrawsNobodyIntoIt)
+{
+    attacker->GetCharacter()->AddKeyValue("__AI_BEHAVIOR", "3");
+    Queue().ToBattle(*attacker, false);
+    Queue().Register(*player);
+    RunFrames(2);
+    ASSERT_TRUE(attacker->InBattle());
+    EXPECT_FALSE(enemy->InBattle()) << Order();
+}
+
 TEST_F(AIFightTest, AWoodenWeaponInHandIsPutAwayAtTheStartOfTheTurn)
 {
     WriteContent("Entities/Weapon/Toy.asset.json", R"({"class": "WeaponProto", "weaponType": "MeleeWeapon",
