@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -28,8 +30,6 @@ constexpr std::uint32_t BattleCount = 200;
 constexpr std::uint32_t FirstSeed = 5;
 constexpr std::uint32_t BattleCount = 1;
 #endif
-/// Each test plays this many seeds in a row, so that the battles run side by side in separate tests.
-constexpr std::uint32_t BattlesPerTest = 10;
 constexpr int FramesToBegin = 200;
 /// Far more than the longest battle of the seeds takes.
 constexpr int LongestBattle = 30000;
@@ -105,82 +105,97 @@ Tally Count(const std::vector<Holding>& belongings)
     return tally;
 }
 
-/// The parameter numbers the tests, each of which plays its own run of seeds.
+/// The parameter is the seed.
 class SeededBattlesTest : public GameTest, public testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(SeededBattlesTest, BattlesBetweenAISidesEndWithOneSideLeftAndNothingLostOrDoubled)
 {
-    const std::uint32_t first = FirstSeed + GetParam() * BattlesPerTest;
-    for (std::uint32_t seed = first; seed < first + BattlesPerTest && seed < FirstSeed + BattleCount; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        const SkirmishPlan plan = PlanSkirmish(seed);
-        Skirmish skirmish(*this, plan);
-        const Tally before = Count(skirmish.Belongings());
-        ASSERT_THAT(before.doubled, testing::IsEmpty());
-        ASSERT_TRUE(skirmish.Begin(FramesToBegin)) << "nobody started a fight";
+    // Each seed is played in a game of its own: what one battle leaves behind must not decide the next.
+    const std::uint32_t seed = GetParam();
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    const SkirmishPlan plan = PlanSkirmish(seed);
+    Skirmish skirmish(*this, plan);
+    const Tally before = Count(skirmish.Belongings());
+    ASSERT_THAT(before.doubled, testing::IsEmpty());
+    ASSERT_TRUE(skirmish.Begin(FramesToBegin)) << "nobody started a fight";
 
-        const Battle& battle = TurnQueue();
-        int quiet = 0;
-        int frame = 0;
-        const CharacterComponent* current = nullptr;
-        for (; frame < LongestBattle && quiet < QuietFrames; ++frame) {
-            skirmish.Frame();
-            quiet = battle.InBattle() ? 0 : quiet + 1;
-            const CharacterComponent* now = battle.QueueIndex() >= 0
-                                                ? battle.Queue()[static_cast<std::size_t>(battle.QueueIndex())].Get()
-                                                : nullptr;
-            if (now != current) {
-                current = now;
-                CheckQueue(skirmish, fmt::format("frame {}", frame));
-            }
+    const Battle& battle = TurnQueue();
+    int quiet = 0;
+    int frame = 0;
+    const CharacterComponent* current = nullptr;
+    for (; frame < LongestBattle && quiet < QuietFrames; ++frame) {
+        skirmish.Frame();
+        quiet = battle.InBattle() ? 0 : quiet + 1;
+        const CharacterComponent* now =
+            battle.QueueIndex() >= 0 ? battle.Queue()[static_cast<std::size_t>(battle.QueueIndex())].Get() : nullptr;
+        if (now != current) {
+            current = now;
+            CheckQueue(skirmish, fmt::format("frame {}", frame));
         }
-        if (frame == LongestBattle) {
-            ADD_FAILURE() << "the battle never ended; the turn is "
-                          << (current ? Skirmish::Describe(*current) : "nobody's");
-            continue;
-        }
-
-        std::set<int> standing;
-        for (const Ref<CharacterComponent>& fighter : skirmish.Fighters()) {
-            ASSERT_TRUE(fighter);
-            const int hp = fighter->GetCharacter()->HP();
-            if (!fighter->IsDead()) {
-                EXPECT_GT(hp, 0) << "alive without hit points: " << Skirmish::Describe(*fighter);
-                // Who has fled the field, or is fleeing, fights no more.
-                if (fighter->GetSceneObject().ActiveSelf() && !fighter->HasPanic())
-                    standing.insert(skirmish.SideOf(*fighter));
-            }
-        }
-        EXPECT_LE(standing.size(), 1u) << "sides left fighting";
-
-        const Tally after = Count(skirmish.Belongings());
-        EXPECT_THAT(after.doubled, testing::IsEmpty());
-        for (const auto& [name, count] : after.counts) {
-            const auto found = before.counts.find(name);
-            EXPECT_TRUE(found != before.counts.end()) << name << " came from nowhere";
-            if (found != before.counts.end()) {
-                EXPECT_LE(count, found->second) << name << " grew";
-            }
-        }
-        for (const auto& [name, count] : before.counts) {
-            const auto found = after.counts.find(name);
-            if (!before.spendable.contains(name)) {
-                EXPECT_EQ(found == after.counts.end() ? 0 : found->second, count) << name << " was lost";
-            }
-        }
-        TakeWarnings();
-        TakeInfos();
     }
+    if (frame == LongestBattle) {
+        ADD_FAILURE() << "the battle never ended; the turn is "
+                      << (current ? Skirmish::Describe(*current) : "nobody's");
+        return;
+    }
+
+    std::set<int> standing;
+    for (const Ref<CharacterComponent>& fighter : skirmish.Fighters()) {
+        ASSERT_TRUE(fighter);
+        const int hp = fighter->GetCharacter()->HP();
+        if (!fighter->IsDead()) {
+            EXPECT_GT(hp, 0) << "alive without hit points: " << Skirmish::Describe(*fighter);
+            // Who has fled the field, or is fleeing, fights no more.
+            if (fighter->GetSceneObject().ActiveSelf() && !fighter->HasPanic())
+                standing.insert(skirmish.SideOf(*fighter));
+        }
+    }
+    EXPECT_LE(standing.size(), 1u) << "sides left fighting";
+
+    const Tally after = Count(skirmish.Belongings());
+    EXPECT_THAT(after.doubled, testing::IsEmpty());
+    for (const auto& [name, count] : after.counts) {
+        const auto found = before.counts.find(name);
+        EXPECT_TRUE(found != before.counts.end()) << name << " came from nowhere";
+        if (found != before.counts.end()) {
+            EXPECT_LE(count, found->second) << name << " grew";
+        }
+    }
+    for (const auto& [name, count] : before.counts) {
+        const auto found = after.counts.find(name);
+        if (!before.spendable.contains(name)) {
+            EXPECT_EQ(found == after.counts.end() ? 0 : found->second, count) << name << " was lost";
+        }
+    }
+    TakeWarnings();
+    TakeInfos();
 }
 
+/// Seeds whose battles do not end yet, left out until they do. In 41 the last of one side stands on a cell that the
+/// walk grid no longer counts as taken, so that every blow at it passes through empty ground; in 81 a fighter whose
+/// role names a tree flees and neither leaves the battle nor fights; in 105 two sides stop fighting while both stand;
+/// in the others the last fighters pass turn after turn, for causes still to be found.
+constexpr std::array<std::uint32_t, 10> Unfinished{41, 81, 84, 98, 105, 111, 126, 178, 184, 197};
+
+std::vector<std::uint32_t> SeedsThat(bool finish)
+{
+    std::vector<std::uint32_t> seeds;
+    for (std::uint32_t seed = FirstSeed; seed < FirstSeed + BattleCount; ++seed) {
+        if ((std::ranges::find(Unfinished, seed) == Unfinished.end()) == finish)
+            seeds.push_back(seed);
+    }
+    return seeds;
+}
+
+std::string SeedName(const testing::TestParamInfo<std::uint32_t>& info)
+{
+    return fmt::format("Seed{}", info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattlesTest, testing::ValuesIn(SeedsThat(true)), SeedName);
 #if defined(__SANITIZE_ADDRESS__) || !ZELK_DEVELOPMENT
-// Off until the last few seeds end: in eleven of them the last fighters pass turn after turn without harming each other
-// (2, 32, 54, 67, 80, 86, 92, 123, 161, 166 and 175), and in 111 two sides stop fighting while both stand.
-// --gtest_also_run_disabled_tests plays them all.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, SeededBattlesTest,
-                         testing::Range(0u, (BattleCount + BattlesPerTest - 1) / BattlesPerTest));
-#else
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededBattlesTest, testing::Range(0u, 1u));
+// --gtest_also_run_disabled_tests plays them.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Unfinished, SeededBattlesTest, testing::ValuesIn(SeedsThat(false)), SeedName);
 #endif
 
 } // namespace
