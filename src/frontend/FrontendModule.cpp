@@ -8,13 +8,14 @@
 #include "frontend/menu/MainMenu.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
+#include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 
 namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout, ConsoleScript, ConsoleActivation>();
+    engine::Types::Register<MainMenu, IntroMovie, VideoPlayerCommon, GamepadLayout, ConsoleScript, ConsoleActivation>();
     // The blur behind modal screens.
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
 }
