@@ -15,9 +15,11 @@ namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu, IntroMovie, VideoPlayerCommon, GamepadLayout, ConsoleScript, ConsoleActivation>();
+    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout, ConsoleScript, ConsoleActivation>();
     // The blur behind modal screens.
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
+    // What a film tells those who wait for it.
+    engine::Types::Register<VideoPlayerCommon>();
 }
 
 void ResetFrontend()
