@@ -73,6 +73,33 @@ TEST_F(PanelTemplatesTest, ACounterInEitherHandShowsTheGaugeAndKeepsItsRoomInThe
     EXPECT_FALSE(gauge.ActiveSelf());
 }
 
+TEST_F(PanelTemplatesTest, TheStatusRowStaysWhereTheLayoutPutsItAndStepsAsideInBattle)
+{
+    const Ref<SceneObject> status = Build(R"({"name": "Status", "template": "UI/HUD/Status"})");
+    ASSERT_TRUE(status);
+    const Ref<StatusHUD> panel = status->GetComponent<StatusHUD>();
+    // Refreshed by hand, so that the first frame shows where the layout alone puts the row.
+    panel->SetEnabled(false);
+    Data().MainItem[0] = Counter();
+    status->Find("Geiger")->SetActive(true);
+    RunFrames();
+    const Transform& row = status->Find("Items")->GetTransform();
+    const Transform& gauge = status->Find("Geiger")->GetTransform();
+    const Vector3 rowAtRest = row.Position();
+    const Vector3 gaugeAtRest = gauge.Position();
+
+    panel->Invalidate();
+    RunFrames();
+    EXPECT_EQ(row.Position(), rowAtRest);
+    EXPECT_EQ(gauge.Position(), gaugeAtRest);
+
+    SetInBattle(true);
+    panel->Invalidate();
+    RunFrames();
+    EXPECT_LT(row.Position().x, rowAtRest.x);
+    EXPECT_EQ(row.Position().y, rowAtRest.y);
+}
+
 TEST_F(PanelTemplatesTest, ThePhoneGaugeHidesInBattleInsideWhatTheStatusPanelShows)
 {
     const Ref<SceneObject> hud = Build(R"({"name": "Hud", "components": {"GeigerMobile": {
