@@ -436,6 +436,8 @@ protected:
 
 TEST_F(GameConsoleTest, TabCompletesAndReturnRunsTheLine)
 {
+    // A release build's console starts locked.
+    console.DeveloperMode();
     Game::World()->ToggleConsole();
     RunFrames(1);
     engine::InputField& input = *console.View()->GetComponentInChildren<engine::InputField>();
