@@ -22,6 +22,7 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryHUD.h"
+#include "hud/uikit/SmallWidgets.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/PerkEffect.h"
 #include "scene/character/CharacterComponent.h"
@@ -393,6 +394,9 @@ void DialogHUD::Clean()
             continue;
         if (const Ref<engine::Button> button = slot->GetComponent<engine::Button>())
             button->onClick.Clear();
+        // The answer taken last kept its pressed look while it faded.
+        if (const Ref<FreezeStateButton> button = slot->GetComponent<FreezeStateButton>())
+            button->UnlockState();
         if (const Ref<engine::Label> label = slot->GetComponentInChildren<engine::Label>())
             label->SetText("");
         if (const Ref<engine::CanvasGroup> group = slot->GetComponent<engine::CanvasGroup>())
