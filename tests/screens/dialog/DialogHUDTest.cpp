@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/save/SaveGameLogic.h"
+#include "hud/hub/CanvasesStackedSwitcher.h"
 #include "screens/dialog/DialogTest.h"
 
 using namespace Zelk;
@@ -171,6 +172,33 @@ TEST_F(DialogHUDTest, EndingUnderAnOpenTradeClosesTheTradeFirst)
     TakeWarnings();
     dialog->End();
     EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("BarterHUD::Close"))));
+}
+
+TEST_F(DialogHUDTest, ATalkAndATradeInItLeaveTheCanvasStackAsItWas)
+{
+    using Kind = UI::Utils::CanvasesSwitcher::CanvasKind;
+    UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
+    stack.Push(Kind::Game);
+    const int before = stack.Count();
+    const auto tradeAndEnd = [&](bool tradeClosesFirst) {
+        dialog->Begin();
+        dialog->Init(nullptr, true, false, 1.0f);
+        EXPECT_EQ(stack.Top(), Kind::UI);
+        dialog->OnBarterClick();
+        // The trade hides the talk and rides on its canvas.
+        dialog->GetSceneObject().SetActive(false);
+        EXPECT_EQ(stack.Top(), Kind::UI);
+        if (tradeClosesFirst) {
+            dialog->GetSceneObject().SetActive(true);
+            EXPECT_EQ(stack.Top(), Kind::UI);
+        }
+        dialog->End();
+        EXPECT_EQ(stack.Count(), before) << "trade closed first " << tradeClosesFirst;
+        EXPECT_EQ(stack.Top(), Kind::Game);
+    };
+    tradeAndEnd(true);
+    tradeAndEnd(false);
+    TakeWarnings();
 }
 
 TEST_F(DialogHUDTest, TheEndWritesTheSurviveSaveOnlyOutsideABattle)
