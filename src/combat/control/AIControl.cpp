@@ -416,6 +416,13 @@ void AIControl::OnUpdate()
     Battle& battle = Game::World()->battle();
     if (InBattle()) {
         if (_behavior && battle.IsOwnTurn(*self)) {
+            // A tree cannot leave the battle; with nobody left to fight and no point to hold, its turns would keep
+            // a battle going for ever, so the character leaves at the start of its turn as the built-in logic does.
+            if (turnBegin && self->AiCapturePointID() < 0 && !FindTurnTarget()) {
+                if (self)
+                    LeaveBattle();
+                return;
+            }
             // The tree is held for the call: a node may end the battle, or the character.
             const Shared<BehaviorStateNode> tree = _behavior;
             if (tree->Process())

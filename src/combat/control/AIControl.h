@@ -80,6 +80,9 @@ private:
     void ChooseUnarmedHand();
     void ChooseFiringPosition(CharacterComponent& target, int apCost, bool ranged);
     void TrimPathToChance(CharacterComponent& target, int requiredChance);
+    /// Whom the turn is fought against: the best enemy within the battle's reach, the planned grenade's target, or
+    /// for a team mate one near the player.
+    Ref<CharacterComponent> FindTurnTarget();
     /// The turn step's attack; false when the step must stop at once.
     bool AttackFromHere(CharacterComponent& target, int apCost);
 

@@ -103,14 +103,7 @@ void AIControl::OnTurnUpdate()
     if (!self)
         return;
 
-    float distance = character.HotPursuit() >= 1 ? PursuitSearchDistance : BattleSearchDistance;
-    if (const Shared<CharacterProto>& proto = character.CharProto())
-        distance += static_cast<float>(proto->BattleAddDist);
-    Ref<CharacterComponent> target = GetBestTarget(distance, false, false);
-    if (mGrenadeRequest.needToThrow)
-        target = mGrenadeRequest.target;
-    if (!target && self->IsTeamMate())
-        target = GetBestTarget(distance, false, true);
+    Ref<CharacterComponent> target = FindTurnTarget();
     if (!target && !orderedPoint) {
         LeaveBattle();
         return;
@@ -220,6 +213,20 @@ void AIControl::OnTurnUpdate()
     }
     if (orderedPoint && self->_path.empty())
         SkipTurn(true);
+}
+
+Ref<CharacterComponent> AIControl::FindTurnTarget()
+{
+    Character& character = SelfCharacter();
+    float distance = character.HotPursuit() >= 1 ? PursuitSearchDistance : BattleSearchDistance;
+    if (const Shared<CharacterProto>& proto = character.CharProto())
+        distance += static_cast<float>(proto->BattleAddDist);
+    Ref<CharacterComponent> target = GetBestTarget(distance, false, false);
+    if (mGrenadeRequest.needToThrow)
+        target = mGrenadeRequest.target;
+    if (!target && Self().IsTeamMate())
+        target = GetBestTarget(distance, false, true);
+    return target;
 }
 
 bool AIControl::AttackFromHere(CharacterComponent& target, int apCost)

@@ -120,7 +120,16 @@ void CharacterComponent::TurnUpdate()
     if (!_spawn)
         Spawn();
     Wakeup(false);
-    if (!self || !IsIdle())
+    if (!self)
+        return;
+    // A stunned body lies in a state of its own, never the idle one, and its turn is lost: it passes once the points
+    // are gone, or the battle would wait for it for ever.
+    if (HasStun() && !_waitAnimation) {
+        if (const Ref<Game>& game = Game::World())
+            game->battle().InvalidateTurn(*this);
+        return;
+    }
+    if (!IsIdle())
         return;
     if (const Ref<CharacterControl> controller = Controller)
         controller->OnTurnUpdate();

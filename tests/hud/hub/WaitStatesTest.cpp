@@ -1,5 +1,6 @@
 #include "combat/battle/Battle.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/video/VideoPlayer.h"
@@ -298,6 +299,8 @@ TEST_F(WaitStatesTest, AfterDeathTheMainMenuComesAndTheQuickSaveLoadsFromIt)
     ASSERT_TRUE(menuHUD);
     EXPECT_FALSE(menuHUD->HasWaitState()) << "nothing holds the menu";
 
+    // The menu's start-up turns a release build's log off; the test reads it all the same.
+    engine::Log::SetEnabled(true);
     ASSERT_TRUE(LoadGameLogic::LoadGame(*menu, SaveGameLogic::QuickSlot));
     RunFrames(LevelSwitchFrames);
     EXPECT_EQ(Game::World()->LevelName(), "TrainingCamp");

@@ -22,11 +22,23 @@ protected:
                     ->GetComponent<WhoopHUD>();
     }
 
-    /// Counts the ends of the texts that it was given to.
+    /// Counts the ends of the texts that it was given to, while the test that owns the counter runs: the layer
+    /// ends the texts still up when the scene is torn down, after the test's counters are gone.
     WhoopText::EndHandler Counting(int& ends)
     {
-        return [&ends] { ++ends; };
+        return [this, &ends] {
+            if (!_finished)
+                ++ends;
+        };
     }
+
+    void TearDown() override
+    {
+        _finished = true;
+        GameTest::TearDown();
+    }
+
+    bool _finished = false;
 
     Shared<WhoopHUD::WhoopData> Add(const std::string& text, const Ref<Transform>& tracking,
                                     const WhoopText::EndHandler& onEnd)
