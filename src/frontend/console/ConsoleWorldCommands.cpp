@@ -92,6 +92,25 @@ std::optional<CharacterStats::Perk> PerkOf(const std::string& word)
     return engine::ParseEnum<CharacterStats::Perk>(word);
 }
 
+/// The one argument as a whole number; none when there are more or fewer, or it is no number.
+std::optional<int> SoleNumber(const ConsoleCommand& command)
+{
+    return command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+}
+
+/// Switches one of the HUD's displays on or off.
+Answer SwitchHUD(const ConsoleCommand& command, void (PlayerHUD::*apply)(bool))
+{
+    bool on = false;
+    if (!ReadSwitch(command, on))
+        return std::string("Usage: (on|off)");
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (!hud)
+        return std::string(NoHUD);
+    ((*hud).*apply)(on);
+    return std::nullopt;
+}
+
 } // namespace
 
 Answer AddXP(const ConsoleCommand& command)
@@ -440,43 +459,22 @@ Answer InputType(const ConsoleCommand& command)
 
 Answer ToggleFps(const ConsoleCommand& command)
 {
-    bool on = false;
-    if (!ReadSwitch(command, on))
-        return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    hud->ShowFps(on);
-    return std::nullopt;
+    return SwitchHUD(command, &PlayerHUD::ShowFps);
 }
 
 Answer ToggleUI(const ConsoleCommand& command)
 {
-    bool on = false;
-    if (!ReadSwitch(command, on))
-        return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    hud->SetUIEnabled(on);
-    return std::nullopt;
+    return SwitchHUD(command, &PlayerHUD::SetUIEnabled);
 }
 
 Answer HideUI(const ConsoleCommand& command)
 {
-    bool on = false;
-    if (!ReadSwitch(command, on))
-        return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    hud->HideUI(on);
-    return std::nullopt;
+    return SwitchHUD(command, &PlayerHUD::HideUI);
 }
 
 Answer GLOD(const ConsoleCommand& command)
 {
-    const std::optional<int> level = command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+    const std::optional<int> level = SoleNumber(command);
     if (!level)
         return std::string("Usage: gLOD <0-999>");
     engine::Shader::SetGlobalMaximumLOD(*level);
@@ -493,7 +491,7 @@ Answer GTier(const ConsoleCommand& command)
 
 Answer SetTextureLimit(const ConsoleCommand& command)
 {
-    const std::optional<int> limit = command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+    const std::optional<int> limit = SoleNumber(command);
     if (!limit)
         return std::string("Usage: set_texture_limit <0-32>");
     engine::Quality::SetTextureLimit(*limit);
@@ -514,7 +512,7 @@ Answer SetShadows(const ConsoleCommand& command)
 
 Answer SetQuality(const ConsoleCommand& command)
 {
-    const std::optional<int> level = command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+    const std::optional<int> level = SoleNumber(command);
     if (!level)
         return std::string("Usage: set_quality <0-5>");
     SettingQualityMobile::SetSettings(*level, false, true, SettingQualityMobile::InitKind::Normal);
