@@ -6,17 +6,22 @@
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/MainMenuContinueChecker.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
+#include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 
 namespace Zelk {
 
 void RegisterFrontendClasses()
 {
-    engine::Types::Register<MainMenu, IntroMovie, GamepadLayout, ConsoleScript, ConsoleActivation>();
+    engine::Types::Register<MainMenu, MainMenuContinueChecker, IntroMovie, GamepadLayout, ConsoleScript,
+                            ConsoleActivation>();
     // The blur behind modal screens.
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
+    // What a film tells those who wait for it.
+    engine::Types::Register<VideoPlayerCommon>();
 }
 
 void ResetFrontend()

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/events/GlobalEvents.h"
 #include "foundation/resources/ResourceManager.h"
 #include "frontend/console/ConsoleScript.h"
 #include "game/Game.h"
@@ -15,6 +16,8 @@
 #include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
+#include "rules/prototypes/CharacterProto.h"
+#include "rules/prototypes/CreatureProto.h"
 #include "rules/stats/CharacterProtoStats.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
@@ -331,6 +334,45 @@ TEST_F(ConsoleCommandsTest, PlayDialogRunsTheGraphForItsOwner)
     EXPECT_TRUE(player->HasKey("GREETED"));
 }
 
+TEST_F(ConsoleCommandsTest, AnEncounterIsFoundInAnyLetterCaseAndTakesThePartyToItsLevel)
+{
+    WriteContent("Entities/Encounter/Road.asset.json", R"({"class": "EncountersProto", "encounters": [
+        {"type": "hunt", "levels": ["Field"]},
+        {"type": "raiders", "levels": ["Ravine"], "canAttack": true}]})");
+    std::vector<std::pair<std::string, std::string>> trips;
+    GlobalEvents::AddListener<GlobalEvents::PrepareNextLevel>(
+        this, [&trips](const GlobalEvents::PrepareNextLevel& next) {
+            trips.emplace_back(next.levelName, next.levelEnterance);
+        });
+    EXPECT_EQ(Answer("Encounter"), "<<< Trigger encounter ( 1 arg name, 2-nd arg optonal levelname)|hunt|raiders");
+    Answer("Encounter HUNT");
+    EXPECT_EQ(Game::World()->LastEncounterType, "HUNT");
+    Answer("Encounter Raiders Camp");
+    Answer("Encounter Nobody");
+    ASSERT_EQ(trips.size(), 2u);
+    EXPECT_EQ(trips[0].first, "Field");
+    EXPECT_EQ(trips[0].second, "EnterPoint");
+    EXPECT_EQ(trips[1].first, "Camp");
+    EXPECT_THAT(trips[1].second, testing::MatchesRegex("AttackPoint_[123]"));
+    EXPECT_EQ(Game::World()->LastEncounterType, "Raiders");
+}
+
+TEST_F(ConsoleCommandsTest, SpawnCharacterGivesTheBodyTheRoleAndSetPlayerCharacterACopy)
+{
+    EXPECT_EQ(Answer("SpawnCharacter BaseFemale6 Drifter Sentry"), "");
+    const Ref<SceneObject> sentry = engine::Scene::Find("Sentry");
+    ASSERT_TRUE(sentry);
+    const Shared<Character> spawned = sentry->GetComponent<CharacterComponent>()->GetCharacter();
+    ASSERT_TRUE(spawned && spawned->CharProto() && spawned->creatureProto());
+    EXPECT_EQ(spawned->CharProto()->Name(), "Drifter");
+    EXPECT_EQ(spawned->creatureProto()->Name(), "BaseFemale6");
+
+    Answer("SetPlayerCharacter Drifter");
+    ASSERT_TRUE(player->CharProto());
+    EXPECT_EQ(player->CharProto()->Name(), "Drifter");
+    EXPECT_NE(player->CharProto(), spawned->CharProto()) << "the player's role is a copy of its own";
+}
+
 TEST_F(ConsoleCommandsTest, UnlockCraftTeachesEveryRecipeAndItemsListsTheItems)
 {
     Answer("UnlockCraft");
@@ -362,7 +404,13 @@ TEST_F(ConsoleCommandsTest, HelpListsTheCommandsInTheirOrder)
 {
     const std::string help = Answer("Help");
     EXPECT_THAT(help, testing::StartsWith("<<< radiation|hunger|ap|toxic|addeffect|panic|killall|addxp|"));
-    EXPECT_THAT(help, HasSubstr("|hide_ui"));
+    EXPECT_THAT(help, HasSubstr("|resetcreature|spawncharacter|resetcharacter|"));
+    EXPECT_THAT(help, HasSubstr("|mainmenu|setplayercharacter|addnote|"));
+    EXPECT_THAT(help, HasSubstr("|help|encounter|setencounter|"));
+    EXPECT_THAT(help, HasSubstr("|unlockcraft|unlockmap|bug|"));
+    EXPECT_THAT(help, HasSubstr("|set_shadows|copy_saves|toggle_fps|"));
+    EXPECT_THAT(help, testing::EndsWith("|cloudmode|set_quality"));
+    EXPECT_EQ(Console::CommandNames().size(), 81u);
 }
 
 TEST_F(ConsoleCommandsTest, TheConsoleLocksThePlayersInputWhileItIsOpen)

@@ -84,7 +84,12 @@ public:
     /// Moves the pivot, at its own height, towards the target; true once it is there.
     bool MoveToPoint(const Vector3& target, bool lerp);
     bool ShouldSnapToPlayer() const;
-    void RequestSnapToPlayer() { _requestSnapToPlayer = true; }
+    /// The HUD's button: the camera glides back to the player, whether or not the player is moving.
+    void RequestSnapToPlayer()
+    {
+        _requestSnapToPlayer = true;
+        _isCameraFlyingToCharacter = true;
+    }
     /// Follows this character, the one whose turn it is; null follows nobody.
     void SetSnap(const Ref<CharacterComponent>& cc) { _snapedCharacter = cc; }
     void InvalidateSnapPosition();

@@ -113,11 +113,24 @@ private:
             throw ContentError(fmt::format("\"{}\" needs itself", path));
 
         const int inheritedLayer = object.Layer();
+        Empty(object);
         Lifecycle::CopyInto(original, object);
         if (object.Name().empty())
             object.SetName(original.Name());
         if (object.Layer() == 0)
             MoveToLayer(object, inheritedLayer);
+    }
+
+    /// An override that names a template replaces what its object held, rather than adding to it.
+    static void Empty(SceneObject& object)
+    {
+        while (object.ChildCount() > 0)
+            Lifecycle::DestroyNow(object.Child(object.ChildCount() - 1));
+        for (std::size_t i = object.Components().size(); i-- > 0;) {
+            Component& component = *object.Components()[i];
+            if (&component != &object.GetTransform())
+                Lifecycle::DestroyNow(component);
+        }
     }
 
     void ReadComponents(SceneObject& object, const FieldReader& components)

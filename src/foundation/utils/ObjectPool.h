@@ -70,6 +70,7 @@ public:
 
     int CountInUse() const { return static_cast<int>(_inUse.size()); }
     int CountFree() const { return static_cast<int>(_pool.size()); }
+    bool IsInUse(const T& item) const { return std::ranges::find(_inUse, item) != _inUse.end(); }
 
 private:
     /// The top is the back.

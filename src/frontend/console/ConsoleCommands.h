@@ -50,6 +50,8 @@ Answer KnowAllNames(const ConsoleCommand& command);
 Answer Swap(const ConsoleCommand& command);
 Answer ResetCreature(const ConsoleCommand& command);
 Answer Doll(const ConsoleCommand& command);
+Answer SpawnCharacter(const ConsoleCommand& command);
+Answer SetPlayerCharacter(const ConsoleCommand& command);
 
 // Experience, story and perks.
 Answer AddXP(const ConsoleCommand& command);
@@ -70,7 +72,9 @@ Answer SetFractionRelationship(const ConsoleCommand& command);
 Answer AddLocation(const ConsoleCommand& command);
 Answer ChangeLocation(const ConsoleCommand& command);
 Answer ResetLocation(const ConsoleCommand& command);
+Answer Encounter(const ConsoleCommand& command);
 Answer SetEncounter(const ConsoleCommand& command);
+Answer UnlockMap(const ConsoleCommand& command);
 Answer Teleport(const ConsoleCommand& command);
 Answer Explosion(const ConsoleCommand& command);
 Answer StopStates(const ConsoleCommand& command);
@@ -89,6 +93,7 @@ Answer Pobeda(const ConsoleCommand& command);
 Answer AddFuel(const ConsoleCommand& command);
 Answer SaveGame(const ConsoleCommand& command);
 Answer LoadGame(const ConsoleCommand& command);
+Answer CopySaves(const ConsoleCommand& command);
 Answer MusicOff(const ConsoleCommand& command);
 
 // Diagnostics and settings.
@@ -111,6 +116,7 @@ Answer ToggleLights(const ConsoleCommand& command);
 Answer ToggleTerrain(const ConsoleCommand& command);
 Answer ToggleTrees(const ConsoleCommand& command);
 Answer ToggleWater(const ConsoleCommand& command);
+Answer SetQuality(const ConsoleCommand& command);
 Answer PrintStats(const ConsoleCommand& command);
 Answer CloudMode(const ConsoleCommand& command);
 Answer Help(const ConsoleCommand& command);

@@ -1,5 +1,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Json.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -12,12 +13,17 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/entities/ClassCreator.h"
+#include "foundation/entities/EntityComponent.h"
+#include "foundation/resources/RefUtils.h"
 #include "foundation/resources/ResourceManager.h"
+#include "foundation/text/GameUtils.h"
 #include "frontend/console/ConsoleCommand.h"
 #include "frontend/console/ConsoleCommands.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
+#include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
+#include "rules/prototypes/EncountersProto.h"
 #include "scenario/runtime/StateNode.h"
 #include "scene/character/CharacterComponent.h"
 
@@ -38,6 +44,26 @@ constexpr int AlphaBlendQueue = 3000;
 constexpr std::string_view DialogBegin = "DialogBeginNode";
 /// The id of the node that a dialog played from one of its nodes begins with.
 constexpr std::string_view ConsoleBeginId = "__console_begin";
+constexpr std::string_view CreatureFolder = "Entities/Creature/";
+constexpr std::string_view CharacterFolder = "Entities/Character/";
+constexpr std::string_view EncounterList = "Trigger encounter ( 1 arg name, 2-nd arg optonal levelname)";
+constexpr std::string_view AttackPoint = "AttackPoint_";
+constexpr int AttackPoints = 3;
+constexpr std::string_view EnterPoint = "EnterPoint";
+
+template<class T>
+Shared<T> RequirePrototype(std::string_view folder, const std::string& name)
+{
+    const Shared<T> proto = ResourceManager::Load<T>(std::string(folder) + name, ResourceManager::EXT_ASSET);
+    if (!proto)
+        throw std::runtime_error("there is no prototype " + std::string(folder) + name);
+    return proto;
+}
+
+std::vector<Shared<EncountersProto>> EncounterTables()
+{
+    return ResourceManager::LoadAll<EncountersProto>(EncountersProto::Folder, RefUtils::GetExt<EncountersProto>());
+}
 
 template<class T>
 std::vector<Ref<T>> EveryLoaded()
@@ -106,6 +132,78 @@ Answer ResetCreature(const ConsoleCommand& command)
     return std::nullopt;
 }
 
+Answer SpawnCharacter(const ConsoleCommand& command)
+{
+    if (command.Count() < 2)
+        return "Usage example:<color=green> SpawnCharacter creatureName charName [name]</color>  Example: "
+               "SpawnCharacter BaseMale2 GateGuard Sentry";
+    const Shared<CreatureProto> creature = RequirePrototype<CreatureProto>(CreatureFolder, command.args[0]);
+    const Shared<CharacterProto> role = RequirePrototype<CharacterProto>(CharacterFolder, command.args[1]);
+    const Shared<engine::Template> body = creature->Template();
+    if (!body)
+        throw std::runtime_error("the creature " + command.args[0] + " has no scene template");
+    const Ref<SceneObject> copy = engine::Instantiate(*body);
+    const Ref<EntityComponent> holder = copy->GetComponent<EntityComponent>();
+    const Shared<Character> character = creature->CreateEntity().As<Character>();
+    if (!holder || !character) {
+        // A body without its record would be a character without rules: it is not left in the level.
+        engine::DestroyImmediate(copy);
+        throw std::runtime_error("the creature " + command.args[0] + " makes no character");
+    }
+    character->SetCharProto(role);
+    holder->SetEntity(character);
+    copy->GetTransform().SetPosition(Game::World()->GetPointOnTerrainByCursor());
+    if (command.Count() == 3)
+        copy->SetName(command.args[2]);
+    return std::nullopt;
+}
+
+Answer SetPlayerCharacter(const ConsoleCommand& command)
+{
+    if (command.Count() == 0)
+        return std::nullopt;
+    const Shared<CharacterProto> role = RequirePrototype<CharacterProto>(CharacterFolder, command.args[0]);
+    RequirePlayer().SetCharProto(role->Duplicate().As<CharacterProto>());
+    return std::nullopt;
+}
+
+Answer Encounter(const ConsoleCommand& command)
+{
+    const std::vector<Shared<EncountersProto>> tables = EncounterTables();
+    if (command.Count() == 0) {
+        std::string list(EncounterList);
+        for (const Shared<EncountersProto>& table : tables) {
+            for (const EncountersProto::Encounter& encounter : table->encounters)
+                list += "\n" + encounter.type;
+        }
+        return list;
+    }
+    const std::string& type = command.args[0];
+    const EncountersProto::Encounter* found = nullptr;
+    for (const Shared<EncountersProto>& table : tables) {
+        for (const EncountersProto::Encounter& encounter : table->encounters) {
+            if (!found && engine::Text::EqualsIgnoreCase(encounter.type, type))
+                found = &encounter;
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    Game& game = *Game::World();
+    game.LastEncounterType = type;
+    std::string level;
+    if (command.Count() > 1)
+        level = command.args[1];
+    else if (!found->levels.empty())
+        level = found->levels[static_cast<std::size_t>(engine::Random::Range(0, std::ssize(found->levels)))];
+    else
+        throw std::runtime_error("the encounter " + found->type + " has no level");
+    const std::string entrance =
+        found->canAttack ? std::string(AttackPoint) + std::to_string(engine::Random::Range(1, AttackPoints + 1))
+                         : std::string(EnterPoint);
+    game.NextLevel(level, entrance, true, false);
+    return std::nullopt;
+}
+
 Answer Doll(const ConsoleCommand& command)
 {
     const Ref<CharacterComponent> target = CharacterUnderPointer();
@@ -146,7 +244,7 @@ Answer PlayDialog(const ConsoleCommand& command)
     std::string ownerName = command.Count() > 1 ? command.args[1] : "Player";
     if (std::ranges::find(NoOwner, ownerName) != std::end(NoOwner))
         ownerName = "Player";
-    const Ref<SceneObject> owner = engine::Scene::Find(ownerName);
+    const Ref<SceneObject> owner = GameUtils::FindHierarchicalSceneObject(ownerName);
     if (!owner)
         return "Dialog owner \"" + ownerName + "\" was not found";
 

@@ -2,7 +2,9 @@
 #include "combat/input/InputManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
+#include "engine/app/Environment.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -18,6 +20,7 @@
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleCommand.h"
 #include "frontend/console/ConsoleCommands.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
 #include "game/quests/Quest.h"
@@ -49,6 +52,10 @@ constexpr float MutedMusicDecibels = -80;
 constexpr float NearestCameraDistance = 8;
 constexpr std::string_view DefaultEntrance = "EnterPoint";
 constexpr std::string_view NoHUD = "The game has no HUD";
+/// The slots of the saves that come with the game for testing.
+constexpr int FirstShippedSave = 1;
+constexpr int LastShippedSave = 23;
+constexpr std::string_view ShippedSaves = "Saves";
 
 /// Where "AddItem" looks for a name, in this order.
 constexpr std::string_view ItemFolders[] = {"Entities/Weapon/",    "Entities/Ammo/", "Entities/Consumable/",
@@ -83,6 +90,25 @@ const std::string& RequireArgument(const ConsoleCommand& command, std::size_t in
 std::optional<CharacterStats::Perk> PerkOf(const std::string& word)
 {
     return engine::ParseEnum<CharacterStats::Perk>(word);
+}
+
+/// The one argument as a whole number; none when there are more or fewer, or it is no number.
+std::optional<int> SoleNumber(const ConsoleCommand& command)
+{
+    return command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+}
+
+/// Switches one of the HUD's displays on or off.
+Answer SwitchHUD(const ConsoleCommand& command, void (PlayerHUD::*apply)(bool))
+{
+    bool on = false;
+    if (!ReadSwitch(command, on))
+        return std::string("Usage: (on|off)");
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (!hud)
+        return std::string(NoHUD);
+    ((*hud).*apply)(on);
+    return std::nullopt;
 }
 
 } // namespace
@@ -203,6 +229,12 @@ Answer UnlockCraft(const ConsoleCommand&)
     for (const Shared<CraftProto>& recipe :
          ResourceManager::LoadAll<CraftProto>(CraftProto::Folder, RefUtils::GetExt<CraftProto>()))
         World().AddRecipe(recipe, false);
+    return std::nullopt;
+}
+
+Answer UnlockMap(const ConsoleCommand&)
+{
+    World().map().DebugOpen();
     return std::nullopt;
 }
 
@@ -348,11 +380,10 @@ Answer Items(const ConsoleCommand&)
 Answer Pobeda(const ConsoleCommand& command)
 {
     Game& game = World();
-    const float fuel = command.GetFloatValue(0);
     game.AddVehicle("Pobeda");
     if (VehicleData* const vehicle = game.Vehicle())
         vehicle->drive = true;
-    game.VehicleAddFuel(fuel);
+    game.VehicleAddFuel(command.GetFloatValue(0));
     return std::nullopt;
 }
 
@@ -375,6 +406,18 @@ Answer LoadGame(const ConsoleCommand& command)
     if (command.Count() == 0)
         return std::string("Set game by slotID");
     SaveLoad::LoadGameLogic::LoadGame(World(), command.GetIntValue(0));
+    return std::nullopt;
+}
+
+// A missing file stops the copying where it stands; what was copied stays.
+Answer CopySaves(const ConsoleCommand&)
+{
+    const engine::Files::Path from = engine::FindContentRoot() / ShippedSaves;
+    const engine::Files::Path to = engine::Files::PersistentDataPath();
+    for (int slot = FirstShippedSave; slot <= LastShippedSave; ++slot) {
+        const std::string name = fmt::format("Save_{}_v10.as", slot);
+        engine::Files::Copy(from / name, to / name);
+    }
     return std::nullopt;
 }
 
@@ -416,43 +459,22 @@ Answer InputType(const ConsoleCommand& command)
 
 Answer ToggleFps(const ConsoleCommand& command)
 {
-    bool on = false;
-    if (!ReadSwitch(command, on))
-        return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    hud->ShowFps(on);
-    return std::nullopt;
+    return SwitchHUD(command, &PlayerHUD::ShowFps);
 }
 
 Answer ToggleUI(const ConsoleCommand& command)
 {
-    bool on = false;
-    if (!ReadSwitch(command, on))
-        return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    hud->SetUIEnabled(on);
-    return std::nullopt;
+    return SwitchHUD(command, &PlayerHUD::SetUIEnabled);
 }
 
 Answer HideUI(const ConsoleCommand& command)
 {
-    bool on = false;
-    if (!ReadSwitch(command, on))
-        return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    hud->HideUI(on);
-    return std::nullopt;
+    return SwitchHUD(command, &PlayerHUD::HideUI);
 }
 
 Answer GLOD(const ConsoleCommand& command)
 {
-    const std::optional<int> level = command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+    const std::optional<int> level = SoleNumber(command);
     if (!level)
         return std::string("Usage: gLOD <0-999>");
     engine::Shader::SetGlobalMaximumLOD(*level);
@@ -469,7 +491,7 @@ Answer GTier(const ConsoleCommand& command)
 
 Answer SetTextureLimit(const ConsoleCommand& command)
 {
-    const std::optional<int> limit = command.Count() == 1 ? engine::Text::ParseInt(command.args[0]) : std::nullopt;
+    const std::optional<int> limit = SoleNumber(command);
     if (!limit)
         return std::string("Usage: set_texture_limit <0-32>");
     engine::Quality::SetTextureLimit(*limit);
@@ -485,6 +507,15 @@ Answer SetShadows(const ConsoleCommand& command)
     if (mode < 0 || mode > engine::ToInt(engine::ShadowQuality::All))
         return std::string(usage);
     engine::Quality::Settings().shadows = static_cast<engine::ShadowQuality>(mode);
+    return std::nullopt;
+}
+
+Answer SetQuality(const ConsoleCommand& command)
+{
+    const std::optional<int> level = SoleNumber(command);
+    if (!level)
+        return std::string("Usage: set_quality <0-5>");
+    SettingQualityMobile::SetSettings(*level, false, true, SettingQualityMobile::InitKind::Normal);
     return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 
 namespace Zelk {
 
-/// The main menu's controller, beside `Game` in the scene "MainMenu".
+/// The main menu's controller, on the menu's backdrop "Level" in the scene "MainMenu". While it is enabled the
+/// in-game HUD stays hidden and the player idle; the backdrop, and with it the controller, goes when a level comes.
 class MainMenu final : public engine::Component {
 public:
     static void Describe(engine::Type<MainMenu>& type);
@@ -15,6 +16,8 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
 };
 
 } // namespace Zelk

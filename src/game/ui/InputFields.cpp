@@ -27,7 +27,7 @@ bool InputFieldCustom::IsUnhandledChar(char32_t character) const
     return !font || !font->HasCharacter(character);
 }
 
-engine::InputField::EditState InputFieldCustom::KeyPressed(const engine::KeyEvent& event)
+engine::InputField::EditState InputFieldCustom::KeyPressedCustom(const engine::KeyEvent& event)
 {
     if (InputField::KeyPressed(event) == EditState::Finish)
         return EditState::Finish;
@@ -62,7 +62,7 @@ void InputKeyCode::OnUpdateSelected(engine::EventData& event)
     event.Use();
 }
 
-engine::InputField::EditState InputKeyCode::KeyPressed(const engine::KeyEvent& event)
+engine::InputField::EditState InputKeyCode::KeyPressedCustom(const engine::KeyEvent& event)
 {
     _keyTaken = true;
     if (InputField::KeyPressed(event) == EditState::Finish)

@@ -12,9 +12,11 @@ public:
 
     /// Not one of the control characters 3, 8, 9, 10, 13 and 127, and not in the font.
     bool IsUnhandledChar(char32_t character) const;
+    /// The field's own handling of a key, and then a character that it left out for want of a glyph.
+    EditState KeyPressedCustom(const engine::KeyEvent& event);
 
 protected:
-    EditState KeyPressed(const engine::KeyEvent& event) override;
+    EditState KeyPressed(const engine::KeyEvent& event) override { return KeyPressedCustom(event); }
 };
 
 /// A field that captures the name of the next key pressed, for key bindings.
@@ -23,9 +25,11 @@ public:
     static void Describe(engine::Type<InputKeyCode>& type);
 
     void OnUpdateSelected(engine::EventData& event) override;
+    /// The field's own handling of a key, and then the key's name in place of the text.
+    EditState KeyPressedCustom(const engine::KeyEvent& event);
 
 protected:
-    EditState KeyPressed(const engine::KeyEvent& event) override;
+    EditState KeyPressed(const engine::KeyEvent& event) override { return KeyPressedCustom(event); }
 
 private:
     bool _keyTaken = false;

@@ -10,6 +10,11 @@ void WorldMap::AddLocation(const std::string&)
     NotBuiltYet("WorldMap::AddLocation");
 }
 
+void WorldMap::DebugOpen()
+{
+    NotBuiltYet("WorldMap::DebugOpen");
+}
+
 Json WorldMap::Serialize() const
 {
     NotBuiltYet("WorldMap::Serialize");

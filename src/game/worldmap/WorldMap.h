@@ -11,6 +11,8 @@ class WorldMap {
 public:
     /// Makes a level known; ids are kept in lower case.
     void AddLocation(const std::string& id);
+    /// Makes every place of every mini-map known.
+    void DebugOpen();
     /// The known locations as an array of ids.
     Json Serialize() const;
     /// Replaces the list.

@@ -7,8 +7,9 @@ namespace Zelk {
 
 void PlayerHUD::SetWaitState(const Shared<WaitState>& state)
 {
-    // The state that ends may set another; it and its caller both hold shares, so neither vanishes mid-call.
-    if (const Shared<WaitState> ending = std::exchange(_waitState, nullptr))
+    // A state that is ending may set another, which has then begun and must end as well before this one takes the
+    // slot. The ending state and the caller's hold shares, so neither vanishes mid-call.
+    while (const Shared<WaitState> ending = std::exchange(_waitState, nullptr))
         ending->End();
     _waitState = state;
     if (!state)

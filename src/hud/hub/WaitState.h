@@ -15,6 +15,7 @@ class VideoPlayer;
 namespace Zelk {
 
 class CharacterComponent;
+class VideoPlayerCommon;
 
 /// What the HUD waits for before play goes on. The HUD holds one at a time: it begins when it becomes current, is
 /// updated once a HUD frame, and ends once, when it is replaced or clears itself through `SetWaitState(nullptr)`.
@@ -84,7 +85,10 @@ private:
     void OnVideoEnd(engine::VideoPlayer& player);
     bool HasEnded() const;
 
+    void StopListening();
+
     Ref<engine::VideoPlayer> _videoPlayer;
+    Ref<VideoPlayerCommon> _videoPlayerCommon;
     Ref<SceneObject> _videoObject;
     std::string _nextLevel;
     std::string _enterPoint;

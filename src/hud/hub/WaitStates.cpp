@@ -14,6 +14,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
+#include "frontend/video/VideoPlayerCommon.h"
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
@@ -137,9 +138,8 @@ void PlayerHUD::LoadingWaitState::Update()
         }
         return;
     }
-    // A HUD without the pictures has nothing to fade.
-    if (!picture && !splash)
-        Finish();
+    // Nothing is left to fade, and nothing would show the pictures again: the game is not held behind nothing.
+    Finish();
 }
 
 void PlayerHUD::LoadingWaitState::End()
@@ -198,13 +198,23 @@ PlayerHUD::VideoWaitState::VideoWaitState(const std::string& name, std::string n
         _endOfVideo = true;
         return;
     }
+    _videoPlayerCommon = _videoObject->GetComponentInChildren<VideoPlayerCommon>();
     _videoPlayer->ended.Add(this, &VideoWaitState::OnVideoEnd);
+    if (_videoPlayerCommon)
+        _videoPlayerCommon->onPlayerStop.Add(this, &VideoWaitState::OnVideoEnd);
 }
 
 PlayerHUD::VideoWaitState::~VideoWaitState()
 {
+    StopListening();
+}
+
+void PlayerHUD::VideoWaitState::StopListening()
+{
     if (_videoPlayer)
         _videoPlayer->ended.Remove(this, &VideoWaitState::OnVideoEnd);
+    if (_videoPlayerCommon)
+        _videoPlayerCommon->onPlayerStop.Remove(this, &VideoWaitState::OnVideoEnd);
 }
 
 void PlayerHUD::VideoWaitState::Begin()
@@ -224,6 +234,8 @@ void PlayerHUD::VideoWaitState::Begin()
 void PlayerHUD::VideoWaitState::OnVideoEnd(engine::VideoPlayer&)
 {
     _endOfVideo = true;
+    if (_videoPlayerCommon)
+        _videoPlayerCommon->onPlayerStop.Remove(this, &VideoWaitState::OnVideoEnd);
 }
 
 bool PlayerHUD::VideoWaitState::HasEnded() const
@@ -263,10 +275,9 @@ void PlayerHUD::VideoWaitState::End()
         _level->SetActive(true);
     if (_camera)
         _camera->SetEnabled(true);
-    if (_videoPlayer) {
-        _videoPlayer->ended.Remove(this, &VideoWaitState::OnVideoEnd);
-        _videoPlayer = nullptr;
-    }
+    StopListening();
+    _videoPlayer = nullptr;
+    _videoPlayerCommon = nullptr;
     if (_videoObject)
         engine::Destroy(std::exchange(_videoObject, nullptr));
     PlayerHUD& hud = *_owner;
@@ -321,8 +332,7 @@ void PlayerHUD::FlashSplashState::Update()
     const Ref<engine::Image>& splash = _owner->m_LoadingSplash;
     if (!splash || !splash->Enabled()) {
         // Without a splash to fade, nothing holds the game.
-        if (!splash)
-            Finish();
+        Finish();
         return;
     }
     if (FadeBy(*splash, engine::Time::DeltaTime())) {

@@ -16,8 +16,7 @@ namespace Zelk {
 BlindEffectIconHolder::BlindEffectIconHolder(Ref<EffectIconView> view, CharacterComponent& character)
     : EffectIconHolder(std::move(view))
 {
-    const Shared<engine::Sprite> sprite =
-        ResourceManager::Load<engine::Sprite>(SpritePath, ResourceManager::EXT_TEXTURE);
+    const Shared<engine::Sprite> sprite = ResourceManager::Load<engine::Sprite>(SpritePath, ResourceManager::EXT_ASSET);
     SetSprite(sprite);
     _visible = sprite != nullptr;
     _modifiers.clear();

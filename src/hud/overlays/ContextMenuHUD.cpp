@@ -26,7 +26,7 @@ void ContextMenuHUD::Describe(engine::Type<ContextMenuHUD>& type)
         .Operation("Hide", &ContextMenuHUD::Hide);
 }
 
-void ContextMenuHUD::Show(const Vector3& position, const ChoiceHandler& handler, MenuType mask, MenuType select,
+void ContextMenuHUD::Show(const Vector3& position, const OnChoiceHandler& handler, MenuType mask, MenuType select,
                           bool showOnClick)
 {
     InitGestures();

@@ -31,11 +31,12 @@ public:
     NESTED_FLAG_ENUM(MenuType);
 
     /// Hears the chosen entry; `None` when an open menu was tapped beside its entries.
-    using ChoiceHandler = Action<MenuType>;
+    using OnChoiceHandler = Action<MenuType>;
 
     /// Arms the menu without opening it: the entries outside `mask` are hidden, and a tap chooses `select`, or opens
     /// the menu with `showOnClick`. `None` lets taps through, and so does `Stub`, which only a long press opens.
-    void Show(const Vector3& position, const ChoiceHandler& handler, MenuType mask, MenuType select, bool showOnClick);
+    void Show(const Vector3& position, const OnChoiceHandler& handler, MenuType mask, MenuType select,
+              bool showOnClick);
     /// Opens the armed menu.
     void ShowForce();
     /// Closes and disarms.
@@ -61,7 +62,7 @@ private:
     void SetCameraGestures(bool enabled) const;
     void LookAtLast() const;
 
-    ChoiceHandler onChoiceHandler;
+    OnChoiceHandler onChoiceHandler;
     Ref<SceneObject> elements;
     AudioClipRef m_SoundShown;
     Ref<engine::Canvas> _menuCanvas;

@@ -48,10 +48,8 @@ void GeigerMobile::Invalidate()
     const Ref<Game>& game = Game::World();
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Shared<Character> character = player ? player->GetCharacter() : nullptr;
-    if (!character)
-        return;
-    const bool held = GeigerInEitherHand(*character, _geiger.Get());
-    const Ref<CameraControl>& camera = game->cameraControl();
+    const bool held = character && GeigerInEitherHand(*character, _geiger.Get());
+    const Ref<CameraControl> camera = game ? game->cameraControl() : nullptr;
     const bool driving = camera && camera->WorldViewMode() && game->IsDriveVehicle();
     const bool phone = DeviceMetrics::IsDevicePhone();
     if (!held || driving) {

@@ -66,7 +66,7 @@ void TargetInfoHUD::Init(Mode mode, int maxHP, int power, const Color& barColor)
             label->SetEnabled(label == _hp);
     _mode = mode;
     _alpha = 0;
-    _maxHP = maxHP;
+    _cacheMaxHP = maxHP;
     SetPower(power);
     GetSceneObject().SetActive(true);
     SetBarColor(barColor);
@@ -119,15 +119,16 @@ void TargetInfoHUD::SetHP(int hp)
             return;
         _cacheHP = hp;
         if (_hp)
-            _hp->SetText(Marked(std::to_string(hp) + "/" + std::to_string(_maxHP)));
-        SetWidth(_hpBar, static_cast<float>(hp) / static_cast<float>(_maxHP) * _hpBarMax);
+            _hp->SetText(Marked(std::to_string(hp) + "/" + std::to_string(_cacheMaxHP)));
+        // A target with no maximum shows an empty bar.
+        SetWidth(_hpBar, _cacheMaxHP > 0 ? static_cast<float>(hp) / static_cast<float>(_cacheMaxHP) * _hpBarMax : 0);
         break;
     case Mode::CharacterHP:
     case Mode::ObjectHP: {
-        if (hp == _cacheHP || _maxHP <= 0)
+        if (hp == _cacheHP || _cacheMaxHP <= 0)
             return;
         _cacheHP = hp;
-        const float share = static_cast<float>(hp) / static_cast<float>(_maxHP);
+        const float share = static_cast<float>(hp) / static_cast<float>(_cacheMaxHP);
         const int level = std::clamp(static_cast<int>(share * HPLevels), 0, HPLevels);
         for (std::size_t pip = 0; pip < _hpPart.size(); ++pip)
             if (_hpPart[pip])

@@ -38,12 +38,12 @@ public:
     /// 0 or less shows that there is no chance.
     void SetCTH(int cth);
     void SetBarColor(const Color& barColor);
-    void SetMaxHP(int maxHp) { _maxHP = maxHp; }
+    void SetMaxHP(int maxHp) { _cacheMaxHP = maxHp; }
     /// The world point that the label hangs over; its owner moves it.
     void SetTargetPosition(const Vector3& position) { _position = position; }
 
     Mode GetMode() const { return _mode; }
-    int MaxHP() const { return _maxHP; }
+    int MaxHP() const { return _cacheMaxHP; }
     int HP() const { return _cacheHP; }
     int CTH() const { return _cacheCTH; }
     float Alpha() const { return _alpha; }
@@ -80,7 +80,7 @@ private:
     Vector3 _position{0};
     Mode _mode = Mode::None;
     float _alpha = 0;
-    int _maxHP = 0;
+    int _cacheMaxHP = 0;
     int _cacheHP = 0;
     int _cacheCTH = -1;
     Color _barColor = Color::White;

@@ -5,8 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "hud/overlays/TargetInfoHUD.h"
 
-#include <algorithm>
-
 namespace Zelk {
 
 void TargetInfoPool::Describe(engine::Type<TargetInfoPool>& type)
@@ -16,47 +14,47 @@ void TargetInfoPool::Describe(engine::Type<TargetInfoPool>& type)
 
 Ref<TargetInfoHUD> TargetInfoPool::GetFreeTargetInfo()
 {
-    // Labels whose objects went with a level are forgotten.
-    std::erase_if(_slots, [](const Slot& slot) { return !slot.info; });
-    for (Slot& slot : _slots) {
-        if (!slot.taken) {
-            slot.taken = true;
-            return slot.info;
-        }
+    if (!_targetsPool)
+        _targetsPool = std::make_unique<Common::ObjectPool<Ref<TargetInfoHUD>>>([this] { return MakeTargetInfo(); },
+                                                                                MAX_INFOS_COUNT);
+    // A free label whose object has gone is dropped, and the next one asked for.
+    for (;;) {
+        const bool hadFree = _targetsPool->CountFree() > 0;
+        const Ref<TargetInfoHUD> info = _targetsPool->Get();
+        if (info || !hadFree)
+            return info;
     }
-    if (!_template || static_cast<int>(_slots.size()) >= MAX_INFOS_COUNT)
+}
+
+Ref<TargetInfoHUD> TargetInfoPool::MakeTargetInfo()
+{
+    if (!_template)
         return nullptr;
-    const Ref<TargetInfoHUD> info = engine::Instantiate(*_template, Ref<SceneObject>(&GetSceneObject()));
-    if (!info)
-        return nullptr;
-    _slots.push_back({info, true});
-    return info;
+    return engine::Instantiate(*_template, Ref<SceneObject>(&GetSceneObject()));
 }
 
 void TargetInfoPool::Release(const Ref<TargetInfoHUD>& info)
 {
-    const auto slot =
-        std::find_if(_slots.begin(), _slots.end(), [&](const Slot& held) { return held.info.Get() == info.Get(); });
     // A label released twice would be handed to two owners.
-    if (slot == _slots.end() || !slot->taken)
+    if (!_targetsPool || !info || !_targetsPool->IsInUse(info))
         return;
-    slot->taken = false;
-    if (info)
-        info->Free();
+    _targetsPool->Release(info);
+    info->Free();
 }
 
 int TargetInfoPool::GivenOut() const
 {
-    return static_cast<int>(std::count_if(_slots.begin(), _slots.end(), [](const Slot& slot) { return slot.taken; }));
+    return _targetsPool ? _targetsPool->CountInUse() : 0;
 }
 
 void TargetInfoPool::OnDisable()
 {
     // The labels stay below the pool and fade out; later requests make new ones.
-    for (const Slot& slot : _slots)
-        if (slot.info)
-            slot.info->Free();
-    _slots.clear();
+    if (_targetsPool)
+        _targetsPool->DestroyAll([](const Ref<TargetInfoHUD>& info) {
+            if (info)
+                info->Free();
+        });
 }
 
 } // namespace Zelk

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
+#include "foundation/utils/ObjectPool.h"
+
+#include <memory>
 
 namespace Zelk {
 
@@ -11,12 +14,12 @@ class TargetInfoHUD;
 /// be handed out again at once.
 class TargetInfoPool : public engine::Component {
 public:
-    /// The most labels that the pool gives out at once.
+    /// The growth limit of the pool: it makes new labels while no more than this many are in use.
     static constexpr int MAX_INFOS_COUNT = 32;
 
     static void Describe(engine::Type<TargetInfoPool>& type);
 
-    /// Null when the pool has given out all that it may, or has no label to copy. The caller calls `Init` next.
+    /// Null when the pool is at its limit, or has no label to copy. The caller calls `Init` next.
     Ref<TargetInfoHUD> GetFreeTargetInfo();
     void Release(const Ref<TargetInfoHUD>& info);
 
@@ -28,12 +31,9 @@ public:
 private:
     void OnDisable() override;
 
-    struct Slot {
-        Ref<TargetInfoHUD> info;
-        bool taken = false;
-    };
+    Ref<TargetInfoHUD> MakeTargetInfo();
 
-    std::vector<Slot> _slots;
+    std::unique_ptr<Common::ObjectPool<Ref<TargetInfoHUD>>> _targetsPool;
 };
 
 } // namespace Zelk

@@ -39,16 +39,10 @@ void TutorialHintHUD::ShowHintState::Update()
         requestClose = true;
 }
 
-void TutorialHintHUD::ShowHintState::End()
-{
-    RemoveHint();
-}
-
 void TutorialHintHUD::ShowHintState::RemoveHint()
 {
-    if (std::exchange(_removed, true) || !_popup)
-        return;
-    engine::Destroy(std::exchange(_popup, nullptr));
+    if (_popup)
+        engine::Destroy(std::exchange(_popup, nullptr));
 }
 
 } // namespace Zelk

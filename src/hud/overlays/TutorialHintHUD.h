@@ -15,9 +15,8 @@ public:
     public:
         explicit ShowHintState(Ref<SceneObject> popup) : _popup(std::move(popup)) {}
 
+        /// A state that takes this one's place leaves the hint up: the player still reads it and puts it away.
         void Update() override;
-        /// A hint that is still up when another state takes this one's place goes with it.
-        void End() override;
 
         bool requestClose = false;
 
@@ -25,7 +24,6 @@ public:
         void RemoveHint();
 
         Ref<SceneObject> _popup;
-        bool _removed = false;
     };
 
     static void Describe(engine::Type<TutorialHintHUD>& type);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/Game.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
 #include "hud/hub/PlayerHUD.h"
@@ -42,8 +43,16 @@ void SlidingPanelHUD::AdjustWidthToSafeArea()
     if (!panel || !canvas || canvas->ScaleFactor() <= 0)
         return;
     const float reach = engine::Screen::SafeArea().x / canvas->ScaleFactor();
+    if (reach <= 0)
+        return;
     panel->SetSizeDelta(panel->SizeDelta() + Vector2(reach, 0));
     panel->SetAnchoredPosition(panel->AnchoredPosition() - Vector2(reach, 0));
+    // Only the backing reaches under the cut-out: what the panel lays out keeps its place beside it.
+    if (const Ref<engine::LayoutGroup> layout = menuPanel->GetComponent<engine::LayoutGroup>()) {
+        engine::Padding padding = layout->GetPadding();
+        padding.left += reach;
+        layout->SetPadding(padding);
+    }
 }
 
 void SlidingPanelHUD::SlideTo(float x, const Action<>& done)

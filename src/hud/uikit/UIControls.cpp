@@ -185,7 +185,7 @@ void UIToggleHUD::OnPointerClick(engine::PointerEventData&)
     }
     if (type != ToggleType::Type1)
         return;
-    // The clip names the state that the click leaves behind.
+    // The toggle before it on the object has turned already: one that now reads on sounds the set's `off` clip.
     if (const PlayerHUD::ToggleSound* set = UISounds::Entry(&Sounds::toggles, engine::ToInt(type)))
         UISounds::Play(_toggle->IsOn() ? set->off : set->on);
 }

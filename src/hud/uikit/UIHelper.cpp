@@ -66,12 +66,8 @@ bool UIHelper::IsPointerOverUI(const engine::PointerEventData* eventData)
 {
     if (!eventData)
         return false;
-    for (const Ref<SceneObject>* object :
-         {&eventData->pointerPress, &eventData->pointerDrag, &eventData->pointerEnter}) {
-        if (*object)
-            return IsOnUILayer(*object);
-    }
-    return false;
+    return IsOnUILayer(eventData->pointerPress) || IsOnUILayer(eventData->pointerDrag) ||
+           IsOnUILayer(eventData->pointerEnter);
 }
 
 bool UIHelper::CheckObjectsUnderPoint(Vector2 position)

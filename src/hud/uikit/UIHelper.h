@@ -16,7 +16,7 @@ class UIHelper {
 public:
     /// Any current touch is over a UI element. Answered once a frame: later calls in that frame get the same answer.
     static bool IsPointerOverUI();
-    /// The event's pressed, dragged or entered object, the first that is there, lies on the layer "UI".
+    /// The event's pressed, dragged or entered object lies on the layer "UI".
     static bool IsPointerOverUI(const engine::PointerEventData* eventData);
     /// Some UI graphic that takes hits at the screen point lies on the layer "UI".
     static bool CheckObjectsUnderPoint(Vector2 position);

@@ -22,17 +22,11 @@ constexpr int TinyScreenWidth = 1000;
 constexpr int LowestStep = -1;
 constexpr std::array<float, 8> StepFactors{0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f};
 
-int& CachedStep()
-{
-    static int step = UIScaleMultiplier::Unset;
-    return step;
-}
-
 } // namespace
 
 int UIScaleMultiplier::GetScaleMultiplier()
 {
-    int& step = CachedStep();
+    int& step = _uiScaleMultiplier;
     if (step == Unset) {
         if (engine::Preferences::HasKey(PrefKey))
             step = engine::Preferences::GetInt(PrefKey);
@@ -46,7 +40,7 @@ int UIScaleMultiplier::GetScaleMultiplier()
 
 void UIScaleMultiplier::SetScaleMultiplier(int value)
 {
-    CachedStep() = value;
+    _uiScaleMultiplier = value;
 }
 
 std::optional<float> UIScaleMultiplier::ScaleFactorOf(int step)
@@ -59,7 +53,7 @@ std::optional<float> UIScaleMultiplier::ScaleFactorOf(int step)
 
 void UIScaleMultiplier::Reset()
 {
-    CachedStep() = Unset;
+    _uiScaleMultiplier = Unset;
 }
 
 void ScaleHUD::Describe(engine::Type<ScaleHUD>& type)

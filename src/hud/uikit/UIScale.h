@@ -24,6 +24,10 @@ public:
     static std::optional<float> ScaleFactorOf(int step);
 
     static void Reset();
+
+private:
+    /// The step read last; `Unset` sends the next read to the preference.
+    static inline int _uiScaleMultiplier = Unset;
 };
 
 /// Scales the canvas scaler on its object by the UI scale step. Give that scaler the mode `Constant`.

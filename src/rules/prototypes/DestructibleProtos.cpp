@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "rules/items/ItemProtos.h"
 #include "rules/prototypes/AvaProto.h"
+#include "rules/prototypes/EncountersProto.h"
 
 namespace Zelk {
 
@@ -48,6 +49,16 @@ void AvaProto::Describe(engine::Type<AvaProto>& type)
         .Field("hair", &AvaProto::hair)
         .Field("beard", &AvaProto::beard)
         .Field("gender", &AvaProto::gender);
+}
+
+void EncountersProto::Encounter::Describe(engine::Type<Encounter>& type)
+{
+    type.Field("type", &Encounter::type).Field("levels", &Encounter::levels).Field("canAttack", &Encounter::canAttack);
+}
+
+void EncountersProto::Describe(engine::Type<EncountersProto>& type)
+{
+    type.Field("encounters", &EncountersProto::encounters);
 }
 
 } // namespace Zelk

@@ -6,6 +6,7 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "rules/prototypes/DestructibleProtos.h"
+#include "rules/prototypes/EncountersProto.h"
 
 namespace Zelk {
 
@@ -13,7 +14,8 @@ void RegisterPrototypeKinds()
 {
     engine::Types::Register<ItemProto, WeaponProto, AmmoProto, ExplosiveProto, ConsumableProto, UniformProto, MemoProto,
                             GeigerProto, ScannerProto, FishingRodProto>();
-    engine::Types::Register<CreatureProto, CharacterProto, ChestProto, DoorProto, InteractiveProto, AvaProto>();
+    engine::Types::Register<CreatureProto, CharacterProto, ChestProto, DoorProto, InteractiveProto, AvaProto,
+                            EncountersProto>();
 }
 
 } // namespace Zelk

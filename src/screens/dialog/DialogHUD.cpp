@@ -22,9 +22,13 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryHUD.h"
+#include "hud/uikit/SmallWidgets.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/PerkEffect.h"
 #include "scene/character/CharacterComponent.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Zelk {
 
@@ -390,6 +394,9 @@ void DialogHUD::Clean()
             continue;
         if (const Ref<engine::Button> button = slot->GetComponent<engine::Button>())
             button->onClick.Clear();
+        // The answer taken last kept its pressed look while it faded.
+        if (const Ref<FreezeStateButton> button = slot->GetComponent<FreezeStateButton>())
+            button->UnlockState();
         if (const Ref<engine::Label> label = slot->GetComponentInChildren<engine::Label>())
             label->SetText("");
         if (const Ref<engine::CanvasGroup> group = slot->GetComponent<engine::CanvasGroup>())
@@ -431,17 +438,31 @@ void DialogHUD::LateUpdate()
 
 void DialogHUD::ShowHistory()
 {
-    bool added = false;
-    while (!_history->empty()) {
-        const std::string entry = std::move(_history->front());
-        _history->pop_front();
-        if (entry.empty())
-            continue;
-        AddHistoryEntry(entry);
-        added = true;
-    }
-    if (!added)
+    std::vector<std::string> entries;
+    for (; !_history->empty(); _history->pop_front())
+        if (!_history->front().empty())
+            entries.push_back(std::move(_history->front()));
+    if (entries.empty() || !_historyViewItemTemplate || !_historyViewContent)
         return;
+
+    // What came in one frame (a narration and the line that follows it, say) is kept together: the blank space below
+    // lets the first of them come to the top of the view, while older entries keep only their own heights.
+    SetHistoryBottomPadding(0);
+    engine::Layout::Rebuild(*_historyViewContent);
+    const bool older = !_historyViewContent->GetSceneObject().Children().empty();
+    const float before = engine::Layout::PreferredHeight(*_historyViewContent);
+    float own = 0;
+    for (const std::string& text : entries)
+        own += AddHistoryEntry(text);
+    engine::Layout::Rebuild(*_historyViewContent);
+    const float grown = engine::Layout::PreferredHeight(*_historyViewContent) - before;
+    // The content grew by the entries and the gaps between them, and by one more gap above them after older ones.
+    const float gaps = older ? (grown - own) / static_cast<float>(entries.size()) : 0.0f;
+    const float height = grown - gaps;
+    const Ref<engine::RectTransform> viewRect = _historyView->GetSceneObject().GetComponent<engine::RectTransform>();
+    const float viewHeight = viewRect ? viewRect->Height() : 0.0f;
+    SetHistoryBottomPadding(std::max(0.0f, std::max(height, viewHeight) - height));
+
     _historyScroll.Kill();
     const Ref<engine::ScrollView> view = _historyView;
     _historyScroll =
@@ -453,10 +474,8 @@ void DialogHUD::ShowHistory()
             .Unscaled();
 }
 
-void DialogHUD::AddHistoryEntry(const std::string& text)
+float DialogHUD::AddHistoryEntry(const std::string& text)
 {
-    if (!_historyViewItemTemplate || !_historyViewContent)
-        return;
     const Ref<SceneObject> entry =
         engine::Instantiate(*_historyViewItemTemplate, &_historyViewContent->GetSceneObject());
     entry->SetActive(true);
@@ -464,11 +483,7 @@ void DialogHUD::AddHistoryEntry(const std::string& text)
         label->SetText(text);
     engine::Layout::Rebuild(*_historyViewContent);
     const Ref<engine::RectTransform> rect = entry->GetComponent<engine::RectTransform>();
-    const float height = rect ? engine::Layout::PreferredHeight(*rect) : 0.0f;
-    const Ref<engine::RectTransform> viewRect = _historyView->GetSceneObject().GetComponent<engine::RectTransform>();
-    const float viewHeight = viewRect ? viewRect->Height() : 0.0f;
-    // Room below the newest entry, so that it can come to the top of the view; older ones keep their own heights.
-    SetHistoryBottomPadding(std::max(0.0f, std::max(height, viewHeight) - height));
+    return rect ? engine::Layout::PreferredHeight(*rect) : 0.0f;
 }
 
 void DialogHUD::SetHistoryBottomPadding(float padding)
@@ -481,7 +496,8 @@ void DialogHUD::SetHistoryBottomPadding(float padding)
     engine::Padding edges = column->GetPadding();
     if (!_contentPadding)
         _contentPadding = edges.bottom;
-    edges.bottom = *_contentPadding + padding;
+    // The blank space takes in the content's own padding, so that the newest entries end at the top of the view.
+    edges.bottom = std::max(*_contentPadding, padding);
     column->SetPadding(edges);
 }
 

@@ -92,7 +92,8 @@ private:
     void AddPhraseToHistory(const std::string& phrase);
     void AddAnswerToHistory(const std::string& text);
     void ShowHistory();
-    void AddHistoryEntry(const std::string& text);
+    /// The new entry's own height.
+    float AddHistoryEntry(const std::string& text);
     Ref<SceneObject> AnswerSlot(int index) const;
     void SetHistoryBottomPadding(float padding);
 

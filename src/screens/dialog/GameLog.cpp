@@ -13,6 +13,8 @@
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/GameUtils.h"
+#include "game/Game.h"
+#include "hud/hub/PlayerHUD.h"
 
 #include <algorithm>
 
@@ -23,6 +25,15 @@ namespace {
 constexpr std::string_view EntryName = "log";
 constexpr std::string_view Bullet = "\u2022 ";
 constexpr float ArrowExpandedDegrees = 180;
+/// The button sounds that the fold plays.
+constexpr int FoldSoundSet = 3;
+
+void PlayFoldSound()
+{
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (const PlayerHUD::ButtonSound* const set = hud ? hud->GetButtonSound(FoldSoundSet) : nullptr)
+        hud->PlayUISound(set->m_AudioDown);
+}
 
 } // namespace
 
@@ -183,6 +194,7 @@ void GameLog::SetExpanded(bool expanded)
     }
     if (_onClickTrigger)
         _onClickTrigger->SetActive(expanded);
+    PlayFoldSound();
     _isExpanded = expanded;
 }
 

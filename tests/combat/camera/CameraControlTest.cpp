@@ -164,3 +164,43 @@ TEST_F(CameraEffectsTest, TheFullScreenEffectRunsExactlyWhileThePlayerHallucinat
 }
 
 } // namespace
+
+namespace {
+
+/// A camera over a walk grid with the player standing in it.
+class CameraSnapTest : public test::CharacterTest {
+protected:
+    CameraSnapTest()
+    {
+        Grid({"..........", "..........", ".........."});
+        hero = MakePerson(Character::CharacterCaps::Player, At(8, 1));
+        control = Build(R"({"name": "GameCamera", "tag": "MainCamera",
+                            "components": {"Camera": {}, "CameraControl": {}}})")
+                      ->GetComponent<CameraControl>();
+        pivot = Build(R"({"name": "Pivot"})")->GetTransform();
+        control->m_CameraPivot = pivot;
+        RunFrames(1);
+        Game::World()->SetPlayer(hero->GetController().As<PlayerControl>());
+        pivot->SetPosition(At(1, 1));
+        RunFrames(1);
+    }
+
+    Ref<CharacterComponent> hero;
+    Ref<CameraControl> control;
+    Ref<Transform> pivot;
+};
+
+TEST_F(CameraSnapTest, TheSnapButtonBringsTheCameraBackToAPlayerWhoStandsStill)
+{
+    RunSeconds(1);
+    ASSERT_GT(engine::Distance(pivot->Position(), hero->GetTransform().Position()), 5.0f)
+        << "a standing player does not pull the camera";
+    control->RequestSnapToPlayer();
+    RunSeconds(3);
+    const Vector3 pivotAt = pivot->Position();
+    const Vector3 heroAt = hero->GetTransform().Position();
+    EXPECT_NEAR(pivotAt.x, heroAt.x, 0.1f);
+    EXPECT_NEAR(pivotAt.z, heroAt.z, 0.1f);
+}
+
+} // namespace

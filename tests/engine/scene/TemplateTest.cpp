@@ -83,6 +83,25 @@ TEST_F(TemplateTest, IncludedTemplatesKeepTheirOwnReferencesAndTakeOverrides)
     EXPECT_TRUE(house->Find("Pump/Inner")->ActiveSelf());
 }
 
+TEST_F(TemplateTest, ATemplateInAnOverrideReplacesWhatTheObjectHeld)
+{
+    WriteContent("Station.template.json", R"({"children": [
+        {"name": "Slot", "template": "Pump", "components": {"Valve#2": {"turns": 7}},
+         "children": [{"name": "Gauge"}]}]})");
+    WriteContent("Bare.template.json", R"({"children": [{"name": "Dial"}]})");
+    const Ref<SceneObject> station = Build(R"({"template": "Station",
+        "overrides": {"Slot": {"template": "Bare", "components": {"Valve": {"turns": 2}}}}})");
+
+    const Ref<SceneObject> slot = station->Find("Slot");
+    ASSERT_TRUE(slot);
+    ASSERT_EQ(slot->ChildCount(), 1);
+    EXPECT_EQ(slot->Child(0).Name(), "Dial");
+    const std::vector<Ref<Valve>> valves = slot->GetComponents<Valve>();
+    ASSERT_EQ(valves.size(), 1u);
+    EXPECT_EQ(valves[0]->turns, 2);
+    EXPECT_FALSE(valves[0]->next);
+}
+
 TEST_F(TemplateTest, AMistakeGivesOneErrorWithFileObjectAndField)
 {
     const std::pair<std::string, std::string> mistakes[] = {

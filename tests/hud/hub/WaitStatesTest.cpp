@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundation/prototypes/Prototypes.h"
+#include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 #include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
@@ -38,9 +40,16 @@ public:
         if (clearInUpdate)
             Finish();
     }
-    void End() override { _trail += "-" + _name; }
+    void End() override
+    {
+        _trail += "-" + _name;
+        if (setOnEnd)
+            _owner->SetWaitState(std::exchange(setOnEnd, nullptr));
+    }
 
     bool clearInUpdate = false;
+    /// Set as the owner's state while this one ends.
+    Shared<WaitState> setOnEnd;
 
 private:
     std::string& _trail;
@@ -75,6 +84,14 @@ TEST_F(WaitStatesTest, AStateBeginsOnceAndEndsOnceWhetherReplacedClearedOrCleari
     hud->SetWaitState(MakeShared<ProbeState>(trail, "c"));
     hud->SetWaitState(nullptr);
     EXPECT_EQ(trail, "+a-a+b-b+c-c");
+
+    trail.clear();
+    const Shared<ProbeState> ending = MakeShared<ProbeState>(trail, "d");
+    ending->setOnEnd = MakeShared<ProbeState>(trail, "e");
+    hud->SetWaitState(ending);
+    hud->SetWaitState(MakeShared<ProbeState>(trail, "f"));
+    EXPECT_EQ(trail, "+d-d+e-e+f") << "the state set while another ended is ended too";
+    hud->SetWaitState(nullptr);
 }
 
 TEST_F(WaitStatesTest, TheLoadingPictureStaysOpaqueUntilTheLevelIsInPlaceAndThenFades)
@@ -105,6 +122,11 @@ TEST_F(WaitStatesTest, TheLoadingPictureStaysOpaqueUntilTheLevelIsInPlaceAndThen
     RunSeconds(0.4f);
     EXPECT_FALSE(hud->HasWaitState()) << "fast-forwarded, the fade takes a tenth";
     EXPECT_THAT(TakeInfos(), Contains("Game loaded."));
+
+    hud->ShowLoadingSplash(false, false, true, false);
+    hud->m_LoadingSplashPicture->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(hud->HasWaitState()) << "with nothing left to fade, nothing holds the game";
 }
 
 TEST_F(WaitStatesTest, ABlackSplashYieldsToAnyStateAndALoadingScreenEndsIt)
@@ -200,7 +222,7 @@ TEST_F(WaitStatesTest, WithFilmsOffTheSwitchFollowsAtOnceAndAFilmThatLeadsNowher
     VideoPlayerSettings::SetVideoEnable(true);
 }
 
-TEST_F(WaitStatesTest, AFilmThatCannotBePlayedEndsAndGivesTheLevelBack)
+TEST_F(WaitStatesTest, AFilmThatCannotBePlayedOrIsStoppedEndsAndGivesTheLevelBack)
 {
     VideoPlayerSettings::SetVideoEnable(true);
     WriteContent("UI/Movie/Stuck.template.json", R"({"components": {"VideoPlayer": {}}})");
@@ -220,6 +242,16 @@ TEST_F(WaitStatesTest, AFilmThatCannotBePlayedEndsAndGivesTheLevelBack)
     RunFrames(1);
     EXPECT_FALSE(hud->HasWaitState());
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("UI/Movie/Missing")));
+
+    WriteContent("UI/Movie/Skipped.template.json", R"({"components": {"VideoPlayer": {}, "VideoPlayerCommon": {}}})");
+    hud->ShowVideo("Skipped", "", "", false, false);
+    RunFrames(1);
+    const Ref<SceneObject> film = engine::Scene::Find("Skipped");
+    ASSERT_TRUE(film);
+    film->GetComponent<VideoPlayerCommon>()->onPlayerStop.Raise(*film->GetComponent<engine::VideoPlayer>());
+    RunFrames(1);
+    EXPECT_FALSE(hud->HasWaitState()) << "the player stopped the film";
+    EXPECT_TRUE(level->ActiveSelf());
 }
 
 TEST_F(WaitStatesTest, DeathShowsItsPictureAndAFarewellUnlessTheMenuIsOpen)

@@ -73,21 +73,64 @@ TEST_F(PanelTemplatesTest, ACounterInEitherHandShowsTheGaugeAndKeepsItsRoomInThe
     EXPECT_FALSE(gauge.ActiveSelf());
 }
 
-TEST_F(PanelTemplatesTest, ThePhoneGaugeHidesInBattleAndWithoutACounter)
+TEST_F(PanelTemplatesTest, TheStatusRowStaysWhereTheLayoutPutsItAndStepsAsideInBattle)
 {
-    const Ref<SceneObject> hud = Build(R"({"name": "Hud", "components": {"GeigerMobile": {"_radLevel": "Gauge",
-        "_geiger": "Entities/Item/GeigerCounter"}}, "children": [{"name": "Gauge", "template": "UI/HUD/Geiger"}]})");
-    const Ref<GeigerMobile> geiger = hud->GetComponent<GeigerMobile>();
-    SceneObject& gauge = *hud->Find("Gauge");
-    auto shown = [&] {
-        geiger->Invalidate();
-        return gauge.ActiveSelf();
-    };
-    EXPECT_FALSE(shown());
+    const Ref<SceneObject> status = Build(R"({"name": "Status", "template": "UI/HUD/Status"})");
+    ASSERT_TRUE(status);
+    const Ref<StatusHUD> panel = status->GetComponent<StatusHUD>();
+    // Refreshed by hand, so that the first frame shows where the layout alone puts the row.
+    panel->SetEnabled(false);
     Data().MainItem[0] = Counter();
-    EXPECT_TRUE(shown());
+    status->Find("Geiger")->SetActive(true);
+    RunFrames();
+    const Transform& row = status->Find("Items")->GetTransform();
+    const Transform& gauge = status->Find("Geiger")->GetTransform();
+    const Vector3 rowAtRest = row.Position();
+    const Vector3 gaugeAtRest = gauge.Position();
+
+    panel->Invalidate();
+    RunFrames();
+    EXPECT_EQ(row.Position(), rowAtRest);
+    EXPECT_EQ(gauge.Position(), gaugeAtRest);
+
     SetInBattle(true);
-    EXPECT_FALSE(shown());
+    panel->Invalidate();
+    RunFrames();
+    EXPECT_LT(row.Position().x, rowAtRest.x);
+    EXPECT_EQ(row.Position().y, rowAtRest.y);
+}
+
+TEST_F(PanelTemplatesTest, ThePhoneGaugeHidesInBattleInsideWhatTheStatusPanelShows)
+{
+    const Ref<SceneObject> hud = Build(R"({"name": "Hud", "components": {"GeigerMobile": {
+        "_radLevel": "Status/Geiger/Gauge", "_geiger": "Entities/Item/GeigerCounter"}},
+        "children": [{"name": "Status", "template": "UI/HUD/Status"}]})");
+    ASSERT_TRUE(hud);
+    const Ref<GeigerMobile> geiger = hud->GetComponent<GeigerMobile>();
+    const Ref<StatusHUD> status = hud->Find("Status")->GetComponent<StatusHUD>();
+    SceneObject& room = *hud->Find("Status/Geiger");
+    SceneObject& gauge = *hud->Find("Status/Geiger/Gauge");
+    // Both refresh every frame, in either order; neither may undo what the other settled.
+    auto shown = [&] {
+        std::vector<bool> states;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0) {
+                status->Invalidate();
+                geiger->Invalidate();
+            } else {
+                geiger->Invalidate();
+                status->Invalidate();
+            }
+            states.push_back(room.ActiveSelf());
+            states.push_back(gauge.ActiveSelf());
+        }
+        return states;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre(false, false, false, false));
+    Data().MainItem[0] = Counter();
+    EXPECT_THAT(shown(), testing::ElementsAre(true, true, true, true));
+    SetInBattle(true);
+    EXPECT_THAT(shown(), testing::ElementsAre(true, false, true, false)) << "the row keeps the room of a hidden gauge";
 }
 
 } // namespace

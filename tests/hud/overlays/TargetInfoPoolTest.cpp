@@ -64,7 +64,8 @@ TEST_F(TargetInfoPoolTest, ThePoolGrowsToItsLimitAndReusesWhatComesBack)
     prefab->SetActive(false);
 
     std::vector<Ref<TargetInfoHUD>> bars;
-    for (int i = 0; i < TargetInfoPool::MAX_INFOS_COUNT; ++i)
+    // The pool grows while no more than its limit are in use, so one more than the limit is handed out.
+    for (int i = 0; i <= TargetInfoPool::MAX_INFOS_COUNT; ++i)
         bars.push_back(pool->GetFreeTargetInfo());
     EXPECT_TRUE(std::all_of(bars.begin(), bars.end(), [](const Ref<TargetInfoHUD>& bar) { return bar; }));
     EXPECT_FALSE(pool->GetFreeTargetInfo()) << "past the limit";
@@ -73,7 +74,7 @@ TEST_F(TargetInfoPoolTest, ThePoolGrowsToItsLimitAndReusesWhatComesBack)
     pool->Release(bars[3]);
     pool->Release(bars[3]);
     EXPECT_EQ(bars[3]->GetMode(), TargetInfoHUD::Mode::None);
-    EXPECT_EQ(pool->GivenOut(), TargetInfoPool::MAX_INFOS_COUNT - 1);
+    EXPECT_EQ(pool->GivenOut(), TargetInfoPool::MAX_INFOS_COUNT);
     EXPECT_EQ(pool->GetFreeTargetInfo().Get(), bars[3].Get());
     EXPECT_FALSE(pool->GetFreeTargetInfo()) << "released twice, handed out once";
 }

@@ -51,6 +51,19 @@ TEST_F(PointerOverUI, WithoutTheGamesInputModuleNothingIsOverTheUI)
     EXPECT_FALSE(UIHelper::IsPointerOverUI());
 }
 
+TEST_F(PointerOverUI, AnEventIsOverTheUIWhenAnyOfItsObjectsLiesOnTheUILayer)
+{
+    const Ref<SceneObject> world = Build(R"({"name": "Crate", "layer": "Default"})");
+    const Ref<SceneObject> panel = Build(R"({"name": "Panel", "layer": "UI"})");
+    engine::PointerEventData finger;
+    EXPECT_FALSE(UIHelper::IsPointerOverUI(&finger));
+    EXPECT_FALSE(UIHelper::IsPointerOverUI(nullptr));
+    finger.pointerPress = world;
+    EXPECT_FALSE(UIHelper::IsPointerOverUI(&finger));
+    finger.pointerEnter = panel;
+    EXPECT_TRUE(UIHelper::IsPointerOverUI(&finger)) << "a pressed world object does not hide the entered panel";
+}
+
 TEST_F(PointerOverUI, AFingerSlidingOverTheRingSelectsTheEntryUnderItAndKeepsTheOneItLeft)
 {
     const Ref<SceneObject> menu = Build(R"({"name": "Ring", "children": [

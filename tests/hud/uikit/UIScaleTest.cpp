@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "support/GameTest.h"
 
@@ -91,11 +92,15 @@ TEST_F(UIScale, ASlidingPanelReachesUnderALeftCutOutKeepingItsRightEdge)
             "CanvasScaler": {"mode": "Constant", "scaleFactor": 1.5}},
         "children": [{"name": "Slider", "components": {"SlidingPanelHUD": {"menuPanel": "Panel"}},
             "children": [{"name": "Panel", "components": {
-                "RectTransform": {"anchor": "LeftEdge", "pivot": [0, 0.5], "size": [400, 0]}}}]}]})");
+                "RectTransform": {"anchor": "LeftEdge", "pivot": [0, 0.5], "size": [400, 0]},
+                "ColumnLayout": {"padding": [30, 10, 20, 10]}}}]}]})");
     RunFrames();
     auto& panel = *menu->Find("Slider/Panel")->GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(panel.SizeDelta().x, 460);
     EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, -60);
+    const engine::Padding padding = menu->Find("Slider/Panel")->GetComponent<engine::ColumnLayout>()->GetPadding();
+    EXPECT_FLOAT_EQ(padding.left, 90) << "the buttons stay clear of the cut-out";
+    EXPECT_FLOAT_EQ(padding.right, 20);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "combat/battle/Battle.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/save/SaveGameLogic.h"
+#include "hud/hub/CanvasesStackedSwitcher.h"
 #include "screens/dialog/DialogTest.h"
 
 using namespace Zelk;
@@ -46,6 +48,31 @@ TEST_F(DialogHUDTest, PhrasesAreRecordedWithTheSpeakerOrAsNarration)
         EXPECT_THAT(History(), ElementsAre(entry)) << phrase;
         dialog->End();
     }
+}
+
+TEST_F(DialogHUDTest, TheLinesOfOneMomentComeToTheTopOfTheHistoryTogether)
+{
+    dialog->Begin();
+    dialog->UpdateName("Tayo");
+    const Ref<SceneObject> content = dialog->GetSceneObject().Find("Dlg/History/Viewport/Content");
+    const engine::Rect view =
+        dialog->GetSceneObject().Find("Dlg/History/Viewport")->GetComponent<engine::RectTransform>()->ScreenRect();
+    const auto top = [&](int entry) {
+        return content->Children()[entry]->GetComponent<engine::RectTransform>()->ScreenRect().YMax();
+    };
+
+    // A narration and the line after it arrive in one frame: the narration leads, at the top, and neither is cut.
+    dialog->Phrase("[He looks up]");
+    dialog->Phrase("Easy there.");
+    RunSeconds(1.0f);
+    EXPECT_NEAR(top(0), view.YMax(), 1.0f);
+    EXPECT_GT(top(1), view.y);
+
+    // A later line takes the top alone; the older ones have gone up out of sight.
+    dialog->Phrase("Still standing.");
+    RunSeconds(1.0f);
+    EXPECT_NEAR(top(2), view.YMax(), 1.0f);
+    EXPECT_GT(top(1) - view.YMax(), 1.0f);
 }
 
 TEST_F(DialogHUDTest, AnUnknownNameIsDimmedAndHidesAMatesHealth)
@@ -145,6 +172,33 @@ TEST_F(DialogHUDTest, EndingUnderAnOpenTradeClosesTheTradeFirst)
     TakeWarnings();
     dialog->End();
     EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("BarterHUD::Close"))));
+}
+
+TEST_F(DialogHUDTest, ATalkAndATradeInItLeaveTheCanvasStackAsItWas)
+{
+    using Kind = UI::Utils::CanvasesSwitcher::CanvasKind;
+    UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
+    stack.Push(Kind::Game);
+    const int before = stack.Count();
+    const auto tradeAndEnd = [&](bool tradeClosesFirst) {
+        dialog->Begin();
+        dialog->Init(nullptr, true, false, 1.0f);
+        EXPECT_EQ(stack.Top(), Kind::UI);
+        dialog->OnBarterClick();
+        // The trade hides the talk and rides on its canvas.
+        dialog->GetSceneObject().SetActive(false);
+        EXPECT_EQ(stack.Top(), Kind::UI);
+        if (tradeClosesFirst) {
+            dialog->GetSceneObject().SetActive(true);
+            EXPECT_EQ(stack.Top(), Kind::UI);
+        }
+        dialog->End();
+        EXPECT_EQ(stack.Count(), before) << "trade closed first " << tradeClosesFirst;
+        EXPECT_EQ(stack.Top(), Kind::Game);
+    };
+    tradeAndEnd(true);
+    tradeAndEnd(false);
+    TakeWarnings();
 }
 
 TEST_F(DialogHUDTest, TheEndWritesTheSurviveSaveOnlyOutsideABattle)

@@ -24,6 +24,11 @@ namespace {
 constexpr std::string_view EntityStateKey = "_ENTITY_STATE";
 constexpr int MillisecondsASecond = 1000;
 
+bool InScriptState(const Entity& entity, const std::string& stateName)
+{
+    return entity.GetValue(EntityStateKey) == stateName;
+}
+
 Shared<Character> RequirePlayerRecord()
 {
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
@@ -215,7 +220,7 @@ class CharacterStateNode final : public StateNode {
 
     void Start() override
     {
-        if (RequireEntity(sceneObject)->GetValue(EntityStateKey) == stateName)
+        if (InScriptState(*RequireEntity(sceneObject), stateName))
             DoneAll(delay);
         else
             Cancel();
@@ -232,7 +237,7 @@ class CharacterIsInStateNode final : public YesNoNode<FindObjectNode> {
         keys.WhenPresent("stateName", stateName);
     }
 
-    bool Test() override { return RequireEntity(RequireObject())->GetValue(EntityStateKey) == stateName; }
+    bool Test() override { return InScriptState(*RequireEntity(RequireObject()), stateName); }
 
     std::string stateName;
 };

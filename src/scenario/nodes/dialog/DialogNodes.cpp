@@ -53,6 +53,13 @@ Ref<BarterHUD> FindBarter()
     return hud ? hud->Barter() : nullptr;
 }
 
+/// What the health bar shows: the share of hit points left, none for a character without any.
+float HealthFraction(Character& character)
+{
+    const int most = character.Stats().HitPoints();
+    return most > 0 ? static_cast<float>(character.HP()) / static_cast<float>(most) : 0.0f;
+}
+
 bool InConversation()
 {
     const Ref<DialogHUD> dialog = FindDialog();
@@ -137,8 +144,7 @@ private:
         const bool teammate = character.IsTeamMate();
         float health = 1.0f;
         if (teammate) {
-            const int most = partner->Stats().HitPoints();
-            health = most > 0 ? static_cast<float>(partner->HP()) / static_cast<float>(most) : 0.0f;
+            health = HealthFraction(*partner);
             CharacterSelectorHUD::SetCharacter(character);
         }
         dialog.Begin();
@@ -215,7 +221,9 @@ private:
     std::string customAva;
 };
 
-class DialogPhraseNode final : public StateNode {
+/// Shows its text, translated and with "$NAME$" values filled in, in one place of the screen, and goes on.
+template<void (DialogHUD::*Show)(const std::string&)>
+class DialogTextNode : public StateNode {
 public:
     void DescribeKeys(NodeKeys& keys) override
     {
@@ -226,12 +234,15 @@ public:
 private:
     void Start() override
     {
-        Require(FindDialog(), "dialog screen")->Phrase(Expand(Localization::Translate(text)));
+        DialogHUD& dialog = *Require(FindDialog(), "dialog screen");
+        (dialog.*Show)(Expand(Localization::Translate(text)));
         DoneAll(false);
     }
 
     std::string text;
 };
+
+class DialogPhraseNode final : public DialogTextNode<&DialogHUD::Phrase> {};
 
 /// Puts one button on the screen and steps out of the runner; the screen calls it back when it is taken.
 class DialogAnswerNode final : public StateNode {
@@ -362,23 +373,7 @@ private:
     std::string text;
 };
 
-class DialogShowCustomNameNode final : public StateNode {
-public:
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        StateNode::DescribeKeys(keys);
-        keys.Always("text", text);
-    }
-
-private:
-    void Start() override
-    {
-        Require(FindDialog(), "dialog screen")->UpdateName(Expand(Localization::Translate(text)));
-        DoneAll(false);
-    }
-
-    std::string text;
-};
+class DialogShowCustomNameNode final : public DialogTextNode<&DialogHUD::UpdateName> {};
 
 /// The portrait turns black or white; the background node in the same way below it.
 template<bool Background>
@@ -435,9 +430,7 @@ class DialogUpdateHealthBarNode final : public StateNode {
     {
         const Shared<Character> character =
             Require(RequireComponent<CharacterComponent>(sceneObject)->GetCharacter(), "character record");
-        const int most = character->Stats().HitPoints();
-        Require(FindDialog(), "dialog screen")
-            ->UpdateHealthBar(most > 0 ? static_cast<float>(character->HP()) / static_cast<float>(most) : 0.0f);
+        Require(FindDialog(), "dialog screen")->UpdateHealthBar(HealthFraction(*character));
     }
 };
 

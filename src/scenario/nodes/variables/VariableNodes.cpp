@@ -98,16 +98,21 @@ class HasKeyValueNode final : public YesNoNode<> {
     std::string value;
 };
 
-class HasKeywordNode final : public YesNoNode<> {
+/// A node that names one keyword of its owner, or one preference.
+class KeywordNode : public StateNode {
+public:
     void DescribeKeys(NodeKeys& keys) override
     {
         StateNode::DescribeKeys(keys);
         keys.WhenPresent("key", key);
     }
 
-    bool Test() override { return RequireEntity(sceneObject)->HasKey(key); }
-
+protected:
     std::string key;
+};
+
+class HasKeywordNode final : public YesNoNode<KeywordNode> {
+    bool Test() override { return RequireEntity(sceneObject)->HasKey(key); }
 };
 
 /// Adds to, takes from, multiplies or divides the owner's keyword by a number, in wrapping 32-bit arithmetic.
@@ -248,28 +253,12 @@ class AddKeyTextNode final : public FindObjectNode {
     std::string text;
 };
 
-class AddKeywordNode final : public StateNode {
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        StateNode::DescribeKeys(keys);
-        keys.WhenPresent("key", key);
-    }
-
+class AddKeywordNode final : public KeywordNode {
     void Start() override { RequireEntity(sceneObject)->AddKey(key); }
-
-    std::string key;
 };
 
-class RemoveKeywordNode final : public StateNode {
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        StateNode::DescribeKeys(keys);
-        keys.WhenPresent("key", key);
-    }
-
+class RemoveKeywordNode final : public KeywordNode {
     void Start() override { RequireEntity(sceneObject)->RemoveKey(key); }
-
-    std::string key;
 };
 
 /// Starts all of its children once for each number from 0 below the count, which it leaves in the keyword.
@@ -302,13 +291,7 @@ class MathForEachNode final : public StateNode {
 };
 
 /// Lets the branch behind it run once for each owner, for as long as the keyword is kept.
-class UniqueNode final : public StateNode {
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        StateNode::DescribeKeys(keys);
-        keys.WhenPresent("key", key);
-    }
-
+class UniqueNode final : public KeywordNode {
     void Start() override
     {
         const Shared<Entity> entity = RequireEntity(sceneObject);
@@ -319,25 +302,15 @@ class UniqueNode final : public StateNode {
         entity->AddKey(key);
         DoneAll(false);
     }
-
-    std::string key;
 };
 
 /// Sets a preference to 1; it outlives saves and new games.
-class AddPlayerPrefNode final : public StateNode {
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        StateNode::DescribeKeys(keys);
-        keys.WhenPresent("key", key);
-    }
-
+class AddPlayerPrefNode final : public KeywordNode {
     void Start() override
     {
         engine::Preferences::SetInt(key, 1);
         engine::Preferences::Save();
     }
-
-    std::string key;
 };
 
 } // namespace

@@ -46,15 +46,21 @@ TEST_F(ShowTutorialHintNodeTest, TheHintHoldsPlayUntilItsButtonPutsItAwayAndTheS
     EXPECT_FALSE(engine::Scene::Find("Move")) << "the hint is destroyed once it is put away";
 }
 
-TEST_F(ShowTutorialHintNodeTest, AGamepadGetsTheTwinAndAStateThatTakesTheHintsPlaceTakesTheHint)
+TEST_F(ShowTutorialHintNodeTest, AGamepadGetsTheTwinAndAStateThatTakesTheHintsPlaceLeavesTheHintUp)
 {
     InputManager::SetInputType(InputType::Xbox);
     ShowHint("UI/Hints/Talk");
-    ASSERT_TRUE(engine::Scene::Find("Talk_Console"));
+    const Ref<SceneObject> hint = engine::Scene::Find("Talk_Console");
+    ASSERT_TRUE(hint);
     hud->ShowLoadingSplash(false, false, false, false);
     RunFrames(1);
-    EXPECT_FALSE(engine::Scene::Find("Talk_Console"));
-    EXPECT_TRUE(hud->HasWaitLoading());
+    ASSERT_TRUE(hint) << "the player has not read it yet";
+    EXPECT_TRUE(hint->ActiveSelf());
+
+    hint->FindDescendant("Understood")->GetComponent<engine::Button>()->Press();
+    RunFrames(2);
+    EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_TRUE(hud->HasWaitLoading()) << "putting the hint away ends nothing else";
 }
 
 TEST_F(ShowTutorialHintNodeTest, AHintThatIsNotThereStopsTheScriptAndSaysWhichNode)

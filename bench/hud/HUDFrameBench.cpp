@@ -1,0 +1,41 @@
+#include "game/Game.h"
+#include "hud/hub/PlayerHUD.h"
+#include "support/AllocationCounter.h"
+#include "support/Goal.h"
+#include "support/driver/Driver.h"
+
+using namespace Zelk;
+using namespace bench;
+
+namespace {
+
+constexpr int WarmUpFrames = 300;
+constexpr int CountedFrames = 100;
+
+/// A new game in the training camp, once the loading picture has gone and the HUD waits for the player.
+bool ReadyInCamp()
+{
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    return game && game->LevelName() == "TrainingCamp" && !game->IsLevelLoading() && hud && !hud->HasWaitState();
+}
+
+} // namespace
+
+GOALS(HUDFrame)
+{
+    test::DriverOptions options;
+    options.scene = "MainMenu";
+    test::Driver driver(options);
+    driver.Frames(5);
+    driver.Tap("NewGame");
+    driver.WaitUntil(ReadyInCamp, "the training camp with its HUD");
+    driver.Frames(WarmUpFrames);
+
+    const engine::test::AllocationCounter counter;
+    driver.Frames(CountedFrames);
+    const std::size_t allocations = counter.Count();
+    Goal("Allocations in 100 idle frames in the camp, with the HUD shown").Count(allocations).AtMost(0);
+    Goal("An idle frame in the camp, with the HUD shown").Seconds(Measure([&] { driver.Frames(1); })).Show();
+    driver.Finish();
+}
