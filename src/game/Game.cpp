@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "hud/items/SlotSelectionManager.h"
 
 #include "combat/battle/Battle.h"
 #include "combat/input/MouseInputManager.h"
@@ -37,6 +38,7 @@ Game::Game()
       _relationship(std::make_unique<Relationship>()),
       _worldTime(std::make_unique<WorldTime>()),
       _console(std::make_unique<Console>()),
+      _slotSelector(std::make_unique<SlotSelectionManager>()),
       _battle(std::make_unique<Battle>()),
       _quest(std::make_unique<Quest>()),
       _notebook(std::make_unique<Notebook>()),

@@ -36,6 +36,7 @@ class CameraControl;
 class Character;
 class CharacterComponent;
 class Console;
+class SlotSelectionManager;
 class CraftProto;
 class EntityHolder;
 class ExperienceDataHolder;
@@ -110,6 +111,8 @@ public:
     WorldTime& worldTime() const { return *_worldTime; }
     Battle& battle() const { return *_battle; }
     Console& console() const { return *_console; }
+    /// The gamepad cursor over the cells of the open item screen.
+    SlotSelectionManager& slotSelector() const { return *_slotSelector; }
     Analytics& analytics() const { return *_analytics; }
     Relationship& relationship() const { return *_relationship; }
     WorldMap& map() const { return *_map; }
@@ -359,6 +362,7 @@ private:
     std::unique_ptr<Relationship> _relationship;
     std::unique_ptr<WorldTime> _worldTime;
     std::unique_ptr<Console> _console;
+    std::unique_ptr<SlotSelectionManager> _slotSelector;
     Ref<SceneObject> _hudObject;
     Ref<Weather> _weather;
     std::unique_ptr<Battle> _battle;

@@ -42,4 +42,35 @@ void BarterHUD::SetTreaderLevel(int)
     NotBuiltYet("BarterHUD::SetTreaderLevel");
 }
 
+void BarterHUD::OnDropLeftTradeZone(const Ref<InventorySlot>&, int, bool)
+{
+    NotBuiltYet("BarterHUD::OnDropLeftTradeZone");
+}
+
+void BarterHUD::OnDropRightTradeZone(const Ref<InventorySlot>&, int, bool)
+{
+    NotBuiltYet("BarterHUD::OnDropRightTradeZone");
+}
+
+void BarterHUD::OnDropLeftZone(const Ref<InventorySlot>&, int, bool)
+{
+    NotBuiltYet("BarterHUD::OnDropLeftZone");
+}
+
+void BarterHUD::OnDropRightZone(const Ref<InventorySlot>&, int, bool)
+{
+    NotBuiltYet("BarterHUD::OnDropRightZone");
+}
+
+ItemMenuHUD::MenuType BarterHUD::BeginItemMenu(ItemMenuHUD::MenuType mask, const Ref<InventorySlot>&)
+{
+    NotBuiltYet("BarterHUD::BeginItemMenu");
+    return mask;
+}
+
+void BarterHUD::EndItemMenu(ItemMenuHUD::MenuType, const Ref<InventorySlot>&)
+{
+    NotBuiltYet("BarterHUD::EndItemMenu");
+}
+
 } // namespace Zelk

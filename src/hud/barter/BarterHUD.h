@@ -2,13 +2,16 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
+#include "hud/inventory/BaseTeamHUD.h"
+#include "hud/items/InventorySlot.h"
+#include "hud/items/ItemMenuHUD.h"
 
 namespace Zelk {
 
 class Inventory;
 
 /// The trade screen, which also shows pockets and loot.
-class BarterHUD : public engine::Component {
+class BarterHUD : public BaseTeamHUD {
 public:
     static void Describe(engine::Type<BarterHUD>& type);
 
@@ -31,6 +34,16 @@ public:
     /// In percent.
     void SetDiscount(int discount);
     void SetTreaderLevel(int level);
+
+    // Moves between a side's list and its offer box, by cell, count and whether the count dialog may open.
+    void OnDropLeftTradeZone(const Ref<InventorySlot>& slot, int count, bool showDialog);
+    void OnDropRightTradeZone(const Ref<InventorySlot>& slot, int count, bool showDialog);
+    void OnDropLeftZone(const Ref<InventorySlot>& slot, int count, bool showDialog);
+    void OnDropRightZone(const Ref<InventorySlot>& slot, int count, bool showDialog);
+
+    /// The item menu's entries that the current mode allows.
+    ItemMenuHUD::MenuType BeginItemMenu(ItemMenuHUD::MenuType mask, const Ref<InventorySlot>& slot);
+    void EndItemMenu(ItemMenuHUD::MenuType choice, const Ref<InventorySlot>& slot);
 };
 
 } // namespace Zelk

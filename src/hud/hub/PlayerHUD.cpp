@@ -248,10 +248,4 @@ void PlayerHUD::SetActive(const engine::Component* component, bool active)
         component->GetSceneObject().SetActive(active);
 }
 
-void PlayerHUD::ShowPocket(CharacterComponent&, Zelk::Inventory&, bool, const std::string&, const Action<>&,
-                           const Ref<CharacterComponent>&)
-{
-    NotBuiltYet("PlayerHUD::ShowPocket");
-}
-
 } // namespace Zelk

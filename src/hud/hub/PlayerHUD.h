@@ -434,11 +434,32 @@ public:
     void ShowFocusEffect(float) {}
     void OnDropRightWeapon(InventorySlot*) {}
 
+    // ----- Item handling between the cells and the item screens: PlayerHUDItems.cpp
+
+    /// The inventory button: opens the player's inventory, when the player may act.
+    void ShowInventory();
     /// The loot or pickpocket screen between the opener's inventory and `pocket`, unless barter is open. In battle the
     /// opener needs more than 3 action points; otherwise `notify` is called at once.
     void ShowPocket(CharacterComponent& characterComponent, Zelk::Inventory& pocket, bool steal,
                     const std::string& fraction, const Action<>& notify,
                     const Ref<CharacterComponent>& targetCharacter);
+    void BeginItemMenu(const Ref<InventorySlot>& slot);
+    void EndItemMenu(const Ref<InventorySlot>& slot);
+    /// The primary action of a cell, from the phone's item panel.
+    void UseSlotItem(const Ref<InventorySlot>& slot);
+    void BeginItemDrag(const Ref<InventorySlot>& slot);
+    /// True when the pointer was over an active drop zone, which was then given the cell.
+    bool EndItemDrag(const Ref<InventorySlot>& slot);
+    /// Lights the equipment cells or the picture that would take the cell's item.
+    void HighlightSlotForItem(const Ref<InventorySlot>& slot);
+    void StopHighlightSlot();
+    bool ItemDragging() const;
+
+    // ----- Item descriptions: PlayerHUDItemTexts.cpp
+
+    /// The item info popup beside the cell; a duration of 0 keeps it until hidden.
+    void ShowItemSlotInfo(const Ref<InventorySlot>& slot, float offsetX, float offsetY, float duration);
+    void HideItemSlotInfo();
 
 protected:
     void Start() override;

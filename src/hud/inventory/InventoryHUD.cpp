@@ -1,8 +1,11 @@
 #include "hud/inventory/InventoryHUD.h"
 
+#include "engine/core/Type.h"
 #include "foundation/NotBuiltYet.h"
 
 namespace Zelk {
+
+void InventoryHUD::Describe(engine::Type<InventoryHUD>&) {}
 
 bool InventoryHUD::IsShown() const
 {
@@ -38,5 +41,26 @@ void InventoryHUD::Show(CharacterComponent&)
 {
     NotBuiltYet("InventoryHUD::Show");
 }
+
+} // namespace Zelk
+
+namespace Zelk {
+
+void InventoryHUD::BeginItemMenu(ItemMenuHUD::MenuType&, const Ref<InventorySlot>&)
+{
+    NotBuiltYet("InventoryHUD::BeginItemMenu");
+}
+
+void InventoryHUD::EndItemMenu(ItemMenuHUD::MenuType, const Ref<InventorySlot>&)
+{
+    NotBuiltYet("InventoryHUD::EndItemMenu");
+}
+
+void InventoryHUD::InvalidateInfo()
+{
+    NotBuiltYet("InventoryHUD::InvalidateInfo");
+}
+
+void InventoryHUD::Update() {}
 
 } // namespace Zelk

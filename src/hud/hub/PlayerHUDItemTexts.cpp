@@ -1,0 +1,18 @@
+#include "hud/hub/PlayerHUD.h"
+
+#include "foundation/NotBuiltYet.h"
+#include "hud/items/InventorySlot.h"
+
+namespace Zelk {
+
+void PlayerHUD::ShowItemSlotInfo(const Ref<InventorySlot>&, float, float, float)
+{
+    NotBuiltYet("PlayerHUD::ShowItemSlotInfo");
+}
+
+void PlayerHUD::HideItemSlotInfo()
+{
+    NotBuiltYet("PlayerHUD::HideItemSlotInfo");
+}
+
+} // namespace Zelk
