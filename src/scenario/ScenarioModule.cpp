@@ -4,6 +4,7 @@
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/items/ItemNodes.h"
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
@@ -26,6 +27,8 @@ void RegisterScenarioClasses()
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
+    RegisterItemNodes();
+    RegisterEquipmentNodes();
 }
 
 void ResetScenario()

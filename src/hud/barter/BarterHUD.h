@@ -8,6 +8,7 @@
 
 namespace Zelk {
 
+class BackpackHUD;
 class Inventory;
 
 /// The trade screen, which also shows pockets and loot.
@@ -44,6 +45,10 @@ public:
     /// The item menu's entries that the current mode allows.
     ItemMenuHUD::MenuType BeginItemMenu(ItemMenuHUD::MenuType mask, const Ref<InventorySlot>& slot);
     void EndItemMenu(ItemMenuHUD::MenuType choice, const Ref<InventorySlot>& slot);
+
+    /// The offer boxes of the player's side and of the partner's.
+    Ref<BackpackHUD> LeftTradeBackpack;
+    Ref<BackpackHUD> RightTradeBackpack;
 };
 
 } // namespace Zelk
