@@ -10,6 +10,7 @@
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/craft/CraftWidgets.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
@@ -46,6 +47,7 @@
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "hud/uikit/SmallBehaviours.h"
 #include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/TabView.h"
 #include "hud/uikit/UIControls.h"
 #include "hud/uikit/UIHelper.h"
 #include "hud/uikit/UIScale.h"
@@ -86,6 +88,8 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    // The craft page.
+    engine::Types::Register<IngredientView, CraftInfoHUD, CraftInfoView, CraftItemBtnHUD, UI::TabView>();
 }
 
 void ResetHud()

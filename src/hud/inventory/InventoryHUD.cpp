@@ -1,11 +1,49 @@
 #include "hud/inventory/InventoryHUD.h"
 
 #include "engine/core/Type.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
 #include "foundation/NotBuiltYet.h"
+#include "hud/inventory/InventoryDropZone.h"
+#include "hud/items/BackpackHUD.h"
+#include "rules/crafting/CraftLogic.h"
+#include "rules/inventory/Inventory.h"
 
 namespace Zelk {
 
-void InventoryHUD::Describe(engine::Type<InventoryHUD>&) {}
+Ref<InventorySlot> SlotOf(const Ref<InventoryDropZone>& zone)
+{
+    return zone ? zone->GetComponent<InventorySlot>() : nullptr;
+}
+
+InventoryHUD::InventoryHUD() : _craftLogic(std::make_unique<CraftLogic>()) {}
+
+InventoryHUD::~InventoryHUD() = default;
+
+void InventoryHUD::Describe(engine::Type<InventoryHUD>& type)
+{
+    type.Extends<BaseTeamHUD>()
+        .Field("Backpack", &InventoryHUD::Backpack)
+        .Field("Ground", &InventoryHUD::Ground)
+        .Field("Ingredient1", &InventoryHUD::Ingredient1)
+        .Field("Ingredient2", &InventoryHUD::Ingredient2)
+        .Field("Ingredient3", &InventoryHUD::Ingredient3)
+        .Field("Ingredient4", &InventoryHUD::Ingredient4)
+        .Field("CraftItem", &InventoryHUD::CraftItem)
+        .Field("CraftItemSlot", &InventoryHUD::CraftItemSlot)
+        .Field("PlayerView", &InventoryHUD::PlayerView)
+        .Field("CraftView", &InventoryHUD::CraftView)
+        .Field("CraftContent", &InventoryHUD::CraftContent)
+        .Field("CraftItemTemplate", &InventoryHUD::CraftItemTemplate)
+        .Field("CraftChance", &InventoryHUD::CraftChance)
+        .Field("CraftTab", &InventoryHUD::CraftTab)
+        .Field("_defaultImage", &InventoryHUD::_defaultImage)
+        .Field("_successImage", &InventoryHUD::_successImage)
+        .Field("_failureImage", &InventoryHUD::_failureImage)
+        .Field("delayTime", &InventoryHUD::delayTime);
+    DescribeCraft(type);
+}
 
 bool InventoryHUD::IsShown() const
 {
@@ -28,9 +66,9 @@ void InventoryHUD::Hide(bool)
     NotBuiltYet("InventoryHUD::Hide");
 }
 
-void InventoryHUD::InvalidateRecipes()
+void InventoryHUD::InvalidateBackpack()
 {
-    NotBuiltYet("InventoryHUD::InvalidateRecipes");
+    NotBuiltYet("InventoryHUD::InvalidateBackpack");
 }
 
 } // namespace Zelk
@@ -46,17 +84,48 @@ void InventoryHUD::Show(CharacterComponent&)
 
 namespace Zelk {
 
-void InventoryHUD::BeginItemMenu(ItemMenuHUD::MenuType&, const Ref<InventorySlot>&)
+void InventoryHUD::DoDropSlotItem(const Ref<InventorySlot>&, const Ref<InventorySlot>&, bool)
 {
-    NotBuiltYet("InventoryHUD::BeginItemMenu");
+    NotBuiltYet("InventoryHUD::DoDropSlotItem");
 }
 
-void InventoryHUD::EndItemMenu(ItemMenuHUD::MenuType, const Ref<InventorySlot>&)
+void InventoryHUD::DropToBackpack(const Ref<InventorySlot>&, bool)
 {
-    NotBuiltYet("InventoryHUD::EndItemMenu");
+    NotBuiltYet("InventoryHUD::DropToBackpack");
 }
 
-void InventoryHUD::InvalidateInfo()
+void InventoryHUD::DropToGround(const Ref<InventorySlot>&, bool)
+{
+    NotBuiltYet("InventoryHUD::DropToGround");
+}
+
+void InventoryHUD::DropItemToBackpack(const Shared<Item>&)
+{
+    NotBuiltYet("InventoryHUD::DropItemToBackpack");
+}
+
+void InventoryHUD::DropItemToGround(const Shared<Item>&)
+{
+    NotBuiltYet("InventoryHUD::DropItemToGround");
+}
+
+void InventoryHUD::RemoveItem(const Ref<InventorySlot>&)
+{
+    NotBuiltYet("InventoryHUD::RemoveItem");
+}
+
+void InventoryHUD::ApplySlots()
+{
+    NotBuiltYet("InventoryHUD::ApplySlots");
+}
+
+bool InventoryHUD::CheckTeammateOverweightEx(const Shared<Item>&) const
+{
+    NotBuiltYet("InventoryHUD::CheckTeammateOverweightEx");
+    return false;
+}
+
+void InventoryHUD::InvalidateInfo(bool)
 {
     NotBuiltYet("InventoryHUD::InvalidateInfo");
 }
