@@ -10,6 +10,7 @@
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/inventory/craft/CraftWidgets.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
@@ -88,7 +89,8 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
-    // The craft page.
+    // The inventory screen and its craft page.
+    engine::Types::Register<InventoryHUD>();
     engine::Types::Register<IngredientView, CraftInfoHUD, CraftInfoView, CraftItemBtnHUD, UI::TabView>();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/inventory/BodyClothes.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
@@ -71,15 +72,18 @@ std::string BodyName(const Character& character)
     return body ? body->Name() : "";
 }
 
-/// Puts the member into a new object of that body; false, with nothing changed, when the body cannot be made.
-bool ReplaceBody(CharacterComponent& member, const std::string& creature)
+} // namespace
+
+// ----- Clothes that change the body
+
+Ref<CharacterComponent> ReplaceBody(CharacterComponent& member, const std::string& creature)
 {
     const Shared<CreatureProto> body =
         creature.empty() ? nullptr : LoadPrototype<CreatureProto>(CreatureFolder, creature);
     const Shared<engine::Template> look = body ? body->Template() : nullptr;
     if (!look || body->Name() != creature) {
         Log::ErrorOnce("The body {}{} of the clothes cannot be made", CreatureFolder, creature);
-        return false;
+        return nullptr;
     }
     SceneObject& old = member.GetSceneObject();
     const Ref<SceneObject> fresh = engine::Instantiate(*look);
@@ -88,7 +92,7 @@ bool ReplaceBody(CharacterComponent& member, const std::string& creature)
         Log::ErrorOnce("The body {}{} has no character on it", CreatureFolder, creature);
         if (fresh)
             engine::DestroyImmediate(fresh);
-        return false;
+        return nullptr;
     }
     fresh->SetSiblingIndex(old.SiblingIndex());
     if (const Ref<Game>& game = Game::World())
@@ -122,10 +126,8 @@ bool ReplaceBody(CharacterComponent& member, const std::string& creature)
         hud->ShowFlashSplash(ClothesFlashAlpha);
         hud->PlayUISound(hud->m_Sounds.changeClothes);
     }
-    return true;
+    return component;
 }
-
-} // namespace
 
 // ----- The item menu
 
@@ -273,36 +275,40 @@ void InventoryHUD::UnloadAmmo(const Ref<InventorySlot>& slot)
     ApplySlots();
 }
 
-// ----- Clothes that change the body
-
-bool InventoryHUD::InvalidateClothes()
+bool InvalidateClothesOf(CharacterComponent& member)
 {
-    const Ref<CharacterComponent> member = CurrentCharacter();
-    const Shared<Character> character = member ? member->GetCharacter() : nullptr;
+    const Shared<Character> character = member.GetCharacter();
     if (!character)
         return false;
-    const Shared<CreatureProto> wanted = ClothesBody(character->Mask, member->IsMale());
-    if (character->HasKey(ClothesKey)) {
+    const std::string_view key = InventoryHUD::ClothesKey;
+    const Shared<CreatureProto> wanted = ClothesBody(character->Mask, member.IsMale());
+    if (character->HasKey(key)) {
         if (wanted) {
             if (wanted->Name() == BodyName(*character))
                 return false;
-            return ReplaceBody(*member, wanted->Name());
+            return ReplaceBody(member, wanted->Name()) != nullptr;
         }
-        const std::string own = character->GetValue(ClothesKey);
-        character->RemoveKey(ClothesKey);
-        if (ReplaceBody(*member, own))
+        const std::string own = character->GetValue(key);
+        character->RemoveKey(key);
+        if (ReplaceBody(member, own))
             return true;
         // Without its own body to go back to, the character stays as it is and keeps the way back.
-        character->AddKeyValue(ClothesKey, own);
+        character->AddKeyValue(key, own);
         return false;
     }
     if (!wanted)
         return false;
-    character->AddKeyValue(ClothesKey, BodyName(*character));
-    if (ReplaceBody(*member, wanted->Name()))
+    character->AddKeyValue(key, BodyName(*character));
+    if (ReplaceBody(member, wanted->Name()))
         return true;
-    character->RemoveKey(ClothesKey);
+    character->RemoveKey(key);
     return false;
+}
+
+bool InventoryHUD::InvalidateClothes()
+{
+    const Ref<CharacterComponent> member = CurrentCharacter();
+    return member && InvalidateClothesOf(*member);
 }
 
 void InventoryHUD::SetCreature(const std::string& creature)
