@@ -8,6 +8,7 @@
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
+#include "scenario/nodes/progression/RecipeNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
@@ -29,6 +30,7 @@ void RegisterScenarioClasses()
     RegisterPresentationNodes();
     RegisterItemNodes();
     RegisterEquipmentNodes();
+    RegisterRecipeNodes();
 }
 
 void ResetScenario()

@@ -215,5 +215,17 @@ TEST_F(ItemNodesTest, SlotsAreSetAndTestedAndThePlayersHandsAsked)
     EXPECT_EQ(Ask(R"("class": "PlayerHasClothesNode")"), "y");
 }
 
+TEST_F(ItemNodesTest, ARecipeIsLearnedOnceAndAMissingOneIsNamed)
+{
+    WriteContent("Entities/Craft/NailBundle.asset.json", R"({"class": "CraftProto", "result": "Entities/Item/Nail",
+        "ingredients": [{"count": 1, "variants": ["Entities/Item/Pipe"]}]})");
+    EXPECT_EQ(Ask(R"("class": "PlayerHasRecipeNode", "recipe": "NailBundle")"), "n");
+    Act(R"("class": "PlayerAddRecipeNode", "recipe": "NailBundle", "showMsg": false)");
+    EXPECT_EQ(Ask(R"("class": "PlayerHasRecipeNode", "recipe": "NailBundle")"), "y");
+    EXPECT_EQ(Ask(R"("class": "PlayerHasRecipeNode", "recipe": "Cake")"), "n");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(AllOf(HasSubstr("PlayerHasRecipeNode \"t\""), HasSubstr("Entities/Craft/Cake"))));
+}
+
 } // namespace
 } // namespace Zelk
