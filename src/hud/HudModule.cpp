@@ -12,6 +12,7 @@
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/inventory/craft/CraftWidgets.h"
+#include "hud/items/InventorySlot.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
@@ -90,7 +91,7 @@ void RegisterHudClasses()
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
     // The inventory screen and its craft page.
-    engine::Types::Register<InventoryHUD>();
+    engine::Types::Register<InventoryHUD, InventorySlot>();
     engine::Types::Register<IngredientView, CraftInfoHUD, CraftInfoView, CraftItemBtnHUD, UI::TabView>();
 }
 

@@ -27,7 +27,9 @@ using CraftLocation = InventorySlot::LocationType;
 
 constexpr std::array<CraftLocation, CraftLogic::SLOTS_COUNT> IngredientLocations{
     CraftLocation::Ingredient1, CraftLocation::Ingredient2, CraftLocation::Ingredient3, CraftLocation::Ingredient4};
-constexpr std::string_view ChanceKey = "craft.chance";
+constexpr std::string_view ChanceKey = "craftpage.chance";
+/// The words of the five levels of chance, from the lowest.
+constexpr std::string_view ChanceLevelKey = "craftpage.level.";
 
 void ShowImage(const Ref<engine::Image>& image, bool shown)
 {
@@ -201,7 +203,7 @@ void InventoryHUD::InvalidateCraftChance()
         return;
     }
     const int chance = CraftLogic::GetCraftChance(recipe->difficult);
-    const std::string level = "craft.chance." + std::to_string(CraftLogic::ChanceLevel(chance));
+    const std::string level = std::string(ChanceLevelKey) + std::to_string(CraftLogic::ChanceLevel(chance) - 1);
     CraftChance->SetText(engine::Text::Format(Localization::Localize(ChanceKey), Localization::Localize(level), chance));
 }
 
