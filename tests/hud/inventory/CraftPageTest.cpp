@@ -3,8 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/Prototypes.h"
+#include "game/Game.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/inventory/craft/CraftWidgets.h"
+#include "rules/crafting/CraftProto.h"
+#include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
 #include "rules/items/ItemProtos.h"
 #include "support/GameTest.h"
@@ -112,6 +115,98 @@ TEST_F(CraftPageTest, ResultPicturesShowTheLastOutcomeForAWhile)
     screen->OnCraftDone(nullptr, Status::NONE);
     EXPECT_EQ(shown(), "D");
     EXPECT_THROW(screen->OnCraftDone(nullptr, static_cast<Status>(4)), std::out_of_range);
+}
+
+/// The page as the inventory holds it: the screen's craft fields point into the page's layout.
+class CraftListTest : public CraftPageTest {
+protected:
+    CraftListTest()
+    {
+        page = Build(R"({"name": "Screen", "components": {"InventoryHUD": {
+                "PlayerView": "PlayerView", "CraftView": "CraftView",
+                "CraftContent": "CraftView/Recipes/List/Viewport/Content",
+                "CraftItemTemplate": "CraftView/Recipes/List/Viewport/Content/Recipe",
+                "CraftInfoPanel": "CraftView/Recipes/List/Viewport/Content/Info", "CraftInfo": "CraftView/Bench",
+                "CraftChance": "CraftView/Bench/Chance"}},
+            "children": [{"name": "PlayerView"},
+                         {"name": "CraftView", "active": false, "template": "UI/HUD/Items/CraftPanel"}]})");
+        screen = page->GetComponent<InventoryHUD>();
+        for (const char* name : {"Twine", "ReedKnife", "DustMask"})
+            Learn(name);
+    }
+
+    static void Learn(std::string_view name)
+    {
+        Game::World()->AddRecipe(LoadPrototype<CraftProto>("Entities/Craft/", name), false);
+    }
+
+    /// The labels of the recipe buttons, in the list's order.
+    std::vector<std::string> Listed() const
+    {
+        std::vector<std::string> labels;
+        for (const Ref<SceneObject>& child : page->Find("CraftView/Recipes/List/Viewport/Content")->Children())
+            if (child->ActiveSelf() && child->GetComponent<CraftItemBtnHUD>())
+                labels.push_back(child->Find("Label")->GetComponent<engine::Label>()->Text());
+        return labels;
+    }
+
+    Ref<SceneObject> page;
+    Ref<InventoryHUD> screen;
+};
+
+TEST_F(CraftListTest, ThePageListsTheKnownRecipesBestChanceFirstAndFiltersThemByClass)
+{
+    screen->ShowCraft();
+    EXPECT_TRUE(screen->InCraftMode());
+    EXPECT_FALSE(page->Find("PlayerView")->ActiveSelf());
+    // Without a crafting skill the easier recipe has the better chance.
+    EXPECT_THAT(Listed(), testing::ElementsAre("Reed twine", "Dust mask", "Reed knife"));
+
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Dust mask"));
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
+    EXPECT_EQ(Listed().size(), 3u);
+
+    Learn("Satchel");
+    screen->InvalidateRecipes();
+    screen->ShowCraft();
+    EXPECT_EQ(Listed().size(), 4u) << "a recipe learned since shows the next time";
+}
+
+TEST_F(CraftListTest, ClosingThePageTakesTheButtonsAwayButKeepsTheDetailsAndTheTemplate)
+{
+    screen->ShowCraft();
+    screen->CloseCraft();
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_TRUE(page->Find("CraftView/Recipes/List/Viewport/Content/Info"));
+    ASSERT_TRUE(page->Find("CraftView/Recipes/List/Viewport/Content/Recipe"));
+    screen->ShowCraft();
+    EXPECT_EQ(Listed().size(), 3u) << "the page opens again with its list";
+}
+
+TEST_F(CraftListTest, TheDetailsOpenRightBelowTheChosenRecipeAndCloseWithIt)
+{
+    screen->ShowCraft();
+    SceneObject& content = *page->Find("CraftView/Recipes/List/Viewport/Content");
+    SceneObject& info = *content.Find("Info");
+    const Ref<CraftInfoView> details = info.GetComponent<CraftInfoView>();
+    const std::vector<Ref<SceneObject>> before = content.Children();
+    const auto indexOf = [&](std::string_view label) {
+        for (const Ref<SceneObject>& child : content.Children())
+            if (child->GetComponent<CraftItemBtnHUD>() &&
+                child->Find("Label")->GetComponent<engine::Label>()->Text() == label)
+                return child->SiblingIndex();
+        return -1;
+    };
+    const Shared<CraftProto> knife = LoadPrototype<CraftProto>("Entities/Craft/", "ReedKnife");
+    details->OnCraftItemSelected(knife, indexOf("Reed knife"), false);
+    EXPECT_TRUE(info.ActiveSelf());
+    EXPECT_EQ(info.SiblingIndex(), indexOf("Reed knife") + 1);
+    EXPECT_EQ(info.Find("Title")->GetComponent<engine::Label>()->Text(), "Reed knife");
+    details->OnCraftItemSelected(knife, indexOf("Reed twine"), false);
+    EXPECT_EQ(info.SiblingIndex(), indexOf("Reed twine") + 1) << "it moves up past the buttons";
+    details->OnCraftItemSelected(nullptr, indexOf("Reed twine"), true);
+    EXPECT_FALSE(info.ActiveSelf());
 }
 
 } // namespace

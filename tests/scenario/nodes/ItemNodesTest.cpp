@@ -104,12 +104,13 @@ TEST_F(ItemNodesTest, TheTeamLosesAnItemFromThePlayerFirstElseFromEveryMateWhoHo
     Remove("$party$", Nails(2));
     EXPECT_EQ(Contents(Bag(player)), "Nailx2");
     EXPECT_EQ(Contents(Bag(ada)), "Nailx4");
-    EXPECT_EQ(CountOf(TakeInfos(), "removes"), 1);
+    EXPECT_EQ(CountOf(TakeInfos(), "You give up"), 1);
 
     Remove("$party$", Nails(3));
     EXPECT_EQ(Contents(Bag(player)), "Nailx2") << "the player holds too few";
     EXPECT_EQ(Contents(Bag(ada)), "Nailx1");
     EXPECT_EQ(Contents(Bag(bo)), "Nailx1") << "nor does Bo hold enough";
+    EXPECT_EQ(CountOf(TakeInfos(), "gives up"), 1) << "each mate who loses it is named";
     EXPECT_EQ(std::exchange(trail, ""), "aa");
 }
 
@@ -121,7 +122,7 @@ TEST_F(ItemNodesTest, ACountIsTakenFromOneStackOrNotAtAllAndHandsAreTriedFirst)
     TakeInfos();
     Remove("Player", Pipes(3));
     EXPECT_EQ(Contents(Bag(player)), "Pipex2 Pistolx1 Pipex2");
-    EXPECT_EQ(CountOf(TakeInfos(), "notification"), 0) << "nothing taken, nothing said";
+    EXPECT_EQ(CountOf(TakeInfos(), "give up"), 0) << "nothing taken, nothing said";
 
     player->GetCharacter()->MainItem[1] = Pipes(3);
     Act(fmt::format(R"("class": "InventoryRemoveOwnerItemNode", "objectName": "Player", "item": {},
