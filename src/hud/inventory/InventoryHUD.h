@@ -106,6 +106,8 @@ public:
     void InvalidateRecipes();
     /// The craft tab: the recipe list in place of the character view.
     void ShowCraft();
+    /// The craft tab's toggle: shows the craft page as it turns on.
+    void OnCraftTab(bool on);
     bool InCraftMode() const;
     /// Forgets the recipe list and the selection.
     void CloseCraft();
@@ -116,7 +118,7 @@ public:
     /// A whole stack into an ingredient cell; what the cell held goes back first.
     void OnDropIngredientItem(const Ref<InventorySlot>& target, const Ref<InventorySlot>& source);
     /// The result cell takes no drops.
-    void OnDropCraftItem(const Ref<InventorySlot>&) {}
+    void OnDropCraftItem(const Ref<InventorySlot>& slot);
     void OnCraftItemDragged(const Ref<InventorySlot>& slot);
     /// Fills the ingredient cells for the recipe; for each ingredient, the variant used.
     std::array<int, CraftLogic::SLOTS_COUNT> OnCraftItemSelect(const Shared<CraftProto>& recipe);

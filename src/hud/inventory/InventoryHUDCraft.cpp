@@ -91,6 +91,7 @@ void InventoryHUD::DescribeCraft(engine::Type<InventoryHUD>& type)
     type.Field("CraftInfo", &InventoryHUD::CraftInfo)
         .Field("CraftInfoPanel", &InventoryHUD::CraftInfoPanel)
         .Operation("ShowCraft", &InventoryHUD::ShowCraft)
+        .Operation("OnCraftTab", &InventoryHUD::OnCraftTab)
         .Operation("MakeCraft", &InventoryHUD::MakeCraft)
         .Operation("SortCraft", &InventoryHUD::SortCraft);
 }
@@ -114,6 +115,12 @@ void InventoryHUD::ShowCraft()
         CraftView->SetActive(true);
     if (PlayerView)
         PlayerView->SetActive(false);
+}
+
+void InventoryHUD::OnCraftTab(bool on)
+{
+    if (on)
+        ShowCraft();
 }
 
 bool InventoryHUD::InCraftMode() const
@@ -204,7 +211,8 @@ void InventoryHUD::InvalidateCraftChance()
     }
     const int chance = CraftLogic::GetCraftChance(recipe->difficult);
     const std::string level = std::string(ChanceLevelKey) + std::to_string(CraftLogic::ChanceLevel(chance) - 1);
-    CraftChance->SetText(engine::Text::Format(Localization::Localize(ChanceKey), Localization::Localize(level), chance));
+    CraftChance->SetText(
+        engine::Text::Format(Localization::Localize(ChanceKey), Localization::Localize(level), chance));
 }
 
 // ----- Ingredient cells
@@ -367,8 +375,9 @@ void InventoryHUD::MakeCraft()
         earlier.Remove(item);
         DropItemToBackpack(item);
     }
-    OnCraftChangeStop();
+    // What is left in the cells stays there for the next try.
     InvalidateInfo(false);
+    OnCraftChangeStop();
     InvalidateSelectedRecipe();
     InvalidateCraftChance();
 }
@@ -379,6 +388,8 @@ void InventoryHUD::SortCraft(int mode)
     _craftLogic->SortCraft(className);
     LoadCrafts(true);
 }
+
+void InventoryHUD::OnDropCraftItem(const Ref<InventorySlot>&) {}
 
 void InventoryHUD::OnCraftItemDragged(const Ref<InventorySlot>& slot)
 {

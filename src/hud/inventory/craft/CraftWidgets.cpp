@@ -112,7 +112,7 @@ void CraftInfoHUD::GatherRows()
     _ingredientViews = {ingredientViews1, ingredientViews2, ingredientViews3, ingredientViews4};
     for (int row = 0; row < static_cast<int>(_tabViews.size()) && row < ROWS_COUNT; ++row)
         if (const Ref<UI::TabView>& strip = _tabViews[row])
-            strip->TabChanged = {this, [this, row](int page) { OnScrollValueChanged(row, page); }};
+            strip->TabChanged.Add(this, [this, row](int page) { OnScrollValueChanged(row, page); });
 }
 
 void CraftInfoHUD::Show(const Table<Shared<engine::Sprite>>& sprites, const Table<int>& counts,
@@ -208,10 +208,10 @@ void CraftInfoView::ShowInfo(const Item& item)
     if (_weight) {
         const int unit = prototype->Weight;
         const int total = item.TotalWeight();
-        _weight->SetText(
-            unit == total
-                ? engine::Text::Format(Localization::Localize("playerinfo.itemweight"), Kilograms(unit))
-                : engine::Text::Format(Localization::Localize("playerinfo.itemweight2"), Kilograms(unit), Kilograms(total)));
+        _weight->SetText(unit == total
+                             ? engine::Text::Format(Localization::Localize("playerinfo.itemweight"), Kilograms(unit))
+                             : engine::Text::Format(Localization::Localize("playerinfo.itemweight2"), Kilograms(unit),
+                                                    Kilograms(total)));
     }
     if (_description)
         _description->SetText(prototype->Description() + "\n" + left);
