@@ -7,6 +7,7 @@
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
+#include "scenario/nodes/trade/TradeNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
@@ -26,6 +27,8 @@ void RegisterScenarioClasses()
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
+    RegisterTradeNodes();
+    RegisterLootNodes();
 }
 
 void ResetScenario()
