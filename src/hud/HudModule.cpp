@@ -12,6 +12,7 @@
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
+#include "hud/items/PocketHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -86,6 +87,7 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    engine::Types::Register<PocketHUD>();
 }
 
 void ResetHud()

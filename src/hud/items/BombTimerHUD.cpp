@@ -9,4 +9,10 @@ bool BombTimerHUD::IsShown() const
     NotBuiltYet("BombTimerHUD::IsShown");
     return false;
 }
+
+void BombTimerHUD::Show(const Explosive&, const BombTimerFunction&)
+{
+    NotBuiltYet("BombTimerHUD::Show");
+}
+
 } // namespace Zelk

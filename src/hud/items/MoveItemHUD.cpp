@@ -13,6 +13,11 @@ bool MoveItemHUD::IsShown() const
     return false;
 }
 
+void MoveItemHUD::Dismiss()
+{
+    NotBuiltYet("MoveItemHUD::Dismiss");
+}
+
 void MoveItemHUD::Show(const Shared<Item>&, bool, int, const MoveItemFunction&, const CancelFunction&)
 {
     NotBuiltYet("MoveItemHUD::Show");

@@ -20,6 +20,8 @@ public:
     /// ask. `promptOne` asks also about a stack of one.
     void Show(const Shared<Item>& item, bool promptOne, int count, const MoveItemFunction& action,
               const CancelFunction& cancelFunction);
+    /// Closes without an answer; the screens call it as they close, so that no answer reaches a closed screen.
+    void Dismiss();
 };
 
 } // namespace Zelk
