@@ -10,6 +10,7 @@
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/items/BackpackHUD.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/items/PocketHUD.h"
@@ -87,7 +88,7 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
-    engine::Types::Register<PocketHUD>();
+    engine::Types::Register<PocketHUD, BackpackHUD>();
 }
 
 void ResetHud()

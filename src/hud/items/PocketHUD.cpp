@@ -78,6 +78,7 @@ void PocketHUD::Show(Inventory& leftInventory, Inventory& rightInventory, bool s
             hud->moveItem->Dismiss();
     }
     ++_showing;
+    Bind();
     CharacterSelectorHUD::Reset();
     PocketEndedNotify = notify;
     GetSceneObject().SetActive(true);
@@ -144,8 +145,10 @@ bool PocketHUD::IsShown() const
     return _shown && GetSceneObject().ActiveInHierarchy();
 }
 
-void PocketHUD::Start()
+void PocketHUD::Bind()
 {
+    if (std::exchange(_bound, true))
+        return;
     // The cells are told apart by their lists' kinds, so these are not the layout's to choose.
     if (LeftBackpack)
         LeftBackpack->Location = LeftLocation;

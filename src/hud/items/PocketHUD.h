@@ -100,11 +100,12 @@ public:
     AudioClipRef _soundClose;
 
 protected:
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
 private:
+    /// The drop zones, once the screen first opens: it may start out inactive.
+    void Bind();
     Inventory* SideInventory(bool left) const { return left ? mLeftInventory : mRightInventory; }
     BackpackHUD* SideList(bool left) const;
     /// Left for the left list's cells, right for the right list's; none for any other cell.
@@ -126,6 +127,7 @@ private:
     Inventory* mRightInventory = nullptr;
     bool _shown = false;
     bool _pushedCanvas = false;
+    bool _bound = false;
     /// Counts the showings, so that a late answer of a dialog is known for what it is.
     std::uint32_t _showing = 0;
 };

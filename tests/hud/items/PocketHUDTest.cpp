@@ -1,6 +1,9 @@
 #include "hud/items/PocketHUD.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/items/BackpackHUD.h"
+#include "hud/items/InventorySlot.h"
 #include "scenario/nodes/LootTest.h"
 
 using namespace Zelk;
@@ -152,6 +155,31 @@ TEST_F(PocketHUDTest, TakeAllEmptiesAContainerButNotAPocket)
     EXPECT_TRUE(screen->TryTakeAll());
     EXPECT_EQ(List(Pockets(victim)), "");
     EXPECT_EQ(List(Pockets(player)), "Twine 5, ScrapMetal 2");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PocketHUDTest, BothLayoutsWireTheScreenAndItsButtons)
+{
+    for (const char* layout : {"UI/HUD/Items/Pocket", "UI/HUD/Items/Phone/Pocket"}) {
+        const Ref<PocketHUD> pocket =
+            Build(fmt::format(R"({{"name": "Laid", "template": "{}"}})", layout))->GetComponent<PocketHUD>();
+        ASSERT_TRUE(pocket) << layout;
+        EXPECT_TRUE(pocket->LeftBackpack && pocket->RightBackpack && pocket->LeftDropZone && pocket->RightDropZone)
+            << layout;
+        pocket->Show(Pockets(player), Pockets(victim), true, "", nullptr);
+        EXPECT_EQ(pocket->LeftBackpack->Location, InventorySlot::LocationType::Backpack);
+        EXPECT_EQ(pocket->RightBackpack->Location, InventorySlot::LocationType::BackpackSecond);
+        EXPECT_FALSE(pocket->takeAll->ActiveSelf()) << "no taking all from a pocket";
+        pocket->GetSceneObject().Find("Safe/Box/Buttons/Done")->GetComponent<engine::Button>()->Press();
+        EXPECT_FALSE(pocket->IsShown()) << layout;
+        pocket->Show(Pockets(player), Pockets(victim), false, "", nullptr);
+        EXPECT_TRUE(pocket->takeAll->ActiveSelf());
+        pocket->GetSceneObject().Find("Safe/Box/Header/Close")->GetComponent<engine::Button>()->Press();
+        EXPECT_FALSE(pocket->IsShown()) << layout;
+    }
 }
 
 } // namespace
