@@ -8,10 +8,12 @@
 #include "engine/core/Type.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/Game.h"
+#include "hud/barter/BarterHUD.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/BombTimerHUD.h"
 #include "hud/items/InventorySlot.h"
@@ -162,11 +164,20 @@ void PocketHUD::Bind()
 
 void PocketHUD::Update()
 {
+    if (_shown && ShouldGiveWay())
+        Close();
+}
+
+bool PocketHUD::ShouldGiveWay() const
+{
     // The inventories go with their level, and a dead player takes nothing more.
     const Ref<Game>& game = Game::World();
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
-    if (_shown && (!game || game->IsLevelLoading() || (game->Player() && (!player || player->IsDead()))))
-        Close();
+    if (!game || game->IsLevelLoading() || !player || player->IsDead())
+        return true;
+    // Another item screen takes the items' place.
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    return hud && ((hud->Barter() && hud->Barter()->IsShown()) || (hud->Inventory() && hud->Inventory()->IsShown()));
 }
 
 void PocketHUD::OnDisable()

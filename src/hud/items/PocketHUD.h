@@ -106,6 +106,8 @@ protected:
 private:
     /// The drop zones, once the screen first opens: it may start out inactive.
     void Bind();
+    /// A level switch, the player's death or another item screen closes this one.
+    bool ShouldGiveWay() const;
     Inventory* SideInventory(bool left) const { return left ? mLeftInventory : mRightInventory; }
     BackpackHUD* SideList(bool left) const;
     /// Left for the left list's cells, right for the right list's; none for any other cell.

@@ -73,10 +73,14 @@ TEST_F(PocketHUDTest, ClosingCostsActionPointsAndTellsTheOpenerOnce)
     EXPECT_THAT(ended, ElementsAre(&Pockets(victim)));
     EXPECT_EQ(screen->RightInventory(), &other);
 
-    // Put away by other means, it settles all the same.
+    // Put away by other means, it settles all the same; and a dead player's screen closes by itself.
     screen->GetSceneObject().SetActive(false);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_EQ(screen->RightInventory(), nullptr);
+    Open(false);
+    player->GetCharacter()->SetInDead(true);
+    RunFrames(1);
+    EXPECT_FALSE(screen->IsShown());
     EXPECT_EQ(canvases.Top(), bottom);
 }
 

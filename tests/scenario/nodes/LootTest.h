@@ -5,6 +5,8 @@
 #include "foundation/prototypes/EntityProto.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
+#include "hud/barter/BarterHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/containers/Locker.h"
 #include "rules/interactive/InteractiveComponent.h"
@@ -79,6 +81,18 @@ protected:
         for (const Shared<Item>& item : inventory.GetItems())
             text += fmt::format("{}{} {}", text.empty() ? "" : ", ", item->Prototype()->Name(), item->Count());
         return text;
+    }
+
+    /// Closes the trade screen when a node opened it, and lets the scripts that waited for it go on.
+    void CloseTradeScreen()
+    {
+        const Ref<PlayerHUD> hud = Game::WorldHUD();
+        const Ref<BarterHUD> barter = hud ? hud->Barter() : nullptr;
+        if (!barter || !barter->IsShown())
+            return;
+        EXPECT_EQ(trail, "") << "the script waits while the screen is open";
+        barter->Close();
+        Pass();
     }
 
     static int Units(const Inventory& inventory)

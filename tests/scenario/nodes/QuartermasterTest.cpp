@@ -1,4 +1,5 @@
 #include "foundation/prototypes/EntityProto.h"
+#include "hud/barter/BarterHUD.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/containers/Locker.h"
 #include "rules/inventory/Inventory.h"
@@ -45,6 +46,14 @@ protected:
         RunSeconds(0.4f);
     }
 
+    /// The player closes the trade screen, when it opened.
+    void CloseTrade()
+    {
+        if (hud->Barter()->IsShown())
+            hud->Barter()->Close();
+        RunFrames(1);
+    }
+
     int Units() const
     {
         int units = 0;
@@ -62,6 +71,7 @@ TEST_F(QuartermasterTest, TheFirstTradeUnpacksTheDeliveryAndLaterVisitsFindTheSt
     ASSERT_TRUE(dialog->InDialog());
     EXPECT_THAT(Answers(), ElementsAre("Who are you?", "Show me what you have.", "That is all for now."));
     Choose("Show me what you have.");
+    CloseTrade();
     EXPECT_TRUE(Delivery().IsEmpty());
     EXPECT_EQ(Units(), 230);
     // The trade screen has come and gone, and the talk goes on.
@@ -71,6 +81,7 @@ TEST_F(QuartermasterTest, TheFirstTradeUnpacksTheDeliveryAndLaterVisitsFindTheSt
     // Another delivery is not hers to unpack.
     Delivery().Add(Entity::LoadFromString(R"({"class": "Item", "proto": "Reed", "count": "3"})").As<Item>());
     Choose("Show me what you have.");
+    CloseTrade();
     EXPECT_EQ(Delivery().Count(), 1);
     Choose("That is all for now.");
     EXPECT_FALSE(dialog->InDialog());

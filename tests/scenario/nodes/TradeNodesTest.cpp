@@ -49,11 +49,12 @@ TEST_F(TradeNodesTest, TheLootScreenOfAnObjectCountsItsContentsAmongThePlayersFi
     const char* const show = R"({"show": {"class": "InteractiveShowPocketNode", "child": ["a"]},
                                  "a": {"class": "ActorNode"}})";
     Play(show, Owner());
-    // No screen opened here, so the node goes on at its first poll.
+    CloseTradeScreen();
     EXPECT_EQ(test::trail, "a");
     EXPECT_TRUE(pump->interactive()->HasKey("__LOOTED"));
     EXPECT_EQ(Contents(pump).OwnerName, "Pump");
     Play(show, Owner());
+    CloseTradeScreen();
     EXPECT_EQ(Found(CharacterResults::Data::CollectMoney), 30);
     EXPECT_EQ(Found(CharacterResults::Data::Items), 2);
 
@@ -80,18 +81,28 @@ TEST_F(TradeNodesTest, TheVehiclesTrunkIsShownAndTradedOnlyWhenThereIsAVehicle)
     for (const char* node : nodes) {
         test::trail.clear();
         Play(node, Owner());
+        CloseTradeScreen();
         EXPECT_EQ(test::trail, "a") << node;
     }
     EXPECT_EQ(Game::World()->Vehicle()->Inventory().OwnerName, "");
 }
 
-TEST_F(TradeNodesTest, TheDiscountIsRememberedOnTheOwnerAndTheTradeNodesGoOnWithoutAScreen)
+TEST_F(TradeNodesTest, TheDiscountIsRememberedOnTheOwnerAndTheTradeWaitsForItsScreen)
 {
+    Chest("Box");
     Play(R"({"d": {"class": "BarterDiscountNode", "discount": "5", "child": ["p"]},
-             "p": {"class": "BarterPrepareCustomNode", "inventoryObject": "Nowhere", "child": ["b"]},
+             "p": {"class": "BarterPrepareCustomNode", "inventoryObject": "Box", "child": ["b"]},
              "b": {"class": "BarterBeginNode", "child": ["a"]}, "a": {"class": "ActorNode"}})",
          Owner());
     EXPECT_EQ(pump->interactive()->GetValue("BARTER.DISCOUNT"), "5");
+    CloseTradeScreen();
+    EXPECT_EQ(test::trail, "a");
+
+    // A name that finds nothing sets up a trade with nobody, and says so.
+    test::trail.clear();
+    Play(R"({"p": {"class": "BarterPrepareCustomNode", "inventoryObject": "Nowhere", "child": ["a"]},
+             "a": {"class": "ActorNode"}})",
+         Owner());
     EXPECT_EQ(test::trail, "a");
     EXPECT_THAT(TakeWarnings(), testing::Contains(HasSubstr("there is no object \"Nowhere\" to trade with")));
 }
