@@ -152,7 +152,8 @@ TEST_F(LootNodesTest, AGivenNumberIsTakenFromTheFirstStackOfItsKind)
                            "item": {{"class": "Item", "proto": "Twine", "count": {}}})",
                         into, count));
     };
-    take(3, "Box");
+    Keywords().AddKeyValue("STASH", "Box");
+    take(3, "$STASH$");
     EXPECT_EQ(List(Pockets(victim)), "");
     ASSERT_EQ(List(Contents(box)), "Twine 3");
     EXPECT_EQ(Contents(box).GetItems().front(), three) << "the stack itself moves";

@@ -103,7 +103,14 @@ Inventory* Destination(const std::string& name, bool withChest)
     return store;
 }
 
-class InventoryLootNode final : public FindMultipleObjectsNode {
+/// A name that begins with "$" is expanded first.
+template<class Node>
+class NamesObjects : public Node {
+protected:
+    std::string NameOf(const std::string& name) const { return name.starts_with('$') ? this->Expand(name) : name; }
+};
+
+class InventoryLootNode final : public NamesObjects<FindMultipleObjectsNode> {
 public:
     NESTED_NAMED_ENUM(LootType, All, AllAndHalfMoney, AllButArmor, AllButArmorAndHalfMoney, HandItem, Backpack,
                       RandomItem, AllAndGround, ClearChest, AllExpensiveOtherDrop, RandomItemToMoney);
@@ -117,7 +124,7 @@ public:
 private:
     void Start() override
     {
-        Inventory* const destination = Destination(inventoryObject, false);
+        Inventory* const destination = Destination(NameOf(inventoryObject), false);
         if (lootType == LootType::AllExpensiveOtherDrop)
             Require(destination, "place named by \"inventoryObject\" for what is worth keeping");
         std::vector<Ref<SceneObject>> looted;
@@ -298,7 +305,7 @@ public:
     Shared<Item> item;
 };
 
-class InventoryLootByProtoNode final : public FindObjectNode {
+class InventoryLootByProtoNode final : public NamesObjects<FindObjectNode> {
 public:
     void DescribeKeys(NodeKeys& keys) override
     {
@@ -313,7 +320,7 @@ private:
         const Shared<Item> wanted = Require(_item.item, "item record in \"item\"");
         const Shared<Character> character =
             Require(RequireTarget<CharacterComponent>()->GetCharacter(), "character record");
-        Inventory* const destination = Destination(inventoryObject, true);
+        Inventory* const destination = Destination(NameOf(inventoryObject), true);
         NotifyIfPlayer(*character);
 
         Inventory& pockets = character->GetInventory();
