@@ -61,6 +61,8 @@ void RegisterHudClasses()
                             HideCanvas, SceneObjectStateCallback, SceneObjectsOnGameStateDisabler, UI::BlurActivator>();
     // The screens of trade and loot.
     engine::Types::Register<BarterHUD>();
+    // The older loot screen, and the item lists that it shows.
+    engine::Types::Register<PocketHUD, BackpackHUD>();
     // What floats over the world and the panels of the game screen.
     engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, MovePointHUD,
                             HighlightedView, HighlightedObjectView, HighlightToggle, TargetInfoHUD, TargetInfoPool,
@@ -88,7 +90,6 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
-    engine::Types::Register<PocketHUD, BackpackHUD>();
 }
 
 void ResetHud()
