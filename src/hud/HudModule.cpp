@@ -9,7 +9,10 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
+#include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/items/BackpackHUD.h"
+#include "hud/items/BackpackScroll.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
@@ -86,12 +89,14 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    engine::Types::Register<BackpackHUD, BackpackScroll>();
 }
 
 void ResetHud()
 {
     UI::Utils::UIHelper::Reset();
     UIScaleMultiplier::Reset();
+    CharacterSelectorHUD::Reset();
 }
 
 } // namespace Zelk

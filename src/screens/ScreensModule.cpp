@@ -1,6 +1,7 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
+#include "screens/character/NPCCharacterPanel.h"
 #include "screens/character/StatInfoHUD.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
@@ -13,6 +14,8 @@ void RegisterScreensClasses()
     engine::Types::Register<DialogHUD, StatInfoHUD, GameLog>();
     // A character's status-effect icons.
     engine::Types::Register<EffectIconView>();
+    // The other party beside a trade.
+    engine::Types::Register<NPCCharacterPanel>();
 }
 
 } // namespace Zelk

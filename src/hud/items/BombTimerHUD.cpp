@@ -9,4 +9,10 @@ bool BombTimerHUD::IsShown() const
     NotBuiltYet("BombTimerHUD::IsShown");
     return false;
 }
+
+void BombTimerHUD::Show(const Shared<Explosive>&, const Action<int>&)
+{
+    NotBuiltYet("BombTimerHUD::Show");
+}
+
 } // namespace Zelk

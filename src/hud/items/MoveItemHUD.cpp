@@ -18,4 +18,14 @@ void MoveItemHUD::Show(const Shared<Item>&, bool, int, const MoveItemFunction&, 
     NotBuiltYet("MoveItemHUD::Show");
 }
 
+void MoveItemHUD::Dismiss()
+{
+    NotBuiltYet("MoveItemHUD::Dismiss");
+}
+
+void MoveItemHUD::SetPriceDifference(int, int, int)
+{
+    NotBuiltYet("MoveItemHUD::SetPriceDifference");
+}
+
 } // namespace Zelk

@@ -20,6 +20,11 @@ public:
     /// ask. `promptOne` asks also about a stack of one.
     void Show(const Shared<Item>& item, bool promptOne, int count, const MoveItemFunction& action,
               const CancelFunction& cancelFunction);
+    /// Closes the dialog without an answer: neither callback is called.
+    void Dismiss();
+    /// Presets the count to what balances the two offers, for a move of money from `location` (a
+    /// `BarterHUD::DropLocation`).
+    void SetPriceDifference(int characterCost, int dealerCost, int location);
 };
 
 } // namespace Zelk
