@@ -13,6 +13,7 @@
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/BackpackScroll.h"
+#include "hud/items/InventorySlot.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
@@ -89,7 +90,8 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
-    engine::Types::Register<BackpackHUD, BackpackScroll>();
+    // The item lists and their cells.
+    engine::Types::Register<BackpackHUD, BackpackScroll, InventorySlot>();
 }
 
 void ResetHud()

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/entities/Entity.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "hud/barter/BarterStates.h"
@@ -125,9 +126,21 @@ void BarterHUD::Prepare(const BarterPocketContext& context)
     const int mode = engine::ToInt(_mode);
     if (mode >= 0 && mode < static_cast<int>(_settings.size()))
         SetTradeButtonKey(_settings[mode].buttonText);
-    _leftInventory = context.leftInventory;
-    _rightInventory = context.rightInventory;
+    SetLeftInventory(context.leftInventory);
+    SetRightInventory(context.rightInventory);
     GetStateMachine().SwitchState(_mode, _data, this, nullptr);
+}
+
+void BarterHUD::SetLeftInventory(Inventory* inventory)
+{
+    _leftInventory = inventory;
+    _leftOwner = inventory ? SharedFrom(inventory->Owner()) : nullptr;
+}
+
+void BarterHUD::SetRightInventory(Inventory* inventory)
+{
+    _rightInventory = inventory;
+    _rightOwner = inventory ? SharedFrom(inventory->Owner()) : nullptr;
 }
 
 void BarterHUD::SetDiscount(int discount)
@@ -218,7 +231,7 @@ void BarterHUD::Close()
     OnClose();
     DismissCountDialog();
     ReturnOffers();
-    _leftInventory = InventoryOfMember(CharacterSelectorHUD::GetCurrent());
+    SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
     _leftTradeInventory.reset();
     _rightTradeInventory.reset();
     for (const Ref<BackpackHUD>& list : {LeftBackpack, LeftTradeBackpack, RightBackpack, RightTradeBackpack}) {
@@ -258,7 +271,7 @@ void BarterHUD::GiveBack(Inventory& box, bool toLeft)
         if (toLeft && !fellBack && CheckTeammateOverweight(item)) {
             // The team mate cannot carry it: the player takes it and everything after it.
             CharacterSelectorHUD::Reset();
-            _leftInventory = InventoryOfMember(CharacterSelectorHUD::GetCurrent());
+            SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
             fellBack = true;
         }
         Inventory* const to = toLeft ? _leftInventory : _rightInventory;
@@ -337,7 +350,7 @@ void BarterHUD::CollectStolenItems()
         for (auto item = taken.rbegin(); item != taken.rend(); ++item) {
             if (!fellBack && CheckTeammateOverweight(*item)) {
                 CharacterSelectorHUD::Reset();
-                _leftInventory = InventoryOfMember(CharacterSelectorHUD::GetCurrent());
+                SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
                 fellBack = true;
             }
             if (!_leftInventory)
@@ -462,7 +475,7 @@ NPCCharacterPanel* BarterHUD::GetNpcCharacterPanel()
 
 void BarterHUD::InvalidateCharacter()
 {
-    _leftInventory = InventoryOfMember(CharacterSelectorHUD::GetCurrent());
+    SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
     if (!_leftInventory)
         return;
     _leftInventory->InvalidateWeight();

@@ -19,6 +19,7 @@ class RectTransform;
 namespace Zelk {
 
 class BackpackHUD;
+class Entity;
 class Inventory;
 class InventoryDropZone;
 class Item;
@@ -235,7 +236,13 @@ private:
         int showing = 0;
     };
 
+    /// The sides, with their owners held so that a side outlives neither a close nor a scene that goes first.
+    void SetLeftInventory(Inventory* inventory);
+    void SetRightInventory(Inventory* inventory);
+
     Inventory* _leftInventory = nullptr;
+    Shared<Entity> _leftOwner;
+    Shared<Entity> _rightOwner;
     std::unique_ptr<Inventory> _leftTradeInventory;
     Inventory* _rightInventory = nullptr;
     std::unique_ptr<Inventory> _rightTradeInventory;

@@ -375,16 +375,17 @@ void BarterHUD::PocketState::OnStateEnter(const DataPointer& data, BarterHUD* hu
 bool BarterHUD::PocketState::CheckRedHanded(const Shared<Item>& item, bool steal, const PocketData& data,
                                             BarterHUD& hud)
 {
+    // Both checks answer true when the player got away with it.
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
-    bool seen = false;
+    const auto unwitnessed = [&] { return !player || player->TrySteal(data.fraction); };
+    bool unseen = true;
     if (!data.steal) {
-        seen = player && player->TrySteal(data.fraction);
+        unseen = unwitnessed();
     } else {
         const Ref<PlayerControl> control = Game::World() ? Game::World()->Player() : nullptr;
-        const bool rolled = control && control->TrySteal(item, steal);
-        seen = !rolled || (player && player->TrySteal(data.fraction));
+        unseen = (!control || control->TrySteal(item, steal)) && unwitnessed();
     }
-    if (!seen)
+    if (unseen)
         return false;
     hud.CollectStolenItems();
     hud.Close();
