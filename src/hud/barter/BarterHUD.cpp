@@ -525,6 +525,7 @@ void BarterHUD::Start()
     if (teammateTabMob) {
         teammateTabMob->GetSceneObject().SetActive(true);
         teammateTabMob->tabActionItemDrop.Add(this, &BarterHUD::OnTabItemDrop);
+        teammateTabMob->tabAction.Add(this, &BarterHUD::InvalidateCharacter);
     }
     using Drop = void (BarterHUD::*)(const Ref<InventorySlot>&);
     if (LeftDropZone)
