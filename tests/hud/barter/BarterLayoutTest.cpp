@@ -1,3 +1,4 @@
+#include "foundation/text/Localization.h"
 #include "hud/barter/BarterTest.h"
 
 namespace Zelk::test {
@@ -46,7 +47,7 @@ TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
     RunFrames();
     EXPECT_FALSE(barter->TakeAllButtonShown());
     EXPECT_TRUE(screen.Find("Safe/Body/Costs")->ActiveSelf());
-    EXPECT_EQ(barter->GetTradeButtonText()->Text(), "Close");
+    EXPECT_EQ(barter->GetTradeButtonText()->Text(), Localization::Localize("commonbutton.close2"));
     barter->Close();
     TakeWarnings();
 }

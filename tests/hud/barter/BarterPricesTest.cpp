@@ -1,3 +1,4 @@
+#include "foundation/text/Localization.h"
 #include "hud/barter/BarterTest.h"
 #include "rules/character/CharacterFinalStats.h"
 #include "rules/items/Weapon.h"
@@ -97,12 +98,12 @@ TEST_F(BarterPricesTest, TheTradeGoesThroughWhenTheOfferIsWorthAsMuch)
     offer(other, *barter->RightTradeInventory(), other.GetItems()[0]);
     offer(PlayerItems(), *barter->LeftTradeInventory(), PlayerItems().GetItems()[0]);
     barter->Trade();
-    EXPECT_EQ(Verdict(), "bartermenu.baddeal");
+    EXPECT_EQ(Verdict(), Localization::Localize("bartermenu.baddeal"));
     EXPECT_EQ(barter->RightTradeInventory()->Count(), 1) << "a bad deal leaves the offers where they are";
 
     barter->LeftTradeInventory()->GetItems()[0]->SetCount(25);
     barter->Trade();
-    EXPECT_EQ(Verdict(), "bartermenu.justdeal");
+    EXPECT_EQ(Verdict(), Localization::Localize("bartermenu.justdeal"));
     EXPECT_TRUE(barter->IsShown());
     EXPECT_TRUE(barter->LeftTradeInventory()->IsEmpty());
     EXPECT_TRUE(barter->RightTradeInventory()->IsEmpty());
@@ -124,7 +125,7 @@ TEST_F(BarterPricesTest, ATeamMateTakesNoMoreThanTheScreenAllows)
     PlayerItems().Remove(offered);
     barter->LeftTradeInventory()->Add(offered);
     barter->Trade();
-    EXPECT_EQ(Verdict(), "bartermenu.maxweight");
+    EXPECT_EQ(Verdict(), Localization::Localize("bartermenu.maxweight"));
     EXPECT_EQ(barter->LeftTradeInventory()->Count(), 1);
 
     offered->SetCount(1999);
