@@ -1,5 +1,6 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "hud/barter/BarterTest.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
 
@@ -43,6 +44,7 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
     UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
     stack.Push(Kind::Game);
     const int before = stack.Count();
+    const Ref<engine::RawImage> blur = hudObject->Find("Blur")->GetComponent<engine::RawImage>();
     PlayerItems().Add(Make("Pipe"));
     other.Add(Make("Nail", 4));
 
@@ -58,6 +60,7 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
         barter->Show(true);
         ASSERT_TRUE(barter->IsShown());
         EXPECT_EQ(stack.Top(), Kind::UI) << way;
+        EXPECT_TRUE(blur->Enabled());
         EXPECT_FALSE(engine::Input::MultiTouchEnabled());
         control->LockAP = 4;
         if (way < 3) {
@@ -68,6 +71,8 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
         waysOut[way]();
         EXPECT_FALSE(barter->IsShown()) << way;
         EXPECT_EQ(stack.Count(), before) << way;
+        EXPECT_EQ(stack.Top(), Kind::Game) << way;
+        EXPECT_FALSE(blur->Enabled()) << way;
         EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << way;
         EXPECT_EQ(control->LockAP, 0) << way;
         EXPECT_EQ(PlayerItems().FindByName("Pipe")->Count(), 1) << way;

@@ -33,8 +33,9 @@ protected:
         Game::World()->m_MoneyProto = ItemProtoRef(std::string("Entities/Item/Coin"));
 
         hudObject = Build(fmt::format(R"({{"name": "HUD", "components": {{"Canvas": {{}}, "CanvasScaler": {{}},
-            "PlayerHUD": {{"Barter": "Barter"}}}},
-            "children": [{{"name": "Barter", "active": false, "components": {{"RectTransform": {{}}, "BarterHUD": {{
+            "PlayerHUD": {{"Barter": "Barter", "_blurImage": "Blur"}}}},
+            "children": [{{"name": "Blur", "components": {{"RectTransform": {{}}, "RawImage": {{"enabled": false}}}}}},
+                         {{"name": "Barter", "active": false, "components": {{"RectTransform": {{}}, "BarterHUD": {{
                 "LeftBackpack": "Left", "LeftTradeBackpack": "LeftOffer", "RightBackpack": "Right",
                 "RightTradeBackpack": "RightOffer", "LeftCostText": "LeftCost", "RightCostText": "RightCost",
                 "TradeBoxText": "Verdict", "_tradeButton": "Trade",
