@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "hud/barter/BarterTest.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
+#include "rules/items/Weapon.h"
 
 namespace Zelk::test {
 
@@ -148,6 +149,32 @@ TEST_F(BarterScreenTest, CellsMoveBetweenAListAndItsOfferBoxAndNothingIsLost)
     EXPECT_EQ(taken, 3);
     EXPECT_EQ(Total("Nail"), 8);
     EXPECT_EQ(Total("Pipe"), 1);
+    TakeWarnings();
+}
+
+TEST_F(BarterScreenTest, UnloadingPutsTheRoundsBesideTheWeaponAndClearsTheJam)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    WriteContent("Entities/Ammo/Round.asset.json", R"({"class": "AmmoProto", "Cost": 2})");
+    WriteContent("Entities/Weapon/Pistol.asset.json",
+                 R"({"class": "WeaponProto", "Cost": 7, "Ammo": "Entities/Ammo/Round", "AmmoCapacity": 6})");
+    const Shared<Weapon> pistol = Make("Pistol", 1, "Entities/Weapon/").As<Weapon>();
+    pistol->Ammo = Make("Round", 5, "Entities/Ammo/").As<Ammo>();
+    pistol->jam = true;
+    other.Add(pistol);
+    OpenTrade();
+    const Ref<InventorySlot> slot = barter->RightBackpack->GetAllSlots()[0];
+    ASSERT_EQ(barter->BeginItemMenu(ItemMenuHUD::MenuType::Info, slot),
+              ItemMenuHUD::MenuType::Info | ItemMenuHUD::MenuType::Unload);
+    barter->EndItemMenu(ItemMenuHUD::MenuType::Unload, slot);
+    EXPECT_THAT(Shown(*barter->RightBackpack), testing::ElementsAre("Pistol 1", "Round 5"));
+    EXPECT_EQ(other.Count(), 2);
+    ASSERT_TRUE(pistol->Ammo);
+    EXPECT_EQ(pistol->Ammo->Count(), 0);
+    EXPECT_EQ(pistol->Ammo->Entity::Prototype(), other.FindByName("Round")->Entity::Prototype());
+    EXPECT_FALSE(pistol->jam);
+    EXPECT_EQ(barter->BeginItemMenu(ItemMenuHUD::MenuType::Info, slot), ItemMenuHUD::MenuType::Info);
     TakeWarnings();
 }
 
