@@ -10,8 +10,11 @@
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/items/BombTimerHUD.h"
 #include "hud/items/ItemMenuHUD.h"
+#include "hud/items/MoveItemHUD.h"
 #include "hud/items/MsgBoxHUD.h"
+#include "hud/items/PinMenuHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -86,6 +89,8 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    // The small dialogs of items: the count, the code of a lock, the fuse of a charge.
+    engine::Types::Register<MoveItemHUD, PinMenuHUD, BombTimerHUD>();
 }
 
 void ResetHud()

@@ -4,6 +4,7 @@
 #include "screens/character/StatInfoHUD.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
+#include "screens/dialog/MemoHUD.h"
 #include "screens/effects/EffectIconView.h"
 
 namespace Zelk {
@@ -13,6 +14,8 @@ void RegisterScreensClasses()
     engine::Types::Register<DialogHUD, StatInfoHUD, GameLog>();
     // A character's status-effect icons.
     engine::Types::Register<EffectIconView>();
+    // The reader of notes.
+    engine::Types::Register<MemoHUD>();
 }
 
 } // namespace Zelk

@@ -32,6 +32,11 @@ void BarterHUD::Prepare(const BarterContext&)
     NotBuiltYet("BarterHUD::Prepare");
 }
 
+void BarterHUD::Prepare(const PocketContext&)
+{
+    NotBuiltYet("BarterHUD::Prepare");
+}
+
 void BarterHUD::SetDiscount(int)
 {
     NotBuiltYet("BarterHUD::SetDiscount");

@@ -6,6 +6,10 @@
 #include "hud/items/InventorySlot.h"
 #include "hud/items/ItemMenuHUD.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Zelk {
 
 class Inventory;
@@ -16,6 +20,8 @@ public:
     static void Describe(engine::Type<BarterHUD>& type);
 
     NESTED_NAMED_ENUM(BarterMode, None, Barter, Pocket);
+    /// The list an item comes from or goes to.
+    NESTED_NAMED_ENUM(DropLocation, None, LeftBackpack, RightBackpack, LeftTradeBackpack, RightTradeBackpack);
 
     /// What the screen opens on: the two sides and how much the partner carries.
     struct BarterContext {
@@ -26,11 +32,23 @@ public:
         int maxWeight = 0;
     };
 
+    /// What the screen opens on to loot a container or go through a character's pockets.
+    struct PocketContext : BarterContext {
+        bool steal = false;
+        /// The faction that owns what is taken.
+        std::string fraction;
+        /// Called when the screen closes.
+        Action<> onPocketEnded;
+        Shared<engine::Sprite> npcSprite;
+        std::string npcName;
+    };
+
     bool IsShown() const;
     void Close();
     /// `pushCanvas` false rides on the canvas of the screen beneath, as a dialog's trade does.
     void Show(bool pushCanvas);
     void Prepare(const BarterContext& context);
+    void Prepare(const PocketContext& context);
     /// In percent.
     void SetDiscount(int discount);
     void SetTreaderLevel(int level);

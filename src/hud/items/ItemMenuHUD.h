@@ -15,6 +15,10 @@ public:
 
     static void Describe(engine::Type<ItemMenuHUD>& type);
 
+    /// Shows the entries of the mask at the cell's place, with none chosen yet.
+    void Show(const Vector3& position, MenuType mask);
+    void Hide();
+
     /// The entry under the finger.
     MenuType m_Menu = MenuType::None;
 };
