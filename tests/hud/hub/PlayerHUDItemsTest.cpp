@@ -127,11 +127,13 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
     FightWith(3);
     int told = 0;
     Inventory pocket;
-    hud->ShowPocket(*character, pocket, false, "", [&told] { ++told; }, nullptr);
+    hud->ShowPocket(
+        *character, pocket, false, "", [&told] { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 0);
     FightWith(5);
-    hud->ShowPocket(*character, pocket, false, "", [&told] { ++told; }, nullptr);
+    hud->ShowPocket(
+        *character, pocket, false, "", [&told] { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 4);
 }

@@ -29,7 +29,10 @@ protected:
 
     std::string FuseShown() const { return Find<engine::Label>("UI/BombTimer/Safe/Box/Fuse/Time/Count").Text(); }
 
-    engine::InputField& CountField() const { return Find<engine::InputField>("UI/MoveItem/Safe/Box/Row/Controls/Count"); }
+    engine::InputField& CountField() const
+    {
+        return Find<engine::InputField>("UI/MoveItem/Safe/Box/Row/Controls/Count");
+    }
     engine::Slider& CountSlider() const { return Find<engine::Slider>("UI/MoveItem/Safe/Box/Row/Controls/Slider"); }
 };
 
@@ -43,8 +46,9 @@ TEST_F(ItemDialogsTest, PinDigitsStepOneAtATimeAndWrap)
         std::string_view shown;
     };
     const Case cases[] = {
-        {0, false, 10000, 9000, "9000"}, {1239, true, 10, 1230, "1230"}, {1239, false, 10, 1238, "1238"},
-        {9999, true, 10000, 999, "0999"}, {905, true, 100, 915, "0915"},  {905, false, 1000, 805, "0805"}, {5, false, 10000, 9005, "9005"},
+        {0, false, 10000, 9000, "9000"},  {1239, true, 10, 1230, "1230"}, {1239, false, 10, 1238, "1238"},
+        {9999, true, 10000, 999, "0999"}, {905, true, 100, 915, "0915"},  {905, false, 1000, 805, "0805"},
+        {5, false, 10000, 9005, "9005"},
     };
     PinMenuHUD& pin = *hud->pinMenu;
     for (const Case& c : cases) {
@@ -125,7 +129,8 @@ TEST_F(ItemDialogsTest, TheMessageBoxAnswersAndHides)
 {
     MsgBoxHUD& box = *hud->m_MsgBox;
     std::string said;
-    box.Show("Leave?", [&said] { said += "yes"; }, nullptr);
+    box.Show(
+        "Leave?", [&said] { said += "yes"; }, nullptr);
     EXPECT_EQ(Find<engine::Label>("UI/MsgBox/Safe/Box/Message").Text(), "Leave?");
     box.OnYes();
     EXPECT_EQ(said, "yes");
@@ -136,7 +141,13 @@ TEST_F(ItemDialogsTest, TheMessageBoxAnswersAndHides)
     EXPECT_FALSE(box.IsShown()) << "no handler: it only hides";
 
     // A handler that asks the next question keeps that one on the screen.
-    box.Show("First?", [&box, &said] { box.Show("Second?", [&said] { said += "second"; }, nullptr); }, nullptr);
+    box.Show(
+        "First?",
+        [&box, &said] {
+            box.Show(
+                "Second?", [&said] { said += "second"; }, nullptr);
+        },
+        nullptr);
     box.OnYes();
     EXPECT_TRUE(box.IsShown());
     EXPECT_EQ(Find<engine::Label>("UI/MsgBox/Safe/Box/Message").Text(), "Second?");
@@ -172,8 +183,8 @@ TEST_F(ItemDialogsTest, TheCountStaysWithinTheStack)
         std::string_view typed;
         int count;
     };
-    const Case cases[] = {{"7", 7}, {"0", 1}, {"-5", 1}, {"999", 40}, {"12abc", 40}, {"", 40}, {" 3 ", 3},
-                          {"99999999999", 40}};
+    const Case cases[] = {{"7", 7},      {"0", 1}, {"-5", 1},  {"999", 40},
+                          {"12abc", 40}, {"", 40}, {" 3 ", 3}, {"99999999999", 40}};
     for (const Case& c : cases) {
         CountField().SetTextWithoutNotify(std::string(c.typed));
         dialog.OnInputFinished();
@@ -196,9 +207,9 @@ TEST_F(ItemDialogsTest, MoneyStartsAtWhatBalancesTheOffers)
         int count;
     };
     const Case cases[] = {
-        {100, 120, Location::LeftBackpack, 20},      {100, 120, Location::RightTradeBackpack, 20},
-        {150, 120, Location::RightBackpack, 30},     {150, 120, Location::LeftTradeBackpack, 30},
-        {150, 120, Location::LeftBackpack, 5},       {100, 120, Location::None, 5},
+        {100, 120, Location::LeftBackpack, 20},  {100, 120, Location::RightTradeBackpack, 20},
+        {150, 120, Location::RightBackpack, 30}, {150, 120, Location::LeftTradeBackpack, 30},
+        {150, 120, Location::LeftBackpack, 5},   {100, 120, Location::None, 5},
         {0, 500, Location::LeftBackpack, 60},
     };
     MoveItemHUD& dialog = *hud->moveItem;

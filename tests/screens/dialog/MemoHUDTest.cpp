@@ -1,10 +1,10 @@
+#include "screens/dialog/MemoHUD.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
 #include "hud/items/ItemHudTest.h"
 #include "scenario/ScriptTest.h"
-#include "screens/dialog/MemoHUD.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +25,10 @@ protected:
     }
 
     MemoHUD& Memo() const { return *hud->m_Memo; }
-    engine::Label& Label(std::string_view path) const { return Find<engine::Label>("UI/Memo/Safe/" + std::string(path)); }
+    engine::Label& Label(std::string_view path) const
+    {
+        return Find<engine::Label>("UI/Memo/Safe/" + std::string(path));
+    }
     bool Shows(std::string_view path) const
     {
         return hud->GetSceneObject().Find("UI/Memo/Safe/" + std::string(path))->ActiveInHierarchy();
@@ -46,7 +49,10 @@ protected:
         return text;
     }
 
-    static std::string WithoutTags(const std::string& text) { return std::regex_replace(text, std::regex("<[^>]*>"), ""); }
+    static std::string WithoutTags(const std::string& text)
+    {
+        return std::regex_replace(text, std::regex("<[^>]*>"), "");
+    }
 
     /// The memo graph of one page, and an actor "after" for what follows the reading.
     void Read(const std::string& text)
@@ -199,7 +205,7 @@ TEST_F(MemoHUDTest, WithoutAReaderTheMemoStopsAndSaysWhy)
     RunFrames(1);
     EXPECT_EQ(trail, "");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("MemoBeginNode"),
-                                                                   testing::HasSubstr("memo reader"))));
+                                                                  testing::HasSubstr("memo reader"))));
 }
 
 } // namespace
