@@ -87,7 +87,7 @@ void MoveItemHUD::Done()
 {
     const MoveItemFunction action = _action;
     const int count = _count;
-    const bool askerClosed = _askedFromScreen && (!_screen || !_screen->ActiveInHierarchy());
+    const bool askerClosed = AskerClosed();
     Dismiss();
     if (action && !askerClosed)
         action(count);
@@ -156,6 +156,18 @@ void MoveItemHUD::Start()
         _inputCount->SetContentType(engine::ContentType::Integer);
         _inputCount->SetCharacterLimit(InputCharacterLimit);
     }
+}
+
+void MoveItemHUD::Update()
+{
+    // A screen that closes under the dialog takes it along, however it closed.
+    if (AskerClosed())
+        Dismiss();
+}
+
+bool MoveItemHUD::AskerClosed() const
+{
+    return _askedFromScreen && (!_screen || !_screen->ActiveInHierarchy());
 }
 
 void MoveItemHUD::OnDisable()

@@ -46,11 +46,13 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
     void Forget();
     Ref<SceneObject> OpenItemScreen() const;
+    bool AskerClosed() const;
 
     Ref<InventorySlot> m_Slot;
     Ref<engine::Slider> _slider;

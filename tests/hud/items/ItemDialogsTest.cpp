@@ -262,8 +262,17 @@ TEST_F(ItemDialogsTest, AConfirmAfterItsScreenClosedMovesNothing)
 
     barter.SetActive(true);
     dialog.Show(MakeStack("Entities/Item/", "Money", 9), true, 9, record, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(dialog.IsShown());
     dialog.Done();
     EXPECT_THAT(moved, testing::ElementsAre(9)) << "with its screen still open it moves";
+
+    // Closed from outside, the screen takes the dialog along at the next frame.
+    dialog.Show(MakeStack("Entities/Item/", "Money", 9), true, 9, record, nullptr);
+    barter.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_FALSE(hud->HasWindowModal());
 }
 
 } // namespace
