@@ -182,7 +182,8 @@ void PlayerHUD::ShowPocket(CharacterComponent& characterComponent, Zelk::Invento
 {
     if (_barter && _barter->IsShown())
         return;
-    if (!HasItemScreenAP(characterComponent)) {
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    if (!HasItemScreenAP(player ? *player : characterComponent)) {
         if (notify)
             notify();
         return;

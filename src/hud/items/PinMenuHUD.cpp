@@ -7,6 +7,7 @@
 #include "hud/hub/WaitState.h"
 
 #include <string>
+#include <utility>
 
 namespace Zelk {
 
@@ -34,12 +35,13 @@ void PinMenuHUD::Describe(engine::Type<PinMenuHUD>& type)
 void PinMenuHUD::Show(const PINFunction& action)
 {
     // Asked again while open, it only takes the new answer: the blur and the canvas are pushed once.
-    if (!IsShown()) {
+    if (!_pushed) {
         GetSceneObject().SetActive(true);
         if (const Ref<PlayerHUD> hud = PinHud()) {
             hud->SetBlur(true, nullptr, true);
             hud->GetCanvasesStackedSwitcher().Push(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
         }
+        _pushed = true;
     }
     _action = action;
     _count = 0;
@@ -114,10 +116,21 @@ void PinMenuHUD::OnEnable()
 
 void PinMenuHUD::Close()
 {
-    // Only an open dialog has pushed and blurred.
-    if (!IsShown())
-        return;
     GetSceneObject().SetActive(false);
+    Undo();
+}
+
+void PinMenuHUD::OnDisable()
+{
+    // Put away from outside, it gives no answer but takes back its blur and canvas.
+    _action = nullptr;
+    Undo();
+}
+
+void PinMenuHUD::Undo()
+{
+    if (!std::exchange(_pushed, false))
+        return;
     if (const Ref<PlayerHUD> hud = PinHud()) {
         hud->GetCanvasesStackedSwitcher().Pop(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
         hud->SetBlur(false, nullptr, true);

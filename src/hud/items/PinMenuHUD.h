@@ -35,15 +35,19 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Close();
+    void Undo();
 
     PINFunction _action;
     /// Most significant first.
     std::vector<Ref<engine::Label>> _digitsTexts;
     int _count = 0;
     std::vector<int> _digits;
+    /// Its blur and canvas are on.
+    bool _pushed = false;
 };
 
 } // namespace Zelk

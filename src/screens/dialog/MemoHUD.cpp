@@ -9,6 +9,8 @@
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 
+#include <utility>
+
 namespace Zelk {
 
 namespace {
@@ -69,10 +71,20 @@ void MemoHUD::Show()
 
 void MemoHUD::Close()
 {
-    const bool wasOpen = _isInMemo;
-    _isInMemo = false;
-    Clean();
     GetSceneObject().SetActive(false);
+    Finish();
+}
+
+void MemoHUD::OnDisable()
+{
+    // Put away from outside, it still takes back what it pushed.
+    Finish();
+}
+
+void MemoHUD::Finish()
+{
+    const bool wasOpen = std::exchange(_isInMemo, false);
+    Clean();
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (wasOpen && !_isInUI && hud) {
         hud->GetCanvasesStackedSwitcher().Pop(CanvasKind::UI);

@@ -46,7 +46,11 @@ public:
     /// A memo is open; a second one waits its turn.
     bool _isInMemo = false;
 
+protected:
+    void OnDisable() override;
+
 private:
+    void Finish();
     void Clean();
     void UpdateView();
     void PlayPagingSound() const;

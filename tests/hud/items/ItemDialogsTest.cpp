@@ -90,6 +90,15 @@ TEST_F(ItemDialogsTest, PinAnswersOnceAndUndoesTheBlurAndCanvasEveryWayOut)
         RunFrames(1);
         EXPECT_FALSE(hud->HasWaitState());
     }
+
+    // Put away from outside, as a level switch does, it answers nothing and still undoes what it did.
+    bool answered = false;
+    pin.Show([&answered](int) { answered = true; });
+    pin.GetSceneObject().SetActive(false);
+    pin.Done();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_FALSE(Blurred());
 }
 
 TEST_F(ItemDialogsTest, TheFuseRunsFromTenSecondsToThreeMinutes)

@@ -156,6 +156,15 @@ TEST_F(MemoHUDTest, OverAnotherScreenItLeavesTheCanvasAndBlurAlone)
     Memo().Close();
     EXPECT_EQ(Stack().Top(), Kind::UI);
     EXPECT_TRUE(Blurred());
+
+    // Put away from outside, it takes back its own push and no other.
+    Stack().Pop(Kind::UI);
+    hud->SetBlur(false, nullptr, true);
+    Memo().Show();
+    Memo().GetSceneObject().SetActive(false);
+    EXPECT_FALSE(Memo().InMemo());
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_FALSE(Blurred());
 }
 
 TEST_F(MemoHUDTest, APictureReplacesTheTextAndEmptyTextsShowNothing)
