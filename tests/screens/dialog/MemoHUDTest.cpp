@@ -3,7 +3,9 @@
 #include "engine/ui/text/Label.h"
 #include "foundation/entities/Behavior.h"
 #include "foundation/entities/EntityComponent.h"
+#include "game/quests/Notebook.h"
 #include "hud/items/ItemHudTest.h"
+#include "rules/items/ItemProtos.h"
 #include "scenario/ScriptTest.h"
 
 #include <gmock/gmock.h>
@@ -199,6 +201,19 @@ TEST_F(MemoHUDTest, AMemoGraphGoesOnOnceTheReaderIsPutAway)
     Memo().Close();
     RunFrames(1);
     EXPECT_EQ(trail, "after") << "the second memo's wait never ran";
+}
+
+TEST_F(MemoHUDTest, TheStoreLedgerGivesAwayTheCodeOverSeveralPages)
+{
+    const Shared<MemoProto> ledger = LoadPrototype<MemoProto>("Entities/Memo/", "StoreLedger");
+    Game::World()->PlayState(StateNode::LoadSequenceFromString(ledger->note.Get()->Text()), owner, false);
+    ASSERT_TRUE(Memo().IsShown());
+    EXPECT_GE(Memo().PagesCount(), 3);
+    EXPECT_THAT(Memo().Pages(), testing::Contains(testing::HasSubstr("3 8 1 7")));
+    EXPECT_THAT(Memo().Pages(), testing::Each(testing::Not(testing::HasSubstr("#camp"))));
+    Memo().Close();
+    RunFrames(1);
+    EXPECT_TRUE(Game::World()->GetNotebook().HasNote("CAMP_READ_LEDGER"));
 }
 
 TEST_F(MemoHUDTest, AWaitOnAClosedReaderEndsAtOnce)
