@@ -10,6 +10,7 @@
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
@@ -86,6 +87,8 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    // The inventory screen.
+    engine::Types::Register<InventoryHUD>();
 }
 
 void ResetHud()

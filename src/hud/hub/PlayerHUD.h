@@ -67,6 +67,7 @@ class TurnSkipHUD;
 class WhoopHUD;
 class WhoopPopup;
 class WaitState;
+enum class WeaponType : std::int32_t;
 
 namespace Render {
 class BlurImageEffectEx;
@@ -460,6 +461,10 @@ public:
     /// The item info popup beside the cell; a duration of 0 keeps it until hidden.
     void ShowItemSlotInfo(const Ref<InventorySlot>& slot, float offsetX, float offsetY, float duration);
     void HideItemSlotInfo();
+    /// The two description columns of an item.
+    void GetItemDesc(const Item& item, std::string& left, std::string& right) const;
+    /// The localized name of a weapon's range: melee, short, mid or long.
+    static std::string GetDistanceName(int range, WeaponType weaponType);
 
 protected:
     void Start() override;

@@ -15,4 +15,15 @@ void PlayerHUD::HideItemSlotInfo()
     NotBuiltYet("PlayerHUD::HideItemSlotInfo");
 }
 
+void PlayerHUD::GetItemDesc(const Item&, std::string&, std::string&) const
+{
+    NotBuiltYet("PlayerHUD::GetItemDesc");
+}
+
+std::string PlayerHUD::GetDistanceName(int, WeaponType)
+{
+    NotBuiltYet("PlayerHUD::GetDistanceName");
+    return "";
+}
+
 } // namespace Zelk

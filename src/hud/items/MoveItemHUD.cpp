@@ -18,4 +18,9 @@ void MoveItemHUD::Show(const Shared<Item>&, bool, int, const MoveItemFunction&, 
     NotBuiltYet("MoveItemHUD::Show");
 }
 
+void MoveItemHUD::Dismiss()
+{
+    NotBuiltYet("MoveItemHUD::Dismiss");
+}
+
 } // namespace Zelk

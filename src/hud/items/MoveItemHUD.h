@@ -20,6 +20,8 @@ public:
     /// ask. `promptOne` asks also about a stack of one.
     void Show(const Shared<Item>& item, bool promptOne, int count, const MoveItemFunction& action,
               const CancelFunction& cancelFunction);
+    /// Closes the dialog as a cancel would, when it is shown: the screen that asked is going away.
+    void Dismiss();
 };
 
 } // namespace Zelk
