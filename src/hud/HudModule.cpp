@@ -11,6 +11,8 @@
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/inventory/InventoryHUD.h"
+#include "hud/items/BackpackHUD.h"
+#include "hud/items/InventorySlot.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/overlays/AimMenuHUD.h"
@@ -88,7 +90,7 @@ void RegisterHudClasses()
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
     // The inventory screen.
-    engine::Types::Register<InventoryHUD>();
+    engine::Types::Register<InventoryHUD, BackpackHUD, InventorySlot>();
 }
 
 void ResetHud()

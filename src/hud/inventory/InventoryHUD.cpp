@@ -29,6 +29,7 @@
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
 #include "rules/items/ItemComponents.h"
+#include "rules/items/ItemProtos.h"
 #include "rules/items/Uniform.h"
 #include "rules/results/CharacterResults.h"
 #include "scene/character/CharacterComponent.h"
@@ -60,6 +61,18 @@ void EmptySlot(const Ref<InventoryDropZone>& zone, Location location)
 {
     if (const Ref<InventorySlot> slot = SlotOf(zone))
         slot->Setup(nullptr, location);
+}
+
+/// At the player's feet; a thing with no look of its own cannot lie in the level, so the player keeps it.
+void PutDown(CharacterComponent& player, const Shared<Item>& item)
+{
+    const Shared<ItemProto> proto = item->Prototype();
+    if (proto && proto->Template()) {
+        player.DropItem(item);
+        return;
+    }
+    if (const Shared<Character> character = player.GetCharacter())
+        character->GetInventory().Add(item, false);
 }
 
 void SetImageEnabled(const Ref<engine::Image>& image, bool enabled)
@@ -523,7 +536,7 @@ void InventoryHUD::WriteGroundBack()
             item->SetCount(item->Count());
             _itemsOnGround.erase(lying);
         } else if (player) {
-            player->DropItem(item);
+            PutDown(*player, item);
         }
     }
     ground->Clear();
