@@ -145,7 +145,8 @@ void InventoryHUD::Describe(engine::Type<InventoryHUD>& type)
         .Operation("Sort", &InventoryHUD::Sort)
         .Operation("SortRight", &InventoryHUD::SortRight)
         .Operation("ResetSort", &InventoryHUD::ResetSort)
-        .Operation("ShowPlayer", &InventoryHUD::ShowPlayer);
+        .Operation("ShowPlayer", &InventoryHUD::ShowPlayer)
+        .Operation("OnPlayerTab", &InventoryHUD::OnPlayerTab);
 }
 
 InventoryHUD::InventoryHUD() : _craftLogic(std::make_unique<CraftLogic>()) {}
@@ -154,6 +155,11 @@ InventoryHUD::~InventoryHUD() = default;
 
 void InventoryHUD::OnCreate()
 {
+    // The moves tell the two lists apart by their cells' places, so the screen fixes them whatever the layout says.
+    if (Backpack)
+        Backpack->Location = Location::Backpack;
+    if (Ground)
+        Ground->Location = Location::BackpackSecond;
     ConnectSlotTexts();
 }
 
@@ -168,8 +174,10 @@ void InventoryHUD::OnDisable()
 {
     // Taken away by someone else than Close or Deactivate (its object or the HUD switched off): nothing it holds may
     // stay behind, and nothing it set may stay set.
-    if (_groundInventory)
+    if (_groundInventory) {
         UndoOpening();
+        GiveBackCanvasAndBlur();
+    }
 }
 
 void InventoryHUD::OnDestroy()
@@ -234,6 +242,7 @@ void InventoryHUD::Show(CharacterComponent& character)
     if (hud) {
         hud->SetBlur(true, nullptr, true);
         hud->GetCanvasesStackedSwitcher().Push(Kind::UI);
+        _canvasPushed = true;
     }
     if (PlyerTab)
         PlyerTab->SetIsOn(true);
@@ -273,13 +282,19 @@ void InventoryHUD::Close()
     SetImageEnabled(_failureImage, false);
     if (hud)
         hud->HideItemSlotInfo();
-    if (IsShown()) {
+    if (IsShown())
         GetSceneObject().SetActive(false);
-        if (hud)
-            hud->GetCanvasesStackedSwitcher().Pop(Kind::UI);
-    }
-    if (hud)
-        hud->SetBlur(false, nullptr, true);
+    GiveBackCanvasAndBlur();
+}
+
+void InventoryHUD::GiveBackCanvasAndBlur()
+{
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (!hud)
+        return;
+    if (std::exchange(_canvasPushed, false))
+        hud->GetCanvasesStackedSwitcher().Pop(Kind::UI);
+    hud->SetBlur(false, nullptr, true);
 }
 
 void InventoryHUD::Hide(bool delayed)
@@ -297,6 +312,8 @@ void InventoryHUD::Deactivate()
     if (!IsShown())
         return;
     UndoOpening();
+    // The loading or film that takes the screen away sees to the canvases and the blur itself.
+    _canvasPushed = false;
     if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->HideItemSlotInfo();
     GetSceneObject().SetActive(false);
@@ -462,6 +479,12 @@ void InventoryHUD::ShowPlayer()
     InvalidateInfo(true);
     if (CraftView)
         CraftView->SetActive(false);
+}
+
+void InventoryHUD::OnPlayerTab(bool on)
+{
+    if (on)
+        ShowPlayer();
 }
 
 void InventoryHUD::SetAvatarHighlight(bool enabled)

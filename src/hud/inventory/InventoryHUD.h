@@ -82,6 +82,8 @@ public:
     /// Whether the filter is on after the toggle.
     static bool FilterItems(BackpackHUD& list, int kind);
     void ShowPlayer();
+    /// The character tab's toggle: shows the character view as it turns on.
+    void OnPlayerTab(bool on);
     void SetAvatarHighlight(bool enabled);
     void ShowItemDescToLog(const Shared<Entity>& item);
     void BeginItemDrag(const Ref<InventorySlot>&) {}
@@ -218,6 +220,8 @@ private:
     std::unique_ptr<Inventory> _groundInventory;
     std::vector<Ref<ItemComponent>> _itemsOnGround;
     bool _requestHide = false;
+    /// Opening pushed the UI canvases; only that push is popped again.
+    bool _canvasPushed = false;
     bool _invalidateClothes = false;
     bool _isScrolling = false;
     Ref<engine::ScrollView> _scrollRect;
@@ -260,6 +264,7 @@ private:
     void ReturnCraftItems();
     void DismissCountDialog() const;
     void UndoOpening();
+    void GiveBackCanvasAndBlur();
     void FollowBackpackScroll();
 
     // ----- Move helpers (InventoryHUDMoves.cpp)

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/Game.h"
@@ -92,9 +94,6 @@ protected:
         const Ref<PlayerControl> control = player->GetSceneObject().AddComponent<PlayerControl>();
         control->SetCharacterComponent(player);
         Game::World()->SetPlayer(control);
-        if (screen)
-            screen->GetSceneObject().Find("Ground")->GetComponent<BackpackHUD>()->Location =
-                InventorySlot::LocationType::BackpackSecond;
     }
 
     /// The screen acts through the party selector and the item cells; without them there is nothing to see.
@@ -198,7 +197,7 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
     };
     const Case cases[] = {
         {Way::Close, 4, true},       {Way::Hide, 4, true},         {Way::HideLater, 4, true},
-        {Way::Deactivate, 0, false}, {Way::SwitchedOff, 0, false},
+        {Way::Deactivate, 0, false}, {Way::SwitchedOff, 0, true},
     };
     UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
     stack.Push(Kind::Game);
@@ -466,6 +465,23 @@ TEST_F(InventoryHUDTest, TheWeightLineWarnsAboveTheCarryWeightAndAlarmsAboveTheM
     }
     EXPECT_THAT(Text("Radiation"), testing::HasSubstr("/1500"));
     screen->Close();
+}
+
+TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
+{
+    for (const std::string_view layout : {"UI/HUD/Items/Inventory", "UI/HUD/Items/Phone/Inventory"}) {
+        const Ref<SceneObject> shown =
+            Build(fmt::format(R"({{"name": "Shown", "template": "{}", "active": true}})", layout));
+        ASSERT_TRUE(shown) << layout;
+        ASSERT_TRUE(shown->GetComponent<InventoryHUD>()) << layout;
+        const Ref<SceneObject> ground = shown->Find("Safe/Window/Body/Right/GroundPanel");
+        ASSERT_TRUE(ground) << layout;
+        shown->Find("Safe/Window/Body/Right/GroundHeader/Show")->GetComponent<engine::Toggle>()->SetIsOn(false);
+        EXPECT_FALSE(ground->ActiveSelf()) << layout;
+        shown->Find("Safe/Window/Header/Close")->GetComponent<engine::Button>()->Press();
+        EXPECT_FALSE(shown->ActiveSelf()) << layout;
+        EXPECT_TRUE(shown->Find("Safe/Window/Body/Center/CraftView")) << layout << ": the craft page's place";
+    }
 }
 
 } // namespace
