@@ -46,6 +46,7 @@ constexpr std::string_view InventoryHudJson = R"({
       { "name": "Inventory", "active": false, "components": { "InventoryHUD": {
           "Backpack": "Backpack", "Ground": "Ground", "MainItem": "Main", "SecondItem": "Second",
           "RucksackItem": "Rucksack", "CapItem": "Cap", "ArmorItem": "Armor", "MaskItem": "Mask",
+          "Ingredient1": "Ingredient", "CraftItem": "Made",
           "PlayerInfoB": "Weight", "PlayerInfoR": "Derived", "PlayerRadiation": "Radiation",
           "PlayerToxic": "Toxic", "PlayerHunger": "Hunger" } },
         "children": [
@@ -57,6 +58,8 @@ constexpr std::string_view InventoryHudJson = R"({
           { "name": "Cap", "components": { "InventoryDropZone": {}, "InventorySlot": {} } },
           { "name": "Armor", "components": { "InventoryDropZone": {}, "InventorySlot": {} } },
           { "name": "Mask", "components": { "InventoryDropZone": {}, "InventorySlot": {} } },
+          { "name": "Ingredient", "components": { "InventoryDropZone": {}, "InventorySlot": {} } },
+          { "name": "Made", "components": { "InventoryDropZone": {}, "InventorySlot": {} } },
           { "name": "Weight", "components": { "Label": {} } },
           { "name": "Derived", "components": { "Label": {} } },
           { "name": "Radiation", "components": { "Label": {} } },
@@ -83,7 +86,7 @@ protected:
         WriteContent("Entities/Ammo/Hollow9.asset.json", R"({"class": "AmmoProto", "Type": "Ammo9mm"})");
         WriteContent("Entities/Ammo/Shell.asset.json", R"({"class": "AmmoProto", "Type": "Ammo12g"})");
         WriteContent("Entities/Weapon/Pistol.asset.json",
-                     R"({"class": "WeaponProto", "Ammo": "Entities/Ammo/Round9", "AmmoCapacity": 10})");
+                     R"({"class": "WeaponProto", "Weight": 1000, "Ammo": "Entities/Ammo/Round9", "AmmoCapacity": 10})");
         WriteContent("Entities/Weapon/Revolver.asset.json", R"({"class": "WeaponProto"})");
         WriteContent("Entities/Weapon/Dart.asset.json", R"({"class": "WeaponProto", "Stack": true})");
         WriteContent(std::string(FistPath) + ".asset.json", R"({"class": "WeaponProto", "weaponType": "Unarmed"})");
@@ -189,15 +192,15 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
 {
     if (!Ready())
         GTEST_SKIP() << "the party selector and the item cells are needed";
-    enum class Way { Close, Hide, HideLater, Deactivate, SwitchedOff };
+    enum class Way { Close, Hide, HideLater, Deactivate, SwitchedOff, Loading };
     struct Case {
         Way way;
         int charged;
         bool popsCanvas;
     };
     const Case cases[] = {
-        {Way::Close, 4, true},       {Way::Hide, 4, true},         {Way::HideLater, 4, true},
-        {Way::Deactivate, 0, false}, {Way::SwitchedOff, 0, true},
+        {Way::Close, 4, true},       {Way::Hide, 4, true},        {Way::HideLater, 4, true},
+        {Way::Deactivate, 0, false}, {Way::SwitchedOff, 0, true}, {Way::Loading, 0, true},
     };
     UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
     stack.Push(Kind::Game);
@@ -229,6 +232,10 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
             break;
         case Way::SwitchedOff:
             screen->GetSceneObject().SetActive(false);
+            break;
+        case Way::Loading:
+            hud->ShowLoadingSplash(false, false, false, false);
+            hud->SetWaitState(nullptr);
             break;
         }
         EXPECT_FALSE(screen->IsShown()) << what;
@@ -465,6 +472,44 @@ TEST_F(InventoryHUDTest, TheWeightLineWarnsAboveTheCarryWeightAndAlarmsAboveTheM
     }
     EXPECT_THAT(Text("Radiation"), testing::HasSubstr("/1500"));
     screen->Close();
+}
+
+TEST_F(InventoryHUDTest, AMateShownIsNeverChargedAndWhatItCannotCarryGoesToThePlayer)
+{
+    if (!Ready())
+        GTEST_SKIP() << "the party selector and the item cells are needed";
+    const Ref<CharacterComponent> mate = Person("Mate", Caps::TeamMate, At(4, 3));
+    const Shared<Character> mateRecord = mate->GetCharacter();
+    // Loaded to within a stone of the most it can carry.
+    const int room = mateRecord->Stats().MaxCarryWeight() - mateRecord->TotalWeight();
+    mateRecord->GetInventory().Add(Make("Entities/Item/", "Stone", room / 1000));
+    mateRecord->GetInventory().InvalidateWeight();
+    ASSERT_TRUE(mate->IsTeamMate());
+
+    const Shared<Item> loose = Make("Entities/Item/", "Stone", 2);
+    const Ref<ItemComponent> lying = Lying("Loose", loose, mate->GetTransform().Position() + Vector3(1, 0, 0));
+    screen->Show(*mate);
+    ASSERT_EQ(CharacterSelectorHUD::GetCurrent(), mate);
+    EXPECT_EQ(Text("Radiation"), "----") << "only the player's conditions are shown";
+
+    // Stones too many from the ground are refused; the mate's crafting leftovers go to the player when it closes.
+    screen->OnDropBackpack(Row("Ground", loose));
+    EXPECT_TRUE(screen->GroundInventory()->ContainsByRef(loose));
+    const Shared<Item> leftover = Make("Entities/Weapon/", "Pistol");
+    const Shared<Item> made = Make("Entities/Weapon/", "Revolver");
+    Cell("Ingredient")->Setup(leftover, InventorySlot::LocationType::Ingredient1);
+    Cell("Made")->Setup(made, InventorySlot::LocationType::CraftItem);
+
+    const int mateAP = mateRecord->AP();
+    player->GetCharacter()->SetAP(StartAP);
+    screen->Close();
+    EXPECT_EQ(mateRecord->AP(), mateAP);
+    EXPECT_EQ(player->GetCharacter()->AP(), StartAP - 4);
+    // The revolver weighs nothing and stays with the mate; the pistol is too much, and so is all after it.
+    EXPECT_TRUE(mateRecord->GetInventory().ContainsByRef(made));
+    EXPECT_TRUE(Pack().ContainsByRef(leftover)) << "nothing made or left on the workbench is lost";
+    EXPECT_FALSE(Cell("Ingredient")->HasItem());
+    EXPECT_EQ(loose->GetEntityComponent(), lying) << "the refused stones lie where they lay";
 }
 
 TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
