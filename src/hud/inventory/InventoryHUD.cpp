@@ -265,6 +265,10 @@ void InventoryHUD::Show(CharacterComponent& character)
 
 void InventoryHUD::Close()
 {
+    // Scripts and other screens close the inventory whether or not it is open; a screen that is not open costs
+    // nothing.
+    if (!IsShown() && !_groundInventory)
+        return;
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     OnClose();
     if (hud)

@@ -262,6 +262,11 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
     Open();
     screen->Close();
     EXPECT_EQ(player->GetCharacter()->AP(), 0);
+
+    player->GetCharacter()->SetAP(StartAP);
+    screen->Close();
+    screen->Hide(false);
+    EXPECT_EQ(player->GetCharacter()->AP(), StartAP) << "closing a closed screen costs nothing";
 }
 
 TEST_F(InventoryHUDTest, TheGroundListJoinsStacksCountsFindsOnceAndGoesBackToTheLevel)
