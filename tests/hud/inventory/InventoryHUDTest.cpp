@@ -97,6 +97,14 @@ protected:
         const Ref<PlayerControl> control = player->GetSceneObject().AddComponent<PlayerControl>();
         control->SetCharacterComponent(player);
         Game::World()->SetPlayer(control);
+        if (!screen)
+            return;
+        // Each list makes its rows from a bare cell, below itself.
+        for (const std::string_view name : {"Backpack", "Ground"}) {
+            const Ref<BackpackHUD> list = screen->GetSceneObject().Find(name)->GetComponent<BackpackHUD>();
+            list->ItemView = Build(R"({"name": "Row", "active": false, "components": {"InventorySlot": {}}})");
+            list->View = Ref<Transform>(&list->GetTransform());
+        }
     }
 
     /// The screen acts through the party selector and the item cells; without them there is nothing to see.
