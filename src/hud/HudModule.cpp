@@ -10,8 +10,12 @@
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/SlotWidgets.h"
+#include "hud/items/InventorySlot.h"
+#include "hud/items/ItemInfoHUD.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MsgBoxHUD.h"
+#include "hud/items/SlotInfoPanels.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -43,6 +47,7 @@
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/MenuButtons.h"
 #include "hud/uikit/PanelOnClickHandler.h"
+#include "hud/uikit/ScrollableButtonDragFixer.h"
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "hud/uikit/SmallBehaviours.h"
 #include "hud/uikit/SmallWidgets.h"
@@ -86,6 +91,10 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    // Item cells and what shows beside them.
+    engine::Types::Register<InventorySlot, ItemInfoHUD, SlotInfoPanel, ShowSlotInfoPanel, SlotInfoPanelPhone,
+                            UI::Utils::ScrollableButtonDragFixer>();
+    engine::Types::Register<InventoryButton, ActiveSlotHUD, WeightView, FilterToggle>();
 }
 
 void ResetHud()
