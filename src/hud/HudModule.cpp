@@ -11,11 +11,14 @@
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/inventory/SlotWidgets.h"
+#include "hud/items/GroundToggles.h"
 #include "hud/items/InventorySlot.h"
 #include "hud/items/ItemInfoHUD.h"
 #include "hud/items/ItemMenuHUD.h"
+#include "hud/items/MobileInventoryItemHUD.h"
 #include "hud/items/MsgBoxHUD.h"
 #include "hud/items/SlotInfoPanels.h"
+#include "hud/items/SortButtons.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -51,6 +54,7 @@
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "hud/uikit/SmallBehaviours.h"
 #include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/TabView.h"
 #include "hud/uikit/UIControls.h"
 #include "hud/uikit/UIHelper.h"
 #include "hud/uikit/UIScale.h"
@@ -94,7 +98,8 @@ void RegisterHudClasses()
     // Item cells and what shows beside them.
     engine::Types::Register<InventorySlot, ItemInfoHUD, SlotInfoPanel, ShowSlotInfoPanel, SlotInfoPanelPhone,
                             UI::Utils::ScrollableButtonDragFixer>();
-    engine::Types::Register<InventoryButton, ActiveSlotHUD, WeightView, FilterToggle>();
+    engine::Types::Register<InventoryButton, ActiveSlotHUD, WeightView, FilterToggle, MobileInventoryItemHUD>();
+    engine::Types::Register<GroundToggle, GroundTogglePhone, SortButton, SortButtonCraft, UI::TabView>();
 }
 
 void ResetHud()

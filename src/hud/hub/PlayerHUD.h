@@ -460,6 +460,8 @@ public:
     /// The item info popup beside the cell; a duration of 0 keeps it until hidden.
     void ShowItemSlotInfo(const Ref<InventorySlot>& slot, float offsetX, float offsetY, float duration);
     void HideItemSlotInfo();
+    /// The facts that depend on the item's kind, measured against the character that the team screens show.
+    void GetItemDesc(const Item& item, std::string& columnLeft, std::string& columnRight) const;
 
 protected:
     void Start() override;

@@ -15,4 +15,9 @@ void PlayerHUD::HideItemSlotInfo()
     NotBuiltYet("PlayerHUD::HideItemSlotInfo");
 }
 
+void PlayerHUD::GetItemDesc(const Item&, std::string&, std::string&) const
+{
+    NotBuiltYet("PlayerHUD::GetItemDesc");
+}
+
 } // namespace Zelk
