@@ -158,7 +158,10 @@ void GroundTogglePhone::Open()
 {
     if (!_backpackRect)
         return;
-    const float shift = _backpackRect->Height() * _heightCoeff;
+    // Measured at the list's own size, so that opening twice (the toggle's handler runs again as it is set) leaves
+    // the same split as opening once.
+    const float defaultHeight = _backpackRect->Height() - (_backpackRect->SizeDelta().y - _defaultSize.y);
+    const float shift = defaultHeight * _heightCoeff;
     _backpackRect->SetSizeDelta({_defaultSize.x, _defaultSize.y - shift});
     if (_ground)
         _ground->SetAnchoredPosition({_defaultGroundPos.x, _defaultGroundPos.y + shift});
