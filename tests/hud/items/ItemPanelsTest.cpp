@@ -1,9 +1,12 @@
+#include "combat/battle/Battle.h"
 #include "engine/core/Format.h"
 #include "engine/core/Type.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/EntityProto.h"
@@ -18,7 +21,15 @@
 #include "hud/items/ItemInfoHUD.h"
 #include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MobileInventoryItemHUD.h"
+#include "hud/overlays/PanelsTest.h"
+#include "hud/uikit/LocText.h"
+#include "rules/character/Character.h"
+#include "rules/character/CharacterComponetStorage.h"
+#include "rules/character/CharacterFinalStats.h"
+#include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
+#include "scene/character/CharacterComponent.h"
+#include "support/Characters.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
@@ -286,6 +297,67 @@ TEST_F(GroundToggleTest, ThePhonesListsShareTheHeightAndHidingTheScreenClosesThe
     EXPECT_FALSE(IsOn(*screen));
     EXPECT_FLOAT_EQ(PackHeight(*screen), 600);
     EXPECT_EQ(engine::RectTransform::Of(*screen->Find("Ground")).AnchoredPosition(), Vector2(0, -300));
+}
+
+// ----- The weight bar
+
+class WeightViewTest : public PanelsTest {
+protected:
+    WeightViewTest()
+        : view(Build(R"({
+            "name": "Weight",
+            "components": { "CharacterComponetStorage": {}, "WeightView": { "_storage": ".", "_progress": "Bar", "_text": "Text" } },
+            "children": [
+              { "name": "Bar", "template": "UI/Controls/ProgressBar" },
+              { "name": "Text", "components": { "Label": { "text": "" }, "LocText": { "_key": "playerinfo.pocket_weight_left" } } }
+            ]
+          })"))
+    {
+        storage = view->GetComponent<CharacterComponetStorage>();
+    }
+
+    static Shared<Item> Counters(int count)
+    {
+        const Shared<Item> item =
+            LoadPrototype<EntityProto>("Entities/Item/", "GeigerCounter")->CreateEntity().As<Item>();
+        item->SetCount(count);
+        return item;
+    }
+
+    std::string Shown() const { return view->Find("Text")->GetComponent<LocText>()->Shown(); }
+
+    static std::string Expected(Character& data)
+    {
+        return engine::Text::Format(Localization::Localize("playerinfo.pocket_weight_left"), data.TotalWeight() / 1000,
+                                    data.Stats().CarryWeight() / 1000);
+    }
+
+    Ref<SceneObject> view;
+    Ref<CharacterComponetStorage> storage;
+};
+
+TEST_F(WeightViewTest, ItFollowsTheShownCharacterAndListensOnlyWhileEnabled)
+{
+    storage->CharacterComponent.Set(player);
+    Data().GetInventory().Add(Counters(10));
+    EXPECT_EQ(Shown(), Expected(Data()));
+    EXPECT_FLOAT_EQ(
+        view->Find("Bar")->GetComponent<engine::Slider>()->Value(),
+        std::min(1.0f, static_cast<float>(Data().TotalWeight()) / static_cast<float>(Data().Stats().CarryWeight())));
+
+    const Ref<CharacterComponent> mate = engine::Scene::Create("Mate")->AddComponent<CharacterComponent>();
+    mate->SetEntity(MakeCharacter(Character::CharacterCaps::None));
+    RunFrames();
+    storage->CharacterComponent.Set(mate);
+    Character& mateData = *mate->GetCharacter();
+    EXPECT_EQ(Shown(), Expected(mateData));
+    mateData.GetInventory().Add(Counters(5));
+    EXPECT_EQ(Shown(), Expected(mateData)) << "the new character's items are heard";
+
+    const std::string before = Shown();
+    view->SetActive(false);
+    mateData.GetInventory().Add(Counters(5));
+    EXPECT_EQ(Shown(), before) << "a hidden view hears nothing";
 }
 
 } // namespace
