@@ -16,7 +16,7 @@ public:
     /// Called with the dropped cell.
     Event<const Ref<InventorySlot>&> onDrop;
 
-    /// Only while drops are allowed and someone listens; a cell that holds no item is never passed on.
+    /// Only while drops are allowed and someone listens; a cell that holds no item is not passed on.
     void Drop(const Ref<InventorySlot>& slot);
     /// Allows or refuses drops. The component stays enabled, so the zone still takes the place it covers.
     void SetEnabled(bool enabled) { _enabled = enabled; }
