@@ -457,6 +457,11 @@ void InventorySlot::Start()
 void InventorySlot::OnDestroy()
 {
     engine::Application::FocusChanged().Remove(this, &InventorySlot::OnApplicationFocus);
+    // A row removed from its list while its item is dragged takes its item with it, and its drag must end too.
+    if (_drag) {
+        _item = nullptr;
+        EndDragWithoutDrop();
+    }
     if (lastSelectedSlot.Get() == this)
         lastSelectedSlot = nullptr;
 }

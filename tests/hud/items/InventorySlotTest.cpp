@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +150,12 @@ TEST_F(InventorySlotTest, AnItemTakenAwayWhileDraggedEndsTheDragAndTheListScroll
     slot->OnMouseDown(true);
     EXPECT_FALSE(scroll->Enabled());
     slot->OnMouseUp(true);
+    EXPECT_TRUE(scroll->Enabled());
+
+    // A row that its list removes while its item is dragged lets the list go as well.
+    slot->OnMouseDown(true);
+    engine::Destroy(row);
+    RunFrames();
     EXPECT_TRUE(scroll->Enabled());
 }
 
