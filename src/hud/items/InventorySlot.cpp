@@ -479,6 +479,8 @@ void InventorySlot::RegisterPointerHooks()
         if (!trigger)
             trigger = handlerObject.AddComponent<engine::EventTrigger>();
         UIHelper::AddEventTriggerEntry(*trigger, EventKind::PointerUp, {this, &InventorySlot::OnPointerUp});
+        // Touch has its gestures; a mouse's secondary button still opens the item menu.
+        UIHelper::AddEventTriggerEntry(*trigger, EventKind::PointerDown, {this, &InventorySlot::OnSecondaryDown});
         return;
     }
     Ref<engine::EventTrigger> trigger = GetComponent<engine::EventTrigger>();
@@ -515,6 +517,13 @@ void InventorySlot::OnPointerDown(const Ref<engine::EventData>& event)
         OnMouseDown(false);
     if (_slotInfoPhone)
         _slotInfoPhone->ShowInfo();
+}
+
+void InventorySlot::OnSecondaryDown(const Ref<engine::EventData>& event)
+{
+    const auto* pointer = dynamic_cast<const engine::PointerEventData*>(event.Get());
+    if (pointer && pointer->button == engine::PointerButton::Right)
+        OnMouseDown(false);
 }
 
 void InventorySlot::OnPointerUp(const Ref<engine::EventData>& event)

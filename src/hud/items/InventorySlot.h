@@ -131,6 +131,7 @@ private:
     void RegisterPointerHooks();
     void CreateSelectionFrame();
     void OnPointerDown(const Ref<engine::EventData>& event);
+    void OnSecondaryDown(const Ref<engine::EventData>& event);
     void OnPointerUp(const Ref<engine::EventData>& event);
     void OnScroll(const Ref<engine::EventData>& event);
     void OnApplicationFocus(bool focused);
