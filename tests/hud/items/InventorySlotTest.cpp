@@ -80,6 +80,16 @@ TEST_F(InventorySlotTest, ARowShowsItsStackAndAnEmptiedRowKeepsItsWeightAndPrice
     EXPECT_EQ(Text("Panel/Price").Text(), price);
 }
 
+TEST_F(InventorySlotTest, ATradeRowShowsThePriceAndTheCurrencyApart)
+{
+    const Ref<SceneObject> trade = Build(
+        R"({"name": "Trade", "template": "UI/HUD/Items/SlotRow", "components": {"InventorySlot": {"_tradeSlot": true}}})");
+    trade->GetComponent<InventorySlot>()->SetCost(120);
+    EXPECT_EQ(trade->Find("Panel/Price")->GetComponent<engine::Label>()->Text(), "120");
+    EXPECT_EQ(trade->Find("Panel/Currency")->GetComponent<engine::Label>()->Text(),
+              Localization::Localize("bartermenu.ruble"));
+}
+
 TEST_F(InventorySlotTest, AnyItemMarkedAsSeenIsFadedWithTheReadMarker)
 {
     const Shared<Item> counter = Make("Item", "GeigerCounter");
