@@ -70,6 +70,7 @@ class TurnSkipHUD;
 class WhoopHUD;
 class WhoopPopup;
 class WaitState;
+enum class WeaponType : std::int32_t;
 
 namespace Render {
 class BlurImageEffectEx;

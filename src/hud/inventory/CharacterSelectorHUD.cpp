@@ -17,4 +17,15 @@ Ref<CharacterComponent> CharacterSelectorHUD::GetCurrent()
     return nullptr;
 }
 
+Ref<CharacterComponent> CharacterSelectorHUD::GetCharacterByIndex(int)
+{
+    NotBuiltYet("CharacterSelectorHUD::GetCharacterByIndex");
+    return nullptr;
+}
+
+void CharacterSelectorHUD::Reset()
+{
+    NotBuiltYet("CharacterSelectorHUD::Reset");
+}
+
 } // namespace Zelk

@@ -13,6 +13,10 @@ public:
     static bool SetCharacter(const Ref<CharacterComponent>& character);
     /// The player when none is chosen.
     static Ref<CharacterComponent> GetCurrent();
+    /// 0 the player, n the n-th team mate; null when no one has that index.
+    static Ref<CharacterComponent> GetCharacterByIndex(int index);
+    /// Selects the player.
+    static void Reset();
 };
 
 } // namespace Zelk

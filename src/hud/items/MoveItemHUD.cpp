@@ -199,4 +199,9 @@ Ref<SceneObject> MoveItemHUD::OpenItemScreen() const
     return nullptr;
 }
 
+void MoveItemHUD::Dismiss()
+{
+    NotBuiltYet("MoveItemHUD::Dismiss");
+}
+
 } // namespace Zelk
