@@ -199,9 +199,4 @@ Ref<SceneObject> MoveItemHUD::OpenItemScreen() const
     return nullptr;
 }
 
-void MoveItemHUD::Dismiss()
-{
-    NotBuiltYet("MoveItemHUD::Dismiss");
-}
-
 } // namespace Zelk
