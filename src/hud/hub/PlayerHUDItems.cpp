@@ -87,14 +87,6 @@ bool HasItemScreenAP(const CharacterComponent& player)
     return false;
 }
 
-Ref<InventorySlot> SlotOf(const Ref<InventoryDropZone>& zone)
-{
-    if (!zone)
-        return nullptr;
-    const Ref<InventorySlot> own = zone->GetSceneObject().GetComponent<InventorySlot>();
-    return own ? own : zone->GetSceneObject().GetComponentInChildren<InventorySlot>(engine::Search::IncludeInactive);
-}
-
 Ref<InventoryDropZone> UniformZone(InventoryHUD& inventory, UniformType type)
 {
     switch (type) {
@@ -322,14 +314,14 @@ void PlayerHUD::HighlightSlotForItem(const Ref<InventorySlot>& slot)
         return;
     InventoryHUD& inventory = *_inventory;
     inventory.SetAvatarHighlight(false);
-    if (inventory.CraftView && inventory.CraftView->ActiveInHierarchy())
+    if (inventory.InCraftMode())
         return;
     const Shared<Item> item = slot ? slot->GetItem() : nullptr;
     if (!item)
         return;
     if (const Shared<Uniform> uniform = item.As<Uniform>()) {
         const Shared<UniformProto> proto = uniform->Prototype();
-        if (proto && inventory.CheckUniformFit(item, proto->UniformType))
+        if (proto && inventory.CheckUniformFit(uniform, proto->UniformType))
             if (const Ref<InventorySlot> place = SlotOf(UniformZone(inventory, proto->UniformType)))
                 _highlightSlot.push_back(place);
     } else if (const Shared<Weapon> weapon = item.As<Weapon>()) {
@@ -441,7 +433,7 @@ void PlayerHUD::DoConsoleEquip(const Ref<InventorySlot>& slot, bool secondary)
     if (!slot || slot->Location() != Location::Backpack || !IsOpen(_inventory.Get()))
         return;
     InventoryHUD& inventory = *_inventory;
-    if (inventory.CraftView && inventory.CraftView->ActiveInHierarchy())
+    if (inventory.InCraftMode())
         return;
     PlayUISound(m_Sounds.m_PickItem);
     if (itemInfo)
@@ -482,7 +474,7 @@ void PlayerHUD::HighlightAvatar()
 void PlayerHUD::ConsoleActionInInventory(const Ref<InventorySlot>& slot)
 {
     InventoryHUD& inventory = *_inventory;
-    if (inventory.CraftView && inventory.CraftView->ActiveInHierarchy()) {
+    if (inventory.InCraftMode()) {
         DropIntoIngredients(inventory, slot);
         return;
     }

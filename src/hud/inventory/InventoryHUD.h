@@ -137,37 +137,6 @@ public:
     void BeginItemMenu(ItemMenuHUD::MenuType& mask, const Ref<InventorySlot>& slot);
     /// Does what was chosen in the item menu.
     void EndItemMenu(ItemMenuHUD::MenuType choice, const Ref<InventorySlot>& slot);
-    /// Lights the portrait while a dragged item could be used on the character.
-    void SetAvatarHighlight(bool on);
-    /// Whether the current character may wear the item in that place, and hold it in a hand.
-    bool CheckUniformFit(const Shared<Item>& item, UniformType type);
-    bool CheckWeaponFit(const Shared<Item>& item);
-    // What the drop zones do with a dropped cell; the gamepad's actions call them too.
-    void OnDropMainItem(const Ref<InventorySlot>& slot);
-    void OnDropSecondItem(const Ref<InventorySlot>& slot);
-    void OnDropCapItem(const Ref<InventorySlot>& slot);
-    void OnDropArmorItem(const Ref<InventorySlot>& slot);
-    void OnDropRucksackItem(const Ref<InventorySlot>& slot);
-    void OnDropMaskItem(const Ref<InventorySlot>& slot);
-    void OnDropIngredient1Item(const Ref<InventorySlot>& slot);
-    void OnDropIngredient2Item(const Ref<InventorySlot>& slot);
-    void OnDropIngredient3Item(const Ref<InventorySlot>& slot);
-    void OnDropIngredient4Item(const Ref<InventorySlot>& slot);
-    void OnDropBackpack(const Ref<InventorySlot>& slot);
-    void OnDropGround(const Ref<InventorySlot>& slot);
-
-    /// The equipment and ingredient zones, each on the object of its cell, and the craft page.
-    Ref<InventoryDropZone> MainItem;
-    Ref<InventoryDropZone> SecondItem;
-    Ref<InventoryDropZone> RucksackItem;
-    Ref<InventoryDropZone> CapItem;
-    Ref<InventoryDropZone> ArmorItem;
-    Ref<InventoryDropZone> MaskItem;
-    Ref<InventoryDropZone> Ingredient1;
-    Ref<InventoryDropZone> Ingredient2;
-    Ref<InventoryDropZone> Ingredient3;
-    Ref<InventoryDropZone> Ingredient4;
-    Ref<SceneObject> CraftView;
 
     // ----- Character texts (InventoryHUDInfo.cpp)
 
@@ -216,6 +185,9 @@ private:
     /// Cells whose items live in the current member's inventory, and those of the ground.
     Ref<BackpackHUD> Backpack;
     Ref<BackpackHUD> Ground;
+
+public:
+    // The drop zones, which the hub's drags and the gamepad's actions reach too.
     Ref<InventoryDropZone> MainItem;
     Ref<InventoryDropZone> SecondItem;
     Ref<InventoryDropZone> BackpackZone;
@@ -231,6 +203,8 @@ private:
     Ref<InventoryDropZone> Ingredient3;
     Ref<InventoryDropZone> Ingredient4;
     Ref<InventoryDropZone> CraftItem;
+
+private:
     Ref<InventorySlot> CraftItemSlot;
     Ref<SceneObject> PlayerView;
     Ref<SceneObject> CraftView;
