@@ -11,11 +11,21 @@
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
+#include "hud/inventory/SlotWidgets.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/BackpackScroll.h"
+#include "hud/items/BombTimerHUD.h"
+#include "hud/items/GroundToggles.h"
 #include "hud/items/InventorySlot.h"
+#include "hud/items/ItemInfoHUD.h"
 #include "hud/items/ItemMenuHUD.h"
+#include "hud/items/MobileInventoryItemHUD.h"
+#include "hud/items/MoveItemHUD.h"
 #include "hud/items/MsgBoxHUD.h"
+#include "hud/items/PinMenuHUD.h"
+#include "hud/items/SlotInfoPanels.h"
+#include "hud/items/SortButtons.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -47,9 +57,11 @@
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/MenuButtons.h"
 #include "hud/uikit/PanelOnClickHandler.h"
+#include "hud/uikit/ScrollableButtonDragFixer.h"
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "hud/uikit/SmallBehaviours.h"
 #include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/TabView.h"
 #include "hud/uikit/UIControls.h"
 #include "hud/uikit/UIHelper.h"
 #include "hud/uikit/UIScale.h"
@@ -91,7 +103,16 @@ void RegisterHudClasses()
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
     // The item lists and their cells.
-    engine::Types::Register<BackpackHUD, BackpackScroll, InventorySlot>();
+    engine::Types::Register<BackpackScroll>();
+    // The small dialogs of items: the count, the code of a lock, the fuse of a charge.
+    engine::Types::Register<MoveItemHUD, PinMenuHUD, BombTimerHUD>();
+    // The inventory screen.
+    engine::Types::Register<InventoryHUD, BackpackHUD>();
+    // Item cells and what shows beside them.
+    engine::Types::Register<InventorySlot, ItemInfoHUD, SlotInfoPanel, ShowSlotInfoPanel, SlotInfoPanelPhone,
+                            UI::Utils::ScrollableButtonDragFixer>();
+    engine::Types::Register<InventoryButton, ActiveSlotHUD, WeightView, FilterToggle, MobileInventoryItemHUD>();
+    engine::Types::Register<GroundToggle, GroundTogglePhone, SortButton, SortButtonCraft, UI::TabView>();
 }
 
 void ResetHud()

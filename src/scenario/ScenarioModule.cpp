@@ -4,6 +4,7 @@
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/memo/MemoNodes.h"
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
@@ -26,6 +27,7 @@ void RegisterScenarioClasses()
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
+    RegisterMemoNodes();
 }
 
 void ResetScenario()

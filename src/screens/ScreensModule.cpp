@@ -5,6 +5,7 @@
 #include "screens/character/StatInfoHUD.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
+#include "screens/dialog/MemoHUD.h"
 #include "screens/effects/EffectIconView.h"
 
 namespace Zelk {
@@ -16,6 +17,8 @@ void RegisterScreensClasses()
     engine::Types::Register<EffectIconView>();
     // The other party beside a trade.
     engine::Types::Register<NPCCharacterPanel>();
+    // The reader of notes.
+    engine::Types::Register<MemoHUD>();
 }
 
 } // namespace Zelk

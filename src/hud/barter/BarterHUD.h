@@ -75,7 +75,7 @@ public:
         std::string fraction;
         /// Told once, when the screen closes, which inventory was the pocket.
         Action<Inventory&> onPocketEnded;
-        SpriteRef npcSprite;
+        Shared<engine::Sprite> npcSprite;
         std::string npcName;
     };
 
@@ -99,7 +99,7 @@ public:
         Action<Inventory&> onPockedEnded;
         bool steal = false;
         std::string fraction;
-        SpriteRef npcSprite;
+        Shared<engine::Sprite> npcSprite;
         std::string npcName;
     };
 

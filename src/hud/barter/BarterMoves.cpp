@@ -112,7 +112,7 @@ void BarterHUD::DropToBackpack(const Ref<BackpackHUD>& destination, const Ref<Ba
     }
     if (IsMoneyStack(*item)) {
         const auto [characterCost, dealerCost] = OfferTotals();
-        dialog->SetPriceDifference(characterCost, dealerCost, engine::ToInt(location));
+        dialog->SetPriceDifference(static_cast<float>(characterCost), static_cast<float>(dealerCost), location);
     }
     dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
 }

@@ -362,7 +362,7 @@ void BarterHUD::PocketState::OnStateEnter(const DataPointer& data, BarterHUD* hu
     NPCCharacterPanel* const panel = hud->GetNpcCharacterPanel();
     if (!panel)
         return;
-    if (pocket->npcSprite.IsValid())
+    if (pocket->npcSprite)
         panel->SetPortrait(pocket->npcSprite);
     if (!pocket->npcName.empty())
         panel->SetName(pocket->npcName);

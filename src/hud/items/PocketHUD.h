@@ -6,7 +6,15 @@
 
 namespace Zelk {
 
+class InventorySlot;
+
 /// The older loot screen, between the looter and a pocket.
-class PocketHUD : public BaseTeamHUD {};
+class PocketHUD : public BaseTeamHUD {
+public:
+    bool IsShown() const;
+    /// Moves the cell's item into the left list (the looter's) and into the right list (the pocket).
+    void OnDropLeftZone(const Ref<InventorySlot>& slot);
+    void OnDropRightZone(const Ref<InventorySlot>& slot);
+};
 
 } // namespace Zelk

@@ -7,7 +7,7 @@ namespace Zelk {
 
 void NPCCharacterPanel::Describe(engine::Type<NPCCharacterPanel>&) {}
 
-void NPCCharacterPanel::SetPortrait(const SpriteRef&)
+void NPCCharacterPanel::SetPortrait(const Shared<engine::Sprite>&)
 {
     NotBuiltYet("NPCCharacterPanel::SetPortrait");
 }

@@ -11,7 +11,7 @@ class NPCCharacterPanel : public engine::Component {
 public:
     static void Describe(engine::Type<NPCCharacterPanel>& type);
 
-    void SetPortrait(const SpriteRef& sprite);
+    void SetPortrait(const Shared<engine::Sprite>& sprite);
     void SetName(const std::string& name);
     /// While set, the panel keeps the picture and name it was given instead of copying the dialog partner's.
     void SetShouldUseAssigned(bool useAssigned) { _shouldUseAssigned = useAssigned; }
