@@ -71,7 +71,7 @@ void BarterHUD::PocketState::UseExplosive(const Slot& slot)
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud || !hud->m_BombTimer)
         return;
-    hud->m_BombTimer->Show(explosive,
+    hud->m_BombTimer->Show(*explosive,
                            Action<int>(explosive, [explosive](int seconds) { explosive->SetTimer(seconds); }));
 }
 

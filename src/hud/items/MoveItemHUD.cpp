@@ -199,14 +199,4 @@ Ref<SceneObject> MoveItemHUD::OpenItemScreen() const
     return nullptr;
 }
 
-void MoveItemHUD::Dismiss()
-{
-    NotBuiltYet("MoveItemHUD::Dismiss");
-}
-
-void MoveItemHUD::SetPriceDifference(int, int, int)
-{
-    NotBuiltYet("MoveItemHUD::SetPriceDifference");
-}
-
 } // namespace Zelk
