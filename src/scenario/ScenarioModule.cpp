@@ -4,6 +4,7 @@
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/memo/MemoNodes.h"
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
@@ -29,6 +30,7 @@ void RegisterScenarioClasses()
     RegisterPresentationNodes();
     RegisterTradeNodes();
     RegisterLootNodes();
+    RegisterMemoNodes();
 }
 
 void ResetScenario()
