@@ -1,6 +1,6 @@
+#include "hud/HudModule.h"
 
 #include "engine/core/Type.h"
-#include "hud/HudModule.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/BlurActivator.h"
 #include "hud/hub/GameCanvasEnabler.h"

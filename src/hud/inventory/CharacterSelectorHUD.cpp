@@ -57,15 +57,4 @@ void CharacterSelectorHUD::SwapCharacter()
     _characterIndex = (_characterIndex + 1) % members;
 }
 
-Ref<CharacterComponent> CharacterSelectorHUD::GetCharacterByIndex(int)
-{
-    NotBuiltYet("CharacterSelectorHUD::GetCharacterByIndex");
-    return nullptr;
-}
-
-void CharacterSelectorHUD::Reset()
-{
-    NotBuiltYet("CharacterSelectorHUD::Reset");
-}
-
 } // namespace Zelk

@@ -110,7 +110,6 @@ private:
         const Shared<Character> player =
             Require(Require(Game::PlayerCharacter(), "player")->GetCharacter(), "player's character record");
         BarterHUD::BarterContext context;
-        context.mode = BarterHUD::BarterMode::Barter;
         context.leftInventory = &player->GetInventory();
         context.rightInventory = OtherSide();
         context.teamMate = false;
