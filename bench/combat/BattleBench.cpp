@@ -1,11 +1,16 @@
 #include "combat/battle/Battle.h"
+#include "combat/overlays/CellRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/Game.h"
+#include "rules/character/Character.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/EngineTest.h"
 #include "support/FreshGame.h"
 #include "support/Goal.h"
 #include "support/Skirmish.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -34,17 +39,25 @@ class BigBattle {
 public:
     BigBattle() : _skirmish(_engine, Plan())
     {
+        _cells = engine::Scene::Create("MovesCells")->AddComponent<CellRenderer>();
         if (!_skirmish.Begin(FramesToBegin))
             throw std::runtime_error("The sides never began their battle");
     }
 
-    /// The frames of the current turn, up to the next one's start.
-    void Turn()
+    /// The frames of the current turn, up to the next one's start. Each frame's seconds go to `frames` when given.
+    void Turn(std::vector<double>* frames = nullptr)
     {
         const Battle& battle = Game::World()->battle();
-        const CharacterComponent* current = Current();
-        for (int frame = 0; frame < LongestTurn && battle.InBattle() && Current() == current; ++frame)
+        CharacterComponent* current = Current();
+        for (int frame = 0; frame < LongestTurn && battle.InBattle() && Current() == current; ++frame) {
+            const double start = frames ? Now() : 0;
+            // The shaded cells that the one whose turn it is can reach, as the player sees them in his own.
+            if (frame == 0 && current && current->GetCharacter())
+                _cells->ShowMovesCells(*current, current->GetCharacter()->AP());
             _skirmish.Frame();
+            if (frames)
+                frames->push_back(Now() - start);
+        }
         if (!battle.InBattle())
             throw std::runtime_error("The battle ended while it was measured");
         if (Current() == current)
@@ -63,7 +76,7 @@ private:
         return plan;
     }
 
-    static const CharacterComponent* Current()
+    static CharacterComponent* Current()
     {
         const Battle& battle = Game::World()->battle();
         const int index = battle.QueueIndex();
@@ -73,6 +86,7 @@ private:
     engine::test::FreshEngine _engine;
     test::FreshGame _game;
     test::Skirmish _skirmish;
+    Ref<CellRenderer> _cells;
 };
 
 } // namespace
@@ -93,4 +107,13 @@ GOALS(Battle)
         battle.Turn();
     const double round = Now() - start;
     Goal("A round of theirs").Seconds(round).AtMostTimes(RoundPerTurns * members, "a turn", turn);
+
+    // Frames of a further round, one by one: decisions, walks, shots and the player's turn with its overlays.
+    std::vector<double> frames;
+    frames.reserve(static_cast<std::size_t>(members) * 200);
+    for (int member = 0; member < battle.QueueSize(); ++member)
+        battle.Turn(&frames);
+    std::sort(frames.begin(), frames.end());
+    const double slowest = frames.empty() ? 0 : frames[frames.size() * 99 / 100];
+    Goal("The 99th percentile of its frames").Seconds(slowest).AtMost(0.002);
 }

@@ -13,6 +13,7 @@
 #include "game/quests/Notebook.h"
 #include "game/quests/Quest.h"
 #include "game/save/SaveGameLogic.h"
+#include "game/worldmap/WorldMap.h"
 #include "rules/factions/Relationship.h"
 #include "support/GameTest.h"
 
@@ -178,6 +179,8 @@ TEST_F(SaveHeader, WritesItsKeysInOrderAndReadsThemBack)
     game.m_WorldPos = {12.5f, -3};
     game.GetQuest().StartQuest("WELL");
     game.GetNotebook().AddNote("SALT");
+    game.map().AddLocation("SaltFlats");
+    game.map().AddLocation("Beginning");
     const Json header = game.SerializeHeader();
 
     std::vector<std::string> keys;
@@ -188,8 +191,10 @@ TEST_F(SaveHeader, WritesItsKeysInOrderAndReadsThemBack)
                                   "battle", "difficult", "save_version", "stats"));
     EXPECT_EQ(header["save_version"].AsString(), "7");
     EXPECT_EQ(header["difficult"].AsString(), "2");
+    EXPECT_EQ(header["worldmap"].ToString(), R"(["saltflats","beginning"])");
 
     game.SetPlayerName("Someone else");
+    game.map().AddLocation("Elsewhere");
     game.SetGameDifficult(Game::GameDifficult::Casual);
     game.GetQuest().ResetQuest("WELL");
     game.GetNotebook().notes.clear();
@@ -199,7 +204,22 @@ TEST_F(SaveHeader, WritesItsKeysInOrderAndReadsThemBack)
     game.DeserializeHeader(loadable);
     loadable.Set("level", "");
     EXPECT_EQ(game.SerializeHeader().ToString(), loadable.ToString());
+    EXPECT_FALSE(game.map().HasLocation("elsewhere"));
     TakeWarnings();
+}
+
+TEST(KnownLocations, AreKeptInLowerCaseOnceAndFoundInAnyCase)
+{
+    WorldMap map;
+    EXPECT_TRUE(map.AddLocation("SaltFlats"));
+    EXPECT_FALSE(map.AddLocation("saltflats"));
+    EXPECT_FALSE(map.AddLocation(""));
+    EXPECT_TRUE(map.HasLocation("SALTFLATS"));
+    EXPECT_EQ(map.Locations(), std::vector<std::string>{"saltflats"});
+    map.Deserialize(Json::Parse(R"(["Camp", "ruin"])"));
+    EXPECT_EQ(map.Locations(), (std::vector<std::string>{"Camp", "ruin"}));
+    map.Deserialize(Json());
+    EXPECT_TRUE(map.Locations().empty());
 }
 
 TEST_F(SaveHeader, ReadsWhatIsMissingAsItsDefault)

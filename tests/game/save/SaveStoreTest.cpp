@@ -51,6 +51,10 @@ TEST_F(SaveStore, NamesSlotFilesByNumber)
 {
     EXPECT_EQ(SaveGameLogic::GetSaveFileName(5), "Save_5_v10");
     EXPECT_EQ(SaveGameLogic::GetSaveFileName(-1), "Save_-1_v10");
+    EXPECT_EQ(SaveGameLogic::GetSaveFileName(-2), "Save_-2_v10");
+    EXPECT_EQ(SaveGameLogic::GetSaveFileName(-3), "cloud_slot_0");
+    EXPECT_EQ(SaveGameLogic::GetSaveFileName(-5), "cloud_slot_2");
+    EXPECT_EQ(SaveGameLogic::GetSaveFileName(-6), "Save_-6_v10");
     EXPECT_EQ(SaveGameLogic::GetSaveGamePath(0), DataFolder() / "Save_0_v10");
 }
 
