@@ -412,9 +412,4 @@ void PlayerHUD::HideItemSlotInfo()
         itemInfo->Hide();
 }
 
-void PlayerHUD::GetItemDesc(const Item&, std::string&, std::string&) const
-{
-    NotBuiltYet("PlayerHUD::GetItemDesc");
-}
-
 } // namespace Zelk

@@ -148,6 +148,7 @@ void InventoryHUD::Describe(engine::Type<InventoryHUD>& type)
         .Operation("ResetSort", &InventoryHUD::ResetSort)
         .Operation("ShowPlayer", &InventoryHUD::ShowPlayer)
         .Operation("OnPlayerTab", &InventoryHUD::OnPlayerTab);
+    DescribeCraft(type);
 }
 
 InventoryHUD::InventoryHUD() : _craftLogic(std::make_unique<CraftLogic>()) {}
