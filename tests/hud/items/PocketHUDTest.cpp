@@ -2,6 +2,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "scenario/nodes/LootTest.h"
@@ -129,6 +130,27 @@ TEST_F(PocketHUDTest, OnlyWhatIsTakenFromTheVictimIsMarkedStolen)
     EXPECT_EQ(List(Pockets(victim)), "Twine 3, ScrapMetal 2");
 }
 
+TEST_F(PocketHUDTest, AMateWhoCannotCarryItStealsNothingAndOneWhoLeavesTakesNothingMore)
+{
+    Unnoticed();
+    WriteContent("Entities/Item/Anvil.asset.json", R"({"class": "ItemProto", "Weight": 100000000})");
+    const Ref<CharacterComponent> mate = Person("Mate", Character::CharacterCaps::TeamMate);
+    const Shared<Item> anvil = Make("Anvil");
+    Pockets(victim).Add(anvil);
+    Open(true);
+    ASSERT_TRUE(CharacterSelectorHUD::SetCharacter(mate));
+    screen->InvalidateCharacter();
+    ASSERT_EQ(screen->LeftInventory(), &Pockets(mate));
+
+    screen->MoveStack(anvil, true, 1);
+    EXPECT_EQ(List(Pockets(victim)), "Anvil 1");
+    EXPECT_EQ(anvil->fraction, "") << "what stayed is not stolen";
+
+    mate->GetSceneObject().SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(screen->LeftInventory(), &Pockets(player));
+}
+
 TEST_F(PocketHUDTest, ACaughtThiefMovesNothingAndTheScreenCloses)
 {
     Game::World()->gameEvents().onTryStealEvent.Add(this, &PocketHUDTest::Refuse);
@@ -159,6 +181,27 @@ TEST_F(PocketHUDTest, TakeAllEmptiesAContainerButNotAPocket)
     EXPECT_TRUE(screen->TryTakeAll());
     EXPECT_EQ(List(Pockets(victim)), "");
     EXPECT_EQ(List(Pockets(player)), "Twine 5, ScrapMetal 2");
+}
+
+TEST_F(PocketHUDTest, TheLastDraughtLeavesItsBottleInItsCellAndIsGone)
+{
+    WriteContent("Entities/Item/Bottle.asset.json", R"({"class": "ItemProto"})");
+    WriteContent("Entities/Consumable/Brew.asset.json",
+                 R"({"class": "ConsumableProto", "waste": "Entities/Item/Bottle"})");
+    const Ref<PocketHUD> laid =
+        Build(R"({"name": "Laid", "template": "UI/HUD/Items/Pocket"})")->GetComponent<PocketHUD>();
+    ASSERT_TRUE(laid && laid->LeftBackpack);
+    const Shared<Item> brew = Make("Consumable", "Brew");
+    Pockets(player).Add(brew);
+    laid->Show(Pockets(player), Pockets(victim), false, "", nullptr);
+    const Ref<InventorySlot> cell = laid->LeftBackpack->GetSlotByItem(brew);
+    ASSERT_TRUE(cell);
+
+    for (int use = 0; use < 2; ++use)
+        laid->EndItemMenu(ItemMenuHUD::MenuType::Use, cell);
+    EXPECT_EQ(List(Pockets(player)), "Bottle 1") << "drunk once";
+    ASSERT_TRUE(cell->GetItem());
+    EXPECT_EQ(cell->GetItem()->Prototype()->Name(), "Bottle");
 }
 
 } // namespace
