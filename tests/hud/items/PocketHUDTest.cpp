@@ -210,6 +210,7 @@ namespace {
 
 TEST_F(PocketHUDTest, BothLayoutsWireTheScreenAndItsButtons)
 {
+    Pockets(victim).Add(Make("Twine", 2));
     for (const char* layout : {"UI/HUD/Items/Pocket", "UI/HUD/Items/Phone/Pocket"}) {
         const Ref<PocketHUD> pocket =
             Build(fmt::format(R"({{"name": "Laid", "template": "{}"}})", layout))->GetComponent<PocketHUD>();
@@ -220,6 +221,12 @@ TEST_F(PocketHUDTest, BothLayoutsWireTheScreenAndItsButtons)
         EXPECT_EQ(pocket->LeftBackpack->Location, InventorySlot::LocationType::Backpack);
         EXPECT_EQ(pocket->RightBackpack->Location, InventorySlot::LocationType::BackpackSecond);
         EXPECT_FALSE(pocket->takeAll->ActiveSelf()) << "no taking all from a pocket";
+        // Its rows have no arrow: that passes things across the barter screen.
+        const std::vector<Ref<InventorySlot>> rows = pocket->RightBackpack->GetAllSlots();
+        ASSERT_EQ(rows.size(), 1u) << layout;
+        rows[0]->SetSelectedState(true);
+        EXPECT_FALSE(rows[0]->ShiftModeButton) << layout;
+        EXPECT_FALSE(rows[0]->GetSceneObject().Find("Shift")->ActiveSelf()) << layout;
         pocket->GetSceneObject().Find("Safe/Box/Buttons/Done")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(pocket->IsShown()) << layout;
         pocket->Show(Pockets(player), Pockets(victim), false, "", nullptr);
