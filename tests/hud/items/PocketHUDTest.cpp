@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "scenario/nodes/LootTest.h"
@@ -48,6 +49,7 @@ TEST_F(PocketHUDTest, ClosingCostsActionPointsAndTellsTheOpenerOnce)
     ASSERT_TRUE(Game::WorldHUD());
     const auto& canvases = Game::WorldHUD()->GetCanvasesStackedSwitcher();
     const auto bottom = canvases.Top();
+    const int depth = canvases.Count();
     for (const auto& [before, after] : {std::pair{10, 6}, std::pair{3, 0}}) {
         ended.clear();
         player->GetCharacter()->SetAP(before);
@@ -73,6 +75,19 @@ TEST_F(PocketHUDTest, ClosingCostsActionPointsAndTellsTheOpenerOnce)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Pocket show reduce call")));
     EXPECT_THAT(ended, ElementsAre(&Pockets(victim)));
     EXPECT_EQ(screen->RightInventory(), &other);
+
+    // An open inventory screen gives way to it, and gives back what it took.
+    screen->Close();
+    const Ref<InventoryHUD> inventory = Game::WorldHUD()->Inventory();
+    ASSERT_TRUE(inventory);
+    inventory->Show(*player);
+    ASSERT_TRUE(inventory->IsShown());
+    Open(false);
+    EXPECT_FALSE(inventory->IsShown());
+    screen->Close();
+    EXPECT_EQ(canvases.Top(), bottom);
+    EXPECT_EQ(canvases.Count(), depth);
+    EXPECT_EQ(Game::World()->Player()->LockAP, 0);
 
     // Put away by other means, it settles all the same; and a dead player's screen closes by itself.
     screen->GetSceneObject().SetActive(false);
