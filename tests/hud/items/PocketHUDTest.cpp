@@ -6,6 +6,7 @@
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/InventorySlot.h"
+#include "hud/items/MoveItemHUD.h"
 #include "scenario/nodes/LootTest.h"
 
 using namespace Zelk;
@@ -35,6 +36,15 @@ protected:
     }
 
     int AP() const { return player->GetCharacter()->AP(); }
+
+    /// A row of the right list, for a screen built without lists.
+    Ref<InventorySlot> RightCell(const Shared<Item>& item)
+    {
+        const Ref<InventorySlot> cell =
+            Build(R"({"name": "Cell", "components": {"InventorySlot": {}}})")->GetComponent<InventorySlot>();
+        cell->Setup(item, InventorySlot::LocationType::BackpackSecond);
+        return cell;
+    }
 
     /// The player's thief perk: every theft succeeds, and leaves no mark of its own.
     void Unnoticed() { player->GetCharacter()->ProtoStats().PerksObservable.Add(Perk::Prologue); }
@@ -116,6 +126,17 @@ TEST_F(PocketHUDTest, PartOfAStackMovesAsANewStackOrJoinsOneAndNothingMovesOnceC
     screen->MoveStack(club, true, 1);
     ASSERT_EQ(List(Pockets(player)), "Twine 3, PipeClub 1");
     EXPECT_EQ(Pockets(player).GetItems().back(), club) << "a whole stack moves itself";
+
+    // A count dialog left open goes with the screen; confirmed late, it moves nothing and loses nothing.
+    const Ref<MoveItemHUD> dialog = Game::WorldHUD()->moveItem;
+    ASSERT_TRUE(dialog);
+    screen->OnDropLeftZone(RightCell(twine));
+    ASSERT_TRUE(dialog->IsShown());
+    screen->Close();
+    EXPECT_FALSE(dialog->IsShown());
+    dialog->Done();
+    EXPECT_EQ(List(Pockets(victim)), "Twine 2");
+    Open(false);
 
     // An answer for the wrong side, for nothing, or after the screen closed moves nothing.
     screen->MoveStack(twine, false, 3);
