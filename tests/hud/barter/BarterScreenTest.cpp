@@ -1,8 +1,10 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "hud/barter/BarterTest.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
+#include "hud/items/MoveItemHUD.h"
 #include "rules/items/Weapon.h"
 
 namespace Zelk::test {
@@ -224,6 +226,52 @@ TEST_F(BarterScreenTest, TakingEverythingFillsTheOfferBoxAndAConsumableUsedThere
     EXPECT_THAT(Shown(*barter->RightTradeBackpack), testing::ElementsAre("Pipe 1"));
     barter->Close();
     EXPECT_FALSE(other.FindByName("Ration")) << "eaten, not given back";
+    TakeWarnings();
+}
+
+TEST_F(BarterScreenTest, PickingPocketsMarksOnlyWhatLeavesThePocketAndOnlyOnceItMoves)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    const Ref<SceneObject> object = engine::Scene::Create("Victim");
+    const Ref<CharacterComponent> victim = object->AddComponent<CharacterComponent>();
+    victim->SetEntity(MakeCharacter());
+    object->GetTransform().SetPosition(player->GetTransform().Position());
+    control->stealInteractive = victim;
+    // Every theft goes unnoticed, so that only the marks are in question.
+    Data().ProtoStats().PerksObservable.Add(Perk::Prologue);
+    const Shared<Item> pipe = Make("Pipe");
+    PlayerItems().Add(pipe);
+    const Shared<Item> nails = Make("Nail", 5);
+    other.Add(nails);
+    OpenLoot(nullptr, true);
+    const Ref<MoveItemHUD> dialog = hud->moveItem;
+
+    // Asked for three nails, the player closes the screen from outside: nothing moves and nothing is marked.
+    barter->OnDropRightTradeZone(barter->RightBackpack->GetAllSlots()[0]);
+    ASSERT_TRUE(dialog->IsShown());
+    hud->DeactivateBarter();
+    EXPECT_FALSE(dialog->IsShown()) << "the count dialog goes with the screen";
+    dialog->OnValueChanged(3);
+    dialog->Done();
+    EXPECT_EQ(nails->Count(), 5);
+    EXPECT_EQ(nails->fraction, "");
+
+    // Three of five leave the pocket: those three are stolen, the two left behind are not.
+    OpenLoot(nullptr, true);
+    barter->OnDropRightTradeZone(barter->RightBackpack->GetAllSlots()[0]);
+    dialog->OnValueChanged(3);
+    dialog->Done();
+    ASSERT_THAT(Shown(*barter->RightTradeBackpack), testing::ElementsAre("Nail 3"));
+    EXPECT_EQ(barter->RightTradeInventory()->GetItems()[0]->fraction, "_stolen_");
+    EXPECT_EQ(nails->fraction, "");
+
+    // The player's own pipe, offered and taken back, stays his.
+    barter->OnDropLeftTradeZone(barter->LeftBackpack->GetAllSlots()[0], 0, false);
+    barter->OnDropLeftZone(barter->LeftTradeBackpack->GetAllSlots()[0], 0, false);
+    EXPECT_EQ(pipe->fraction, "");
+    EXPECT_TRUE(PlayerItems().ContainsByRef(pipe));
+    barter->Close();
     TakeWarnings();
 }
 
