@@ -96,6 +96,52 @@ TEST_F(BackpackHUDTest, TheLeftListWeighsWhatTheMemberWearsToo)
     TakeWarnings();
 }
 
+TEST_F(BackpackHUDTest, TheDetailPanelOpensUnderTheChosenRowAndOutlivesTheRows)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    const Ref<SceneObject> holder = Build(R"({"name": "Holder", "children": [
+        {"name": "List", "components": {"RectTransform": {"size": [480, 100]},
+            "BackpackHUD": {"Location": "Backpack", "ItemView": "Cell", "View": "Items", "Scroll": ".",
+                            "inventoryItemHUD": "../Panel"}, "ScrollView": {"content": "Items"}},
+            "children": [{"name": "Cell", "active": false, "components": {"RectTransform": {},
+                "InventorySlot": {}}}, {"name": "Items", "components": {"RectTransform": {}}}]},
+        {"name": "Panel", "components": {"RectTransform": {"size": [480, 200]}, "MobileInventoryItemHUD": {}}}]})");
+    const Ref<BackpackHUD> list = holder->Find("List")->GetComponent<BackpackHUD>();
+    const Ref<SceneObject> panel = holder->Find("Panel");
+    SceneObject& rows = *holder->Find("List/Items");
+    const auto contentHeight = [&] { return engine::RectTransform::Of(rows).Height(); };
+    Inventory items;
+    items.Add(Make("Pipe"));
+    items.Add(Make("Nail", 3));
+    list->Show(items);
+    ASSERT_EQ(panel->Parent(), &rows) << "the list takes the panel in among its rows";
+    EXPECT_FALSE(panel->ActiveSelf());
+    const float bare = contentHeight();
+
+    const Ref<InventorySlot> pipe = list->GetAllSlots()[0];
+    pipe->OnItemSelected();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(list->IsSelected(pipe));
+    EXPECT_GE(contentHeight(), bare + engine::RectTransform::Of(*panel).Height()) << "the content grows by the panel";
+    pipe->RequestDeselection();
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(list->HasSelected()) << "the row stays remembered until another is chosen or it goes";
+
+    pipe->OnItemSelected();
+    list->RemoveSlot(pipe);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(list->HasSelected());
+
+    // A refill destroys the rows, never the panel.
+    list->Show(items);
+    RunFrames();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Parent(), &rows);
+    EXPECT_THAT(Shown(*list), testing::ElementsAre("Pipe 1", "Nail 3"));
+    TakeWarnings();
+}
+
 } // namespace
 
 } // namespace Zelk::test
