@@ -110,11 +110,12 @@ void BarterHUD::DropToBackpack(const Ref<BackpackHUD>& destination, const Ref<Ba
         OnCountChosen(item->Count());
         return;
     }
-    if (IsMoneyStack(*item)) {
+    dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
+    // The preset follows the opening, which starts the dialog at the whole stack; a single coin has moved already.
+    if (IsMoneyStack(*item) && dialog->IsShown()) {
         const auto [characterCost, dealerCost] = OfferTotals();
         dialog->SetPriceDifference(static_cast<float>(characterCost), static_cast<float>(dealerCost), location);
     }
-    dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
 }
 
 void BarterHUD::OnCountChosen(int count)

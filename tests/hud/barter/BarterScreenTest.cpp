@@ -154,6 +154,26 @@ TEST_F(BarterScreenTest, CellsMoveBetweenAListAndItsOfferBoxAndNothingIsLost)
     TakeWarnings();
 }
 
+TEST_F(BarterScreenTest, OfferedMoneyStartsAtWhatBalancesTheTwoOffers)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    PlayerItems().Add(Make("Coin", 100));
+    other.Add(Make("Nail", 3));
+    OpenTrade();
+    barter->OnDropRightTradeZone(barter->RightBackpack->GetAllSlots()[0], 0, false);
+    ASSERT_EQ(barter->OfferTotals(), std::make_pair(0, 30));
+
+    barter->OnDropLeftTradeZone(barter->LeftBackpack->GetAllSlots()[0]);
+    ASSERT_TRUE(hud->moveItem->IsShown());
+    EXPECT_EQ(hud->moveItem->Count(), 30);
+    hud->moveItem->Done();
+    EXPECT_THAT(Shown(*barter->LeftTradeBackpack), testing::ElementsAre("Coin 30"));
+    EXPECT_EQ(PlayerItems().FindByName("Coin")->Count(), 70);
+    barter->Close();
+    TakeWarnings();
+}
+
 TEST_F(BarterScreenTest, UnloadingPutsTheRoundsBesideTheWeaponAndClearsTheJam)
 {
     if (!CellsHoldItems())
