@@ -296,6 +296,16 @@ void BarterHUD::ReturnOffers()
         GiveBack(*_leftTradeInventory, true);
 }
 
+void BarterHUD::FallBackIfMemberLeft()
+{
+    const int index = CharacterSelectorHUD::GetCharacterIndex();
+    if (index == 0 || CharacterSelectorHUD::GetCharacterByIndex(index))
+        return;
+    // The member shown on the left has left the party meanwhile: what the other side hands over goes to the player.
+    CharacterSelectorHUD::Reset();
+    SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
+}
+
 void BarterHUD::DismissCountDialog()
 {
     _pendingMove.reset();
@@ -312,6 +322,7 @@ void BarterHUD::Trade()
     const BarterPocketState::ResultFlags flags = state->onTrade(*_data, *this);
     using Flags = BarterPocketState::ResultFlags;
     if ((flags & Flags::Success) != Flags::None && _leftTradeInventory && _rightTradeInventory) {
+        FallBackIfMemberLeft();
         for (const Shared<Item>& item : std::vector<Shared<Item>>(_leftTradeInventory->GetItems())) {
             _leftTradeInventory->Remove(item);
             _rightInventory->Add(item);
@@ -344,6 +355,7 @@ void BarterHUD::Trade()
 
 void BarterHUD::CollectStolenItems()
 {
+    FallBackIfMemberLeft();
     if (_rightTradeInventory) {
         const std::vector<Shared<Item>> taken = _rightTradeInventory->GetItems();
         bool fellBack = false;

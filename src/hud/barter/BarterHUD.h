@@ -218,6 +218,7 @@ private:
     void AfterMove(const BackpackHUD& destination);
     void GiveBack(Inventory& box, bool toLeft);
     void ReturnOffers();
+    void FallBackIfMemberLeft();
     void FinishClose();
     void InvalidateCost();
     void InvalidateCostSlot(const Ref<InventorySlot>& slot);

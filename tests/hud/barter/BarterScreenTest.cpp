@@ -118,6 +118,24 @@ TEST_F(BarterScreenTest, WhatTheMateCannotCarryGoesToThePlayerAsTheScreenCloses)
     TakeWarnings();
 }
 
+TEST_F(BarterScreenTest, WhatIsTakenForAMemberWhoLeftThePartyGoesToThePlayer)
+{
+    const Ref<CharacterComponent> mate = AddTeamMate();
+    other.Add(Make("Nail"));
+    OpenLoot();
+    CharacterSelectorHUD::SetCharacter(mate);
+    barter->InvalidateCharacter();
+    Offer(other, *barter->RightTradeInventory(), other.FindByName("Nail"));
+    mate->GetCharacter()->Caps.Set(Character::CharacterCaps::None);
+
+    barter->Trade();
+    EXPECT_TRUE(PlayerItems().FindByName("Nail"));
+    EXPECT_FALSE(mate->GetCharacter()->GetInventory().FindByName("Nail"));
+    EXPECT_EQ(CharacterSelectorHUD::GetCharacterIndex(), 0);
+    barter->Close();
+    TakeWarnings();
+}
+
 TEST_F(BarterScreenTest, CellsMoveBetweenAListAndItsOfferBoxAndNothingIsLost)
 {
     if (!CellsHoldItems())
