@@ -479,10 +479,7 @@ void BarterHUD::SelectFirst(bool scroll)
 
 NPCCharacterPanel* BarterHUD::GetNpcCharacterPanel()
 {
-    if (!_npcCharacterPanel)
-        _npcCharacterPanel =
-            GetSceneObject().GetComponentInChildren<NPCCharacterPanel>(engine::Search::IncludeInactive);
-    return _npcCharacterPanel.Get();
+    return GetCachedComponent(_npcCharacterPanel, GetSceneObject());
 }
 
 void BarterHUD::InvalidateCharacter()
@@ -533,7 +530,7 @@ Ref<BackpackHUD> BarterHUD::GetListBySlot(const InventorySlot& slot) const
 void BarterHUD::Start()
 {
     if (_npcPanel)
-        _npcCharacterPanel = _npcPanel->GetComponentInChildren<NPCCharacterPanel>(engine::Search::IncludeInactive);
+        GetCachedComponent(_npcCharacterPanel, *_npcPanel);
     if (teammateTabMob) {
         teammateTabMob->GetSceneObject().SetActive(true);
         teammateTabMob->tabActionItemDrop.Add(this, &BarterHUD::OnTabItemDrop);
