@@ -121,6 +121,10 @@ BarterHUD::DataPointer BarterHUD::DataFactory(const BarterPocketContext& context
 
 void BarterHUD::Prepare(const BarterPocketContext& context)
 {
+    // New sides for a screen that is still open (a dialog that ends beneath it): the offers go back to the sides
+    // they came from first, or they would be left with no side to return to.
+    if (_shown)
+        Close();
     _data = DataFactory(context);
     _mode = context.mode;
     const int mode = engine::ToInt(_mode);

@@ -56,6 +56,8 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
         [&] { hud->DeactivateBarter(); },
         // The screen hidden from outside, as when its HUD goes.
         [&] { barter->GetSceneObject().SetActive(false); },
+        // A dialog that ends beneath the open screen prepares it anew, with no sides.
+        [&] { barter->Prepare(BarterHUD::BarterContext{}); },
         [&] { barter->Trade(); },
     };
     for (std::size_t way = 0; way < std::size(waysOut); ++way) {
@@ -66,7 +68,7 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
         EXPECT_TRUE(blur->Enabled());
         EXPECT_FALSE(engine::Input::MultiTouchEnabled());
         control->LockAP = 4;
-        if (way < 3) {
+        if (way < 4) {
             Offer(PlayerItems(), *barter->LeftTradeInventory(), PlayerItems().GetItems()[0]);
             Offer(other, *barter->RightTradeInventory(), other.GetItems()[0]);
         }
