@@ -308,8 +308,8 @@ BarterHUD::PocketState::PocketState()
         if (!hud.RightBackpack)
             return;
         hud.RightBackpack->Invalidate();
-        if (hud.RightBackpack->GetItemsCount() > 0)
-            hud.ShowTakeAllButton(true);
+        // The button may still show from the last pocket, which had something in it.
+        hud.ShowTakeAllButton(hud.RightBackpack->GetItemsCount() > 0);
     };
     onClose = [](Data& data, BarterHUD& hud) {
         auto* const pocket = dynamic_cast<PocketData*>(&data);
