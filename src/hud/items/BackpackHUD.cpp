@@ -102,6 +102,9 @@ void BackpackHUD::Clear()
             Ref<SceneObject>(&_inventoryItemHudPreviousParent->GetSceneObject()), engine::Keep::LocalPlacement);
     // Destruction waits for the end of the frame; the cells leave the list at once so that nothing counts them.
     for (const Ref<SceneObject>& child : View->GetSceneObject().Children()) {
+        // A panel authored among the rows is no row either.
+        if (inventoryItemHUD && child == &inventoryItemHUD->GetSceneObject())
+            continue;
         child->SetActive(false);
         child->SetParent(nullptr);
         engine::Destroy(child);
