@@ -280,6 +280,7 @@ TEST_F(BarterScreenTest, PickingPocketsMarksOnlyWhatLeavesThePocketAndOnlyOnceIt
     control->stealInteractive = victim;
     // Every theft goes unnoticed, so that only the marks are in question.
     Data().ProtoStats().PerksObservable.Add(Perk::Prologue);
+    const Ref<CharacterComponent> mate = AddTeamMate();
     const Shared<Item> pipe = Make("Pipe");
     PlayerItems().Add(pipe);
     const Shared<Item> nails = Make("Nail", 5);
@@ -311,6 +312,10 @@ TEST_F(BarterScreenTest, PickingPocketsMarksOnlyWhatLeavesThePocketAndOnlyOnceIt
     barter->OnDropLeftZone(barter->LeftTradeBackpack->GetAllSlots()[0], 0, false);
     EXPECT_EQ(pipe->fraction, "");
     EXPECT_TRUE(PlayerItems().ContainsByRef(pipe));
+    // Nor does handing it to a team mate make it stolen.
+    barter->OnTeammateTabItemDrop(barter->LeftBackpack->GetAllSlots()[0], 1);
+    EXPECT_TRUE(mate->GetCharacter()->GetInventory().ContainsByRef(pipe));
+    EXPECT_EQ(pipe->fraction, "");
     barter->Close();
     TakeWarnings();
 }
