@@ -437,10 +437,11 @@ void BackpackHUD::Select(int index)
     const float half = cell.Height() / 2;
     Transform& content = Scroll->Content()->GetTransform();
     Vector3 position = content.LocalPosition();
+    // A row below the view comes up to its bottom edge, one above it down to its top edge: all of it shows.
     if (below > height - half)
         position.y += below - height + half;
-    else if (below < 0)
-        position.y += below;
+    else if (below < half)
+        position.y += below - half;
     else
         return;
     content.SetLocalPosition(position);
