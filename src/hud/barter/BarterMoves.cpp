@@ -111,7 +111,7 @@ void BarterHUD::DropToBackpack(const Ref<BackpackHUD>& destination, const Ref<Ba
         return;
     }
     dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
-    // The preset follows the opening, which starts the dialog at the whole stack; a single coin has moved already.
+    // Money starts at what balances the offers; the dialog has just set its own count.
     if (IsMoneyStack(*item) && dialog->IsShown()) {
         const auto [characterCost, dealerCost] = OfferTotals();
         dialog->SetPriceDifference(static_cast<float>(characterCost), static_cast<float>(dealerCost), location);
