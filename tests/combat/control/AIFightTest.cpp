@@ -63,6 +63,22 @@ TEST_F(AIFightTest, OneWhoFleesInBattleDrawsNobodyIntoIt)
     EXPECT_FALSE(enemy->InBattle()) << Order();
 }
 
+TEST_F(AIFightTest, AFoeWhoFleesDrawsNobodyIntoANewFight)
+{
+    const Ref<CharacterComponent> runner = Fighter("Runner", 5);
+    runner->GetCharacter()->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
+    runner->GetCharacter()->AddKeyValue("__AI_BEHAVIOR", "3");
+    enemy->GetCharacter()->FractionIdx = attacker->GetCharacter()->FractionIdx;
+    RunFrames(1);
+    runner->GetCharacter()->FractionIdx = 4;
+    RunFrames(3);
+    EXPECT_FALSE(Queue().InBattle()) << Order();
+
+    runner->GetCharacter()->AddKeyValue("__AI_BEHAVIOR", "0");
+    RunFrames(3);
+    EXPECT_TRUE(Queue().InBattle()) << "a foe who stands is fought";
+}
+
 TEST_F(AIFightTest, AWoodenWeaponInHandIsPutAwayAtTheStartOfTheTurn)
 {
     WriteContent("Entities/Weapon/Toy.asset.json", R"({"class": "WeaponProto", "weaponType": "MeleeWeapon",
