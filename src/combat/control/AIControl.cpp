@@ -249,7 +249,9 @@ void AIControl::ProcessPanic(CharacterComponent* bestTarget)
             return;
         }
     }
-    if (self && !self->HasPath())
+    // A flight whose one step left is onto a cell that another holds would wait for it, and hold the battle, for
+    // as long as that one stands there.
+    if (self && (!self->HasPath() || StepsOntoATakenCell(*self)))
         SkipTurn(true);
 }
 
