@@ -470,9 +470,9 @@ bool AIControl::WatchAndStartBattle()
     // other back into a battle that each keeps leaving, and it would never end.
     if (panic)
         return false;
-    // Nor does a foe who flees draw anybody into a new fight: a hunter that can neither catch nor hurt it would start
-    // battle after battle over it.
-    if (!inBattle && target->HasPanic())
+    // Nor does a wounded foe who flees draw anybody into a new fight: it has got away from the last one, and a hunter
+    // that can neither catch nor hurt it would start battle after battle over it.
+    if (!inBattle && target->HasPanic() && target->GetCharacter() && target->GetCharacter()->HasDamage())
         return false;
     if (inBattle || self->CheckVisibility(*target)) {
         Battle& battle = game->battle();
