@@ -9,9 +9,25 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/hub/SceneObjectStateCallback.h"
 #include "hud/hub/SceneObjectsOnGameStateDisabler.h"
+#include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
+#include "hud/inventory/SlotWidgets.h"
+#include "hud/inventory/craft/CraftWidgets.h"
+#include "hud/items/BackpackHUD.h"
+#include "hud/items/BackpackScroll.h"
+#include "hud/items/BombTimerHUD.h"
+#include "hud/items/GroundToggles.h"
+#include "hud/items/InventorySlot.h"
+#include "hud/items/ItemInfoHUD.h"
 #include "hud/items/ItemMenuHUD.h"
+#include "hud/items/MobileInventoryItemHUD.h"
+#include "hud/items/MoveItemHUD.h"
 #include "hud/items/MsgBoxHUD.h"
+#include "hud/items/PinMenuHUD.h"
+#include "hud/items/PocketHUD.h"
+#include "hud/items/SlotInfoPanels.h"
+#include "hud/items/SortButtons.h"
 #include "hud/overlays/AimMenuHUD.h"
 #include "hud/overlays/BoardHUD.h"
 #include "hud/overlays/BoardScalerPhone.h"
@@ -43,9 +59,11 @@
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/MenuButtons.h"
 #include "hud/uikit/PanelOnClickHandler.h"
+#include "hud/uikit/ScrollableButtonDragFixer.h"
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "hud/uikit/SmallBehaviours.h"
 #include "hud/uikit/SmallWidgets.h"
+#include "hud/uikit/TabView.h"
 #include "hud/uikit/UIControls.h"
 #include "hud/uikit/UIHelper.h"
 #include "hud/uikit/UIScale.h"
@@ -59,6 +77,8 @@ void RegisterHudClasses()
                             HideCanvas, SceneObjectStateCallback, SceneObjectsOnGameStateDisabler, UI::BlurActivator>();
     // The screens of trade and loot.
     engine::Types::Register<BarterHUD>();
+    // The older loot screen, and the item lists that it shows.
+    engine::Types::Register<PocketHUD>();
     // What floats over the world and the panels of the game screen.
     engine::Types::Register<ContextMenuHUD, ContextText, ShowContextText, AimMenuHUD, AimItemBtnHUD, MovePointHUD,
                             HighlightedView, HighlightedObjectView, HighlightToggle, TargetInfoHUD, TargetInfoPool,
@@ -86,12 +106,26 @@ void RegisterHudClasses()
                             CloseWithPopupCheck>();
     // Item panels.
     engine::Types::Register<MsgBoxHUD, ItemMenuHUD>();
+    // The inventory screen's craft page.
+    engine::Types::Register<IngredientView, CraftInfoHUD, CraftInfoView, CraftItemBtnHUD>();
+    // The item lists and their cells.
+    engine::Types::Register<BackpackScroll>();
+    // The small dialogs of items: the count, the code of a lock, the fuse of a charge.
+    engine::Types::Register<MoveItemHUD, PinMenuHUD, BombTimerHUD>();
+    // The inventory screen.
+    engine::Types::Register<InventoryHUD, BackpackHUD>();
+    // Item cells and what shows beside them.
+    engine::Types::Register<InventorySlot, ItemInfoHUD, SlotInfoPanel, ShowSlotInfoPanel, SlotInfoPanelPhone,
+                            UI::Utils::ScrollableButtonDragFixer>();
+    engine::Types::Register<InventoryButton, ActiveSlotHUD, WeightView, FilterToggle, MobileInventoryItemHUD>();
+    engine::Types::Register<GroundToggle, GroundTogglePhone, SortButton, SortButtonCraft, UI::TabView>();
 }
 
 void ResetHud()
 {
     UI::Utils::UIHelper::Reset();
     UIScaleMultiplier::Reset();
+    CharacterSelectorHUD::Reset();
 }
 
 } // namespace Zelk

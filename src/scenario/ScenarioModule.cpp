@@ -4,9 +4,13 @@
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
+#include "scenario/nodes/items/ItemNodes.h"
+#include "scenario/nodes/memo/MemoNodes.h"
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
+#include "scenario/nodes/progression/RecipeNodes.h"
+#include "scenario/nodes/trade/TradeNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
@@ -26,6 +30,12 @@ void RegisterScenarioClasses()
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
+    RegisterItemNodes();
+    RegisterEquipmentNodes();
+    RegisterRecipeNodes();
+    RegisterTradeNodes();
+    RegisterLootNodes();
+    RegisterMemoNodes();
 }
 
 void ResetScenario()

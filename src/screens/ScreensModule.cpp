@@ -1,9 +1,11 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
+#include "screens/character/NPCCharacterPanel.h"
 #include "screens/character/StatInfoHUD.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
+#include "screens/dialog/MemoHUD.h"
 #include "screens/effects/EffectIconView.h"
 
 namespace Zelk {
@@ -13,6 +15,10 @@ void RegisterScreensClasses()
     engine::Types::Register<DialogHUD, StatInfoHUD, GameLog>();
     // A character's status-effect icons.
     engine::Types::Register<EffectIconView>();
+    // The other party beside a trade.
+    engine::Types::Register<NPCCharacterPanel>();
+    // The reader of notes.
+    engine::Types::Register<MemoHUD>();
 }
 
 } // namespace Zelk

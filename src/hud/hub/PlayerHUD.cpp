@@ -114,6 +114,7 @@ void PlayerHUD::ChooseBthLabel()
 
 void PlayerHUD::Update()
 {
+    EndStrayItemDrag();
     const Ref<Game>& game = Game::World();
     if (game && game->IsLevelLoading())
         return;

@@ -7,6 +7,9 @@
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
+#include "rules/effects/EffectProto.h"
+#include "rules/items/WeaponProto.h"
+#include "rules/stats/Modifier.h"
 
 #include <array>
 #include <memory>
@@ -67,6 +70,7 @@ class TurnSkipHUD;
 class WhoopHUD;
 class WhoopPopup;
 class WaitState;
+enum class WeaponType : std::int32_t;
 
 namespace Render {
 class BlurImageEffectEx;
@@ -454,12 +458,30 @@ public:
     void HighlightSlotForItem(const Ref<InventorySlot>& slot);
     void StopHighlightSlot();
     bool ItemDragging() const;
+    /// The gamepad's confirm on a cell: the move that the open screen makes of it.
+    void DoConsoleAction(const Ref<InventorySlot>& slot);
+    void DoConsoleToGround(const Ref<InventorySlot>& slot);
+    /// A backpack item into its wearable place, or into a hand.
+    void DoConsoleEquip(const Ref<InventorySlot>& slot, bool secondary);
 
     // ----- Item descriptions: PlayerHUDItemTexts.cpp
 
     /// The item info popup beside the cell; a duration of 0 keeps it until hidden.
     void ShowItemSlotInfo(const Ref<InventorySlot>& slot, float offsetX, float offsetY, float duration);
+    /// The same beside any control; nothing without an item.
+    void ShowItemInfo(const engine::Component& component, const Shared<Item>& item, float offsetX, float offsetY);
     void HideItemSlotInfo();
+    /// The whole text of the info popup: the description, then the two columns of facts.
+    std::string GetItemDesc(const Item& item) const;
+    /// The facts that depend on the item's kind, measured against the character that the team screens show.
+    void GetItemDesc(const Item& item, std::string& columnLeft, std::string& columnRight) const;
+    /// Appends what an effect does; `itemMode` describes a consumable's effect, without it a status tooltip's.
+    static void GetEffectDesc(const EffectProto& effect, std::string& desc, bool itemMode);
+    static void GetModifiersDesc(const std::vector<Modifier>& modifiers, std::string& desc);
+    static std::string GetDistanceName(int range, WeaponType weaponType);
+    /// "melee", "short", "mid" or "long", not localized.
+    static std::string GetRangeName(int value, int rangeShort, int rangeMid);
+    static std::string GetApplyerName(EffectApplyer::ApplyerType type);
 
 protected:
     void Start() override;
@@ -475,6 +497,13 @@ private:
     void ExitToMainMenu();
     void OnBlurReady();
     void ForgetBlurClicks();
+    // Item handling
+    void HighlightMainSlots();
+    void HighlightAvatar();
+    void ConsoleActionInInventory(const Ref<InventorySlot>& slot);
+    void StopItemDrag();
+    void EndStrayItemDrag();
+    void PutInputBlockerUnderDragSlot();
 
     Ref<GameLog> _log;
     Ref<DialogHUD> _dialog;

@@ -16,8 +16,10 @@ public:
 
     /// The member the team screens show.
     static Ref<CharacterComponent> CurrentCharacter();
-    /// True when the current member is a team mate who cannot carry the item as well; says so in the log.
+    /// True when the current member is a team mate who cannot carry the item as well; says so in the log. The player
+    /// is never refused.
     static bool CheckTeammateOverweight(const Shared<Item>& item);
+    /// The same for the member at an index; an index that names no one stands for the player.
     static bool CheckTeammateOverweight(const Shared<Item>& item, int characterIndex);
     /// Shows the member just selected.
     virtual void InvalidateCharacter() {}
@@ -26,6 +28,7 @@ protected:
     /// Multi-touch off while the screen is shown, and on again.
     void OnShow();
     void OnClose();
+    /// The gamepad's shoulder buttons step through the party, without wrapping round.
     void LateUpdate() override;
 };
 

@@ -1,170 +1,503 @@
 #include "hud/items/BackpackHUD.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Type.h"
-#include "foundation/NotBuiltYet.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
+#include "frontend/device/DeviceMetrics.h"
+#include "game/Game.h"
+#include "hud/inventory/CharacterSelectorHUD.h"
+#include "hud/overlays/TeammateTabsHUD.h"
+#include "rules/character/Character.h"
+#include "rules/character/CharacterFinalStats.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
+#include "scene/character/CharacterComponent.h"
+
+#include <cmath>
 
 namespace Zelk {
 
-void BackpackHUD::Describe(engine::Type<BackpackHUD>&) {}
+namespace {
 
-void BackpackHUD::Show(const Inventory&)
+constexpr float TabletRowHeight = 97;
+constexpr float PhoneOfferRowHeight = 96;
+constexpr float PhoneRowHeight = 75;
+/// Rows that fit in a list before its scrollbar needs a step.
+constexpr int VisibleRows = 6;
+
+bool IsMoneyItem(const Item& item)
 {
-    NotBuiltYet("BackpackHUD::Show");
+    const Ref<Game>& game = Game::World();
+    const Shared<ItemProto> money = game ? game->m_MoneyProto.Get() : nullptr;
+    return money && item.Prototype() == money;
 }
 
-void BackpackHUD::Clear()
+bool IsShownSlot(const SceneObject& object)
 {
-    NotBuiltYet("BackpackHUD::Clear");
+    return object.ActiveSelf();
 }
 
-Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>&)
-{
-    NotBuiltYet("BackpackHUD::AddSlot");
-    return {};
-}
+} // namespace
 
-void BackpackHUD::RemoveSlot(const Ref<InventorySlot>&)
+void BackpackHUD::Describe(engine::Type<BackpackHUD>& type)
 {
-    NotBuiltYet("BackpackHUD::RemoveSlot");
-}
-
-void BackpackHUD::Invalidate()
-{
-    NotBuiltYet("BackpackHUD::Invalidate");
-}
-
-void BackpackHUD::InvalidateWeight()
-{
-    NotBuiltYet("BackpackHUD::InvalidateWeight");
-}
-
-void BackpackHUD::InvalidateSizeBound()
-{
-    NotBuiltYet("BackpackHUD::InvalidateSizeBound");
-}
-
-void BackpackHUD::SetMaxWeight(int)
-{
-    NotBuiltYet("BackpackHUD::SetMaxWeight");
-}
-
-Ref<InventorySlot> BackpackHUD::GetSlotByItem(const Shared<Item>&) const
-{
-    NotBuiltYet("BackpackHUD::GetSlotByItem");
-    return {};
-}
-
-Ref<InventorySlot> BackpackHUD::FindItem(const Item&, const std::string&) const
-{
-    NotBuiltYet("BackpackHUD::FindItem");
-    return {};
-}
-
-bool BackpackHUD::HasItem(const Item&, const std::string&) const
-{
-    NotBuiltYet("BackpackHUD::HasItem");
-    return false;
-}
-
-bool BackpackHUD::RemoveItem(const Item&, const std::string&)
-{
-    NotBuiltYet("BackpackHUD::RemoveItem");
-    return false;
-}
-
-std::vector<Ref<InventorySlot>> BackpackHUD::GetAllSlots() const
-{
-    NotBuiltYet("BackpackHUD::GetAllSlots");
-    return {};
-}
-
-void BackpackHUD::FilterItemsByTypeName(const std::string&)
-{
-    NotBuiltYet("BackpackHUD::FilterItemsByTypeName");
-}
-
-bool BackpackHUD::HasFilter(const std::string&) const
-{
-    NotBuiltYet("BackpackHUD::HasFilter");
-    return false;
-}
-
-void BackpackHUD::ResetFilters()
-{
-    NotBuiltYet("BackpackHUD::ResetFilters");
-}
-
-void BackpackHUD::Select(int)
-{
-    NotBuiltYet("BackpackHUD::Select");
-}
-
-void BackpackHUD::SelectOnStart()
-{
-    NotBuiltYet("BackpackHUD::SelectOnStart");
-}
-
-void BackpackHUD::DeselectCurrent()
-{
-    NotBuiltYet("BackpackHUD::DeselectCurrent");
-}
-
-bool BackpackHUD::HasSelected() const
-{
-    NotBuiltYet("BackpackHUD::HasSelected");
-    return false;
-}
-
-bool BackpackHUD::IsSelected(const Ref<InventorySlot>&) const
-{
-    NotBuiltYet("BackpackHUD::IsSelected");
-    return false;
-}
-
-void BackpackHUD::ScrollUp()
-{
-    NotBuiltYet("BackpackHUD::ScrollUp");
-}
-
-void BackpackHUD::ScrollDown()
-{
-    NotBuiltYet("BackpackHUD::ScrollDown");
-}
-
-void BackpackHUD::ScrollToStart()
-{
-    NotBuiltYet("BackpackHUD::ScrollToStart");
-}
-
-void BackpackHUD::ScrollStepsInvalidate()
-{
-    NotBuiltYet("BackpackHUD::ScrollStepsInvalidate");
-}
-
-void BackpackHUD::SetRightBackpackScrollSize(float)
-{
-    NotBuiltYet("BackpackHUD::SetRightBackpackScrollSize");
-}
-
-void BackpackHUD::SetTradeBackpackScrollSize(float)
-{
-    NotBuiltYet("BackpackHUD::SetTradeBackpackScrollSize");
-}
-
-int BackpackHUD::GetActiveChildrenCount(const Transform&)
-{
-    NotBuiltYet("BackpackHUD::GetActiveChildrenCount");
-    return 0;
+    type.Field("Location", &BackpackHUD::Location)
+        .Field("ItemView", &BackpackHUD::ItemView)
+        .Field("View", &BackpackHUD::View)
+        .Field("Scroll", &BackpackHUD::Scroll)
+        .Field("_scrollRect", &BackpackHUD::_scrollRect)
+        .Field("WeightText", &BackpackHUD::WeightText)
+        .Field("WeightLocalization", &BackpackHUD::WeightLocalization)
+        .Field("Column", &BackpackHUD::Column)
+        .Field("infoPanelType", &BackpackHUD::infoPanelType)
+        .Field("_teammateTabsBaseHUD", &BackpackHUD::_teammateTabsBaseHUD)
+        .Field("_isInventory", &BackpackHUD::_isInventory)
+        .Field("_isBackpackTrade", &BackpackHUD::_isBackpackTrade)
+        .Operation("ScrollUp", &BackpackHUD::ScrollUp)
+        .Operation("ScrollDown", &BackpackHUD::ScrollDown);
 }
 
 float BackpackHUD::ItemHeight() const
 {
-    NotBuiltYet("BackpackHUD::ItemHeight");
-    return 0;
+    if (!DeviceMetrics::IsDevicePhone())
+        return TabletRowHeight;
+    return _isBackpackTrade ? PhoneOfferRowHeight : PhoneRowHeight;
 }
 
-void BackpackHUD::OnDisable() {}
+// ----- Filling
 
-void BackpackHUD::OnDestroy() {}
+void BackpackHUD::Show(const Inventory& inventory)
+{
+    Clear();
+    // A copy: adding a cell may make a screen touch the inventory.
+    const std::vector<Shared<Item>> items = inventory.GetItems();
+    for (const Shared<Item>& item : items)
+        AddSlot(item);
+    ScrollToStart();
+    Invalidate();
+    InvalidateWeight();
+}
+
+void BackpackHUD::Clear()
+{
+    if (!View)
+        return;
+    // Destruction waits for the end of the frame; the cells leave the list at once so that nothing counts them.
+    for (const Ref<SceneObject>& child : View->GetSceneObject().Children()) {
+        child->SetActive(false);
+        child->SetParent(nullptr);
+        engine::Destroy(child);
+    }
+    _selectedSlot = nullptr;
+    if (Scroll && Scroll->Content())
+        Scroll->Content()->SetSize(engine::Vertical, 0);
+    _newHeight = 0;
+    if (Scroll && Scroll->VerticalScrollbar())
+        Scroll->VerticalScrollbar()->SetNumberOfSteps(0);
+    InvalidateWeight();
+}
+
+Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>& item)
+{
+    if (!item)
+        return nullptr;
+    if (!ItemView || !View) {
+        Log::Error("{}: BackpackHUD has no ItemView or View to put the item cells in", GetSceneObject().Path());
+        return nullptr;
+    }
+    const bool money = IsMoneyItem(*item);
+    const Ref<SceneObject> made = engine::Instantiate(*ItemView, Ref<SceneObject>(&View->GetSceneObject()));
+    const Ref<InventorySlot> slot = made->GetComponent<InventorySlot>();
+    if (!slot) {
+        Log::Error("{}: the ItemView of BackpackHUD has no InventorySlot", GetSceneObject().Path());
+        engine::Destroy(made);
+        return nullptr;
+    }
+    made->GetTransform().SetLocalScale(Vector3(1));
+    // Named after what it shows, so that a row can be found by its item.
+    if (const Shared<ItemProto> proto = item->Prototype())
+        made->SetName(proto->Name());
+    made->SetActive(true);
+    slot->InfoPanelType(infoPanelType);
+
+    InvalidateSizeBound();
+    if (Scroll)
+        Scroll->SetVerticalNormalizedPosition(money ? 1.0f : 0.0f);
+
+    slot->Setup(item, Location);
+    slot->SetScrollRect(Scroll);
+    slot->ItemSelectionRequest = InventorySlot::OnItemSelectionRequest(this, &BackpackHUD::OnSlotSelectionRequest);
+    slot->ItemUnselectionRequest =
+        InventorySlot::OnItemUnselectionRequest(this, &BackpackHUD::OnSlotUnselectionRequest);
+
+    InvalidateWeight();
+    if (money)
+        made->SetAsFirstSibling();
+    OnItemAdded.Raise(slot, Ref<BackpackHUD>(this));
+    return slot;
+}
+
+void BackpackHUD::RemoveSlot(const Ref<InventorySlot>& slot)
+{
+    if (!slot || !View)
+        return;
+    SceneObject& removed = slot->GetSceneObject();
+    if (Column == 2 && removed.Parent() == &View->GetSceneObject()) {
+        // The cells of the removed one's column close up; the other column keeps its cells.
+        const int index = removed.SiblingIndex();
+        const std::vector<Ref<SceneObject>> children = View->GetSceneObject().Children();
+        for (int n = index + 2; n < static_cast<int>(children.size()); n += 2)
+            children[n]->SetSiblingIndex(n - 1);
+    }
+    if (_selectedSlot == slot)
+        _selectedSlot = nullptr;
+    removed.SetActive(false);
+    removed.SetParent(nullptr);
+    engine::Destroy(Ref<SceneObject>(&removed));
+    InvalidateSizeBound();
+    OnItemRemoved.Raise(slot, Ref<BackpackHUD>(this));
+}
+
+// ----- Refreshing
+
+std::vector<Ref<InventorySlot>> BackpackHUD::ShownSlots() const
+{
+    std::vector<Ref<InventorySlot>> slots;
+    if (!View)
+        return slots;
+    for (const Ref<SceneObject>& child : View->GetSceneObject().Children()) {
+        if (!IsShownSlot(*child))
+            continue;
+        if (const Ref<InventorySlot> slot = child->GetComponent<InventorySlot>())
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+void BackpackHUD::Invalidate()
+{
+    const std::vector<Ref<InventorySlot>> slots = ShownSlots();
+    _itemsCount = static_cast<int>(slots.size());
+    for (const Ref<InventorySlot>& slot : slots)
+        slot->Invalidate();
+    ScrollStepsInvalidate();
+    InvalidateWeight();
+}
+
+int BackpackHUD::ShownWeight() const
+{
+    int grams = 0;
+    for (const Ref<InventorySlot>& slot : ShownSlots()) {
+        if (slot->GetItem())
+            grams += slot->GetItem()->TotalWeight();
+    }
+    return grams;
+}
+
+void BackpackHUD::InvalidateWeight()
+{
+    if (!WeightText)
+        return;
+    int grams = ShownWeight();
+    int maximum = 0;
+    const Ref<CharacterComponent> member = CharacterSelectorHUD::GetCurrent();
+    const Shared<Character> character = member ? member->GetCharacter() : nullptr;
+    if (character) {
+        if (Location == InventorySlot::LocationType::Backpack)
+            grams += character->SlotsWeight();
+        maximum = character->Stats().CarryWeight();
+    }
+    if (_forceMaxW > 0)
+        maximum = _forceMaxW;
+    WeightText->SetText(engine::Text::Format(Localization::Localize(WeightLocalization), Game::GramsToKg(grams),
+                                             Game::GramsToKg(maximum)));
+    if (_teammateTabsBaseHUD)
+        _teammateTabsBaseHUD->UpdateTeammatesHuds();
+}
+
+void BackpackHUD::SetMaxWeight(int grams)
+{
+    _forceMaxW = grams;
+    WeightLocalization = grams <= 0 ? "playerinfo.pocket_weight_right" : "playerinfo.pocket_weight_left";
+}
+
+void BackpackHUD::InvalidateSizeBound()
+{
+    if (!Scroll || !Scroll->Content())
+        return;
+    const int rows =
+        (GetActiveChildrenCount(Scroll->Content()->GetTransform()) + std::max(Column, 1) - 1) / std::max(Column, 1);
+    const float height = std::max(engine::RectTransform::Of(Scroll->GetSceneObject()).Height(), rows * ItemHeight());
+    _newHeight = height;
+    Scroll->Content()->SetSize(engine::Vertical, height + _inventoryHeight - _prevInventoryHeight);
+}
+
+int BackpackHUD::GetActiveChildrenCount(const Transform& rect)
+{
+    int count = 0;
+    const SceneObject& object = rect.GetSceneObject();
+    for (int n = 0; n < object.ChildCount(); ++n)
+        count += object.Child(n).ActiveSelf() ? 1 : 0;
+    return count;
+}
+
+// ----- Looking up
+
+Ref<InventorySlot> BackpackHUD::GetSlotByItem(const Shared<Item>& item) const
+{
+    if (!item)
+        return nullptr;
+    for (const Ref<InventorySlot>& slot : ShownSlots()) {
+        if (slot->GetItem() == item)
+            return slot;
+    }
+    return nullptr;
+}
+
+Ref<InventorySlot> BackpackHUD::FindItem(const Item& item, const std::string& fraction) const
+{
+    for (const Ref<InventorySlot>& slot : ShownSlots()) {
+        const Shared<Item>& held = slot->GetItem();
+        if (!held || held->Entity::Prototype() != item.Entity::Prototype() || held->Count() < item.Count())
+            continue;
+        if (!fraction.empty() && held->fraction != fraction)
+            continue;
+        return slot;
+    }
+    return nullptr;
+}
+
+bool BackpackHUD::HasItem(const Item& item, const std::string& fraction) const
+{
+    return FindItem(item, fraction) != nullptr;
+}
+
+bool BackpackHUD::RemoveItem(const Item& item, const std::string& fraction)
+{
+    const Ref<InventorySlot> slot = FindItem(item, fraction);
+    if (!slot)
+        return false;
+    RemoveSlot(slot);
+    return true;
+}
+
+std::vector<Ref<InventorySlot>> BackpackHUD::GetAllSlots() const
+{
+    std::vector<Ref<InventorySlot>> slots = ShownSlots();
+    std::erase_if(slots, [](const Ref<InventorySlot>& slot) { return !slot->Enabled(); });
+    return slots;
+}
+
+// ----- Filters
+
+void BackpackHUD::FilterItemsByTypeName(const std::string& typeName)
+{
+    if (const auto known = _filters.find(typeName); known != _filters.end())
+        _filters.erase(known);
+    else if (!typeName.empty())
+        _filters.insert(typeName);
+    for (const Ref<InventorySlot>& slot : ShownSlots()) {
+        bool shown = _filters.empty() || typeName.empty();
+        if (!shown && slot->GetItem())
+            shown = _filters.contains(slot->GetItem()->ClassName());
+        slot->GetSceneObject().SetActive(shown);
+    }
+}
+
+bool BackpackHUD::HasFilter(const std::string& typeName) const
+{
+    return _filters.contains(typeName);
+}
+
+void BackpackHUD::ResetFilters()
+{
+    _filters.clear();
+    // Only the cells shown now: those an earlier filter hid wait for the screen's next refill.
+    for (const Ref<InventorySlot>& slot : ShownSlots())
+        slot->GetSceneObject().SetActive(true);
+}
+
+// ----- Selection
+
+void BackpackHUD::OnSlotSelectionRequest(const Ref<InventorySlot>& slot)
+{
+    if (_selectedSlot && _selectedSlot != slot)
+        _selectedSlot->SetSelectedState(false);
+    _selectedSlot = slot;
+    if (slot)
+        slot->SetSelectedState(true);
+    InvalidateSizeBound();
+    OnItemSelected.Raise(slot, Ref<BackpackHUD>(this));
+}
+
+void BackpackHUD::OnSlotUnselectionRequest(const Ref<InventorySlot>&)
+{
+    DeselectCurrent();
+}
+
+void BackpackHUD::DeselectCurrent()
+{
+    if (_selectedSlot)
+        _selectedSlot->SetSelectedState(false);
+    InvalidateSizeBound();
+}
+
+bool BackpackHUD::HasSelected() const
+{
+    return _selectedSlot != nullptr;
+}
+
+bool BackpackHUD::IsSelected(const Ref<InventorySlot>& slot) const
+{
+    return slot && _selectedSlot == slot;
+}
+
+void BackpackHUD::Select(int index)
+{
+    const std::vector<Ref<InventorySlot>> slots = ShownSlots();
+    if (index < 0 || index >= static_cast<int>(slots.size()) || !Scroll || !Scroll->Content())
+        return;
+    if (index == 0) {
+        Scroll->SetNormalizedPosition({Scroll->NormalizedPosition().x, 1});
+        return;
+    }
+    engine::RectTransform& view = engine::RectTransform::Of(Scroll->GetSceneObject());
+    engine::RectTransform& cell = engine::RectTransform::Of(slots[index]->GetSceneObject());
+    // How far below the view's top the cell's centre lies, in the view's units.
+    const Vector3 centre = cell.GetTransform().TransformPoint(Vector3(cell.GetRect().Center(), 0));
+    const float below = view.GetRect().YMax() - view.GetTransform().InverseTransformPoint(centre).y;
+    const float height = view.Height();
+    const float half = cell.Height() / 2;
+    Transform& content = Scroll->Content()->GetTransform();
+    Vector3 position = content.LocalPosition();
+    if (below > height - half)
+        position.y += below - height + half;
+    else if (below < 0)
+        position.y += below;
+    else
+        return;
+    content.SetLocalPosition(position);
+}
+
+void BackpackHUD::SelectOnStart()
+{
+    _selectOnStart = StartRoutine(SelectFirstLater());
+}
+
+engine::Routine BackpackHUD::SelectFirstLater()
+{
+    co_await engine::NextFrame();
+    Select(0);
+}
+
+// ----- Scrolling
+
+void BackpackHUD::ScrollUp()
+{
+    ScrollByRows(-1);
+}
+
+void BackpackHUD::ScrollDown()
+{
+    ScrollByRows(1);
+}
+
+void BackpackHUD::ScrollByRows(float rows)
+{
+    if (!Scroll || !Scroll->Content())
+        return;
+    Scroll->SetVerticalNormalizedPosition(Scroll->VerticalNormalizedPosition());
+    Transform& content = Scroll->Content()->GetTransform();
+    content.SetPosition(content.Position() + Vector3(0, rows * ItemHeight() * content.WorldScale().y, 0));
+    // An empty scroll lets the view clamp its content where the move left it.
+    engine::PointerEventData still;
+    Scroll->OnScroll(still);
+}
+
+void BackpackHUD::ScrollToStart()
+{
+    if (!Scroll)
+        return;
+    if (Scroll->VerticalScrollbar())
+        Scroll->VerticalScrollbar()->SetValue(1);
+    ScrollStepsInvalidate();
+    Scroll->SetNormalizedPosition({0, 1});
+    if (View) {
+        engine::RectTransform::Of(View->GetSceneObject()).SetAnchoredPosition({0, 0});
+        if (_isInventory) {
+            if (const Ref<engine::GridLayout> grid = View->GetSceneObject().GetComponent<engine::GridLayout>()) {
+                const float half = engine::RectTransform::Of(View->GetSceneObject()).Width() / 2;
+                grid->SetCellSize({half, grid->CellSize().y});
+            }
+        }
+    }
+}
+
+void BackpackHUD::ScrollStepsInvalidate()
+{
+    if (!Scroll || !Scroll->VerticalScrollbar())
+        return;
+    Scroll->VerticalScrollbar()->SetNumberOfSteps(std::max(0, static_cast<int>(ShownSlots().size()) - VisibleRows));
+    InvalidateSizeBound();
+    Scroll->SetNormalizedPosition(Scroll->NormalizedPosition());
+}
+
+// ----- The barter screen's paired resizes
+
+void BackpackHUD::Init()
+{
+    if (_inited || !_scrollRect)
+        return;
+    _scrollSize = _scrollRect->Size();
+    _inited = true;
+}
+
+void BackpackHUD::SetRightBackpackScrollSize(float y)
+{
+    Init();
+    if (!_scrollRect)
+        return;
+    const float height = _scrollRect->Height();
+    if (y > 0 && height < _scrollSize.y)
+        _scrollRect->SetSize(engine::Vertical, height + y - ShadowHeight);
+    else if (y < 0 && height == _scrollSize.y)
+        _scrollRect->SetSize(engine::Vertical, height + y + ShadowHeight);
+}
+
+void BackpackHUD::SetTradeBackpackScrollSize(float y)
+{
+    Init();
+    if (!_scrollRect)
+        return;
+    const float height = _scrollRect->Height();
+    if ((y < 0 && height > _scrollSize.y) || (y > 0 && height == _scrollSize.y))
+        _scrollRect->SetSize(engine::Vertical, height + y);
+}
+
+// ----- Lifecycle
+
+void BackpackHUD::OnDisable()
+{
+    _filters.clear();
+}
+
+void BackpackHUD::OnDestroy()
+{
+    _filters.clear();
+    OnItemAdded.Clear();
+    OnItemRemoved.Clear();
+    OnItemSelected.Clear();
+}
 
 } // namespace Zelk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "foundation/Prelude.h"
 #include "hud/items/InventorySlot.h"
 
@@ -85,6 +86,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::vector<Ref<InventorySlot>> ShownSlots() const;
+    int ShownWeight() const;
+    void OnSlotSelectionRequest(const Ref<InventorySlot>& slot);
+    void OnSlotUnselectionRequest(const Ref<InventorySlot>& slot);
+    engine::Routine SelectFirstLater();
+    void ScrollByRows(float rows);
+    /// Remembers the authored size of `_scrollRect`, once.
+    void Init();
+
     Ref<engine::RectTransform> _scrollRect;
     bool infoPanelType = false;
     Ref<MobileInventoryItemHUD> inventoryItemHUD;
@@ -103,6 +113,7 @@ private:
     Vector2 _scrollSize{0};
     bool _inited = false;
     std::array<Vector3, 4> _cornersItemHud{};
+    engine::RoutineHandle _selectOnStart;
 };
 
 } // namespace Zelk

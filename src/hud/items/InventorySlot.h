@@ -6,6 +6,7 @@
 #include "foundation/Prelude.h"
 
 namespace engine {
+class EventData;
 class Image;
 class Label;
 class ScrollView;
@@ -103,6 +104,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     bool _tradeSlot = false;
@@ -122,6 +124,17 @@ private:
     bool _isSelected = false;
     LocationType _location = LocationType::Backpack;
     Shared<Item> _item;
+
+    // Drawing and pointer hooks
+    void RefreshLook();
+    void EndDragWithoutDrop();
+    void RegisterPointerHooks();
+    void CreateSelectionFrame();
+    void OnPointerDown(const Ref<engine::EventData>& event);
+    void OnSecondaryDown(const Ref<engine::EventData>& event);
+    void OnPointerUp(const Ref<engine::EventData>& event);
+    void OnScroll(const Ref<engine::EventData>& event);
+    void OnApplicationFocus(bool focused);
 };
 
 } // namespace Zelk

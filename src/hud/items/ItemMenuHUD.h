@@ -6,7 +6,8 @@
 
 namespace Zelk {
 
-/// The menu of what can be done with an item.
+/// The menu of what can be done with an item, shown at its cell while the secondary button is held there. Its entries
+/// are the `MenuItemBtnHUD`s below it; the one under the pointer when the press ends is the choice.
 class ItemMenuHUD : public engine::Component {
 public:
     /// A menu is a combination of flags, an answer one flag.
@@ -14,6 +15,13 @@ public:
     NESTED_FLAG_ENUM(MenuType);
 
     static void Describe(engine::Type<ItemMenuHUD>& type);
+
+    /// Shows the entries that the mask holds, and no choice yet.
+    void Show(const Vector3& position, MenuType mask);
+    void Hide();
+    void Choose(MenuType choice) { m_Menu = choice; }
+    MenuType menu() const { return m_Menu; }
+    bool IsShown() const;
 
     /// The entry under the finger.
     MenuType m_Menu = MenuType::None;

@@ -3,6 +3,11 @@
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 
+namespace engine {
+class Label;
+class Toggle;
+} // namespace engine
+
 namespace Zelk {
 
 /// A question with a yes and a no.
@@ -17,6 +22,15 @@ public:
     /// The buttons: each calls its handler and hides the box.
     void OnYes();
     void OnNo();
+    void Hide();
+    bool IsShown() const;
+
+private:
+    Ref<engine::Label> m_Text;
+    /// A "leave anyway" toggle that a no turns off again.
+    Ref<engine::Toggle> _exitToggle;
+    ButtonDelegate OnYesHandler;
+    ButtonDelegate OnNoHandler;
 };
 
 } // namespace Zelk

@@ -18,6 +18,12 @@ public:
         std::vector<Ref<InventorySlot>> slotList;
         Ref<BackpackHUD> slotHolder;
         int lastSelectedIdx = -1;
+
+        /// The cells the cursor stops on: a list's shown cells, or the fixed cells that hold an item.
+        std::vector<Ref<InventorySlot>> GetSlots() const;
+        std::vector<Ref<InventorySlot>> GetSlotsWithEmpty() const;
+        int GetColomnCount() const;
+        bool HasSlot() const;
     };
 
     void Clear();
@@ -38,7 +44,15 @@ public:
     /// Puts the cursor on a sensible cell after the action.
     void SelectionAfterAction();
 
+    const std::vector<SlotContainer>& Groups() const { return allSlots; }
+
 private:
+    bool SelectRightWithin(SlotContainer& group, const Ref<InventorySlot>& cell);
+    bool SelectLeftWithin(SlotContainer& group, const Ref<InventorySlot>& cell);
+    /// Selects the group's stored cell and brings it into view.
+    void SelectStored(int groupIndex);
+    void SelectAcross(const Ref<InventorySlot>& cell, int step);
+
     std::vector<SlotContainer> allSlots;
     int actionContainerIdx = -1;
     int actionItemIdx = -1;

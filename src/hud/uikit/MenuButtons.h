@@ -51,6 +51,7 @@ public:
     /// The gamepad's cursor is on it: it shows at full strength, else at half.
     void ControllerSelect();
     void ControllerDeselect();
+    ItemMenuHUD::MenuType GetMenuType() const { return menuType; }
 
 private:
     void SetChoice(ItemMenuHUD::MenuType type) const;

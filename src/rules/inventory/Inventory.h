@@ -26,6 +26,8 @@ public:
     Event<const Shared<Item>&> OnItemAdded;
     Event<const Shared<Item>&> OnItemRemoved;
 
+    /// Null for none.
+    Entity* Owner() const { return _owner; }
     int Count() const { return static_cast<int>(_items.size()); }
     bool IsEmpty() const { return _items.empty(); }
     /// A sort by class makes a new list, so a list taken before it is stale afterwards.

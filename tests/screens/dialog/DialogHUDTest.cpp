@@ -160,10 +160,12 @@ TEST_F(DialogHUDTest, EndingUnderAnOpenTradeClosesTheTradeFirst)
 {
     dialog->Begin();
     dialog->Init(nullptr, true, false, 1.0f);
+    PrepareTrade();
     dialog->OnBarterClick();
+    ASSERT_TRUE(hud->Barter()->IsShown());
     TakeWarnings();
     dialog->End();
-    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("BarterHUD::Close")));
+    EXPECT_FALSE(hud->Barter()->IsShown());
     EXPECT_FALSE(dialog->InDialog());
     EXPECT_FALSE(dialog->GetSceneObject().ActiveSelf());
 
@@ -171,7 +173,7 @@ TEST_F(DialogHUDTest, EndingUnderAnOpenTradeClosesTheTradeFirst)
     dialog->Begin();
     TakeWarnings();
     dialog->End();
-    EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("BarterHUD::Close"))));
+    EXPECT_FALSE(hud->Barter()->IsShown());
 }
 
 TEST_F(DialogHUDTest, ATalkAndATradeInItLeaveTheCanvasStackAsItWas)
@@ -184,6 +186,7 @@ TEST_F(DialogHUDTest, ATalkAndATradeInItLeaveTheCanvasStackAsItWas)
         dialog->Begin();
         dialog->Init(nullptr, true, false, 1.0f);
         EXPECT_EQ(stack.Top(), Kind::UI);
+        PrepareTrade();
         dialog->OnBarterClick();
         // The trade hides the talk and rides on its canvas.
         dialog->GetSceneObject().SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
 #include "game/save/InLevel.h"
+#include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
 #include "scenario/ScriptTest.h"
 #include "scene/character/CharacterTest.h"
@@ -44,6 +45,15 @@ protected:
         Game::World()->SetPlayerName("Ness");
     }
     ~DialogTest() override { answer = nullptr; }
+
+    /// Readies the trade between the player and the partner, as the dialog's first node does.
+    void PrepareTrade() const
+    {
+        BarterHUD::BarterContext context;
+        context.leftInventory = &player->GetCharacter()->GetInventory();
+        context.rightInventory = &partner->GetCharacter()->GetInventory();
+        hud->Barter()->Prepare(context);
+    }
 
     /// The history as shown, oldest first.
     std::vector<std::string> History() const

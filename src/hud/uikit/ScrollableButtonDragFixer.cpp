@@ -1,0 +1,37 @@
+#include "hud/uikit/ScrollableButtonDragFixer.h"
+
+#include "engine/core/Type.h"
+#include "engine/ui/controls/ScrollView.h"
+
+namespace Zelk::UI::Utils {
+
+void ScrollableButtonDragFixer::Describe(engine::Type<ScrollableButtonDragFixer>& type)
+{
+    type.Field("scroll", &ScrollableButtonDragFixer::scroll);
+}
+
+void ScrollableButtonDragFixer::OnBeginDrag(engine::PointerEventData& event)
+{
+    if (scroll)
+        scroll->OnBeginDrag(event);
+}
+
+void ScrollableButtonDragFixer::OnDrag(engine::PointerEventData& event)
+{
+    if (scroll)
+        scroll->OnDrag(event);
+}
+
+void ScrollableButtonDragFixer::OnEndDrag(engine::PointerEventData& event)
+{
+    if (scroll)
+        scroll->OnEndDrag(event);
+}
+
+void ScrollableButtonDragFixer::OnScroll(engine::PointerEventData& event)
+{
+    if (scroll)
+        scroll->OnScroll(event);
+}
+
+} // namespace Zelk::UI::Utils

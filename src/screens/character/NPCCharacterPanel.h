@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+#include "foundation/prototypes/RefResource.h"
+
+namespace Zelk {
+
+/// The other party's picture and name beside a trade or a theft.
+class NPCCharacterPanel : public engine::Component {
+public:
+    static void Describe(engine::Type<NPCCharacterPanel>& type);
+
+    void SetPortrait(const Shared<engine::Sprite>& sprite);
+    void SetName(const std::string& name);
+    /// While set, the panel keeps the picture and name it was given instead of copying the dialog partner's.
+    void SetShouldUseAssigned(bool useAssigned) { _shouldUseAssigned = useAssigned; }
+    bool ShouldUseAssigned() const { return _shouldUseAssigned; }
+
+private:
+    bool _shouldUseAssigned = false;
+};
+
+} // namespace Zelk

@@ -1,0 +1,60 @@
+#include "foundation/text/Localization.h"
+#include "hud/barter/BarterTest.h"
+
+namespace Zelk::test {
+
+namespace {
+
+class BarterLayoutTest : public PanelsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
+{
+    const Ref<SceneObject> hudObject = Build(fmt::format(R"({{"name": "HUD", "components": {{"Canvas": {{}},
+        "CanvasScaler": {{}}, "PlayerHUD": {{"Barter": "Barter"}}}},
+        "children": [{{"name": "Barter", "template": "{}"}}]}})",
+                                                         GetParam()));
+    ASSERT_TRUE(hudObject);
+    const Ref<PlayerHUD> hud = hudObject->GetComponent<PlayerHUD>();
+    RunFrames();
+    Game::World()->SetHUD(hud);
+    const Ref<BarterHUD> barter = hud->Barter();
+    ASSERT_TRUE(barter);
+    using Location = InventorySlot::LocationType;
+    EXPECT_EQ(barter->LeftBackpack->Location, Location::Backpack);
+    EXPECT_EQ(barter->LeftTradeBackpack->Location, Location::BackpackTrade);
+    EXPECT_EQ(barter->RightBackpack->Location, Location::BackpackSecond);
+    EXPECT_EQ(barter->RightTradeBackpack->Location, Location::BackpackTradeSecond);
+
+    Inventory pocket;
+    pocket.Add(LoadPrototype<EntityProto>("Entities/Item/", "Fallback")->CreateEntity().As<Item>());
+    BarterHUD::PocketContext loot;
+    loot.leftInventory = &player->GetCharacter()->GetInventory();
+    loot.rightInventory = &pocket;
+    barter->Prepare(loot);
+    barter->Show(true);
+    RunFrames();
+    const SceneObject& screen = barter->GetSceneObject();
+    EXPECT_TRUE(barter->TakeAllButtonShown()) << "the pocket holds something";
+    EXPECT_FALSE(screen.Find("Safe/Body/Costs")->ActiveSelf());
+    EXPECT_EQ(barter->RightBackpack->GetItemsCount(), 1);
+    barter->Close();
+
+    BarterHUD::BarterContext trade;
+    trade.leftInventory = loot.leftInventory;
+    trade.rightInventory = &pocket;
+    barter->Prepare(trade);
+    barter->Show(false);
+    RunFrames();
+    EXPECT_FALSE(barter->TakeAllButtonShown());
+    EXPECT_TRUE(screen.Find("Safe/Body/Costs")->ActiveSelf());
+    EXPECT_EQ(barter->GetTradeButtonText()->Text(), Localization::Localize("commonbutton.close2"));
+    barter->Close();
+    TakeWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BarterLayoutTest,
+                         testing::Values("UI/HUD/Items/Barter", "UI/HUD/Items/Phone/Barter"));
+
+} // namespace
+
+} // namespace Zelk::test
