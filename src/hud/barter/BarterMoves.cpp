@@ -110,11 +110,12 @@ void BarterHUD::DropToBackpack(const Ref<BackpackHUD>& destination, const Ref<Ba
         OnCountChosen(item->Count());
         return;
     }
-    if (IsMoneyStack(*item)) {
+    dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
+    // Money starts at what balances the offers; the dialog has just set its own count.
+    if (IsMoneyStack(*item) && dialog->IsShown()) {
         const auto [characterCost, dealerCost] = OfferTotals();
         dialog->SetPriceDifference(static_cast<float>(characterCost), static_cast<float>(dealerCost), location);
     }
-    dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
 }
 
 void BarterHUD::OnCountChosen(int count)
@@ -150,9 +151,12 @@ void BarterHUD::MovedItem(BackpackHUD& destination, BackpackHUD& source, Invento
                           const Ref<InventorySlot>& slot, int count)
 {
     const Shared<Item> item = slot->GetItem();
+    const auto* const pocket = _mode == Mode::Pocket ? dynamic_cast<const PocketData*>(_data.get()) : nullptr;
     count = std::min(count, item->Count());
     if (count == item->Count()) {
         from.Remove(item);
+        if (pocket)
+            PocketState::MarkTaken(*item, source.Location, *pocket);
         DropItemToBackpack(destination, to, item);
         source.RemoveSlot(slot);
         return;
@@ -166,6 +170,9 @@ void BarterHUD::MovedItem(BackpackHUD& destination, BackpackHUD& source, Invento
     item->SetCount(item->Count() - count);
     from.InvalidateWeight();
     InvalidateCostSlot(slot);
+    // Only the part that moves is taken; the rest of the stack stays as it was.
+    if (pocket)
+        PocketState::MarkTaken(*part, source.Location, *pocket);
     DropItemToBackpack(destination, to, part);
 }
 
