@@ -373,6 +373,8 @@ private:
     // ----- Craft helpers (InventoryHUDCraft.cpp)
 
     std::array<Ref<InventorySlot>, CraftLogic::SLOTS_COUNT> IngredientSlots() const;
+    /// The cell of the made item: `CraftItemSlot`, else the cell of the `CraftItem` zone.
+    Ref<InventorySlot> ResultSlot() const;
     void LoadCrafts(bool force);
     void AddRecipeItem(const Shared<CraftProto>& recipe);
     void DestroyRecipeButtons();
