@@ -431,7 +431,9 @@ class GroundHasItemNode final : public YesNoNode<WithItem<FindObjectNode>> {
 class CloseBackpackNode final : public FindObjectNode {
     void Start() override
     {
-        if (const Ref<CharacterComponent> character = RequireObject()->GetComponent<CharacterComponent>())
+        // The screens close whether or not the named object is there.
+        const Ref<SceneObject> object = GetObject();
+        if (const Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr)
             character->SetCloseBackpackByScript(true);
         const Ref<PlayerHUD> hud = Game::WorldHUD();
         if (!hud)
