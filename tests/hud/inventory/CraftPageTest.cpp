@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/inventory/craft/CraftWidgets.h"
+#include "hud/items/InventorySlot.h"
 #include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
@@ -115,6 +116,28 @@ TEST_F(CraftPageTest, ResultPicturesShowTheLastOutcomeForAWhile)
     screen->OnCraftDone(nullptr, Status::NONE);
     EXPECT_EQ(shown(), "D");
     EXPECT_THROW(screen->OnCraftDone(nullptr, static_cast<Status>(4)), std::out_of_range);
+}
+
+TEST_F(CraftPageTest, ACraftCellShowsWhatItHoldsAndNoBlankPictureWhileEmpty)
+{
+    const Ref<SceneObject> cell = Build(R"({"name": "Cell", "template": "UI/HUD/Items/CraftCell"})");
+    const Ref<InventorySlot> slot = cell->GetComponent<InventorySlot>();
+    engine::Image& picture = *cell->Find("Icon")->GetComponent<engine::Image>();
+    engine::Image& empty = *cell->Find("Type")->GetComponent<engine::Image>();
+
+    // The ingredient panel switches the cells' elements on whenever no recipe is chosen.
+    slot->Setup(nullptr, InventorySlot::LocationType::Ingredient1);
+    slot->ActivateElements();
+    EXPECT_FALSE(picture.Enabled()) << "a picture without a sprite draws as a blank box";
+    EXPECT_TRUE(empty.Enabled());
+
+    const Shared<Item> nails = Make("Nail", 2);
+    slot->Setup(nails, InventorySlot::LocationType::CraftItem);
+    slot->ActivateElements();
+    EXPECT_TRUE(picture.Enabled());
+    EXPECT_EQ(picture.GetSprite(), nails->Prototype()->Icon.Get());
+    EXPECT_FALSE(empty.Enabled());
+    EXPECT_EQ(cell->Find("Count")->GetComponent<engine::Label>()->Text(), "x<b>2</b>");
 }
 
 /// The page as the inventory holds it: the screen's craft fields point into the page's layout.
