@@ -386,6 +386,8 @@ private:
     void OnCraftInventoryInvalidated(InventoryHUD& screen, bool forceReset);
     void OnIngredientVariantChanged(int ingredient, int variant);
     void InvalidateCraftChance();
+    /// Chooses the recipe again in a list made anew, without touching its ingredients; nothing when it is not listed.
+    void KeepCraftChoice(const Shared<CraftProto>& recipe, const std::array<int, CraftLogic::SLOTS_COUNT>& variants);
     void InvalidateSelectedRecipe();
     Routine HideCraftImagesLater(float seconds);
 

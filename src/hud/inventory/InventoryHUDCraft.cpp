@@ -396,9 +396,33 @@ void InventoryHUD::MakeCraft()
 
 void InventoryHUD::SortCraft(int mode)
 {
+    const Shared<CraftProto> chosen = _craftLogic->_craft;
+    const std::array<int, CraftLogic::SLOTS_COUNT> variants = _craftVariants;
     const std::string_view className = Inventory::GetSortTypeName(static_cast<Inventory::SortMode>(mode));
     _craftLogic->SortCraft(className);
     LoadCrafts(true);
+    // A filter only changes what is listed: the chosen recipe stays chosen, with its ingredients, while it is listed.
+    if (chosen)
+        KeepCraftChoice(chosen, variants);
+}
+
+void InventoryHUD::KeepCraftChoice(const Shared<CraftProto>& recipe,
+                                   const std::array<int, CraftLogic::SLOTS_COUNT>& variants)
+{
+    const auto listed =
+        std::find_if(_craftButtons.begin(), _craftButtons.end(),
+                     [&](const Ref<CraftItemBtnHUD>& button) { return button && button->GetProto() == recipe; });
+    if (listed == _craftButtons.end())
+        return;
+    const Ref<CraftItemBtnHUD> button = *listed;
+    if (const Ref<engine::Toggle>& toggle = button->GetToggle())
+        toggle->SetIsOnWithoutNotify(true);
+    button->OnValueChanged();
+    _craftLogic->_craft = recipe;
+    _craftVariants = variants;
+    _selectedCraftButton = button;
+    InvalidateSelectedRecipe();
+    InvalidateCraftChance();
 }
 
 void InventoryHUD::OnDropCraftItem(const Ref<InventorySlot>&) {}

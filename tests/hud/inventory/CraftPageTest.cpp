@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
@@ -194,6 +195,30 @@ TEST_F(CraftListTest, ThePageListsTheKnownRecipesBestChanceFirstAndFiltersThemBy
     screen->InvalidateRecipes();
     screen->ShowCraft();
     EXPECT_EQ(Listed().size(), 4u) << "a recipe learned since shows the next time";
+}
+
+TEST_F(CraftListTest, AFilterKeepsTheChosenRecipeChosenWhileItIsListed)
+{
+    screen->ShowCraft();
+    const Shared<CraftProto> mask = LoadPrototype<CraftProto>("Entities/Craft/", "DustMask");
+    screen->OnCraftItemSelect(mask);
+    const auto chance = [&] { return page->Find("CraftView/Bench/Chance")->GetComponent<engine::Label>()->Text(); };
+    const auto maskChosen = [&] {
+        for (const Ref<SceneObject>& child : page->Find("CraftView/Recipes/List/Viewport/Content")->Children())
+            if (const Ref<CraftItemBtnHUD> button = child->GetComponent<CraftItemBtnHUD>();
+                button && button->GetProto() == mask)
+                return button->GetToggle()->IsOn();
+        return false;
+    };
+    ASSERT_NE(chance(), "");
+
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
+    EXPECT_TRUE(maskChosen());
+    EXPECT_NE(chance(), "") << "the filter lists the chosen recipe";
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Weapon));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Reed knife"));
+    EXPECT_EQ(chance(), "") << "a recipe no longer listed is no longer chosen";
 }
 
 TEST_F(CraftListTest, ClosingThePageTakesTheButtonsAwayButKeepsTheDetailsAndTheTemplate)
