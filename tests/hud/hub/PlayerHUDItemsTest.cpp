@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "foundation/text/Localization.h"
 #include "hud/barter/BarterHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "hud/items/ItemHudTest.h"
 #include "rules/character/Character.h"
@@ -120,6 +121,7 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
 
     FightWith(4);
     hud->ShowInventory();
+    EXPECT_TRUE(hud->Inventory()->IsShown());
     EXPECT_EQ(control->LockAP, 4);
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr(refusal))));
 
@@ -131,9 +133,13 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 0);
+    // Opened over the inventory, which frees its own points as it closes, the loot screen still keeps its back.
     FightWith(5);
+    ASSERT_TRUE(hud->Inventory()->IsShown());
     hud->ShowPocket(
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
+    EXPECT_TRUE(hud->Barter()->IsShown());
+    EXPECT_FALSE(hud->Inventory()->IsShown());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 4);
 }
