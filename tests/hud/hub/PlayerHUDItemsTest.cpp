@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "foundation/text/Localization.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/inventory/InventoryHUD.h"
@@ -99,6 +100,20 @@ TEST_F(PlayerHUDItemsTest, EveryWayADragEndsLeavesNothingBlocking)
     RunFrames(1);
     EXPECT_FALSE(Dragging());
     EXPECT_FALSE(Blocking());
+
+    // A fish dragged in the inventory lights the avatar; the screen closing under it puts the light out too, or the
+    // screen opens again with it lit.
+    barter.SetActive(false);
+    SceneObject& inventory = hud->Inventory()->GetSceneObject();
+    const Ref<engine::Image> avatar = inventory.Find("Avatar")->GetComponent<engine::Image>();
+    inventory.SetActive(true);
+    other->Setup(MakeStack("Entities/Consumable/", "DriedFish", 1), InventorySlot::LocationType::Backpack);
+    hud->BeginItemDrag(other);
+    EXPECT_TRUE(avatar->Enabled());
+    inventory.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(Blocking());
+    EXPECT_FALSE(avatar->Enabled());
 
     // The drag image is put away by someone else.
     barter.SetActive(true);

@@ -32,7 +32,9 @@ protected:
             { "name": "Game", "components": { "Canvas": {} } },
             { "name": "UI", "components": { "Canvas": { "enabled": false }, "CanvasScaler": {} }, "children": [
               { "name": "Blur", "components": { "RawImage": { "enabled": false } } },
-              { "name": "Inventory", "active": false, "components": { "InventoryHUD": {} } },
+              { "name": "Inventory", "active": false,
+                "components": { "InventoryHUD": { "_avatarHighlightImage": "Avatar:Image" } },
+                "children": [ { "name": "Avatar", "components": { "Image": { "enabled": false } } } ] },
               { "name": "Barter", "active": false, "components": { "BarterHUD": {} } },
               { "name": "MoveItem", "template": "UI/HUD/Items/MoveItem" },
               { "name": "PinMenu", "template": "UI/HUD/Items/PinMenu" },
