@@ -163,6 +163,7 @@ void InventoryHUD::OnCreate()
     if (Ground)
         Ground->Location = Location::BackpackSecond;
     ConnectSlotTexts();
+    InitCraft();
 }
 
 void InventoryHUD::Start()

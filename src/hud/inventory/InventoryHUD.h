@@ -320,15 +320,7 @@ private:
 
     Ref<CraftInfoHUD> CraftInfo;
     Ref<CraftInfoView> CraftInfoPanel;
-    /// The recipe buttons, in the list's order.
-    std::vector<Ref<CraftItemBtnHUD>> _craftButtons;
-    Ref<CraftItemBtnHUD> _selectedCraftButton;
-    std::array<int, CraftLogic::SLOTS_COUNT> _craftVariants{};
-    /// The recipe list is loaded, and the page follows the inventory's changes.
-    bool _craftListening = false;
     bool _craftSubscribed = false;
-    /// While the page moves items itself, the inventory's changes are its own.
-    int _craftChanging = 0;
 
     // ----- Use fields (InventoryHUDUse.cpp)
 
@@ -372,22 +364,17 @@ private:
 
     // ----- Craft helpers (InventoryHUDCraft.cpp)
 
+    // The rules of the page reach its widgets.
+    friend class CraftLogic;
+
     std::array<Ref<InventorySlot>, CraftLogic::SLOTS_COUNT> IngredientSlots() const;
     /// The cell of the made item: `CraftItemSlot`, else the cell of the `CraftItem` zone.
     Ref<InventorySlot> ResultSlot() const;
-    void LoadCrafts(bool force);
-    void AddRecipeItem(const Shared<CraftProto>& recipe);
-    void DestroyRecipeButtons();
-    void ClearCraftSlots();
-    void ReturnIngredient(const Ref<InventorySlot>& slot);
-    void FillIngredient(int index, const ItemProto* variant);
-    void OnCraftChangeStart() { ++_craftChanging; }
-    void OnCraftChangeStop() { --_craftChanging; }
+    /// Hands the page's widgets to the rules and follows them.
+    void InitCraft();
     void OnCraftInventoryInvalidated(InventoryHUD& screen, bool forceReset);
     void OnIngredientVariantChanged(int ingredient, int variant);
-    void InvalidateCraftChance();
-    /// Chooses the recipe again in a list made anew, without touching its ingredients; nothing when it is not listed.
-    void KeepCraftChoice(const Shared<CraftProto>& recipe, const std::array<int, CraftLogic::SLOTS_COUNT>& variants);
+    /// The selected recipe's ingredient strips count again.
     void InvalidateSelectedRecipe();
     Routine HideCraftImagesLater(float seconds);
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
+#include "hud/inventory/InventoryDropZone.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/inventory/craft/CraftWidgets.h"
 #include "hud/items/InventorySlot.h"
@@ -151,7 +152,12 @@ protected:
                 "CraftContent": "CraftView/Recipes/List/Viewport/Content",
                 "CraftItemTemplate": "CraftView/Recipes/List/Viewport/Content/Recipe",
                 "CraftInfoPanel": "CraftView/Recipes/List/Viewport/Content/Info", "CraftInfo": "CraftView/Bench",
-                "CraftChance": "CraftView/Bench/Chance"}},
+                "CraftChance": "CraftView/Bench/Chance",
+                "Ingredient1": "CraftView/Bench/Ingredients/Ingredient1",
+                "Ingredient2": "CraftView/Bench/Ingredients/Ingredient2",
+                "Ingredient3": "CraftView/Bench/Ingredients/Ingredient3",
+                "Ingredient4": "CraftView/Bench/Ingredients/Ingredient4",
+                "CraftItem": "CraftView/Bench/ResultRow/Result"}},
             "children": [{"name": "PlayerView"},
                          {"name": "CraftView", "active": false, "template": "UI/HUD/Items/CraftPanel"}]})");
         screen = page->GetComponent<InventoryHUD>();
@@ -178,47 +184,72 @@ protected:
     Ref<InventoryHUD> screen;
 };
 
-TEST_F(CraftListTest, ThePageListsTheKnownRecipesBestChanceFirstAndFiltersThemByClass)
+TEST_F(CraftListTest, ThePageListsTheExperimentThenTheKnownRecipesBestChanceFirstAndFiltersThemByClass)
 {
     screen->ShowCraft();
     EXPECT_TRUE(screen->InCraftMode());
     EXPECT_FALSE(page->Find("PlayerView")->ActiveSelf());
     // Without a crafting skill the easier recipe has the better chance.
-    EXPECT_THAT(Listed(), testing::ElementsAre("Reed twine", "Dust mask", "Reed knife"));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Try anything", "Reed twine", "Dust mask", "Reed knife"));
 
     screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
-    EXPECT_THAT(Listed(), testing::ElementsAre("Dust mask"));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Try anything", "Dust mask"));
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Weapon));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Try anything", "Dust mask", "Reed knife"));
     screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
-    EXPECT_EQ(Listed().size(), 3u);
+    EXPECT_THAT(Listed(), testing::ElementsAre("Try anything", "Reed knife"));
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Weapon));
+    EXPECT_EQ(Listed().size(), 4u);
 
     Learn("Satchel");
     screen->InvalidateRecipes();
     screen->ShowCraft();
-    EXPECT_EQ(Listed().size(), 4u) << "a recipe learned since shows the next time";
+    EXPECT_EQ(Listed().size(), 5u) << "a recipe learned since shows the next time";
 }
 
-TEST_F(CraftListTest, AFilterKeepsTheChosenRecipeChosenWhileItIsListed)
+TEST_F(CraftListTest, TheExperimentIsChosenWhileNoRecipeIsAndOnlyThenTakesDrops)
+{
+    screen->ShowCraft();
+    const auto chance = [&] { return page->Find("CraftView/Bench/Chance")->GetComponent<engine::Label>()->Text(); };
+    const auto takesDrops = [&] {
+        return page->Find("CraftView/Bench/Ingredients/Ingredient1")->GetComponent<InventoryDropZone>()->DropsEnabled();
+    };
+    const Ref<CraftItemBtnHUD> experiment =
+        page->Find("CraftView/Recipes/List/Viewport/Content/Experiment")->GetComponent<CraftItemBtnHUD>();
+    EXPECT_TRUE(experiment->GetToggle()->IsOn());
+    EXPECT_FALSE(experiment->GetProto());
+    EXPECT_EQ(chance(), "Chance: unknown");
+    EXPECT_TRUE(takesDrops());
+    EXPECT_FALSE(page->Find("CraftView/Bench/ResultRow/Result")->GetComponent<InventoryDropZone>()->DropsEnabled())
+        << "the result cell takes no drops";
+
+    const Shared<CraftProto> mask = LoadPrototype<CraftProto>("Entities/Craft/", "DustMask");
+    screen->OnCraftItemSelect(mask);
+    EXPECT_EQ(chance(), CraftLogic::ChanceText(mask.Get()));
+    EXPECT_NE(chance(), "Chance: unknown");
+    EXPECT_FALSE(takesDrops()) << "a chosen recipe fills its cells itself";
+
+    screen->OnCraftItemSelect(nullptr);
+    EXPECT_EQ(chance(), "Chance: unknown");
+    EXPECT_TRUE(takesDrops());
+}
+
+TEST_F(CraftListTest, AFilterHidesRecipesButKeepsTheChoiceUntilTheListIsMadeAgain)
 {
     screen->ShowCraft();
     const Shared<CraftProto> mask = LoadPrototype<CraftProto>("Entities/Craft/", "DustMask");
     screen->OnCraftItemSelect(mask);
     const auto chance = [&] { return page->Find("CraftView/Bench/Chance")->GetComponent<engine::Label>()->Text(); };
-    const auto maskChosen = [&] {
-        for (const Ref<SceneObject>& child : page->Find("CraftView/Recipes/List/Viewport/Content")->Children())
-            if (const Ref<CraftItemBtnHUD> button = child->GetComponent<CraftItemBtnHUD>();
-                button && button->GetProto() == mask)
-                return button->GetToggle()->IsOn();
-        return false;
-    };
-    ASSERT_NE(chance(), "");
+    const std::string maskChance = chance();
 
-    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
-    EXPECT_TRUE(maskChosen());
-    EXPECT_NE(chance(), "") << "the filter lists the chosen recipe";
-    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
     screen->SortCraft(static_cast<int>(Inventory::SortMode::Weapon));
-    EXPECT_THAT(Listed(), testing::ElementsAre("Reed knife"));
-    EXPECT_EQ(chance(), "") << "a recipe no longer listed is no longer chosen";
+    EXPECT_THAT(Listed(), testing::ElementsAre("Try anything", "Reed knife"));
+    EXPECT_EQ(chance(), maskChance) << "a filter changes what is listed, not what is chosen";
+
+    // The filter marked the list: shown again, it lists everything and opens on the experiment.
+    screen->ShowCraft();
+    EXPECT_EQ(Listed().size(), 4u);
+    EXPECT_EQ(chance(), "Chance: unknown");
 }
 
 TEST_F(CraftListTest, ClosingThePageTakesTheButtonsAwayButKeepsTheDetailsAndTheTemplate)
@@ -229,7 +260,7 @@ TEST_F(CraftListTest, ClosingThePageTakesTheButtonsAwayButKeepsTheDetailsAndTheT
     EXPECT_TRUE(page->Find("CraftView/Recipes/List/Viewport/Content/Info"));
     ASSERT_TRUE(page->Find("CraftView/Recipes/List/Viewport/Content/Recipe"));
     screen->ShowCraft();
-    EXPECT_EQ(Listed().size(), 3u) << "the page opens again with its list";
+    EXPECT_EQ(Listed().size(), 4u) << "the page opens again with its list";
 }
 
 TEST_F(CraftListTest, TheDetailsOpenRightBelowTheChosenRecipeAndCloseWithIt)

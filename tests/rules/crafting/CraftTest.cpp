@@ -9,6 +9,7 @@
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemProtos.h"
 #include "rules/items/Weapon.h"
+#include "rules/items/WeaponProto.h"
 #include "rules/results/CharacterResults.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
@@ -65,13 +66,22 @@ TEST_F(CraftTest, TheChanceFollowsCraftingAgainstDifficulty)
         int difficulty;
         int chance;
         int level;
+        std::string_view text;
     };
-    for (const auto& [difficulty, chance, level] :
-         {Case{0, 100, 5}, Case{crafting + 20, 10, 1}, Case{crafting - 20, 50, 3}, Case{crafting + 80, 1, 1}}) {
+    for (const auto& [difficulty, chance, level, text] :
+         {Case{0, 100, 5, "Chance: Sure"}, Case{crafting + 20, 10, 1, "Chance: Hopeless"},
+          Case{crafting - 20, 50, 3, "Chance: Even"}, Case{crafting + 80, 1, 1, "Chance: Hopeless"},
+          Case{crafting - 45, 75, 4, "Chance: Likely"}}) {
         EXPECT_EQ(CraftLogic::GetCraftChance(difficulty), chance) << difficulty;
         EXPECT_EQ(CraftLogic::ChanceLevel(chance), level) << chance;
+        CraftProto recipe;
+        recipe.difficult = difficulty;
+        EXPECT_EQ(CraftLogic::ChanceText(&recipe), text) << difficulty;
     }
     EXPECT_EQ(CraftLogic::ChanceLevel(40), 2);
+    EXPECT_EQ(CraftLogic::ChanceLevel(24), 1);
+    EXPECT_EQ(CraftLogic::ChanceLevel(199), 5);
+    EXPECT_EQ(CraftLogic::ChanceText(nullptr), "Chance: unknown") << "the experiment's recipe is not known yet";
     player->ProtoStats().PerksObservable.Add(Perk::SP_Craft);
     EXPECT_EQ(CraftLogic::GetCraftChance(500), 100);
 }
@@ -170,6 +180,33 @@ TEST_F(CraftTest, AnExperimentTeachesTheRecipeWithWhatItDependsOn)
     // The net and the rope depend on each other: the walk stops, and says so once.
     EXPECT_THAT(TakeWarnings(), testing::Contains("Recipe Net depends on itself through Rope"));
     EXPECT_EQ(player->results().GetData(CharacterResults::Data::Recipes), 1);
+}
+
+TEST_F(CraftTest, SortersPutTheExperimentFirstAndTheHarderOrTheWantedClassBefore)
+{
+    const auto recipe = [this](std::string_view name, int difficult, std::string_view result) {
+        WriteContent("Entities/Craft/" + std::string(name) + ".asset.json",
+                     R"({"class": "CraftProto", "difficult": )" + std::to_string(difficult) + R"(, "result": ")" +
+                         std::string(result) + R"("})");
+        return CraftProtoRef("Entities/Craft/" + std::string(name)).Get();
+    };
+    const Shared<CraftProto> easyTwine = recipe("EasyTwine", 5, "Entities/Item/Twine");
+    const Shared<CraftProto> hardTwine = recipe("HardTwine", 90, "Entities/Item/Twine");
+    const Shared<CraftProto> pipeA = recipe("PipeA", 40, "Entities/Weapon/Blowpipe");
+    const Shared<CraftProto> pipeB = recipe("PipeB", 40, "Entities/Weapon/Blowpipe");
+    const auto sorted = [&](auto sorter, std::vector<Shared<CraftProto>> recipes) {
+        std::stable_sort(recipes.begin(), recipes.end(), sorter);
+        std::vector<std::string> names;
+        for (const Shared<CraftProto>& each : recipes)
+            names.push_back(each ? each->Name() : "experiment");
+        return names;
+    };
+    EXPECT_THAT(sorted(CraftLogic::CraftProtoChanceSorter{}, {hardTwine, pipeA, nullptr, easyTwine}),
+                testing::ElementsAre("experiment", "EasyTwine", "PipeA", "HardTwine"));
+    EXPECT_THAT(sorted(CraftLogic::CraftProtoDifficultSorter{}, {pipeB, easyTwine, hardTwine, pipeA}),
+                testing::ElementsAre("HardTwine", "PipeA", "PipeB", "EasyTwine"));
+    EXPECT_THAT(sorted(CraftLogic::CraftProtoTypeSorter<WeaponProto>{}, {hardTwine, pipeB, easyTwine, pipeA}),
+                testing::ElementsAre("PipeA", "PipeB", "HardTwine", "EasyTwine"));
 }
 
 TEST_F(CraftTest, FiltersToggleByTheResultsClass)

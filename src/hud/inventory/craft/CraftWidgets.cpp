@@ -260,6 +260,12 @@ void CraftItemBtnHUD::SetProto(const Shared<CraftProto>& proto)
         _label->SetText(result ? result->Label() : "");
 }
 
+void CraftItemBtnHUD::SetLabel(const std::string& text)
+{
+    if (_label)
+        _label->SetText(text);
+}
+
 void CraftItemBtnHUD::OnCraftItemSelect(bool select)
 {
     const Ref<InventoryHUD> screen = Screen();

@@ -122,6 +122,8 @@ public:
 
     void Init(const Shared<CraftProto>& proto, const Ref<SceneObject>& craftInfoPanel);
     void SetProto(const Shared<CraftProto>& proto);
+    /// A label of its own, for the entry that has no recipe.
+    void SetLabel(const std::string& text);
     const Shared<CraftProto>& GetProto() const { return _proto; }
     const Ref<engine::Toggle>& GetToggle() const { return _toggle; }
 
