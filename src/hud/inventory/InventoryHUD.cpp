@@ -187,6 +187,7 @@ void InventoryHUD::OnDestroy()
 {
     DisconnectSlotTexts();
     UnbindZones();
+    _craftLogic->Destroy(*this);
 }
 
 void InventoryHUD::BindZones()

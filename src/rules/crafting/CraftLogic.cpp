@@ -233,8 +233,10 @@ CraftLogic::CraftStatus CraftLogic::MakeCraft(Slots& slots, Shared<Item>& result
 
     const Shared<CraftProto> recipe = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
     const Allotment allotment = *Allot(*recipe, slots);
-    if (Game::World() && !Game::World()->HasRecipe(*recipe))
+    if (Game::World() && !Game::World()->HasRecipe(*recipe)) {
         Game::World()->AddRecipe(recipe, true);
+        _learned = recipe;
+    }
 
     const int chance = GetCraftChance(recipe->difficult);
     if (chance >= engine::Random::Range(0, 100 - PlayerLuck())) {
@@ -565,6 +567,9 @@ void CraftLogic::MakeCraft(InventoryHUD& screen)
     Inventory earlier;
     OnCraftChangeStart(screen);
     MakeCraft(slots, result, earlier);
+    // A recipe learned by experiment gets its button at once, before the roll's outcome is shown.
+    if (const Shared<CraftProto> learned = std::exchange(_learned, nullptr); learned && _crafts)
+        AddRecipeItem(screen, learned);
     for (int index = 0; index < SLOTS_COUNT; ++index)
         if (_slots[index])
             _slots[index]->Setup(slots[index], locations[index]);

@@ -174,6 +174,8 @@ private:
     bool _listening = false;
     /// Nested changes of the page's own.
     int _changing = 0;
+    /// Learned by the last craft, for the page to list.
+    Shared<CraftProto> _learned;
 };
 
 } // namespace Zelk
