@@ -125,9 +125,14 @@ void InventoryHUD::ShowCraft()
         CraftView->SetActive(true);
     if (PlayerView)
         PlayerView->SetActive(false);
-    // The list opens on the experiment, whose ingredients are the plain cells.
-    if (CraftInfo && !_craftLogic->_craft)
+    // The list opens on the experiment, whose ingredients are the plain cells. A recipe still chosen in a list kept
+    // from before takes its ingredients again, which the character view sent back.
+    if (const Shared<CraftProto> chosen = _craftLogic->_craft) {
+        _craftLogic->OnCraftItemSelect(*this, chosen, false);
+        InvalidateSelectedRecipe();
+    } else if (CraftInfo) {
         CraftInfo->Show();
+    }
 }
 
 void InventoryHUD::OnCraftTab(bool on)

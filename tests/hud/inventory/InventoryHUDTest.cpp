@@ -573,6 +573,30 @@ TEST_F(InventoryHUDTest, AChosenRecipeTakesItsNextIngredientsAfterACraftAndANewL
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("WhoopPopup")));
 }
 
+TEST_F(InventoryHUDTest, AKnownRecipeStillChosenTakesItsIngredientsAgainAfterTheCharacterView)
+{
+    if (!Ready())
+        GTEST_SKIP() << "the party selector and the item cells are needed";
+    WriteContent("Entities/Item/Flint.asset.json", R"({"class": "ItemProto", "Collectable": false})");
+    WriteContent("Entities/Craft/FlintShot.asset.json",
+                 R"({"class": "CraftProto", "difficult": 0, "result": "Entities/Ammo/Round9",
+        "ingredients": [{"count": 2, "variants": ["Entities/Item/Flint"]}]})");
+    const Shared<CraftProto> recipe = LoadPrototype<CraftProto>("Entities/Craft/", "FlintShot");
+    Game::World()->AddRecipe(recipe, false);
+    const Shared<Item> flints = Make("Entities/Item/", "Flint", 2);
+    Pack().Add(flints);
+    Open();
+    Cell("Ingredient")->Setup(nullptr, InventorySlot::LocationType::Ingredient1);
+
+    screen->ShowCraft();
+    screen->OnCraftItemSelect(recipe);
+    EXPECT_EQ(Cell("Ingredient")->GetItem(), flints);
+    screen->ShowPlayer();
+    EXPECT_FALSE(Cell("Ingredient")->HasItem()) << "the character view sends the ingredients back";
+    screen->ShowCraft();
+    EXPECT_EQ(Cell("Ingredient")->GetItem(), flints) << "the list was kept, and with it the choice";
+}
+
 TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
 {
     for (const std::string_view layout : {"UI/HUD/Items/Inventory", "UI/HUD/Items/Phone/Inventory"}) {
