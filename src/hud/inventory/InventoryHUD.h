@@ -342,6 +342,7 @@ private:
     void UndoOpening();
     void GiveBackCanvasAndBlur();
     void FollowBackpackScroll();
+    void AllowItemInfo(bool allowed);
 
     // ----- Move helpers (InventoryHUDMoves.cpp)
 

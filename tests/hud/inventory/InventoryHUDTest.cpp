@@ -13,6 +13,7 @@
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/items/BackpackHUD.h"
+#include "hud/items/MoveItemHUD.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemComponents.h"
 #include "rules/items/ItemProtos.h"
@@ -204,11 +205,10 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
     struct Case {
         Way way;
         int charged;
-        bool popsCanvas;
     };
     const Case cases[] = {
-        {Way::Close, 4, true},       {Way::Hide, 4, true},        {Way::HideLater, 4, true},
-        {Way::Deactivate, 0, false}, {Way::SwitchedOff, 0, true}, {Way::Loading, 0, true},
+        {Way::Close, 4},      {Way::Hide, 4},        {Way::HideLater, 4},
+        {Way::Deactivate, 0}, {Way::SwitchedOff, 0}, {Way::Loading, 0},
     };
     UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
     stack.Push(Kind::Game);
@@ -250,15 +250,10 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
         EXPECT_EQ(LockAP(), 0) << what;
         EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << what;
         EXPECT_EQ(player->GetCharacter()->AP(), StartAP - c.charged) << what;
-        if (c.popsCanvas) {
-            EXPECT_EQ(stack.Count(), depth) << what;
-            EXPECT_EQ(stack.Top(), Kind::Game) << what;
-        } else {
-            // What a loading screen does after it took the screen away.
-            EXPECT_EQ(stack.Top(), Kind::UI) << what;
-            stack.Pop(Kind::UI);
-            hud->SetBlur(false, nullptr, true);
-        }
+        // Also when a dialog or a trade takes the screen away, which pushes its own canvases over the game's.
+        EXPECT_EQ(stack.Count(), depth) << what;
+        EXPECT_EQ(stack.Top(), Kind::Game) << what;
+        EXPECT_FALSE(hud->_blurImage->Enabled()) << what;
         EXPECT_EQ(screen->GroundInventory(), nullptr) << what;
 
         Open();
@@ -275,6 +270,39 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
     screen->Close();
     screen->Hide(false);
     EXPECT_EQ(player->GetCharacter()->AP(), StartAP) << "closing a closed screen costs nothing";
+}
+
+TEST_F(InventoryHUDTest, ACountStillAskedForWhenTheScreenIsTakenAwayMovesNothing)
+{
+    if (!Ready())
+        GTEST_SKIP() << "the party selector and the item cells are needed";
+    hud->moveItem = Build(R"({"name": "MoveItem", "template": "UI/HUD/Items/MoveItem"})")->GetComponent<MoveItemHUD>();
+    ASSERT_TRUE(hud->moveItem);
+    enum class Way { Close, Deactivate, SwitchedOff };
+    for (const Way way : {Way::Close, Way::Deactivate, Way::SwitchedOff}) {
+        const std::string what = std::to_string(static_cast<int>(way));
+        const Shared<Item> stones = Make("Entities/Item/", "Stone", 5);
+        Pack().Add(stones);
+        Open();
+        screen->OnDropGround(Row("Backpack", stones));
+        ASSERT_TRUE(hud->moveItem->IsShown()) << what;
+        switch (way) {
+        case Way::Close:
+            screen->Close();
+            break;
+        case Way::Deactivate:
+            screen->Deactivate();
+            break;
+        case Way::SwitchedOff:
+            screen->GetSceneObject().SetActive(false);
+            break;
+        }
+        EXPECT_FALSE(hud->moveItem->IsShown()) << what;
+        hud->moveItem->Done();
+        EXPECT_TRUE(Pack().ContainsByRef(stones)) << what;
+        EXPECT_EQ(stones->Count(), 5) << what;
+        Pack().Clear();
+    }
 }
 
 TEST_F(InventoryHUDTest, TheGroundListJoinsStacksCountsFindsOnceAndGoesBackToTheLevel)
