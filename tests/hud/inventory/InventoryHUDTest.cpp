@@ -1,9 +1,11 @@
 #include "hud/inventory/InventoryHUD.h"
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
+#include "combat/input/EventGestureHandler.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
@@ -564,6 +566,24 @@ TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
         ASSERT_TRUE(ground) << layout;
         shown->Find("Safe/Window/Body/Right/GroundHeader/Show")->GetComponent<engine::Toggle>()->SetIsOn(false);
         EXPECT_FALSE(ground->ActiveSelf()) << layout;
+        // Each equipment cell shows what it holds in place of its empty picture, and lets it be picked up again.
+        for (const std::string_view cell :
+             {"Hands/Main", "Hands/Second", "Wearables/CapRow/Cap", "Wearables/MaskRow/Mask",
+              "Wearables/ArmorRow/Armor", "Wearables/RucksackRow/Rucksack"}) {
+            const std::string where = fmt::format("{} {}", layout, cell);
+            const Ref<SceneObject> object =
+                shown->Find(fmt::format("Safe/Window/Body/Center/PlayerView/Equipment/{}", cell));
+            ASSERT_TRUE(object) << where;
+            const Ref<InventorySlot> slot = object->GetComponent<InventorySlot>();
+            ASSERT_TRUE(slot) << where;
+            slot->Setup(Make("Entities/Item/", "Stone", 3), InventorySlot::LocationType::MainItem);
+            EXPECT_TRUE(object->Find("Icon")->GetComponent<engine::Image>()->Enabled()) << where;
+            EXPECT_FALSE(object->Find("Empty")->GetComponent<engine::Image>()->Enabled()) << where;
+            EXPECT_THAT(object->Find("Count")->GetComponent<engine::Label>()->Text(), testing::HasSubstr("3")) << where;
+            EXPECT_TRUE(object->GetComponent<UI::EventGestureHandler>()) << where;
+            slot->Setup(nullptr, InventorySlot::LocationType::MainItem);
+            EXPECT_TRUE(object->Find("Empty")->GetComponent<engine::Image>()->Enabled()) << where;
+        }
         shown->Find("Safe/Window/Header/CloseRoom")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(shown->ActiveSelf()) << layout;
         EXPECT_TRUE(shown->Find("Safe/Window/Body/Center/CraftView")) << layout << ": the craft page's place";
