@@ -578,11 +578,11 @@ TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
             ASSERT_TRUE(slot) << where;
             slot->Setup(Make("Entities/Item/", "Stone", 3), InventorySlot::LocationType::MainItem);
             EXPECT_TRUE(object->Find("Icon")->GetComponent<engine::Image>()->Enabled()) << where;
-            EXPECT_FALSE(object->Find("Empty")->GetComponent<engine::Image>()->Enabled()) << where;
+            EXPECT_FALSE(object->Find("Type")->GetComponent<engine::Image>()->Enabled()) << where;
             EXPECT_THAT(object->Find("Count")->GetComponent<engine::Label>()->Text(), testing::HasSubstr("3")) << where;
             EXPECT_TRUE(object->GetComponent<UI::EventGestureHandler>()) << where;
             slot->Setup(nullptr, InventorySlot::LocationType::MainItem);
-            EXPECT_TRUE(object->Find("Empty")->GetComponent<engine::Image>()->Enabled()) << where;
+            EXPECT_TRUE(object->Find("Type")->GetComponent<engine::Image>()->Enabled()) << where;
         }
         shown->Find("Safe/Window/Header/CloseRoom")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(shown->ActiveSelf()) << layout;
