@@ -584,6 +584,13 @@ TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
             slot->Setup(nullptr, InventorySlot::LocationType::MainItem);
             EXPECT_TRUE(object->Find("Type")->GetComponent<engine::Image>()->Enabled()) << where;
         }
+        // The character tab puts away the details of the recipe chosen last.
+        const Ref<SceneObject> details =
+            shown->Find("Safe/Window/Body/Center/CraftView/Recipes/List/Viewport/Content/Info");
+        ASSERT_TRUE(details) << layout;
+        details->SetActive(true);
+        shown->GetComponent<InventoryHUD>()->ShowPlayer();
+        EXPECT_FALSE(details->ActiveSelf()) << layout;
         shown->Find("Safe/Window/Header/CloseRoom")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(shown->ActiveSelf()) << layout;
         EXPECT_TRUE(shown->Find("Safe/Window/Body/Center/CraftView")) << layout << ": the craft page's place";
