@@ -15,6 +15,7 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/MoveItemHUD.h"
 #include "hud/items/SlotSelectionManager.h"
@@ -180,6 +181,8 @@ void BarterHUD::Show(bool enableCanvas)
     _enableCanvas = enableCanvas;
 
     const Ref<PlayerHUD> hud = Game::WorldHUD();
+    // An inventory taken away leaves its canvas on the stack for whoever took it; this screen pops it when it closes.
+    const bool inventoryCanvas = hud && hud->Inventory() && hud->Inventory()->IsShown();
     if (hud) {
         hud->DeactivateInventory();
         hud->DeactivateQuests();
@@ -218,7 +221,9 @@ void BarterHUD::Show(bool enableCanvas)
     }
     if (hud) {
         hud->PlayUISound(_audioBarterShow);
-        if (enableCanvas)
+        if (inventoryCanvas)
+            _enableCanvas = true;
+        else if (enableCanvas)
             hud->GetCanvasesStackedSwitcher().Push(BarterCanvasKind::UI);
     }
 }
