@@ -114,6 +114,9 @@ private:
     bool _inited = false;
     std::array<Vector3, 4> _cornersItemHud{};
     engine::RoutineHandle _selectOnStart;
+    // Showing a whole inventory
+    /// While `Show` adds the cells, which scroll and weigh the list once at the end.
+    bool _filling = false;
 };
 
 } // namespace Zelk
