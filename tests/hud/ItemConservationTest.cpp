@@ -10,6 +10,7 @@
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/InventorySlot.h"
+#include "hud/items/ItemMenuHUD.h"
 #include "hud/items/MoveItemHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
@@ -299,23 +300,33 @@ protected:
     }
 
     /// Does one random thing a player, a script or the game may do to the item screens, and says what it was.
+    /// Notes what an inventory screen that has just opened took off the ground.
+    void NoteGathered()
+    {
+        const Inventory* ground = screen->GroundInventory();
+        if (!ground) {
+            gathered.clear();
+            return;
+        }
+        if (!gathered.empty())
+            return;
+        for (const Ref<ItemComponent>& lying : engine::Scene::FindAll<ItemComponent>())
+            if (std::ranges::find(ground->GetItems(), lying->item()) != ground->GetItems().end())
+                gathered.insert(lying.Get());
+    }
+
     std::string Step()
     {
         // Enough points for every screen, however often it is opened.
         player->GetCharacter()->SetAP(100);
         const std::vector<Ref<InventorySlot>> cells = Cells();
         const std::vector<Ref<InventoryDropZone>> zones = Zones();
-        int kind = Roll(20);
+        int kind = Roll(22);
         // Nobody opens a screen over the loading picture.
         if (kind < 5 && hud->HasWaitState())
-            kind = 20;
+            kind = 22;
         if (kind < 2) {
             hud->ShowInventory();
-            if (const Inventory* ground = screen->GroundInventory(); ground && gathered.empty()) {
-                for (const Ref<ItemComponent>& lying : engine::Scene::FindAll<ItemComponent>())
-                    if (std::ranges::find(ground->GetItems(), lying->item()) != ground->GetItems().end())
-                        gathered.insert(lying.Get());
-            }
             return "the inventory button";
         }
         if (kind == 2) {
@@ -371,7 +382,34 @@ protected:
             cell->OnItemStatusChangeClick(cell->GetItem()->Count(), true);
             return what + " moved by its button";
         }
-        if (kind < 15 && hud->moveItem && hud->moveItem->IsShown()) {
+        if (kind < 13 && !cells.empty() && hud->itemMenu) {
+            // The item menu's choices that move things; using is left out.
+            const Ref<InventorySlot>& cell = Pick(cells);
+            const std::string what = Name(cell);
+            using Menu = ItemMenuHUD::MenuType;
+            const Menu choice = Pick(std::vector<Menu>{Menu::Drop, Menu::Unload, Menu::Info, Menu::None});
+            hud->BeginItemMenu(cell);
+            hud->itemMenu->Choose(choice);
+            hud->EndItemMenu(cell);
+            return fmt::format("{} chosen for {}", engine::EnumName(choice), what);
+        }
+        if (kind == 13 && (screen->IsShown() || barter->IsShown())) {
+            // The shoulder buttons of a gamepad step through the party.
+            const int member = Roll(2);
+            CharacterSelectorHUD::SetCharacter(CharacterSelectorHUD::GetCharacterByIndex(member));
+            if (screen->IsShown())
+                screen->InvalidateCharacter();
+            else
+                barter->InvalidateCharacter();
+            return fmt::format("the screen switched to member {}", member);
+        }
+        if (kind == 14 && !hud->HasWaitState()) {
+            // A dialog hands the inventory a member, over whatever is open.
+            const Ref<CharacterComponent>& member = Roll(2) == 0 ? player : mate;
+            screen->Show(*member);
+            return fmt::format("the inventory opened on {} by a script", member->GetSceneObject().Name());
+        }
+        if (kind < 18 && hud->moveItem && hud->moveItem->IsShown()) {
             switch (Roll(3)) {
             case 0: {
                 const int count = Roll(12);
@@ -458,9 +496,9 @@ TEST_F(ItemConservationTest, RandomPlayOfTheItemScreensNeitherMakesNorLosesAnyth
     std::deque<std::string> before;
     for (int step = 0; step < ConservationSteps; ++step) {
         const std::string what = Step();
+        NoteGathered();
         RunFrames(1);
-        if (!screen->GroundInventory())
-            gathered.clear();
+        NoteGathered();
         const Tally now = Count();
         // The canvas stack's own complaints are about balance, not about items.
         std::vector<std::string> errors = TakeErrors();
@@ -476,6 +514,27 @@ TEST_F(ItemConservationTest, RandomPlayOfTheItemScreensNeitherMakesNorLosesAnyth
         if (before.size() > 6)
             before.pop_back();
     }
+    TakeWarnings();
+}
+
+TEST_F(ItemConservationTest, ATradeOpenedOverTheInventoryLeavesTheCanvasesAsTheyWere)
+{
+    ASSERT_TRUE(screen && barter);
+    const UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
+    const int count = stack.Count();
+    const auto top = stack.Top();
+    hud->ShowInventory();
+    ASSERT_TRUE(screen->IsShown());
+    BarterHUD::BarterContext trade;
+    trade.leftInventory = &player->GetCharacter()->GetInventory();
+    trade.rightInventory = &trader->GetCharacter()->GetInventory();
+    barter->Prepare(trade);
+    barter->Show(true);
+    EXPECT_FALSE(screen->IsShown());
+    barter->Close();
+    RunFrames(1);
+    EXPECT_EQ(stack.Count(), count);
+    EXPECT_EQ(stack.Top(), top);
     TakeWarnings();
 }
 
