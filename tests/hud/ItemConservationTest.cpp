@@ -500,11 +500,7 @@ TEST_F(ItemConservationTest, RandomPlayOfTheItemScreensNeitherMakesNorLosesAnyth
         RunFrames(1);
         NoteGathered();
         const Tally now = Count();
-        // The canvas stack's own complaints are about balance, not about items.
-        std::vector<std::string> errors = TakeErrors();
-        std::erase_if(errors, [](const std::string& error) {
-            return error.starts_with("Wrong kind:") || error.starts_with("Exceeds stack size");
-        });
+        const std::vector<std::string> errors = TakeErrors();
         const std::string where =
             fmt::format("seed {}, step {}: {}\nafter: {}", Seed, step, what, fmt::join(before, "; "));
         ASSERT_TRUE(now.twice.empty()) << where << "\n" << fmt::format("{}", fmt::join(now.twice, "\n"));
