@@ -178,11 +178,8 @@ void InventorySlot::SetItem(const Shared<Item>& item)
         EndDragWithoutDrop();
 }
 
-void InventorySlot::RefreshLook()
+Color InventorySlot::GetImageColor()
 {
-    if (!_item)
-        return;
-    Color color = Color::White;
     if (_drag) {
         Show(Seen, false);
         if (_itemPanel && _item->Count() <= 1) {
@@ -195,14 +192,23 @@ void InventorySlot::RefreshLook()
             Switch(CostText, false);
             Switch(Cost, false);
         }
-        color = TransparentColor;
-    } else if (IsRead(*_item)) {
-        Show(Seen, true);
-        color = ReadColor;
-    } else {
-        Show(Seen, false);
-        Show(_itemPanel, true);
+        return TransparentColor;
     }
+    // The text panel comes back after a drag for a read item too, or a read note dragged nowhere would lose its name.
+    Show(_itemPanel, true);
+    if (IsRead(*_item)) {
+        Show(Seen, true);
+        return ReadColor;
+    }
+    Show(Seen, false);
+    return Color::White;
+}
+
+void InventorySlot::RefreshLook()
+{
+    if (!_item)
+        return;
+    const Color color = GetImageColor();
     if (Image)
         Image->SetColor(color);
 }
@@ -225,7 +231,7 @@ void InventorySlot::SetScrollRect(const Ref<engine::ScrollView>& scroll)
     if (_gestureHandler)
         _gestureHandler->SetScrollRect(scroll);
     if (_dragFixer)
-        _dragFixer->scroll = scroll;
+        _dragFixer->SetScrollRect(scroll);
 }
 
 void InventorySlot::DoHighlight(bool visible)
@@ -361,7 +367,8 @@ void InventorySlot::OnMouseUp(bool drag)
     if (drag && !_drag)
         return;
     const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (_drag) {
+    // Letting go of the other button leaves a running drag alone.
+    if (drag) {
         _drag = false;
         Switch(CountText, true);
         Switch(WeightText, true);
