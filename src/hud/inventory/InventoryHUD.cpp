@@ -209,7 +209,7 @@ void InventoryHUD::BindZones()
     };
     for (const auto& [zone, handler] : bindings) {
         if (*zone)
-            (*zone)->onDrop.Add(this, handler);
+            (*zone)->OnDrop.Add(this, handler);
     }
     if (CraftItemSlot)
         CraftItemSlot->OnItemDragged.Add(this, &InventoryHUD::OnCraftItemDragged);
@@ -220,7 +220,7 @@ void InventoryHUD::BindZones()
 void InventoryHUD::UnbindZones()
 {
     if (ConsumeZone)
-        ConsumeZone->onDrop.Remove(this, &InventoryHUD::OnDropConsumable);
+        ConsumeZone->OnDrop.Remove(this, &InventoryHUD::OnDropConsumable);
 }
 
 bool InventoryHUD::IsShown() const

@@ -191,7 +191,7 @@ TEST_F(ItemMenuHUDTest, ADropZonePassesOnlyCellsWithItemsAndOnlyWhileItTakesDrop
     const Ref<InventorySlot> cell = cellObject->GetComponent<InventorySlot>();
     int drops = 0;
     zone->Drop(cell);
-    zone->onDrop.Add(this, [&](const Ref<InventorySlot>&) { ++drops; });
+    zone->OnDrop.Add(this, [&](const Ref<InventorySlot>&) { ++drops; });
     zone->Drop(cell);
     EXPECT_EQ(drops, 0) << "an empty cell carries nothing to drop";
 
