@@ -359,9 +359,15 @@ void InventorySlot::OnMouseDown(bool drag)
 void InventorySlot::OnMouseUp(bool drag)
 {
     if (!_item) {
-        // The item left the cell while it was held: nothing can be dropped, but the drag must still end.
+        // The item left the cell while it was held: nothing can be dropped or chosen, but the drag and the menu must
+        // still end, or the menu would stay up and the info popup stay barred.
         if (_drag)
             EndDragWithoutDrop();
+        if (_menu) {
+            _menu = false;
+            if (const Ref<PlayerHUD> hud = Game::WorldHUD())
+                hud->EndItemMenu(this);
+        }
         return;
     }
     if (drag && !_drag)
