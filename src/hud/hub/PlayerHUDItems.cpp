@@ -172,8 +172,13 @@ void PlayerHUD::ShowPocket(CharacterComponent& characterComponent, Zelk::Invento
                            const std::string& fraction, const Action<>& notify,
                            const Ref<CharacterComponent>& targetCharacter)
 {
-    if (_barter && _barter->IsShown())
+    // No second screen over an open one, and none without the screen; the opener takes its things back at once, so that
+    // a pocket it filled for the screen is not left holding them.
+    if (!_barter || _barter->IsShown()) {
+        if (notify)
+            notify();
         return;
+    }
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (!HasItemScreenAP(player ? *player : characterComponent)) {
         if (notify)
@@ -204,10 +209,8 @@ void PlayerHUD::ShowPocket(CharacterComponent& characterComponent, Zelk::Invento
             if (const Shared<engine::Sprite> icon = role->Icon.Get())
                 context.npcSprite = icon;
     }
-    if (_barter) {
-        _barter->Prepare(context);
-        _barter->Show(true);
-    }
+    _barter->Prepare(context);
+    _barter->Show(true);
 }
 
 void PlayerHUD::BeginItemMenu(const Ref<InventorySlot>& slot)

@@ -191,6 +191,7 @@ void PlayerHUD::Describe(engine::Type<PlayerHUD>& type)
         .Field("m_Sounds", &PlayerHUD::m_Sounds)
         .Field("actionCursors", &PlayerHUD::actionCursors);
     type.Operation("ShowMenu", &PlayerHUD::ShowMenu)
+        .Operation("ShowInventory", &PlayerHUD::ShowInventory)
         .Operation("CloseMenu", &PlayerHUD::CloseMenu)
         .Operation("BackMenu", &PlayerHUD::BackMenu)
         .Operation("SaveGame", &PlayerHUD::SaveGame)

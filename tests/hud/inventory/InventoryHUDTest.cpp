@@ -536,7 +536,7 @@ TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
         ASSERT_TRUE(ground) << layout;
         shown->Find("Safe/Window/Body/Right/GroundHeader/Show")->GetComponent<engine::Toggle>()->SetIsOn(false);
         EXPECT_FALSE(ground->ActiveSelf()) << layout;
-        shown->Find("Safe/Window/Header/Close")->GetComponent<engine::Button>()->Press();
+        shown->Find("Safe/Window/Header/CloseRoom")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(shown->ActiveSelf()) << layout;
         EXPECT_TRUE(shown->Find("Safe/Window/Body/Center/CraftView")) << layout << ": the craft page's place";
     }

@@ -53,6 +53,7 @@ TEST_F(TradeNodesTest, TheLootScreenOfAnObjectCountsItsContentsAmongThePlayersFi
     EXPECT_EQ(test::trail, "a");
     EXPECT_TRUE(pump->interactive()->HasKey("__LOOTED"));
     EXPECT_EQ(Contents(pump).OwnerName, "Pump");
+    test::trail.clear();
     Play(show, Owner());
     CloseTradeScreen();
     EXPECT_EQ(Found(CharacterResults::Data::CollectMoney), 30);

@@ -1,6 +1,10 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "game/Game.h"
+#include "hud/barter/BarterHUD.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/conditions/Addictions.h"
 #include "rules/factions/Relationship.h"
 #include "rules/inventory/Inventory.h"
@@ -34,6 +38,13 @@ protected:
     }
 
     Shared<Item> Stone() { return Make("Entities/Item/", "Stone"); }
+
+    /// Looting then has no screen to show, and what the pocket held goes back at once.
+    static void WithoutTradeScreen()
+    {
+        if (const Ref<PlayerHUD> hud = Game::WorldHUD(); hud && hud->Barter())
+            engine::DestroyImmediate(Ref<SceneObject>(&hud->Barter()->GetSceneObject()));
+    }
     /// What a body holds is no stack that a loose stone could join.
     Shared<Item> Knife() { return Make("Entities/Item/", "Knife"); }
 
@@ -66,6 +77,7 @@ TEST_F(LootTest, BodiesOnOneCellShareAPocketAndLoseNothingWhenNoScreenTakesIt)
     const Ref<CharacterComponent> second = Body("Second", coin, club);
     ASSERT_TRUE(first->IsDead());
 
+    WithoutTradeScreen();
     looter->DoPocket(*first, false);
     // The stones stack in the pocket; every loose piece is left with the first body, and each keeps its hand.
     const Inventory& kept = first->GetCharacter()->GetInventory();
@@ -91,6 +103,7 @@ TEST_F(LootTest, ACannibalFindsTwoPiecesOfMeatInAHumanBodyOnce)
             LoadPrototype<EntityProto>("Entities/Consumable/", "Meat").Get());
         return found ? found->Count() : 0;
     };
+    WithoutTradeScreen();
     const Ref<CharacterComponent> hound = Body("Hound", Stone(), nullptr);
     const Shared<CreatureProto> animal = BodyOf(CreatureProto::CreatureType::BigCreature);
     hound->GetCharacter()->SetCreatureProto(animal);
