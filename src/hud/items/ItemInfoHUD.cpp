@@ -81,7 +81,9 @@ void ItemInfoHUD::ShowInfo(const engine::Component& anchor, const std::string& c
             _rect->SetPivot(StandingPivot);
         position.y += static_cast<float>(offsetY) - engine::RectTransform::Of(anchor.GetSceneObject()).Height();
     }
-    KeepOnScreen(anchor, position, offsetX);
+    // A timed popup opens to the right of its anchor anyway.
+    if (engine::Approximately(duration, 0.0f))
+        KeepOnScreen(anchor, position, offsetX);
     _position = position;
     if (GetSceneObject().ActiveSelf())
         GetTransform().SetPosition(_position);
