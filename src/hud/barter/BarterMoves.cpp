@@ -110,11 +110,12 @@ void BarterHUD::DropToBackpack(const Ref<BackpackHUD>& destination, const Ref<Ba
         OnCountChosen(item->Count());
         return;
     }
-    if (IsMoneyStack(*item)) {
+    dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
+    // Money starts at what balances the offers; the dialog has just set its own count.
+    if (IsMoneyStack(*item) && dialog->IsShown()) {
         const auto [characterCost, dealerCost] = OfferTotals();
         dialog->SetPriceDifference(static_cast<float>(characterCost), static_cast<float>(dealerCost), location);
     }
-    dialog->Show(item, true, item->Count(), MoveItemHUD::MoveItemFunction(this, &BarterHUD::OnCountChosen), nullptr);
 }
 
 void BarterHUD::OnCountChosen(int count)

@@ -125,6 +125,9 @@ Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>& item)
         return nullptr;
     }
     made->GetTransform().SetLocalScale(Vector3(1));
+    // Named after what it shows, so that a row can be found by its item.
+    if (const Shared<ItemProto> proto = item->Prototype())
+        made->SetName(proto->Name());
     made->SetActive(true);
     slot->InfoPanelType(infoPanelType);
 

@@ -159,6 +159,10 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 4);
+    // The screen lets go of the pocket before the pocket goes.
+    if (hud->Barter() && hud->Barter()->IsShown())
+        hud->Barter()->Close();
+    EXPECT_EQ(told, 2);
 }
 
 } // namespace
