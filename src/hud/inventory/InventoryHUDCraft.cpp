@@ -162,6 +162,9 @@ void InventoryHUD::AddRecipeItem(const Shared<CraftProto>& recipe)
     if (!CraftItemTemplate || !CraftContent)
         return;
     const Ref<SceneObject> copy = engine::Instantiate(*CraftItemTemplate, CraftContent);
+    // Named after its recipe, so that a button can be found by what it makes.
+    if (recipe)
+        copy->SetName(recipe->Name());
     copy->SetActive(true);
     const Ref<CraftItemBtnHUD> button = copy->GetComponent<CraftItemBtnHUD>();
     if (!button) {
