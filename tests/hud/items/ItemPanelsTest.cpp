@@ -180,7 +180,7 @@ TEST_F(ItemMenuHUDTest, ThePhonePanelMovesInJustBelowTheChosenRowWithNoActionOut
     EXPECT_EQ(order(), "APBC");
     EXPECT_EQ(panel->Slot(), list->Find("A")->GetComponent<InventorySlot>());
     EXPECT_FALSE(list->Find("Panel/Action")->ActiveSelf());
-    EXPECT_FALSE(list->Find("Panel/Texts/Right")->ActiveSelf()) << "an empty right column hides";
+    EXPECT_FALSE(list->Find("Panel/Texts/Facts")->ActiveSelf()) << "an empty right column hides";
     panel->Show(row("C"));
     EXPECT_EQ(order(), "ABCP");
     panel->Show(row("B"));
