@@ -3,8 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "foundation/text/Localization.h"
 #include "hud/barter/BarterHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "hud/items/ItemHudTest.h"
 #include "hud/items/ItemMenuHUD.h"
@@ -100,6 +102,20 @@ TEST_F(PlayerHUDItemsTest, EveryWayADragEndsLeavesNothingBlocking)
     EXPECT_FALSE(Dragging());
     EXPECT_FALSE(Blocking());
 
+    // A fish dragged in the inventory lights the avatar; the screen closing under it puts the light out too, or the
+    // screen opens again with it lit.
+    barter.SetActive(false);
+    SceneObject& inventory = hud->Inventory()->GetSceneObject();
+    const Ref<engine::Image> avatar = inventory.Find("Avatar")->GetComponent<engine::Image>();
+    inventory.SetActive(true);
+    other->Setup(MakeStack("Entities/Consumable/", "DriedFish", 1), InventorySlot::LocationType::Backpack);
+    hud->BeginItemDrag(other);
+    EXPECT_TRUE(avatar->Enabled());
+    inventory.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(Blocking());
+    EXPECT_FALSE(avatar->Enabled());
+
     // The drag image is put away by someone else.
     barter.SetActive(true);
     hud->BeginItemDrag(other);
@@ -143,6 +159,7 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
 
     FightWith(4);
     hud->ShowInventory();
+    EXPECT_TRUE(hud->Inventory()->IsShown());
     EXPECT_EQ(control->LockAP, 4);
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr(refusal))));
 
@@ -154,9 +171,13 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 0);
+    // Opened over the inventory, which frees its own points as it closes, the loot screen still keeps its back.
     FightWith(5);
+    ASSERT_TRUE(hud->Inventory()->IsShown());
     hud->ShowPocket(
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
+    EXPECT_TRUE(hud->Barter()->IsShown());
+    EXPECT_FALSE(hud->Inventory()->IsShown());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 4);
     // The screen lets go of the pocket before the pocket goes.
