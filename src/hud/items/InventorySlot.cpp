@@ -329,6 +329,10 @@ void InventorySlot::OnDoubleClick()
 
 void InventorySlot::OnLongPress()
 {
+    // A mouse's secondary button held on a touch row opens the item menu; the gesture that the same press makes is no
+    // drag, or the drag's blocker would keep the pointer from the menu's entries.
+    if (_menu)
+        return;
     OnMouseDown(true);
 }
 
@@ -373,8 +377,9 @@ void InventorySlot::OnMouseUp(bool drag)
     if (drag && !_drag)
         return;
     const Ref<PlayerHUD> hud = Game::WorldHUD();
-    // Letting go of the other button leaves a running drag alone.
-    if (drag) {
+    // Any button's release ends a running drag: a gesture may start one from either button, and a drag that nothing
+    // ends would hold the pointer for good.
+    if (_drag) {
         _drag = false;
         Switch(CountText, true);
         Switch(WeightText, true);

@@ -140,6 +140,8 @@ TEST_F(PlayerHUDItemsTest, ACellWhoseItemGoesAwayWhileHeldEndsItsDragAndItsMenu)
     cell->Setup(counter, InventorySlot::LocationType::Backpack);
     cell->OnMouseDown(false);
     ASSERT_TRUE(hud->itemMenu->IsShown());
+    cell->OnLongPress();
+    EXPECT_FALSE(Dragging()) << "the long press that the menu's press makes is no drag";
     hud->itemMenu->Choose(ItemMenuHUD::MenuType::Info);
     cell->Setup(nullptr, InventorySlot::LocationType::Backpack);
     cell->OnMouseUp(false);

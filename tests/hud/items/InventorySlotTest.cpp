@@ -140,11 +140,8 @@ TEST_F(InventorySlotTest, DraggingTheLastPieceEmptiesTheRowWhileAStackOnlyGreysI
         EXPECT_EQ(Active("Panel"), c.count > 1) << c.count;
         EXPECT_EQ(Text("Panel/Caption").Enabled(), c.count > 1) << c.count;
 
-        // The other button's release does not end the drag.
-        slot->OnMouseUp(false);
-        EXPECT_EQ(Picture("Cell/Icon").GetColor(), InventorySlot::TransparentColor);
-
-        slot->OnMouseUp(true);
+        // Either button's release ends it.
+        slot->OnMouseUp(c.count > 1);
         EXPECT_EQ(Picture("Cell/Icon").GetColor(), c.read ? Color::White.WithAlpha(0.3f) : Color::White);
         EXPECT_TRUE(Text("Cell/Count").Enabled());
         EXPECT_TRUE(Active("Panel")) << "read: " << c.read;
