@@ -211,8 +211,8 @@ void InventoryHUD::BindZones()
         if (*zone)
             (*zone)->OnDrop.Add(this, handler);
     }
-    if (CraftItemSlot)
-        CraftItemSlot->OnItemDragged.Add(this, &InventoryHUD::OnCraftItemDragged);
+    if (const Ref<InventorySlot> made = ResultSlot())
+        made->OnItemDragged.Add(this, &InventoryHUD::OnCraftItemDragged);
     if (_teammateTabs)
         _teammateTabs->tabActionItemDrop.Add(this, &InventoryHUD::OnTeammateTabItemDrop);
 }

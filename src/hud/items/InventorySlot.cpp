@@ -249,7 +249,8 @@ void InventorySlot::ActivateElements()
     Switch(CaptionText, true);
     Switch(Cost, true);
     Switch(WeightText, true);
-    Switch(Image, true);
+    // An empty cell has no picture to show: switched on, it would draw as a blank box.
+    Switch(Image, _item != nullptr);
 }
 
 void InventorySlot::DeactivateElements()
