@@ -24,6 +24,10 @@ int SequenceOf(const CharacterComponent& component)
     return character && character->IsValid() ? character->Stats().Sequence() : 0;
 }
 
+/// Rounds after one another in which nobody strikes a blow, heals or reloads: by then those who can reach each
+/// other have fought, and the others, who hide, flee, pass or walk after a foe they cannot hurt, will not.
+constexpr int BlowlessRounds = 10;
+
 void LeaveBattle(CharacterComponent& component)
 {
     if (const Shared<Character> character = component.GetCharacter())
@@ -185,6 +189,11 @@ void Battle::CheckBattleEnd()
         if (member && !member->IsPlayerOrTeammate())
             return;
     }
+    EndForAll();
+}
+
+void Battle::EndForAll()
+{
     const std::vector<Ref<CharacterComponent>> remaining = mQueue;
     for (const Ref<CharacterComponent>& member : remaining) {
         if (!member)
@@ -195,6 +204,23 @@ void Battle::CheckBattleEnd()
     }
     Reset();
     EndBattle();
+}
+
+void Battle::NoteTurn(CharacterComponent& current)
+{
+    if (_noted.Get() != &current) {
+        _noted = current;
+        _struck = false;
+    }
+    if (current.HasStun() || (current.WaitsForAnimation() && !current.HasPanic()))
+        _struck = true;
+}
+
+bool Battle::CountPass(const CharacterComponent& current)
+{
+    _blowless = _noted.Get() == &current && _struck ? 0 : _blowless + 1;
+    _noted = nullptr;
+    return _blowless >= BlowlessRounds * static_cast<int>(mQueue.size());
 }
 
 void Battle::UnRegisterAll()
@@ -254,8 +280,12 @@ void Battle::Update()
         NextTurn();
     if (mQueueIndex < 0 || static_cast<std::size_t>(mQueueIndex) >= mQueue.size())
         return;
-    if (const Ref<CharacterComponent> current = mQueue[static_cast<std::size_t>(mQueueIndex)])
+    if (const Ref<CharacterComponent> current = mQueue[static_cast<std::size_t>(mQueueIndex)]) {
+        NoteTurn(*current);
         current->TurnUpdate();
+        if (current && IsOwnTurn(*current))
+            NoteTurn(*current);
+    }
 }
 
 void Battle::NextTurn()
@@ -271,6 +301,11 @@ void Battle::NextTurn()
         // turn already. Someone else leaving only moves the current place.
         if (!current || IndexOf(*current) < 0 || IndexOf(*current) != mQueueIndex)
             return;
+        // Where no side will fight on, the battle would otherwise go on for ever.
+        if (CountPass(*current)) {
+            EndForAll();
+            return;
+        }
         if (current->HasPerk(Perk::SP_Sequence)) {
             const Shared<Character> character = current->GetCharacter();
             character->SetBonusTurn(!character->BonusTurn());
@@ -345,6 +380,8 @@ void Battle::Reset()
     mQueueIndex = -1;
     mQueue.clear();
     _all.clear();
+    _noted = nullptr;
+    _blowless = 0;
 }
 
 void Battle::StopSoundBattle()

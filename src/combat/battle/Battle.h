@@ -72,6 +72,13 @@ private:
     void SortFrom(int first);
     /// Ends the battle when nobody but the player's side is left.
     void CheckBattleEnd();
+    /// Everyone left leaves, and the battle ends.
+    void EndForAll();
+    /// Notes whether the current turn is spent on fighting: a blow, a heal or a reload, each of which plays its
+    /// animation. Walking and fleeing are not; a turn lost to a stun keeps the battle going.
+    void NoteTurn(CharacterComponent& current);
+    /// Counts the turn that is ending; true when no side fights on any more.
+    bool CountPass(const CharacterComponent& current);
     static void ShowJoystick(bool enabled);
 
     int mQueueIndex = -1;
@@ -79,6 +86,10 @@ private:
     std::vector<Ref<CharacterComponent>> _all;
     bool mRestoreBattle = false;
     bool _abandoning = false;
+    // Rounds in which nobody fights on.
+    Ref<CharacterComponent> _noted;
+    bool _struck = false;
+    int _blowless = 0;
 };
 
 } // namespace Zelk

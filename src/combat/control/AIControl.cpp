@@ -249,7 +249,9 @@ void AIControl::ProcessPanic(CharacterComponent* bestTarget)
             return;
         }
     }
-    if (self && !self->HasPath())
+    // A flight whose one step left is onto a cell that another holds would wait for it, and hold the battle, for
+    // as long as that one stands there.
+    if (self && (!self->HasPath() || StepsOntoATakenCell(*self)))
         SkipTurn(true);
 }
 
@@ -467,6 +469,10 @@ bool AIControl::WatchAndStartBattle()
     // One who flees draws nobody into the fight: two fleeing foes in sight of each other would otherwise pull each
     // other back into a battle that each keeps leaving, and it would never end.
     if (panic)
+        return false;
+    // Nor does a wounded foe who flees draw anybody into a new fight: it has got away from the last one, and a hunter
+    // that can neither catch nor hurt it would start battle after battle over it.
+    if (!inBattle && target->HasPanic() && target->GetCharacter() && target->GetCharacter()->HasDamage())
         return false;
     if (inBattle || self->CheckVisibility(*target)) {
         Battle& battle = game->battle();

@@ -119,4 +119,8 @@ private:
     int _coverCellAP = 0;
 };
 
+/// The one step left of the character's walk is onto a cell that another holds, or a shut passage: the walk waits
+/// there until it is free.
+bool StepsOntoATakenCell(const CharacterComponent& character);
+
 } // namespace Zelk

@@ -43,6 +43,20 @@ int StepCost(const Node& node)
     return node.diagonal ? 2 : 1;
 }
 
+} // namespace
+
+bool StepsOntoATakenCell(const CharacterComponent& character)
+{
+    const std::vector<Node>& path = character.Path();
+    if (path.size() != 1)
+        return false;
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    const Node* node = grid ? grid->FindNodeByCell(path.front().x, path.front().y) : nullptr;
+    return node && node->isLockable(character.GetPathId());
+}
+
+namespace {
+
 bool HasBehaviorScript(const CharacterComponent& character)
 {
     const Shared<Behavior> script = character.GetBehavior();
@@ -211,14 +225,9 @@ void AIControl::OnTurnUpdate()
     }
     if (!self)
         return;
-    if (self->_path.size() == 1) {
-        const Ref<Pathfinder> grid = Pathfinder::Instance();
-        const Node& step = self->_path.front();
-        const Node* node = grid ? grid->FindNodeByCell(step.x, step.y) : nullptr;
-        if (node && node->isLockable(self->GetPathId())) {
-            SkipTurn(true);
-            return;
-        }
+    if (StepsOntoATakenCell(*self)) {
+        SkipTurn(true);
+        return;
     }
     if (orderedPoint && self->_path.empty())
         SkipTurn(true);

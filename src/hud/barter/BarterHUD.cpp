@@ -122,6 +122,10 @@ BarterHUD::DataPointer BarterHUD::DataFactory(const BarterPocketContext& context
 
 void BarterHUD::Prepare(const BarterPocketContext& context)
 {
+    // New sides for a screen that is still open (a dialog that ends beneath it): the offers go back to the sides
+    // they came from first, or they would be left with no side to return to.
+    if (_shown)
+        Close();
     _data = DataFactory(context);
     _mode = context.mode;
     const int mode = engine::ToInt(_mode);
@@ -301,6 +305,16 @@ void BarterHUD::ReturnOffers()
         GiveBack(*_leftTradeInventory, true);
 }
 
+void BarterHUD::FallBackIfMemberLeft()
+{
+    const int index = CharacterSelectorHUD::GetCharacterIndex();
+    if (index == 0 || CharacterSelectorHUD::GetCharacterByIndex(index))
+        return;
+    // The member shown on the left has left the party meanwhile: what the other side hands over goes to the player.
+    CharacterSelectorHUD::Reset();
+    SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
+}
+
 void BarterHUD::DismissCountDialog()
 {
     _pendingMove.reset();
@@ -317,6 +331,7 @@ void BarterHUD::Trade()
     const BarterPocketState::ResultFlags flags = state->onTrade(*_data, *this);
     using Flags = BarterPocketState::ResultFlags;
     if ((flags & Flags::Success) != Flags::None && _leftTradeInventory && _rightTradeInventory) {
+        FallBackIfMemberLeft();
         for (const Shared<Item>& item : std::vector<Shared<Item>>(_leftTradeInventory->GetItems())) {
             _leftTradeInventory->Remove(item);
             _rightInventory->Add(item);
@@ -349,6 +364,7 @@ void BarterHUD::Trade()
 
 void BarterHUD::CollectStolenItems()
 {
+    FallBackIfMemberLeft();
     if (_rightTradeInventory) {
         const std::vector<Shared<Item>> taken = _rightTradeInventory->GetItems();
         bool fellBack = false;
@@ -472,10 +488,7 @@ void BarterHUD::SelectFirst(bool scroll)
 
 NPCCharacterPanel* BarterHUD::GetNpcCharacterPanel()
 {
-    if (!_npcCharacterPanel)
-        _npcCharacterPanel =
-            GetSceneObject().GetComponentInChildren<NPCCharacterPanel>(engine::Search::IncludeInactive);
-    return _npcCharacterPanel.Get();
+    return GetCachedComponent(_npcCharacterPanel, GetSceneObject());
 }
 
 void BarterHUD::InvalidateCharacter()
@@ -526,7 +539,7 @@ Ref<BackpackHUD> BarterHUD::GetListBySlot(const InventorySlot& slot) const
 void BarterHUD::Start()
 {
     if (_npcPanel)
-        _npcCharacterPanel = _npcPanel->GetComponentInChildren<NPCCharacterPanel>(engine::Search::IncludeInactive);
+        GetCachedComponent(_npcCharacterPanel, *_npcPanel);
     if (teammateTabMob) {
         teammateTabMob->GetSceneObject().SetActive(true);
         teammateTabMob->tabActionItemDrop.Add(this, &BarterHUD::OnTabItemDrop);
@@ -534,13 +547,13 @@ void BarterHUD::Start()
     }
     using Drop = void (BarterHUD::*)(const Ref<InventorySlot>&);
     if (LeftDropZone)
-        LeftDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftZone));
+        LeftDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftZone));
     if (LeftTradeDropZone)
-        LeftTradeDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftTradeZone));
+        LeftTradeDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftTradeZone));
     if (RightDropZone)
-        RightDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightZone));
+        RightDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightZone));
     if (RightTradeDropZone)
-        RightTradeDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightTradeZone));
+        RightTradeDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightTradeZone));
     for (const Ref<BackpackHUD>& list : {LeftBackpack, LeftTradeBackpack, RightBackpack, RightTradeBackpack}) {
         if (list)
             list->OnItemSelected.Add(this, &BarterHUD::OnBackpackItemSelection);

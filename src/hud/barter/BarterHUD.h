@@ -218,6 +218,7 @@ private:
     void AfterMove(const BackpackHUD& destination);
     void GiveBack(Inventory& box, bool toLeft);
     void ReturnOffers();
+    void FallBackIfMemberLeft();
     void FinishClose();
     void InvalidateCost();
     void InvalidateCostSlot(const Ref<InventorySlot>& slot);
@@ -225,6 +226,14 @@ private:
     void DismissCountDialog();
     void OnBackpackItemSelection(const Ref<InventorySlot>& slot, const Ref<BackpackHUD>& list);
     void OnTabItemDrop(Ref<InventorySlot> slot, int characterIndex);
+    /// The cached component while it lives; otherwise the first one under `root`, inactive objects included.
+    template<class T>
+    static T* GetCachedComponent(Ref<T>& cache, const SceneObject& root)
+    {
+        if (!cache)
+            cache = root.GetComponentInChildren<T>(engine::Search::IncludeInactive);
+        return cache.Get();
+    }
 
     /// A move that waits for the count dialog. It belongs to one showing; an answer that comes later is ignored.
     struct PendingMove {

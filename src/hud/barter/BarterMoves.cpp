@@ -151,9 +151,12 @@ void BarterHUD::MovedItem(BackpackHUD& destination, BackpackHUD& source, Invento
                           const Ref<InventorySlot>& slot, int count)
 {
     const Shared<Item> item = slot->GetItem();
+    const auto* const pocket = _mode == Mode::Pocket ? dynamic_cast<const PocketData*>(_data.get()) : nullptr;
     count = std::min(count, item->Count());
     if (count == item->Count()) {
         from.Remove(item);
+        if (pocket)
+            PocketState::MarkTaken(*item, source.Location, *pocket);
         DropItemToBackpack(destination, to, item);
         source.RemoveSlot(slot);
         return;
@@ -167,6 +170,9 @@ void BarterHUD::MovedItem(BackpackHUD& destination, BackpackHUD& source, Invento
     item->SetCount(item->Count() - count);
     from.InvalidateWeight();
     InvalidateCostSlot(slot);
+    // Only the part that moves is taken; the rest of the stack stays as it was.
+    if (pocket)
+        PocketState::MarkTaken(*part, source.Location, *pocket);
     DropItemToBackpack(destination, to, part);
 }
 

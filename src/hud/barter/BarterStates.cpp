@@ -308,8 +308,8 @@ BarterHUD::PocketState::PocketState()
         if (!hud.RightBackpack)
             return;
         hud.RightBackpack->Invalidate();
-        if (hud.RightBackpack->GetItemsCount() > 0)
-            hud.ShowTakeAllButton(true);
+        // The button may still show from the last pocket, which had something in it.
+        hud.ShowTakeAllButton(hud.RightBackpack->GetItemsCount() > 0);
     };
     onClose = [](Data& data, BarterHUD& hud) {
         auto* const pocket = dynamic_cast<PocketData*>(&data);
@@ -397,7 +397,9 @@ bool BarterHUD::PocketState::CheckRedHandedUse(const Slot& slot, const PocketDat
 {
     if (!slot || !slot->GetItem().template Is<T>() || slot->Location() == InventorySlot::LocationType::Backpack)
         return false;
-    return CheckRedHanded(slot->GetItem(), true, data, hud);
+    // The player's own offer is checked too, but only a use of the victim's things counts as taking them.
+    const bool taking = slot->Location() != InventorySlot::LocationType::BackpackTrade;
+    return CheckRedHanded(slot->GetItem(), taking, data, hud);
 }
 
 ItemMenuHUD::MenuType BarterHUD::PocketState::BeginItemMenu(ItemMenuHUD::MenuType menu, const Slot& slot,
@@ -450,26 +452,28 @@ BarterFlags BarterHUD::PocketState::OnTrade(PocketData&, BarterHUD& hud)
     return ResultFlags::Success;
 }
 
-bool BarterHUD::PocketState::OnDropToBackpack(const Slot& slot, const Ref<BackpackHUD>& destination, PocketData& data,
+// Every move is rolled, but the roll's reward (experience, and the stolen mark on the whole stack) is kept for
+// things taken from the victim. A move into the left list and a drop on a team-mate tab only ever carry the player's
+// own things, so they are rolled without it; what does leave the pocket is marked by `MarkTaken` once it has moved.
+bool BarterHUD::PocketState::OnDropToBackpack(const Slot& slot, const Ref<BackpackHUD>&, PocketData& data,
                                               BarterHUD& hud)
 {
     const Shared<Item> item = slot ? slot->GetItem() : nullptr;
-    const bool taking = destination && destination->Location == InventorySlot::LocationType::Backpack;
-    if (CheckRedHanded(item, taking, data, hud))
-        return false;
-    if (data.steal && item)
-        item->fraction = "_stolen_";
-    return true;
+    return !CheckRedHanded(item, false, data, hud);
 }
 
 bool BarterHUD::PocketState::OnTeammateTabItemDrop(const Slot& slot, PocketData& data, BarterHUD& hud)
 {
     const Shared<Item> item = slot ? slot->GetItem() : nullptr;
-    if (CheckRedHanded(item, true, data, hud))
-        return false;
-    if (data.steal && item)
-        item->fraction = "_stolen_";
-    return true;
+    return !CheckRedHanded(item, false, data, hud);
+}
+
+void BarterHUD::PocketState::MarkTaken(Item& moved, InventorySlot::LocationType from, const PocketData& data)
+{
+    const bool pocketSide =
+        from == InventorySlot::LocationType::BackpackSecond || from == InventorySlot::LocationType::BackpackTradeSecond;
+    if (data.steal && pocketSide)
+        moved.fraction = std::string(StolenMark);
 }
 
 bool BarterHUD::PocketState::CanBeDone(const PocketData& data, BarterHUD& hud)

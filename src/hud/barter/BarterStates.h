@@ -65,6 +65,9 @@ private:
 /// Looting and picking pockets: no prices, a red-handed check on every move, action points for every trade press,
 /// and a take-all button.
 struct BarterHUD::PocketState : BarterPocketState {
+    /// The fraction text of stolen goods.
+    static constexpr std::string_view StolenMark = "_stolen_";
+
     PocketState();
 
     /// True when the player was caught; the screen is closed by then.
@@ -77,6 +80,8 @@ struct BarterHUD::PocketState : BarterPocketState {
     static void UseConsumable(const Slot& slot, BarterHUD& hud);
     static void UseExplosive(const Slot& slot);
     static void UseMemo(const Slot& slot);
+    /// While stealing, marks what moves out of a list of the pocket's side as stolen goods.
+    static void MarkTaken(Item& moved, InventorySlot::LocationType from, const PocketData& data);
     /// Takes one used unit away from the list and inventory the cell lies in.
     static void RemoveItem(const Slot& slot, BarterHUD& hud);
     static bool CanBeDone(const PocketData& data, BarterHUD& hud);

@@ -16,6 +16,7 @@
 #include "frontend/device/DeviceMetrics.h"
 #include "game/Game.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
+#include "hud/items/MobileInventoryItemHUD.h"
 #include "hud/overlays/TeammateTabsHUD.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterFinalStats.h"
@@ -61,6 +62,7 @@ void BackpackHUD::Describe(engine::Type<BackpackHUD>& type)
         .Field("WeightLocalization", &BackpackHUD::WeightLocalization)
         .Field("Column", &BackpackHUD::Column)
         .Field("infoPanelType", &BackpackHUD::infoPanelType)
+        .Field("inventoryItemHUD", &BackpackHUD::inventoryItemHUD)
         .Field("_teammateTabsBaseHUD", &BackpackHUD::_teammateTabsBaseHUD)
         .Field("_isInventory", &BackpackHUD::_isInventory)
         .Field("_isBackpackTrade", &BackpackHUD::_isBackpackTrade)
@@ -97,8 +99,16 @@ void BackpackHUD::Clear()
 {
     if (!View)
         return;
+    SceneObject& view = View->GetSceneObject();
+    // The detail panel lives among the rows while the list holds it; it steps out so that it outlives the rows.
+    if (inventoryItemHUD && _inventoryItemHudPreviousParent && inventoryItemHUD->GetSceneObject().Parent() == &view)
+        inventoryItemHUD->GetSceneObject().SetParent(
+            Ref<SceneObject>(&_inventoryItemHudPreviousParent->GetSceneObject()), engine::Keep::LocalPlacement);
     // Destruction waits for the end of the frame; the cells leave the list at once so that nothing counts them.
     for (const Ref<SceneObject>& child : View->GetSceneObject().Children()) {
+        // A panel authored among the rows is no row either.
+        if (inventoryItemHUD && child == &inventoryItemHUD->GetSceneObject())
+            continue;
         child->SetActive(false);
         child->SetParent(nullptr);
         engine::Destroy(child);
@@ -110,6 +120,13 @@ void BackpackHUD::Clear()
     if (Scroll && Scroll->VerticalScrollbar())
         Scroll->VerticalScrollbar()->SetNumberOfSteps(0);
     InvalidateWeight();
+    if (inventoryItemHUD && inventoryItemHUD->GetSceneObject().Parent() != &view) {
+        SceneObject& panel = inventoryItemHUD->GetSceneObject();
+        _inventoryItemHudPreviousParent = panel.Parent() ? Ref<Transform>(&panel.Parent()->GetTransform()) : nullptr;
+        panel.SetParent(Ref<SceneObject>(&view), engine::Keep::LocalPlacement);
+        panel.SetActive(false);
+    }
+    _inventoryHeight = 0;
 }
 
 Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>& item)
@@ -167,8 +184,10 @@ void BackpackHUD::RemoveSlot(const Ref<InventorySlot>& slot)
         for (int n = index + 2; n < static_cast<int>(children.size()); n += 2)
             children[n]->SetSiblingIndex(n - 1);
     }
-    if (_selectedSlot == slot)
+    if (_selectedSlot == slot) {
+        HideItemPanel();
         _selectedSlot = nullptr;
+    }
     removed.SetActive(false);
     removed.SetParent(nullptr);
     engine::Destroy(Ref<SceneObject>(&removed));
@@ -344,7 +363,11 @@ void BackpackHUD::OnSlotSelectionRequest(const Ref<InventorySlot>& slot)
     _selectedSlot = slot;
     if (slot)
         slot->SetSelectedState(true);
-    InvalidateSizeBound();
+    if (inventoryItemHUD && slot) {
+        inventoryItemHUD->GetSceneObject().SetActive(true);
+        inventoryItemHUD->Show(slot);
+    }
+    InvalidateSizeForPanel();
     OnItemSelected.Raise(slot, Ref<BackpackHUD>(this));
 }
 
@@ -357,7 +380,43 @@ void BackpackHUD::DeselectCurrent()
 {
     if (_selectedSlot)
         _selectedSlot->SetSelectedState(false);
+    HideItemPanel();
+}
+
+void BackpackHUD::HideItemPanel()
+{
+    if (inventoryItemHUD)
+        inventoryItemHUD->GetSceneObject().SetActive(false);
+    InvalidateSizeForPanel();
+}
+
+bool BackpackHUD::ItemPanelShown() const
+{
+    return inventoryItemHUD && inventoryItemHUD->GetSceneObject().ActiveSelf();
+}
+
+void BackpackHUD::InvalidateSizeForPanel()
+{
+    _inventoryHeight = ItemPanelShown() ? engine::RectTransform::Of(inventoryItemHUD->GetSceneObject()).Height() : 0;
     InvalidateSizeBound();
+    if (ItemPanelShown())
+        _keepPanelInView = StartRoutine(KeepPanelInView());
+}
+
+engine::Routine BackpackHUD::KeepPanelInView()
+{
+    // The panel's place is known once the frame's layout has run.
+    co_await engine::EndOfFrame();
+    if (!ItemPanelShown() || !Scroll || !Scroll->Content())
+        co_return;
+    _cornersItemHud = engine::RectTransform::Of(inventoryItemHUD->GetSceneObject()).WorldCorners();
+    float lowest = _cornersItemHud[0].y;
+    for (const Vector3& corner : _cornersItemHud)
+        lowest = std::min(lowest, corner.y);
+    if (lowest >= 0)
+        co_return;
+    Transform& content = Scroll->Content()->GetTransform();
+    content.SetPosition(content.Position() + Vector3(0, -lowest, 0));
 }
 
 bool BackpackHUD::HasSelected() const
@@ -388,10 +447,11 @@ void BackpackHUD::Select(int index)
     const float half = cell.Height() / 2;
     Transform& content = Scroll->Content()->GetTransform();
     Vector3 position = content.LocalPosition();
+    // A row below the view comes up to its bottom edge, one above it down to its top edge: all of it shows.
     if (below > height - half)
         position.y += below - height + half;
-    else if (below < 0)
-        position.y += below;
+    else if (below < half)
+        position.y += below - half;
     else
         return;
     content.SetLocalPosition(position);

@@ -91,6 +91,12 @@ private:
     void OnSlotSelectionRequest(const Ref<InventorySlot>& slot);
     void OnSlotUnselectionRequest(const Ref<InventorySlot>& slot);
     engine::Routine SelectFirstLater();
+    /// The detail panel of the selected row: hidden, and the content sized with or without it.
+    void HideItemPanel();
+    bool ItemPanelShown() const;
+    void InvalidateSizeForPanel();
+    /// Moves the content up when the shown panel reaches below the screen.
+    engine::Routine KeepPanelInView();
     void ScrollByRows(float rows);
     /// Remembers the authored size of `_scrollRect`, once.
     void Init();
@@ -114,7 +120,7 @@ private:
     bool _inited = false;
     std::array<Vector3, 4> _cornersItemHud{};
     engine::RoutineHandle _selectOnStart;
-    // Showing a whole inventory
+    engine::RoutineHandle _keepPanelInView;
     /// While `Show` adds the cells, which scroll and weigh the list once at the end.
     bool _filling = false;
 };

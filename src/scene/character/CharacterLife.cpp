@@ -36,6 +36,24 @@ namespace Zelk {
 
 namespace {
 
+/// Whoever stopped on a cell that another held, and still stands there, takes it once the other has gone: else the
+/// grid would count the cell as free, and every blow at that character would pass through empty ground.
+void GiveCellToWhoStandsOnIt(Node& node, const CharacterComponent& leaving)
+{
+    const Ref<Game>& game = Game::World();
+    if (!game)
+        return;
+    for (const Ref<CharacterComponent>& other : game->GetAllCharacters()) {
+        if (!other || other.Get() == &leaving || !other->IsActiveAndEnabled() || other->IsDead())
+            continue;
+        const PathCell here{node.x, node.y};
+        if (other->GetCell() == here && Pathfinder::GetCell(other->GetTransform().Position()) == here) {
+            node.busyId = other->GetPathId();
+            return;
+        }
+    }
+}
+
 constexpr std::string_view GrassBenderTemplate = "GrassBender/CharacterGrassBender";
 /// The bender of a character of average build (a shape chance of 40) is its template's size.
 constexpr float BenderShapeDivisor = 80;
@@ -301,8 +319,12 @@ void CharacterComponent::UnCell()
 {
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     Node* node = grid ? grid->FindNodeByCell(_cell.X, _cell.Y) : nullptr;
-    if (node && node->busyId == GetPathId())
+    if (!node)
+        return;
+    if (node->busyId == GetPathId())
         node->busyId = 0;
+    if (node->busyId == 0)
+        GiveCellToWhoStandsOnIt(*node, *this);
 }
 
 void CharacterComponent::RandomIdleStep()

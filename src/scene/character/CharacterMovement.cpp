@@ -730,7 +730,9 @@ void CharacterComponent::SetCell(int x, int y, bool moving)
 {
     if (!IsActiveAndEnabled())
         return;
-    UnCell();
+    // Taking the same cell again keeps it, and hands it to nobody in between.
+    if (_cell.X != x || _cell.Y != y)
+        UnCell();
     _cell = {x, y};
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     Node* node = grid ? grid->FindNodeByCell(x, y) : nullptr;

@@ -185,6 +185,35 @@ TEST_F(BattleQueueTest, AFrameEndsTheTurnOnceThePointsAreSpent)
     EXPECT_EQ(AP(player), 7);
 }
 
+TEST_F(BattleQueueTest, TenRoundsWithoutABlowEndTheBattleAndABlowCountsThemAfresh)
+{
+    const Ref<CharacterComponent> player = Fighter("Player", 10, Caps::Player);
+    const Ref<CharacterComponent> enemy = Fighter("Enemy", 8);
+    RunFrames(1);
+    MakePlayer(player);
+    Hold(enemy);
+    Queue().ToBattle(*player, false);
+    Queue().Register(*enemy);
+    constexpr int TenRounds = 20;
+    for (int turn = 1; turn < TenRounds; ++turn)
+        Queue().NextTurn();
+    ASSERT_TRUE(Queue().IsOwnTurn(*enemy)) << Order();
+
+    // The enemy strikes, and its blow plays out over a frame.
+    enemy->WaitAnimation();
+    RunFrames(1);
+    enemy->AnimReady();
+    Queue().NextTurn();
+    for (int turn = 1; turn < TenRounds; ++turn)
+        Queue().NextTurn();
+    EXPECT_TRUE(Queue().InBattle()) << "the blow began the count again";
+    Queue().NextTurn();
+    EXPECT_FALSE(Queue().InBattle());
+    EXPECT_EQ(Order(), "");
+    EXPECT_FALSE(player->InBattle());
+    EXPECT_FALSE(enemy->InBattle());
+}
+
 TEST_F(BattleQueueTest, UpdateEndsABattleOfOneWithOneMoreTick)
 {
     const Ref<CharacterComponent> player = Fighter("Player", 10, Caps::Player);

@@ -63,6 +63,24 @@ TEST_F(AIFightTest, OneWhoFleesInBattleDrawsNobodyIntoIt)
     EXPECT_FALSE(enemy->InBattle()) << Order();
 }
 
+TEST_F(AIFightTest, AWoundedFoeWhoFleesDrawsNobodyIntoANewFight)
+{
+    const Ref<CharacterComponent> runner = Fighter("Runner", 5);
+    runner->GetCharacter()->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
+    runner->GetCharacter()->AddKeyValue("__AI_BEHAVIOR", "3");
+    enemy->GetCharacter()->FractionIdx = attacker->GetCharacter()->FractionIdx;
+    RunFrames(1);
+    const int full = runner->GetCharacter()->HP();
+    runner->GetCharacter()->SetHP(full - 1);
+    runner->GetCharacter()->FractionIdx = 4;
+    RunFrames(3);
+    EXPECT_FALSE(Queue().InBattle()) << Order();
+
+    runner->GetCharacter()->SetHP(full);
+    RunFrames(3);
+    EXPECT_TRUE(Queue().InBattle()) << "one who flees unhurt is hunted down";
+}
+
 TEST_F(AIFightTest, AWoodenWeaponInHandIsPutAwayAtTheStartOfTheTurn)
 {
     WriteContent("Entities/Weapon/Toy.asset.json", R"({"class": "WeaponProto", "weaponType": "MeleeWeapon",

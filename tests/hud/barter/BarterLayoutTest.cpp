@@ -36,6 +36,7 @@ TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
     const SceneObject& screen = barter->GetSceneObject();
     EXPECT_TRUE(barter->TakeAllButtonShown()) << "the pocket holds something";
     EXPECT_FALSE(screen.Find("Safe/Body/Costs")->ActiveSelf());
+    EXPECT_FALSE(screen.Find("Safe/Footer/PartnerPanel")->ActiveInHierarchy()) << "a crate has no face to show";
     EXPECT_EQ(barter->RightBackpack->GetItemsCount(), 1);
     barter->Close();
 
@@ -47,6 +48,7 @@ TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
     RunFrames();
     EXPECT_FALSE(barter->TakeAllButtonShown());
     EXPECT_TRUE(screen.Find("Safe/Body/Costs")->ActiveSelf());
+    EXPECT_TRUE(screen.Find("Safe/Footer/PartnerPanel/Partner")->ActiveInHierarchy());
     EXPECT_EQ(barter->GetTradeButtonText()->Text(), Localization::Localize("commonbutton.close2"));
     barter->Close();
     TakeWarnings();

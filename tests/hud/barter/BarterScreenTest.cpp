@@ -1,8 +1,10 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "hud/barter/BarterTest.h"
 #include "hud/hub/CanvasesStackedSwitcher.h"
+#include "hud/items/MoveItemHUD.h"
 #include "rules/items/Weapon.h"
 
 namespace Zelk::test {
@@ -54,6 +56,8 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
         [&] { hud->DeactivateBarter(); },
         // The screen hidden from outside, as when its HUD goes.
         [&] { barter->GetSceneObject().SetActive(false); },
+        // A dialog that ends beneath the open screen prepares it anew, with no sides.
+        [&] { barter->Prepare(BarterHUD::BarterContext{}); },
         [&] { barter->Trade(); },
     };
     for (std::size_t way = 0; way < std::size(waysOut); ++way) {
@@ -64,7 +68,7 @@ TEST_F(BarterScreenTest, EveryWayOutUndoesWhatOpeningDidAndGivesTheOffersBack)
         EXPECT_TRUE(blur->Enabled());
         EXPECT_FALSE(engine::Input::MultiTouchEnabled());
         control->LockAP = 4;
-        if (way < 3) {
+        if (way < 4) {
             Offer(PlayerItems(), *barter->LeftTradeInventory(), PlayerItems().GetItems()[0]);
             Offer(other, *barter->RightTradeInventory(), other.GetItems()[0]);
         }
@@ -116,6 +120,24 @@ TEST_F(BarterScreenTest, WhatTheMateCannotCarryGoesToThePlayerAsTheScreenCloses)
     TakeWarnings();
 }
 
+TEST_F(BarterScreenTest, WhatIsTakenForAMemberWhoLeftThePartyGoesToThePlayer)
+{
+    const Ref<CharacterComponent> mate = AddTeamMate();
+    other.Add(Make("Nail"));
+    OpenLoot();
+    CharacterSelectorHUD::SetCharacter(mate);
+    barter->InvalidateCharacter();
+    Offer(other, *barter->RightTradeInventory(), other.FindByName("Nail"));
+    mate->GetCharacter()->Caps.Set(Character::CharacterCaps::None);
+
+    barter->Trade();
+    EXPECT_TRUE(PlayerItems().FindByName("Nail"));
+    EXPECT_FALSE(mate->GetCharacter()->GetInventory().FindByName("Nail"));
+    EXPECT_EQ(CharacterSelectorHUD::GetCharacterIndex(), 0);
+    barter->Close();
+    TakeWarnings();
+}
+
 TEST_F(BarterScreenTest, CellsMoveBetweenAListAndItsOfferBoxAndNothingIsLost)
 {
     if (!CellsHoldItems())
@@ -149,6 +171,26 @@ TEST_F(BarterScreenTest, CellsMoveBetweenAListAndItsOfferBoxAndNothingIsLost)
     EXPECT_EQ(taken, 3);
     EXPECT_EQ(Total("Nail"), 8);
     EXPECT_EQ(Total("Pipe"), 1);
+    TakeWarnings();
+}
+
+TEST_F(BarterScreenTest, OfferedMoneyStartsAtWhatBalancesTheTwoOffers)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    PlayerItems().Add(Make("Coin", 100));
+    other.Add(Make("Nail", 3));
+    OpenTrade();
+    barter->OnDropRightTradeZone(barter->RightBackpack->GetAllSlots()[0], 0, false);
+    ASSERT_EQ(barter->OfferTotals(), std::make_pair(0, 30));
+
+    barter->OnDropLeftTradeZone(barter->LeftBackpack->GetAllSlots()[0]);
+    ASSERT_TRUE(hud->moveItem->IsShown());
+    EXPECT_EQ(hud->moveItem->Count(), 30);
+    hud->moveItem->Done();
+    EXPECT_THAT(Shown(*barter->LeftTradeBackpack), testing::ElementsAre("Coin 30"));
+    EXPECT_EQ(PlayerItems().FindByName("Coin")->Count(), 70);
+    barter->Close();
     TakeWarnings();
 }
 
@@ -224,6 +266,57 @@ TEST_F(BarterScreenTest, TakingEverythingFillsTheOfferBoxAndAConsumableUsedThere
     EXPECT_THAT(Shown(*barter->RightTradeBackpack), testing::ElementsAre("Pipe 1"));
     barter->Close();
     EXPECT_FALSE(other.FindByName("Ration")) << "eaten, not given back";
+    TakeWarnings();
+}
+
+TEST_F(BarterScreenTest, PickingPocketsMarksOnlyWhatLeavesThePocketAndOnlyOnceItMoves)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    const Ref<SceneObject> object = engine::Scene::Create("Victim");
+    const Ref<CharacterComponent> victim = object->AddComponent<CharacterComponent>();
+    victim->SetEntity(MakeCharacter());
+    object->GetTransform().SetPosition(player->GetTransform().Position());
+    control->stealInteractive = victim;
+    // Every theft goes unnoticed, so that only the marks are in question.
+    Data().ProtoStats().PerksObservable.Add(Perk::Prologue);
+    const Ref<CharacterComponent> mate = AddTeamMate();
+    const Shared<Item> pipe = Make("Pipe");
+    PlayerItems().Add(pipe);
+    const Shared<Item> nails = Make("Nail", 5);
+    other.Add(nails);
+    OpenLoot(nullptr, true);
+    const Ref<MoveItemHUD> dialog = hud->moveItem;
+
+    // Asked for three nails, the player closes the screen from outside: nothing moves and nothing is marked.
+    barter->OnDropRightTradeZone(barter->RightBackpack->GetAllSlots()[0]);
+    ASSERT_TRUE(dialog->IsShown());
+    hud->DeactivateBarter();
+    EXPECT_FALSE(dialog->IsShown()) << "the count dialog goes with the screen";
+    dialog->OnValueChanged(3);
+    dialog->Done();
+    EXPECT_EQ(nails->Count(), 5);
+    EXPECT_EQ(nails->fraction, "");
+
+    // Three of five leave the pocket: those three are stolen, the two left behind are not.
+    OpenLoot(nullptr, true);
+    barter->OnDropRightTradeZone(barter->RightBackpack->GetAllSlots()[0]);
+    dialog->OnValueChanged(3);
+    dialog->Done();
+    ASSERT_THAT(Shown(*barter->RightTradeBackpack), testing::ElementsAre("Nail 3"));
+    EXPECT_EQ(barter->RightTradeInventory()->GetItems()[0]->fraction, "_stolen_");
+    EXPECT_EQ(nails->fraction, "");
+
+    // The player's own pipe, offered and taken back, stays his.
+    barter->OnDropLeftTradeZone(barter->LeftBackpack->GetAllSlots()[0], 0, false);
+    barter->OnDropLeftZone(barter->LeftTradeBackpack->GetAllSlots()[0], 0, false);
+    EXPECT_EQ(pipe->fraction, "");
+    EXPECT_TRUE(PlayerItems().ContainsByRef(pipe));
+    // Nor does handing it to a team mate make it stolen.
+    barter->OnTeammateTabItemDrop(barter->LeftBackpack->GetAllSlots()[0], 1);
+    EXPECT_TRUE(mate->GetCharacter()->GetInventory().ContainsByRef(pipe));
+    EXPECT_EQ(pipe->fraction, "");
+    barter->Close();
     TakeWarnings();
 }
 

@@ -33,8 +33,10 @@ protected:
         Game::World()->m_MoneyProto = ItemProtoRef(std::string("Entities/Item/Coin"));
 
         hudObject = Build(fmt::format(R"({{"name": "HUD", "components": {{"Canvas": {{}}, "CanvasScaler": {{}},
-            "PlayerHUD": {{"Barter": "Barter", "_blurImage": "Blur"}}}},
+            "PlayerHUD": {{"Barter": "Barter", "_blurImage": "Blur", "moveItem": "Count"}}}},
             "children": [{{"name": "Blur", "components": {{"RectTransform": {{}}, "RawImage": {{"enabled": false}}}}}},
+                         {{"name": "Count", "active": false, "components": {{"RectTransform": {{}},
+                             "MoveItemHUD": {{}}}}}},
                          {{"name": "Barter", "active": false, "components": {{"RectTransform": {{}}, "BarterHUD": {{
                 "LeftBackpack": "Left", "LeftTradeBackpack": "LeftOffer", "RightBackpack": "Right",
                 "RightTradeBackpack": "RightOffer", "LeftCostText": "LeftCost", "RightCostText": "RightCost",
@@ -102,12 +104,13 @@ protected:
         barter->Show(true);
     }
 
-    void OpenLoot(Action<Inventory&> ended = nullptr)
+    void OpenLoot(Action<Inventory&> ended = nullptr, bool steal = false)
     {
         BarterHUD::PocketContext context;
         context.leftInventory = &PlayerItems();
         context.rightInventory = &other;
         context.onPocketEnded = ended;
+        context.steal = steal;
         barter->Prepare(context);
         barter->Show(true);
     }

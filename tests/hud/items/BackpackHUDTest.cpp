@@ -1,6 +1,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/barter/BarterTest.h"
+#include "hud/uikit/RectTransformHelper.h"
 #include "rules/items/Weapon.h"
 
 namespace Zelk::test {
@@ -93,6 +94,86 @@ TEST_F(BackpackHUDTest, TheLeftListWeighsWhatTheMemberWearsToo)
     right->Show(items);
     EXPECT_EQ(left->WeightText->Text(), WeightLine(1000 + 1500));
     EXPECT_EQ(right->WeightText->Text(), WeightLine(1000));
+    TakeWarnings();
+}
+
+TEST_F(BackpackHUDTest, ChoosingARowByIndexBringsItIntoView)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    const Ref<SceneObject> object = Build(R"({"name": "List", "components": {
+        "RectTransform": {"size": [300, 200]},
+        "BackpackHUD": {"Location": "BackpackSecond", "ItemView": "Cell", "View": "Viewport/Content",
+                        "Scroll": "."},
+        "ScrollView": {"viewport": "Viewport", "content": "Viewport/Content"}},
+        "children": [{"name": "Cell", "active": false, "components": {"RectTransform": {"size": [300, 97]},
+                         "LayoutElement": {"height": 97}, "InventorySlot": {}}},
+                     {"name": "Viewport", "components": {"RectTransform": {"anchor": "Fill"}, "Mask": {}},
+                      "children": [{"name": "Content", "components": {"RectTransform": {"anchor": "TopEdge",
+                          "pivot": [0.5, 1]}, "ColumnLayout": {"spacing": 0}}}]}]})");
+    const Ref<BackpackHUD> list = object->GetComponent<BackpackHUD>();
+    for (int n = 1; n <= 6; ++n)
+        list->AddSlot(Make("Pipe", n));
+    list->Invalidate();
+    RunFrames();
+    engine::RectTransform& view = engine::RectTransform::Of(*object);
+    const auto inView = [&](int index) {
+        RunFrames();
+        engine::RectTransform& row = engine::RectTransform::Of(list->GetAllSlots()[index]->GetSceneObject());
+        const engine::Rect shown = UI::Utils::RectTransformHelper::CalculateWorldRect(view);
+        const engine::Rect cell = UI::Utils::RectTransformHelper::CalculateWorldRect(row);
+        return cell.Min().y >= shown.Min().y - 0.5f && cell.Max().y <= shown.Max().y + 0.5f;
+    };
+    for (const int index : {5, 2, 0, 4, 1}) {
+        list->Select(index);
+        EXPECT_TRUE(inView(index)) << index;
+    }
+    TakeWarnings();
+}
+
+TEST_F(BackpackHUDTest, TheDetailPanelOpensUnderTheChosenRowAndOutlivesTheRows)
+{
+    if (!CellsHoldItems())
+        GTEST_SKIP() << "the item cells do not hold items yet";
+    const Ref<SceneObject> holder = Build(R"({"name": "Holder", "children": [
+        {"name": "List", "components": {"RectTransform": {"size": [480, 100]},
+            "BackpackHUD": {"Location": "Backpack", "ItemView": "Cell", "View": "Items", "Scroll": ".",
+                            "inventoryItemHUD": "../Panel"}, "ScrollView": {"content": "Items"}},
+            "children": [{"name": "Cell", "active": false, "components": {"RectTransform": {},
+                "InventorySlot": {}}}, {"name": "Items", "components": {"RectTransform": {}}}]},
+        {"name": "Panel", "components": {"RectTransform": {"size": [480, 200]}, "MobileInventoryItemHUD": {}}}]})");
+    const Ref<BackpackHUD> list = holder->Find("List")->GetComponent<BackpackHUD>();
+    const Ref<SceneObject> panel = holder->Find("Panel");
+    SceneObject& rows = *holder->Find("List/Items");
+    const auto contentHeight = [&] { return engine::RectTransform::Of(rows).Height(); };
+    Inventory items;
+    items.Add(Make("Pipe"));
+    items.Add(Make("Nail", 3));
+    list->Show(items);
+    ASSERT_EQ(panel->Parent(), &rows) << "the list takes the panel in among its rows";
+    EXPECT_FALSE(panel->ActiveSelf());
+    const float bare = contentHeight();
+
+    const Ref<InventorySlot> pipe = list->GetAllSlots()[0];
+    pipe->OnItemSelected();
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(list->IsSelected(pipe));
+    EXPECT_GE(contentHeight(), bare + engine::RectTransform::Of(*panel).Height()) << "the content grows by the panel";
+    pipe->RequestDeselection();
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(list->HasSelected()) << "the row stays remembered until another is chosen or it goes";
+
+    pipe->OnItemSelected();
+    list->RemoveSlot(pipe);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(list->HasSelected());
+
+    // A refill destroys the rows, never the panel.
+    list->Show(items);
+    RunFrames();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Parent(), &rows);
+    EXPECT_THAT(Shown(*list), testing::ElementsAre("Pipe 1", "Nail 3"));
     TakeWarnings();
 }
 

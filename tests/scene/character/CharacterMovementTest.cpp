@@ -303,6 +303,35 @@ TEST_F(CharacterMovementTest, StoppingMidStepSettlesOnTheCellAheadAndTakesItAtOn
     EXPECT_FALSE(walker->HasPath());
 }
 
+TEST_F(CharacterMovementTest, ACellLeftByItsHolderGoesToWhoeverStillStandsOnIt)
+{
+    Pathfinder& grid = Grid({"....", "...."});
+    Node& shared = *grid.FindNodeByCell(1, 0);
+    // The second one passes into the first one's cell on its way and is stopped there.
+    const Ref<CharacterComponent> holder = Place(1, 0);
+    const Ref<CharacterComponent> stopped = Place(0, 0);
+    stopped->GetTransform().SetPosition(At(1, 0));
+    stopped->SetCell(1, 0, true);
+    ASSERT_EQ(shared.busyId, holder->GetPathId());
+
+    holder->GetTransform().SetPosition(At(2, 0));
+    holder->SetCell(2, 0, false);
+    EXPECT_EQ(shared.busyId, stopped->GetPathId()) << "the holder walked off";
+
+    // Taking its own cell again hands it to nobody; leaving the level does.
+    holder->GetTransform().SetPosition(At(1, 0));
+    holder->SetCell(1, 0, true);
+    stopped->SetCell(1, 0, false);
+    EXPECT_EQ(shared.busyId, stopped->GetPathId());
+    stopped->SetEnabled(false);
+    EXPECT_EQ(shared.busyId, holder->GetPathId()) << "the holder was disabled";
+
+    // A disabled character stands nowhere.
+    holder->GetTransform().SetPosition(At(3, 1));
+    holder->SetCell(3, 1, false);
+    EXPECT_EQ(shared.busyId, 0);
+}
+
 TEST_F(CharacterMovementTest, PointsOffTheGridFindNoCellAndBreakNothing)
 {
     Pathfinder& grid = Grid({"...", "...", "..."});
