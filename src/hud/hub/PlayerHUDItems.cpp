@@ -159,13 +159,13 @@ void PlayerHUD::ShowInventory()
         return;
     if (!HasItemScreenAP(*player))
         return;
-    if (player->HasAttackTarget())
+    // Points are kept back only for a screen that opens.
+    if (player->HasAttackTarget() || !_inventory)
         return;
     if (const Ref<PlayerControl> control = game->Player())
         control->LockAP = ItemScreenAP;
     player->Stop(false);
-    if (_inventory)
-        _inventory->Show(*player);
+    _inventory->Show(*player);
 }
 
 void PlayerHUD::ShowPocket(CharacterComponent& characterComponent, Zelk::Inventory& pocket, bool steal,
@@ -185,9 +185,6 @@ void PlayerHUD::ShowPocket(CharacterComponent& characterComponent, Zelk::Invento
             notify();
         return;
     }
-    if (const Ref<PlayerControl> control = Game::World()->Player())
-        control->LockAP = ItemScreenAP;
-
     BarterHUD::PocketContext context;
     const Shared<Character> looter = characterComponent.GetCharacter();
     context.leftInventory = looter ? &looter->GetInventory() : nullptr;
@@ -211,6 +208,15 @@ void PlayerHUD::ShowPocket(CharacterComponent& characterComponent, Zelk::Invento
     }
     _barter->Prepare(context);
     _barter->Show(true);
+    // The points are kept back once the screen is up: opening it closes the inventory, which frees its own. A screen
+    // that did not open keeps nothing back and lets its opener go on.
+    if (!_barter->IsShown()) {
+        if (notify)
+            notify();
+        return;
+    }
+    if (const Ref<PlayerControl> control = Game::World()->Player())
+        control->LockAP = ItemScreenAP;
 }
 
 void PlayerHUD::BeginItemMenu(const Ref<InventorySlot>& slot)
@@ -236,7 +242,7 @@ void PlayerHUD::EndItemMenu(const Ref<InventorySlot>& slot)
         itemInfo->CanShow(true);
     PlayUISound(m_Sounds.m_PutItem);
     const MenuType choice = itemMenu ? itemMenu->m_Menu : MenuType::None;
-    if (choice != MenuType::None && slot) {
+    if (choice != MenuType::None && slot && slot->HasItem()) {
         if (IsOpen(_inventory.Get()))
             _inventory->EndItemMenu(choice, slot);
         if (IsOpen(_barter.Get()))
@@ -305,7 +311,8 @@ bool PlayerHUD::EndItemDrag(const Ref<InventorySlot>& slot)
         }
     }
     StopHighlightSlot();
-    if (IsOpen(_inventory.Get()))
+    // Also on a screen that closed under the drag, or it opens again with the avatar lit.
+    if (_inventory)
         _inventory->SetAvatarHighlight(false);
     return dropped;
 }
@@ -313,10 +320,11 @@ bool PlayerHUD::EndItemDrag(const Ref<InventorySlot>& slot)
 void PlayerHUD::HighlightSlotForItem(const Ref<InventorySlot>& slot)
 {
     StopHighlightSlot();
+    if (_inventory)
+        _inventory->SetAvatarHighlight(false);
     if (!IsOpen(_inventory.Get()))
         return;
     InventoryHUD& inventory = *_inventory;
-    inventory.SetAvatarHighlight(false);
     if (inventory.InCraftMode())
         return;
     const Shared<Item> item = slot ? slot->GetItem() : nullptr;
@@ -510,6 +518,8 @@ void PlayerHUD::EndStrayItemDrag()
         return;
     StopItemDrag();
     StopHighlightSlot();
+    if (_inventory)
+        _inventory->SetAvatarHighlight(false);
 }
 
 void PlayerHUD::PutInputBlockerUnderDragSlot()

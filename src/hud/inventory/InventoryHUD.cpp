@@ -211,10 +211,10 @@ void InventoryHUD::BindZones()
     };
     for (const auto& [zone, handler] : bindings) {
         if (*zone)
-            (*zone)->onDrop.Add(this, handler);
+            (*zone)->OnDrop.Add(this, handler);
     }
-    if (CraftItemSlot)
-        CraftItemSlot->OnItemDragged.Add(this, &InventoryHUD::OnCraftItemDragged);
+    if (const Ref<InventorySlot> made = ResultSlot())
+        made->OnItemDragged.Add(this, &InventoryHUD::OnCraftItemDragged);
     if (_teammateTabs)
         _teammateTabs->tabActionItemDrop.Add(this, &InventoryHUD::OnTeammateTabItemDrop);
 }
@@ -222,7 +222,7 @@ void InventoryHUD::BindZones()
 void InventoryHUD::UnbindZones()
 {
     if (ConsumeZone)
-        ConsumeZone->onDrop.Remove(this, &InventoryHUD::OnDropConsumable);
+        ConsumeZone->OnDrop.Remove(this, &InventoryHUD::OnDropConsumable);
 }
 
 bool InventoryHUD::IsShown() const

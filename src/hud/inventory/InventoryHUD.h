@@ -374,6 +374,8 @@ private:
     // ----- Craft helpers (InventoryHUDCraft.cpp)
 
     std::array<Ref<InventorySlot>, CraftLogic::SLOTS_COUNT> IngredientSlots() const;
+    /// The cell of the made item: `CraftItemSlot`, else the cell of the `CraftItem` zone.
+    Ref<InventorySlot> ResultSlot() const;
     void LoadCrafts(bool force);
     void AddRecipeItem(const Shared<CraftProto>& recipe);
     void DestroyRecipeButtons();
@@ -385,6 +387,8 @@ private:
     void OnCraftInventoryInvalidated(InventoryHUD& screen, bool forceReset);
     void OnIngredientVariantChanged(int ingredient, int variant);
     void InvalidateCraftChance();
+    /// Chooses the recipe again in a list made anew, without touching its ingredients; nothing when it is not listed.
+    void KeepCraftChoice(const Shared<CraftProto>& recipe, const std::array<int, CraftLogic::SLOTS_COUNT>& variants);
     void InvalidateSelectedRecipe();
     Routine HideCraftImagesLater(float seconds);
 

@@ -101,6 +101,12 @@ std::array<Ref<InventorySlot>, CraftLogic::SLOTS_COUNT> InventoryHUD::Ingredient
     return {SlotOf(Ingredient1), SlotOf(Ingredient2), SlotOf(Ingredient3), SlotOf(Ingredient4)};
 }
 
+Ref<InventorySlot> InventoryHUD::ResultSlot() const
+{
+    // A layout that binds only the zone still gets its made item, rather than losing it.
+    return CraftItemSlot ? CraftItemSlot : SlotOf(CraftItem);
+}
+
 void InventoryHUD::InvalidateRecipes()
 {
     // The list is made again the next time the page is shown.
@@ -139,6 +145,9 @@ void InventoryHUD::LoadCrafts(bool force)
     }
     if (force || !_craftLogic->_crafts || _craftButtons.empty()) {
         DestroyRecipeButtons();
+        // A new list starts with no recipe chosen: a choice kept from the old one would rule the next craft unseen.
+        _craftLogic->_craft = nullptr;
+        _craftVariants = {};
         _craftLogic->_crafts.reset();
         _craftLogic->LoadRecipes();
         std::vector<Shared<CraftProto>> known;
@@ -364,7 +373,8 @@ void InventoryHUD::MakeCraft()
     CraftLogic::Slots slots;
     for (int index = 0; index < CraftLogic::SLOTS_COUNT; ++index)
         slots[index] = cells[index] ? cells[index]->GetItem() : nullptr;
-    Shared<Item> result = CraftItemSlot ? CraftItemSlot->GetItem() : nullptr;
+    const Ref<InventorySlot> made = ResultSlot();
+    Shared<Item> result = made ? made->GetItem() : nullptr;
     // An earlier result goes to the backpack through its list, so that the list shows it.
     Inventory earlier;
     OnCraftChangeStart();
@@ -372,24 +382,50 @@ void InventoryHUD::MakeCraft()
     for (int index = 0; index < CraftLogic::SLOTS_COUNT; ++index)
         if (cells[index])
             cells[index]->Setup(slots[index], IngredientLocations[index]);
-    if (CraftItemSlot)
-        CraftItemSlot->Setup(result, CraftLocation::CraftItem);
+    if (made)
+        made->Setup(result, CraftLocation::CraftItem);
     for (const Shared<Item>& item : std::vector<Shared<Item>>(earlier.GetItems())) {
         earlier.Remove(item);
         DropItemToBackpack(item);
     }
-    // What is left in the cells stays there for the next try.
     InvalidateInfo(false);
     OnCraftChangeStop();
+    // The chosen recipe fills its cells again for the next craft; an experiment keeps what is left in them.
+    if (const Shared<CraftProto> recipe = _craftLogic->_craft)
+        OnCraftItemSelect(recipe);
     InvalidateSelectedRecipe();
     InvalidateCraftChance();
 }
 
 void InventoryHUD::SortCraft(int mode)
 {
+    const Shared<CraftProto> chosen = _craftLogic->_craft;
+    const std::array<int, CraftLogic::SLOTS_COUNT> variants = _craftVariants;
     const std::string_view className = Inventory::GetSortTypeName(static_cast<Inventory::SortMode>(mode));
     _craftLogic->SortCraft(className);
     LoadCrafts(true);
+    // A filter only changes what is listed: the chosen recipe stays chosen, with its ingredients, while it is listed.
+    if (chosen)
+        KeepCraftChoice(chosen, variants);
+}
+
+void InventoryHUD::KeepCraftChoice(const Shared<CraftProto>& recipe,
+                                   const std::array<int, CraftLogic::SLOTS_COUNT>& variants)
+{
+    const auto listed =
+        std::find_if(_craftButtons.begin(), _craftButtons.end(),
+                     [&](const Ref<CraftItemBtnHUD>& button) { return button && button->GetProto() == recipe; });
+    if (listed == _craftButtons.end())
+        return;
+    const Ref<CraftItemBtnHUD> button = *listed;
+    if (const Ref<engine::Toggle>& toggle = button->GetToggle())
+        toggle->SetIsOnWithoutNotify(true);
+    button->OnValueChanged();
+    _craftLogic->_craft = recipe;
+    _craftVariants = variants;
+    _selectedCraftButton = button;
+    InvalidateSelectedRecipe();
+    InvalidateCraftChance();
 }
 
 void InventoryHUD::OnDropCraftItem(const Ref<InventorySlot>&) {}
@@ -402,12 +438,13 @@ void InventoryHUD::OnCraftItemDragged(const Ref<InventorySlot>& slot)
 
 void InventoryHUD::ResetCraftItem()
 {
-    if (CraftItemSlot && CraftItemSlot->GetItem())
-        DropItemToBackpack(CraftItemSlot->GetItem());
+    const Ref<InventorySlot> made = ResultSlot();
+    if (made && made->GetItem())
+        DropItemToBackpack(made->GetItem());
     OnCraftDone(nullptr, CraftLogic::CraftStatus::NONE);
-    if (CraftItemSlot) {
-        CraftItemSlot->Setup(nullptr, CraftLocation::CraftItem);
-        CraftItemSlot->Invalidate();
+    if (made) {
+        made->Setup(nullptr, CraftLocation::CraftItem);
+        made->Invalidate();
     }
 }
 

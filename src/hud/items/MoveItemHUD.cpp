@@ -88,25 +88,41 @@ void MoveItemHUD::Done()
     const MoveItemFunction action = _action;
     const int count = _count;
     const bool askerClosed = AskerClosed();
-    Dismiss();
+    // Put away before the answer, so that an answer that asks again keeps its dialog; the cursor follows the move.
+    const bool wasShown = PutAway();
     if (action && !askerClosed)
         action(count);
+    if (wasShown)
+        PutCursorBack();
 }
 
 void MoveItemHUD::Cancel()
 {
     const CancelFunction cancel = _cancelFunction;
-    Dismiss();
+    const bool wasShown = PutAway();
     if (cancel)
         cancel();
+    if (wasShown)
+        PutCursorBack();
 }
 
 void MoveItemHUD::Dismiss()
 {
+    if (PutAway())
+        PutCursorBack();
+}
+
+bool MoveItemHUD::PutAway()
+{
     const bool wasShown = IsShown();
     Forget();
     GetSceneObject().SetActive(false);
-    if (wasShown && Game::World())
+    return wasShown;
+}
+
+void MoveItemHUD::PutCursorBack()
+{
+    if (Game::World())
         Game::World()->slotSelector().SelectionAfterAction();
 }
 

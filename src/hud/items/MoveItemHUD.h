@@ -51,6 +51,9 @@ protected:
 
 private:
     void Forget();
+    /// Hides and forgets; whether it was shown.
+    bool PutAway();
+    static void PutCursorBack();
     Ref<SceneObject> OpenItemScreen() const;
     bool AskerClosed() const;
 

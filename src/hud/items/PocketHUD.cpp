@@ -69,8 +69,9 @@ void PocketHUD::Show(Inventory& leftInventory, Inventory& rightInventory, bool s
                      const PocketEnded& notify)
 {
     const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (hud)
-        hud->DeactivateInventory();
+    // Closed, not put away: it gives back its canvas, its blur and what it held back of the turn.
+    if (hud && hud->Inventory() && hud->Inventory()->IsShown())
+        hud->Inventory()->Close();
     if (_shown) {
         Log::Error("Pocket show reduce call");
         // The pocket shown so far has ended for its opener, who hears so before the new one takes its place.
@@ -89,6 +90,8 @@ void PocketHUD::Show(Inventory& leftInventory, Inventory& rightInventory, bool s
     PlayerHUD::SetActive(takeAll, !steal);
     mLeftInventory = &leftInventory;
     mRightInventory = &rightInventory;
+    _leftIsMember = false;
+    _leftMember = nullptr;
     ShowLists();
     if (!_shown) {
         _shown = true;
@@ -128,6 +131,8 @@ void PocketHUD::Close()
         RightBackpack->Clear();
     mLeftInventory = nullptr;
     mRightInventory = nullptr;
+    _leftIsMember = false;
+    _leftMember = nullptr;
     CharacterSelectorHUD::Reset();
     OnClose();
     if (hud) {
@@ -157,15 +162,23 @@ void PocketHUD::Bind()
     if (RightBackpack)
         RightBackpack->Location = RightLocation;
     if (LeftDropZone)
-        LeftDropZone->onDrop.Add(this, &PocketHUD::OnDropLeftZone);
+        LeftDropZone->OnDrop.Add(this, &PocketHUD::OnDropLeftZone);
     if (RightDropZone)
-        RightDropZone->onDrop.Add(this, &PocketHUD::OnDropRightZone);
+        RightDropZone->OnDrop.Add(this, &PocketHUD::OnDropRightZone);
 }
 
 void PocketHUD::Update()
 {
-    if (_shown && ShouldGiveWay())
+    if (!_shown)
+        return;
+    if (ShouldGiveWay()) {
         Close();
+        return;
+    }
+    // A member who has left the party, or whose place another has taken, takes nothing more: the left side follows
+    // the selection.
+    if (_leftIsMember && CurrentCharacter() != _leftMember)
+        InvalidateCharacter();
 }
 
 bool PocketHUD::ShouldGiveWay() const
@@ -224,14 +237,15 @@ void PocketHUD::MoveStack(const Shared<Item>& item, bool toLeft, int count)
         Invalidate();
         return;
     }
-    // Only what moves is watched and marked, and only what is taken off the victim is stolen.
+    // Only what moves is watched and marked, and only what is taken off the victim is stolen. A load the member
+    // cannot carry is refused before the attempt, which would already mark it and pay for it.
     const Shared<Item> portion = Portion(item, count);
+    if (toLeft && CheckTeammateOverweight(portion))
+        return;
     if (CheckRedhanded(portion, toLeft))
         return;
     if (_steal && toLeft)
         portion->fraction = std::string(StolenMark);
-    if (toLeft && CheckTeammateOverweight(portion))
-        return;
     TakeOut(item, portion, !toLeft);
     DropItemToBackpack(SideList(toLeft), *SideInventory(toLeft), portion);
     Invalidate();
@@ -262,14 +276,14 @@ void PocketHUD::GiveStack(const Shared<Item>& item, bool fromLeft, int character
         Invalidate();
         return;
     }
-    // Passing one's own things round the party is no theft.
+    // Passing one's own things round the party is no theft; and what the member cannot carry is not tried for.
     const Shared<Item> portion = Portion(item, count);
+    if (CheckTeammateOverweight(portion, characterIndex))
+        return;
     if (!fromLeft && CheckRedhanded(portion, true))
         return;
     if (_steal && !fromLeft)
         portion->fraction = std::string(StolenMark);
-    if (CheckTeammateOverweight(portion, characterIndex))
-        return;
     TakeOut(item, portion, fromLeft);
     record->GetInventory().Add(portion, false);
     Invalidate();
@@ -277,12 +291,9 @@ void PocketHUD::GiveStack(const Shared<Item>& item, bool fromLeft, int character
 
 bool PocketHUD::DropItemToBackpack(BackpackHUD* backpack, Inventory& inventory, const Shared<Item>& item)
 {
-    if (const Shared<Item> stack = item->Collectable() ? inventory.FindSameCollectable(*item) : nullptr) {
-        stack->SetCount(stack->Count() + item->Count());
-        inventory.InvalidateWeight();
-        return true;
-    }
-    if (backpack)
+    // The inventory joins the stacks itself, and tells whoever watches what the player takes either way.
+    const bool joins = item->Collectable() && inventory.FindSameCollectable(*item);
+    if (backpack && !joins)
         backpack->AddSlot(item);
     inventory.Add(item, false);
     return true;
@@ -371,7 +382,7 @@ void PocketHUD::EndItemMenu(MenuType menu, const Ref<InventorySlot>& slot)
 void PocketHUD::UseConsumable(const Ref<InventorySlot>& slot)
 {
     const std::optional<bool> side = slot && IsShown() ? SideOf(*slot) : std::nullopt;
-    if (!side || !slot->GetItem().Is<Consumable>())
+    if (!side || !slot->GetItem().Is<Consumable>() || !StillThere(slot->GetItem(), *side))
         return;
     BackpackHUD* const list = SideList(*side);
     UseConsumableHelper helper;
@@ -385,6 +396,10 @@ void PocketHUD::UseConsumable(const Ref<InventorySlot>& slot)
     helper.OnInvalidateHUD = Action<>(this, &PocketHUD::Invalidate);
     UseConsumableHelper::Slot used{slot->GetItem(), ItemSlotPlace::Backpack};
     helper.UseConsumable(used);
+    // A last piece may have left its waste in its place; the cell shows that, or the piece could be used again.
+    if (slot && slot->GetItem() && used.item && used.item != slot->GetItem())
+        slot->Setup(used.item, slot->Location());
+    helper.Reset();
     Invalidate();
 }
 
@@ -474,6 +489,8 @@ void PocketHUD::InvalidateCharacter()
     if (!IsShown() || !record)
         return;
     mLeftInventory = &record->GetInventory();
+    _leftIsMember = true;
+    _leftMember = member;
     mLeftInventory->InvalidateWeight();
     if (LeftBackpack) {
         LeftBackpack->Clear();

@@ -12,6 +12,7 @@
 namespace Zelk {
 
 class BackpackHUD;
+class CharacterComponent;
 class Entity;
 class Inventory;
 class InventoryDropZone;
@@ -127,6 +128,9 @@ private:
     std::string _fraction;
     Inventory* mLeftInventory = nullptr;
     Inventory* mRightInventory = nullptr;
+    /// Whether the left side is a member picked by the party switch, rather than the opener's choice.
+    bool _leftIsMember = false;
+    Ref<CharacterComponent> _leftMember;
     bool _shown = false;
     bool _pushedCanvas = false;
     bool _bound = false;

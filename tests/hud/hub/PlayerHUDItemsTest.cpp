@@ -3,10 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "foundation/text/Localization.h"
 #include "hud/barter/BarterHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "hud/items/ItemHudTest.h"
+#include "hud/items/ItemMenuHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "scene/character/CharacterComponent.h"
@@ -99,12 +102,50 @@ TEST_F(PlayerHUDItemsTest, EveryWayADragEndsLeavesNothingBlocking)
     EXPECT_FALSE(Dragging());
     EXPECT_FALSE(Blocking());
 
+    // A fish dragged in the inventory lights the avatar; the screen closing under it puts the light out too, or the
+    // screen opens again with it lit.
+    barter.SetActive(false);
+    SceneObject& inventory = hud->Inventory()->GetSceneObject();
+    const Ref<engine::Image> avatar = inventory.Find("Avatar")->GetComponent<engine::Image>();
+    inventory.SetActive(true);
+    other->Setup(MakeStack("Entities/Consumable/", "DriedFish", 1), InventorySlot::LocationType::Backpack);
+    hud->BeginItemDrag(other);
+    EXPECT_TRUE(avatar->Enabled());
+    inventory.SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(Blocking());
+    EXPECT_FALSE(avatar->Enabled());
+
     // The drag image is put away by someone else.
     barter.SetActive(true);
     hud->BeginItemDrag(other);
     hud->_dragSlot->GetSceneObject().SetActive(false);
     RunFrames(1);
     EXPECT_FALSE(Blocking());
+}
+
+TEST_F(PlayerHUDItemsTest, ACellWhoseItemGoesAwayWhileHeldEndsItsDragAndItsMenu)
+{
+    hud->itemMenu = Build(R"({"name": "ItemMenu", "template": "UI/HUD/Items/ItemMenu"})")->GetComponent<ItemMenuHUD>();
+    hud->itemMenu->Hide();
+    const Shared<Item> counter = MakeStack("Entities/Item/", "GeigerCounter", 1);
+
+    cell->Setup(counter, InventorySlot::LocationType::Backpack);
+    cell->OnMouseDown(true);
+    EXPECT_TRUE(Blocking());
+    cell->Setup(nullptr, InventorySlot::LocationType::Backpack);
+    EXPECT_FALSE(Dragging());
+    EXPECT_FALSE(Blocking()) << "the emptied cell lets the pointer go";
+
+    cell->Setup(counter, InventorySlot::LocationType::Backpack);
+    cell->OnMouseDown(false);
+    ASSERT_TRUE(hud->itemMenu->IsShown());
+    cell->OnLongPress();
+    EXPECT_FALSE(Dragging()) << "the long press that the menu's press makes is no drag";
+    hud->itemMenu->Choose(ItemMenuHUD::MenuType::Info);
+    cell->Setup(nullptr, InventorySlot::LocationType::Backpack);
+    cell->OnMouseUp(false);
+    EXPECT_FALSE(hud->itemMenu->IsShown()) << "the menu of a cell emptied under the finger still closes";
 }
 
 TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
@@ -120,6 +161,7 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
 
     FightWith(4);
     hud->ShowInventory();
+    EXPECT_TRUE(hud->Inventory()->IsShown());
     EXPECT_EQ(control->LockAP, 4);
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr(refusal))));
 
@@ -131,9 +173,13 @@ TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 0);
+    // Opened over the inventory, which frees its own points as it closes, the loot screen still keeps its back.
     FightWith(5);
+    ASSERT_TRUE(hud->Inventory()->IsShown());
     hud->ShowPocket(
         *character, pocket, false, "", [&told] { ++told; }, nullptr);
+    EXPECT_TRUE(hud->Barter()->IsShown());
+    EXPECT_FALSE(hud->Inventory()->IsShown());
     EXPECT_EQ(told, 1);
     EXPECT_EQ(control->LockAP, 4);
     // The screen lets go of the pocket before the pocket goes.

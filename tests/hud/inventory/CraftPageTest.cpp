@@ -1,11 +1,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/inventory/craft/CraftWidgets.h"
+#include "hud/items/InventorySlot.h"
 #include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
@@ -117,6 +119,28 @@ TEST_F(CraftPageTest, ResultPicturesShowTheLastOutcomeForAWhile)
     EXPECT_THROW(screen->OnCraftDone(nullptr, static_cast<Status>(4)), std::out_of_range);
 }
 
+TEST_F(CraftPageTest, ACraftCellShowsWhatItHoldsAndNoBlankPictureWhileEmpty)
+{
+    const Ref<SceneObject> cell = Build(R"({"name": "Cell", "template": "UI/HUD/Items/CraftCell"})");
+    const Ref<InventorySlot> slot = cell->GetComponent<InventorySlot>();
+    engine::Image& picture = *cell->Find("Icon")->GetComponent<engine::Image>();
+    engine::Image& empty = *cell->Find("Type")->GetComponent<engine::Image>();
+
+    // The ingredient panel switches the cells' elements on whenever no recipe is chosen.
+    slot->Setup(nullptr, InventorySlot::LocationType::Ingredient1);
+    slot->ActivateElements();
+    EXPECT_FALSE(picture.Enabled()) << "a picture without a sprite draws as a blank box";
+    EXPECT_TRUE(empty.Enabled());
+
+    const Shared<Item> nails = Make("Nail", 2);
+    slot->Setup(nails, InventorySlot::LocationType::CraftItem);
+    slot->ActivateElements();
+    EXPECT_TRUE(picture.Enabled());
+    EXPECT_EQ(picture.GetSprite(), nails->Prototype()->Icon.Get());
+    EXPECT_FALSE(empty.Enabled());
+    EXPECT_EQ(cell->Find("Count")->GetComponent<engine::Label>()->Text(), "x<b>2</b>");
+}
+
 /// The page as the inventory holds it: the screen's craft fields point into the page's layout.
 class CraftListTest : public CraftPageTest {
 protected:
@@ -171,6 +195,30 @@ TEST_F(CraftListTest, ThePageListsTheKnownRecipesBestChanceFirstAndFiltersThemBy
     screen->InvalidateRecipes();
     screen->ShowCraft();
     EXPECT_EQ(Listed().size(), 4u) << "a recipe learned since shows the next time";
+}
+
+TEST_F(CraftListTest, AFilterKeepsTheChosenRecipeChosenWhileItIsListed)
+{
+    screen->ShowCraft();
+    const Shared<CraftProto> mask = LoadPrototype<CraftProto>("Entities/Craft/", "DustMask");
+    screen->OnCraftItemSelect(mask);
+    const auto chance = [&] { return page->Find("CraftView/Bench/Chance")->GetComponent<engine::Label>()->Text(); };
+    const auto maskChosen = [&] {
+        for (const Ref<SceneObject>& child : page->Find("CraftView/Recipes/List/Viewport/Content")->Children())
+            if (const Ref<CraftItemBtnHUD> button = child->GetComponent<CraftItemBtnHUD>();
+                button && button->GetProto() == mask)
+                return button->GetToggle()->IsOn();
+        return false;
+    };
+    ASSERT_NE(chance(), "");
+
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
+    EXPECT_TRUE(maskChosen());
+    EXPECT_NE(chance(), "") << "the filter lists the chosen recipe";
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Uniform));
+    screen->SortCraft(static_cast<int>(Inventory::SortMode::Weapon));
+    EXPECT_THAT(Listed(), testing::ElementsAre("Reed knife"));
+    EXPECT_EQ(chance(), "") << "a recipe no longer listed is no longer chosen";
 }
 
 TEST_F(CraftListTest, ClosingThePageTakesTheButtonsAwayButKeepsTheDetailsAndTheTemplate)

@@ -10,12 +10,14 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/MoveItemHUD.h"
+#include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemComponents.h"
 #include "rules/items/ItemProtos.h"
@@ -553,6 +555,52 @@ TEST_F(InventoryHUDTest, AMateShownIsNeverChargedAndWhatItCannotCarryGoesToThePl
     EXPECT_TRUE(Pack().ContainsByRef(leftover)) << "nothing made or left on the workbench is lost";
     EXPECT_FALSE(Cell("Ingredient")->HasItem());
     EXPECT_EQ(loose->GetEntityComponent(), lying) << "the refused stones lie where they lay";
+}
+
+TEST_F(InventoryHUDTest, AChosenRecipeTakesItsNextIngredientsAfterACraftAndANewListChoosesNothing)
+{
+    if (!Ready())
+        GTEST_SKIP() << "the party selector and the item cells are needed";
+    WriteContent("Entities/Item/Flint.asset.json", R"({"class": "ItemProto", "Collectable": false})");
+    WriteContent("Entities/Item/Pebble.asset.json", R"({"class": "ItemProto"})");
+    WriteContent("Entities/Craft/FlintShot.asset.json",
+                 R"({"class": "CraftProto", "difficult": 0, "result": "Entities/Ammo/Round9",
+        "ingredients": [{"count": 2, "variants": ["Entities/Item/Flint"]}]})");
+    WriteContent("Entities/Craft/PebbleShell.asset.json",
+                 R"({"class": "CraftProto", "difficult": 0, "result": "Entities/Ammo/Shell",
+        "ingredients": [{"count": 1, "variants": ["Entities/Item/Pebble"]}]})");
+    // Both are sure to succeed. Flints never stack, so the bag holds two pairs of them.
+    const Shared<Item> firstPair = Make("Entities/Item/", "Flint", 2);
+    const Shared<Item> secondPair = Make("Entities/Item/", "Flint", 2);
+    const Shared<Item> pebble = Make("Entities/Item/", "Pebble");
+    Pack().Add(firstPair);
+    Pack().Add(secondPair);
+    Pack().Add(pebble);
+    Open();
+    Cell("Ingredient")->Setup(nullptr, InventorySlot::LocationType::Ingredient1);
+    Cell("Made")->Setup(nullptr, InventorySlot::LocationType::CraftItem);
+    const auto made = [&] {
+        const Shared<Item> item = Cell("Made")->GetItem();
+        return item ? item->Prototype()->Name() : "";
+    };
+
+    screen->ShowCraft();
+    screen->OnCraftItemSelect(LoadPrototype<CraftProto>("Entities/Craft/", "FlintShot"));
+    EXPECT_EQ(Cell("Ingredient")->GetItem(), firstPair);
+    screen->MakeCraft();
+    EXPECT_EQ(made(), "Round9");
+    EXPECT_EQ(Cell("Ingredient")->GetItem(), secondPair) << "the recipe is ready to be made again";
+
+    // Back from the character view the list is new, and a pebble put in by hand is an experiment.
+    screen->ShowPlayer();
+    EXPECT_FALSE(Cell("Ingredient")->HasItem());
+    EXPECT_EQ(made(), "");
+    screen->ShowCraft();
+    screen->OnDropIngredient1Item(Row("Backpack", pebble));
+    screen->MakeCraft();
+    EXPECT_EQ(made(), "Shell") << "the recipe chosen before no longer rules the craft";
+    // This hub has no popup for the experience that each craft gives.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("WhoopPopup")));
 }
 
 TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)

@@ -4,6 +4,7 @@
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/WaitState.h"
 #include "hud/items/BombTimerHUD.h"
+#include "hud/items/InventorySlot.h"
 #include "hud/items/ItemHudTest.h"
 #include "hud/items/MoveItemHUD.h"
 #include "hud/items/MsgBoxHUD.h"
@@ -173,8 +174,10 @@ TEST_F(ItemDialogsTest, ACountIsAskedOnlyWhenThereIsAChoice)
     EXPECT_THAT(moved, testing::ElementsAre(1));
     EXPECT_FALSE(dialog.IsShown());
 
-    dialog.Show(MakeStack("Entities/Item/", "Money", 1), false, 1, record, nullptr);
+    const Shared<Item> one = MakeStack("Entities/Item/", "Money", 1);
+    dialog.Show(one, false, 1, record, nullptr);
     EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(Find<InventorySlot>("UI/MoveItem/Safe/Box/Row/Preview").GetItem(), one) << "the preview shows the item";
     EXPECT_TRUE(hud->HasWindowModal());
     dialog.Done();
     EXPECT_THAT(moved, testing::ElementsAre(1, 1));

@@ -13,8 +13,8 @@
 
 namespace Zelk::test {
 
-/// The hub with the game's own item dialogs and note reader on its UI canvas, a blur, and a stand-in barter screen
-/// that a dialog can be asked over.
+/// The hub with the game's own item dialogs and note reader on its UI canvas, a blur, and stand-in inventory and
+/// barter screens that a dialog can be asked over.
 class ItemHudTest : public GameTest {
 protected:
     using Kind = UI::Utils::CanvasesSwitcher::CanvasKind;
@@ -24,13 +24,17 @@ protected:
         hud = Build(R"({"name": "HUD", "components": {
             "CanvasesSwitcher": { "_canvases": [
               { "kind": "Game", "canvases": ["Game"] }, { "kind": "UI", "canvases": ["UI"] } ] },
-            "PlayerHUD": { "_canvasesSwitcher": ".", "_blurImage": "UI/Blur", "Barter": "UI/Barter",
+            "PlayerHUD": { "_canvasesSwitcher": ".", "_blurImage": "UI/Blur", "Inventory": "UI/Inventory",
+              "Barter": "UI/Barter",
               "moveItem": "UI/MoveItem", "pinMenu": "UI/PinMenu", "m_BombTimer": "UI/BombTimer",
               "m_MsgBox": "UI/MsgBox", "m_Memo": "UI/Memo" } },
           "children": [
             { "name": "Game", "components": { "Canvas": {} } },
             { "name": "UI", "components": { "Canvas": { "enabled": false }, "CanvasScaler": {} }, "children": [
               { "name": "Blur", "components": { "RawImage": { "enabled": false } } },
+              { "name": "Inventory", "active": false,
+                "components": { "InventoryHUD": { "_avatarHighlightImage": "Avatar:Image" } },
+                "children": [ { "name": "Avatar", "components": { "Image": { "enabled": false } } } ] },
               { "name": "Barter", "active": false, "components": { "BarterHUD": {} } },
               { "name": "MoveItem", "template": "UI/HUD/Items/MoveItem" },
               { "name": "PinMenu", "template": "UI/HUD/Items/PinMenu" },

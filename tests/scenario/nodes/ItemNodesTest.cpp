@@ -158,9 +158,12 @@ TEST_F(ItemNodesTest, AListFillsAStockAgainAndAgainAndAddedItemsAreCopies)
     EXPECT_EQ(Contents(Bag(ada)), "Nailx2");
     EXPECT_NE(Bag(ada).GetItems().front(), given);
 
+    TakeInfos();
+    trail.clear();
     Act(R"("class": "InventorySetNode", "inventoryObject": "Nobody", "inventory": [])");
-    EXPECT_THAT(TakeErrors(),
-                testing::ElementsAre(HasSubstr("InventorySetNode:SetNode not found game object :Nobody")));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "a missing stock is only noted";
+    EXPECT_THAT(TakeInfos(), testing::Contains(HasSubstr("InventorySetNode:SetNode not found game object :Nobody")));
+    EXPECT_EQ(std::exchange(trail, ""), "a") << "and the graph goes on";
 }
 
 TEST_F(ItemNodesTest, ConditionsAskWhoHoldsWhatAndHowMuchItIsWorth)
@@ -214,6 +217,11 @@ TEST_F(ItemNodesTest, SlotsAreSetAndTestedAndThePlayersHandsAsked)
     EXPECT_EQ(Ask(R"("class": "PlayerHasClothesNode")"), "n");
     hero.AddKeyValue("__CLOTHES", "Man");
     EXPECT_EQ(Ask(R"("class": "PlayerHasClothesNode")"), "y");
+
+    TakeInfos();
+    Act(R"("class": "CharacterRegimentEquipNode", "objectName": "Nobody")");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(TakeInfos(), testing::Contains("Error")) << "nobody to equip is only noted";
 }
 
 TEST_F(ItemNodesTest, ARecipeIsLearnedOnceAndAMissingOneIsNamed)

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -121,7 +122,17 @@ public:
     }
 
 private:
-    void Start() override { RequireCharacter()->RegimentEquip(armor, weapon, cap, backpack, head_mask, shield); }
+    void Start() override
+    {
+        const Ref<SceneObject> object = GetObject();
+        const Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr;
+        if (!character) {
+            // Nobody to equip: a note, and the graph goes on.
+            Log::Info("Error");
+            return;
+        }
+        character->RegimentEquip(armor, weapon, cap, backpack, head_mask, shield);
+    }
 
     bool armor = true;
     bool weapon = true;

@@ -1,6 +1,7 @@
 #include "scenario/nodes/items/ItemNodes.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,7 @@
 #include "scene/character/CharacterComponent.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Zelk {
 
@@ -53,6 +55,12 @@ std::string TeamMateName(const Character& character)
     return Localization::Localize("character." + engine::Text::ToLower(role) + ".full");
 }
 
+/// The message keys of an item taken from a team mate, by [female][several].
+constexpr std::array<std::array<std::string_view, 2>, 2> TeamMateRemovedKeys{{
+    {"notification.teammate.item.remove", "notification.teammate.item.removes"},
+    {"notification.teammate.item.remove_fm", "notification.teammate.item.removes_fm"},
+}};
+
 /// The message of an item taken from the player or a team mate; nobody else is told.
 void TellRemoved(const CharacterComponent& holder, const Item& item)
 {
@@ -68,8 +76,7 @@ void TellRemoved(const CharacterComponent& holder, const Item& item)
             game->Msg(true, "notification.you.item.remove", ItemCaption(item));
     } else if (holder.IsTeamMate()) {
         const std::string name = TeamMateName(*holder.GetCharacter());
-        const std::string key =
-            std::string("notification.teammate.item.remove") + (several ? "s" : "") + (holder.IsMale() ? "" : "_fm");
+        const std::string key(TeamMateRemovedKeys[holder.IsMale() ? 0 : 1][several ? 1 : 0]);
         if (several)
             game->Msg(true, key, name, ItemCaption(item), count);
         else
@@ -293,8 +300,11 @@ private:
     void Start() override
     {
         const Ref<SceneObject> object = FindTarget();
-        if (!object)
-            Fail("InventorySetNode:SetNode not found game object :" + inventoryObject);
+        if (!object) {
+            // A stock that is not in this level is only worth a note: the graph goes on.
+            Log::Info("InventorySetNode:SetNode not found game object :{}", inventoryObject);
+            return;
+        }
         Inventory* const destination = Destination(*object);
         if (!destination)
             return;
@@ -421,7 +431,9 @@ class GroundHasItemNode final : public YesNoNode<WithItem<FindObjectNode>> {
 class CloseBackpackNode final : public FindObjectNode {
     void Start() override
     {
-        if (const Ref<CharacterComponent> character = RequireObject()->GetComponent<CharacterComponent>())
+        // The screens close whether or not the named object is there.
+        const Ref<SceneObject> object = GetObject();
+        if (const Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr)
             character->SetCloseBackpackByScript(true);
         const Ref<PlayerHUD> hud = Game::WorldHUD();
         if (!hud)

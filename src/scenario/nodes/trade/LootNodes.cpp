@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
-#include "foundation/text/GameUtils.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
@@ -90,7 +89,8 @@ Inventory* Destination(const std::string& name, bool withChest)
 {
     if (name.empty())
         return nullptr;
-    const Ref<SceneObject> object = GameUtils::FindHierarchicalSceneObject(name);
+    // Only an object that is about in the level takes things in.
+    const Ref<SceneObject> object = engine::Scene::Find(name);
     if (!object)
         throw std::runtime_error("there is no object \"" + name + "\" to put things into");
     Inventory* store = StoreOf(*object);
@@ -358,7 +358,9 @@ private:
     {
         const Shared<Character> taker =
             Require(RequireTarget<CharacterComponent>()->GetCharacter(), "character record");
-        const Ref<SceneObject> container = RequireObject(inventoryObject);
+        const Ref<SceneObject> container = inventoryObject.empty() ? sceneObject : engine::Scene::Find(inventoryObject);
+        if (!container)
+            Fail(inventoryObject.empty() ? "its owner is gone" : "there is no object \"" + inventoryObject + "\"");
         Inventory* source = StoreOf(*container);
         if (!source)
             source = ChestOf(*container);
@@ -398,7 +400,8 @@ private:
         if (goods.empty() || (goods.size() == 1 && goods.front() == purse))
             return;
 
-        const int quota = std::max(1, wantToSellPercent * static_cast<int>(goods.size()) / 100);
+        const int share = wantToSellPercent * static_cast<int>(goods.size()) / 100;
+        const int quota = share == 0 ? 1 : share;
         Shuffle(goods);
         if (!purse) {
             purse = money->CreateEntity().As<Item>();

@@ -2,9 +2,9 @@
 
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
-#include "foundation/text/GameUtils.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "hud/barter/BarterHUD.h"
@@ -123,7 +123,7 @@ private:
     {
         if (inventoryObject == VehicleName)
             return &RequireVehicleTrunk();
-        const Ref<SceneObject> object = GameUtils::FindHierarchicalSceneObject(inventoryObject);
+        const Ref<SceneObject> object = engine::Scene::Find(inventoryObject);
         if (!object) {
             Log::Warning("{}: there is no object \"{}\" to trade with", Whereabouts(), inventoryObject);
             return nullptr;
