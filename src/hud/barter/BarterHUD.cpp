@@ -15,6 +15,7 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/BackpackHUD.h"
 #include "hud/items/MoveItemHUD.h"
 #include "hud/items/SlotSelectionManager.h"
@@ -542,13 +543,13 @@ void BarterHUD::Start()
     }
     using Drop = void (BarterHUD::*)(const Ref<InventorySlot>&);
     if (LeftDropZone)
-        LeftDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftZone));
+        LeftDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftZone));
     if (LeftTradeDropZone)
-        LeftTradeDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftTradeZone));
+        LeftTradeDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropLeftTradeZone));
     if (RightDropZone)
-        RightDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightZone));
+        RightDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightZone));
     if (RightTradeDropZone)
-        RightTradeDropZone->onDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightTradeZone));
+        RightTradeDropZone->OnDrop.Add(this, static_cast<Drop>(&BarterHUD::OnDropRightTradeZone));
     for (const Ref<BackpackHUD>& list : {LeftBackpack, LeftTradeBackpack, RightBackpack, RightTradeBackpack}) {
         if (list)
             list->OnItemSelected.Add(this, &BarterHUD::OnBackpackItemSelection);

@@ -242,7 +242,7 @@ void PlayerHUD::EndItemMenu(const Ref<InventorySlot>& slot)
         itemInfo->CanShow(true);
     PlayUISound(m_Sounds.m_PutItem);
     const MenuType choice = itemMenu ? itemMenu->m_Menu : MenuType::None;
-    if (choice != MenuType::None && slot) {
+    if (choice != MenuType::None && slot && slot->HasItem()) {
         if (IsOpen(_inventory.Get()))
             _inventory->EndItemMenu(choice, slot);
         if (IsOpen(_barter.Get()))

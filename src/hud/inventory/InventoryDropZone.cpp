@@ -13,9 +13,9 @@ void InventoryDropZone::Describe(engine::Type<InventoryDropZone>& type)
 void InventoryDropZone::Drop(const Ref<InventorySlot>& slot)
 {
     // A cell whose item was taken away during its drag is still handed back by the hub, with nothing to drop.
-    if (!_enabled || onDrop.Empty() || (slot && !slot->HasItem()))
+    if (!_enabled || OnDrop.Empty() || (slot && !slot->HasItem()))
         return;
-    onDrop.Raise(slot);
+    OnDrop.Raise(slot);
 }
 
 } // namespace Zelk

@@ -14,7 +14,7 @@ public:
     static void Describe(engine::Type<InventoryDropZone>& type);
 
     /// Called with the dropped cell.
-    Event<const Ref<InventorySlot>&> onDrop;
+    Event<const Ref<InventorySlot>&> OnDrop;
 
     /// Only while drops are allowed and someone listens; a cell that holds no item is not passed on.
     void Drop(const Ref<InventorySlot>& slot);

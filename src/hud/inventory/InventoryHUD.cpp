@@ -20,7 +20,9 @@
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
+#include "hud/inventory/craft/CraftWidgets.h"
 #include "hud/items/BackpackHUD.h"
+#include "hud/items/ItemInfoHUD.h"
 #include "hud/items/MoveItemHUD.h"
 #include "hud/items/SlotSelectionManager.h"
 #include "hud/overlays/TeammateTabsHUD.h"
@@ -211,7 +213,7 @@ void InventoryHUD::BindZones()
     };
     for (const auto& [zone, handler] : bindings) {
         if (*zone)
-            (*zone)->onDrop.Add(this, handler);
+            (*zone)->OnDrop.Add(this, handler);
     }
     if (const Ref<InventorySlot> made = ResultSlot())
         made->OnItemDragged.Add(this, &InventoryHUD::OnCraftItemDragged);
@@ -222,7 +224,7 @@ void InventoryHUD::BindZones()
 void InventoryHUD::UnbindZones()
 {
     if (ConsumeZone)
-        ConsumeZone->onDrop.Remove(this, &InventoryHUD::OnDropConsumable);
+        ConsumeZone->OnDrop.Remove(this, &InventoryHUD::OnDropConsumable);
 }
 
 bool InventoryHUD::IsShown() const
@@ -320,11 +322,13 @@ void InventoryHUD::Deactivate()
     if (!IsShown())
         return;
     UndoOpening();
-    // The loading or film that takes the screen away sees to the canvases and the blur itself.
-    _canvasPushed = false;
     if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->HideItemSlotInfo();
     GetSceneObject().SetActive(false);
+    // A dialog, a trade or a film that takes the screen away pushes canvases of its own over ours; what opening
+    // pushed and blurred is given back here, or it would stay under theirs. A loading screen that has already taken
+    // the blur away finds nothing left to do.
+    GiveBackCanvasAndBlur();
 }
 
 void InventoryHUD::UndoOpening()
@@ -485,6 +489,8 @@ void InventoryHUD::ShowPlayer()
     if (PlayerView)
         PlayerView->SetActive(true);
     InvalidateInfo(true);
+    if (CraftInfoPanel)
+        CraftInfoPanel->GetSceneObject().SetActive(false);
     if (CraftView)
         CraftView->SetActive(false);
 }
@@ -517,6 +523,9 @@ void InventoryHUD::Cleanup()
         game->slotSelector().Clear();
     DismissCountDialog();
     _requestHide = false;
+    // A list closed while it still moved would leave the popups forbidden for every other screen.
+    if (_isScrolling)
+        AllowItemInfo(true);
 }
 
 void InventoryHUD::ReturnCraftItems()
@@ -610,9 +619,17 @@ void InventoryHUD::FollowBackpackScroll()
         return;
     const float velocity = _scrollRect->Velocity().y;
     if (velocity != 0 && !_isScrolling)
-        _isScrolling = true;
+        AllowItemInfo(false);
     else if (_isScrolling && std::abs(velocity) < ScrollRest)
-        _isScrolling = false;
+        AllowItemInfo(true);
+}
+
+void InventoryHUD::AllowItemInfo(bool allowed)
+{
+    // Popups over a list that is moving would jump from row to row under the finger.
+    _isScrolling = !allowed;
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD(); hud && hud->itemInfo)
+        hud->itemInfo->CanShow(allowed);
 }
 
 } // namespace Zelk

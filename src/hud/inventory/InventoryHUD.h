@@ -76,7 +76,7 @@ public:
     void Close();
     /// `delayed` waits for the first frame with no drag, no memo and no waiting state.
     void Hide(bool delayed);
-    /// Cleans up and takes the screen away without a sound, a charge or a change of the canvases and the blur.
+    /// Cleans up and takes the screen away without a sound or a charge; gives back only the canvas and blur it took.
     void Deactivate();
     void InvalidateCharacter() override;
     /// The backpack list and the six equipment cells from the current member.
@@ -334,6 +334,7 @@ private:
     void UndoOpening();
     void GiveBackCanvasAndBlur();
     void FollowBackpackScroll();
+    void AllowItemInfo(bool allowed);
 
     // ----- Move helpers (InventoryHUDMoves.cpp)
 

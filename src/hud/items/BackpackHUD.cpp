@@ -84,8 +84,12 @@ void BackpackHUD::Show(const Inventory& inventory)
     Clear();
     // A copy: adding a cell may make a screen touch the inventory.
     const std::vector<Shared<Item>> items = inventory.GetItems();
+    // The list scrolls and weighs once when it is full, not once a cell: each scroll lays out every cell so far.
+    _filling = true;
     for (const Shared<Item>& item : items)
         AddSlot(item);
+    _filling = false;
+    InvalidateSizeBound();
     ScrollToStart();
     Invalidate();
     InvalidateWeight();
@@ -148,9 +152,11 @@ Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>& item)
     made->SetActive(true);
     slot->InfoPanelType(infoPanelType);
 
-    InvalidateSizeBound();
-    if (Scroll)
-        Scroll->SetVerticalNormalizedPosition(money ? 1.0f : 0.0f);
+    if (!_filling) {
+        InvalidateSizeBound();
+        if (Scroll)
+            Scroll->SetVerticalNormalizedPosition(money ? 1.0f : 0.0f);
+    }
 
     slot->Setup(item, Location);
     slot->SetScrollRect(Scroll);
@@ -158,7 +164,8 @@ Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>& item)
     slot->ItemUnselectionRequest =
         InventorySlot::OnItemUnselectionRequest(this, &BackpackHUD::OnSlotUnselectionRequest);
 
-    InvalidateWeight();
+    if (!_filling)
+        InvalidateWeight();
     if (money)
         made->SetAsFirstSibling();
     OnItemAdded.Raise(slot, Ref<BackpackHUD>(this));

@@ -121,6 +121,8 @@ private:
     std::array<Vector3, 4> _cornersItemHud{};
     engine::RoutineHandle _selectOnStart;
     engine::RoutineHandle _keepPanelInView;
+    /// While `Show` adds the cells, which scroll and weigh the list once at the end.
+    bool _filling = false;
 };
 
 } // namespace Zelk

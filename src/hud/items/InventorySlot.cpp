@@ -178,11 +178,8 @@ void InventorySlot::SetItem(const Shared<Item>& item)
         EndDragWithoutDrop();
 }
 
-void InventorySlot::RefreshLook()
+Color InventorySlot::GetImageColor()
 {
-    if (!_item)
-        return;
-    Color color = Color::White;
     if (_drag) {
         Show(Seen, false);
         if (_itemPanel && _item->Count() <= 1) {
@@ -195,14 +192,23 @@ void InventorySlot::RefreshLook()
             Switch(CostText, false);
             Switch(Cost, false);
         }
-        color = TransparentColor;
-    } else if (IsRead(*_item)) {
-        Show(Seen, true);
-        color = ReadColor;
-    } else {
-        Show(Seen, false);
-        Show(_itemPanel, true);
+        return TransparentColor;
     }
+    // The text panel comes back after a drag for a read item too, or a read note dragged nowhere would lose its name.
+    Show(_itemPanel, true);
+    if (IsRead(*_item)) {
+        Show(Seen, true);
+        return ReadColor;
+    }
+    Show(Seen, false);
+    return Color::White;
+}
+
+void InventorySlot::RefreshLook()
+{
+    if (!_item)
+        return;
+    const Color color = GetImageColor();
     if (Image)
         Image->SetColor(color);
 }
@@ -225,7 +231,7 @@ void InventorySlot::SetScrollRect(const Ref<engine::ScrollView>& scroll)
     if (_gestureHandler)
         _gestureHandler->SetScrollRect(scroll);
     if (_dragFixer)
-        _dragFixer->scroll = scroll;
+        _dragFixer->SetScrollRect(scroll);
 }
 
 void InventorySlot::DoHighlight(bool visible)
@@ -324,6 +330,10 @@ void InventorySlot::OnDoubleClick()
 
 void InventorySlot::OnLongPress()
 {
+    // A mouse's secondary button held on a touch row opens the item menu; the gesture that the same press makes is no
+    // drag, or the drag's blocker would keep the pointer from the menu's entries.
+    if (_menu)
+        return;
     OnMouseDown(true);
 }
 
@@ -354,14 +364,22 @@ void InventorySlot::OnMouseDown(bool drag)
 void InventorySlot::OnMouseUp(bool drag)
 {
     if (!_item) {
-        // The item left the cell while it was held: nothing can be dropped, but the drag must still end.
+        // The item left the cell while it was held: nothing can be dropped or chosen, but the drag and the menu must
+        // still end, or the menu would stay up and the info popup stay barred.
         if (_drag)
             EndDragWithoutDrop();
+        if (_menu) {
+            _menu = false;
+            if (const Ref<PlayerHUD> hud = Game::WorldHUD())
+                hud->EndItemMenu(this);
+        }
         return;
     }
     if (drag && !_drag)
         return;
     const Ref<PlayerHUD> hud = Game::WorldHUD();
+    // Any button's release ends a running drag: a gesture may start one from either button, and a drag that nothing
+    // ends would hold the pointer for good.
     if (_drag) {
         _drag = false;
         Switch(CountText, true);

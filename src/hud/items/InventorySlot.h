@@ -126,6 +126,8 @@ private:
     Shared<Item> _item;
 
     // Drawing and pointer hooks
+    /// The icon's colour for the drag and read state; switches the row's parts to match.
+    Color GetImageColor();
     void RefreshLook();
     void EndDragWithoutDrop();
     void RegisterPointerHooks();

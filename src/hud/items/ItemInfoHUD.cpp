@@ -81,6 +81,9 @@ void ItemInfoHUD::ShowInfo(const engine::Component& anchor, const std::string& c
             _rect->SetPivot(StandingPivot);
         position.y += static_cast<float>(offsetY) - engine::RectTransform::Of(anchor.GetSceneObject()).Height();
     }
+    // A timed popup opens to the right of its anchor anyway.
+    if (engine::Approximately(duration, 0.0f))
+        KeepOnScreen(anchor, position, offsetX);
     _position = position;
     if (GetSceneObject().ActiveSelf())
         GetTransform().SetPosition(_position);
@@ -98,6 +101,23 @@ void ItemInfoHUD::ShowInfo(const engine::Component& anchor, const std::string& c
     _hideRoutine = StartRoutine(HideLater(duration));
     if (_rect)
         _rect->SetPivot(TimedPivot);
+}
+
+void ItemInfoHUD::KeepOnScreen(const engine::Component& anchor, Vector3& position, int offsetX)
+{
+    if (!_rect)
+        return;
+    // The popup opens to the left of its cell. Beside a list along the screen's left edge that would put it off the
+    // screen, so there it opens to the cell's right, as far from the cell's edge as it would have been.
+    const float width = _rect->Width() * GetTransform().WorldScale().x;
+    if (position.x - width >= 0)
+        return;
+    const float cellRight = engine::RectTransform::Of(anchor.GetSceneObject()).WorldCorners()[2].x;
+    const float flipped = cellRight - static_cast<float>(offsetX);
+    if (flipped + width > static_cast<float>(engine::Screen::Width()))
+        return;
+    _rect->SetPivot({0, _rect->Pivot().y});
+    position.x = flipped;
 }
 
 Routine ItemInfoHUD::HideLater(float seconds)

@@ -32,6 +32,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void KeepOnScreen(const engine::Component& anchor, Vector3& position, int offsetX);
     Routine HideLater(float seconds);
     void StopTimedHide();
 

@@ -162,9 +162,9 @@ void PocketHUD::Bind()
     if (RightBackpack)
         RightBackpack->Location = RightLocation;
     if (LeftDropZone)
-        LeftDropZone->onDrop.Add(this, &PocketHUD::OnDropLeftZone);
+        LeftDropZone->OnDrop.Add(this, &PocketHUD::OnDropLeftZone);
     if (RightDropZone)
-        RightDropZone->onDrop.Add(this, &PocketHUD::OnDropRightZone);
+        RightDropZone->OnDrop.Add(this, &PocketHUD::OnDropRightZone);
 }
 
 void PocketHUD::Update()

@@ -36,7 +36,7 @@ void TeammateTabHUD::Start()
 {
     _zone = GetComponent<InventoryDropZone>();
     if (_zone)
-        _zone->onDrop.Add(this, &TeammateTabHUD::OnDropSlot);
+        _zone->OnDrop.Add(this, &TeammateTabHUD::OnDropSlot);
 }
 
 void TeammateTabHUD::OnDropSlot(const Ref<InventorySlot>& slot)

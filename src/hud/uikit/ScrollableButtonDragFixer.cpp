@@ -7,31 +7,31 @@ namespace Zelk::UI::Utils {
 
 void ScrollableButtonDragFixer::Describe(engine::Type<ScrollableButtonDragFixer>& type)
 {
-    type.Field("scroll", &ScrollableButtonDragFixer::scroll);
+    type.Field("_scroll", &ScrollableButtonDragFixer::_scroll);
 }
 
 void ScrollableButtonDragFixer::OnBeginDrag(engine::PointerEventData& event)
 {
-    if (scroll)
-        scroll->OnBeginDrag(event);
+    if (_scroll)
+        _scroll->OnBeginDrag(event);
 }
 
 void ScrollableButtonDragFixer::OnDrag(engine::PointerEventData& event)
 {
-    if (scroll)
-        scroll->OnDrag(event);
+    if (_scroll)
+        _scroll->OnDrag(event);
 }
 
 void ScrollableButtonDragFixer::OnEndDrag(engine::PointerEventData& event)
 {
-    if (scroll)
-        scroll->OnEndDrag(event);
+    if (_scroll)
+        _scroll->OnEndDrag(event);
 }
 
 void ScrollableButtonDragFixer::OnScroll(engine::PointerEventData& event)
 {
-    if (scroll)
-        scroll->OnScroll(event);
+    if (_scroll)
+        _scroll->OnScroll(event);
 }
 
 } // namespace Zelk::UI::Utils

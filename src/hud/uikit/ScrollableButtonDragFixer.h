@@ -24,8 +24,11 @@ public:
     void OnEndDrag(engine::PointerEventData& event) override;
     void OnScroll(engine::PointerEventData& event) override;
 
-    /// The list's scroll view; the row's cell sets it.
-    Ref<engine::ScrollView> scroll;
+    /// The list's scroll view; the row's cell sets it. Without one the row's drags go nowhere.
+    void SetScrollRect(const Ref<engine::ScrollView>& scroll) { _scroll = scroll; }
+
+private:
+    Ref<engine::ScrollView> _scroll;
 };
 
 } // namespace Zelk::UI::Utils

@@ -9,6 +9,7 @@
 #include "hud/inventory/InventoryHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "hud/items/ItemHudTest.h"
+#include "hud/items/ItemMenuHUD.h"
 #include "rules/character/Character.h"
 #include "rules/inventory/Inventory.h"
 #include "scene/character/CharacterComponent.h"
@@ -121,6 +122,30 @@ TEST_F(PlayerHUDItemsTest, EveryWayADragEndsLeavesNothingBlocking)
     hud->_dragSlot->GetSceneObject().SetActive(false);
     RunFrames(1);
     EXPECT_FALSE(Blocking());
+}
+
+TEST_F(PlayerHUDItemsTest, ACellWhoseItemGoesAwayWhileHeldEndsItsDragAndItsMenu)
+{
+    hud->itemMenu = Build(R"({"name": "ItemMenu", "template": "UI/HUD/Items/ItemMenu"})")->GetComponent<ItemMenuHUD>();
+    hud->itemMenu->Hide();
+    const Shared<Item> counter = MakeStack("Entities/Item/", "GeigerCounter", 1);
+
+    cell->Setup(counter, InventorySlot::LocationType::Backpack);
+    cell->OnMouseDown(true);
+    EXPECT_TRUE(Blocking());
+    cell->Setup(nullptr, InventorySlot::LocationType::Backpack);
+    EXPECT_FALSE(Dragging());
+    EXPECT_FALSE(Blocking()) << "the emptied cell lets the pointer go";
+
+    cell->Setup(counter, InventorySlot::LocationType::Backpack);
+    cell->OnMouseDown(false);
+    ASSERT_TRUE(hud->itemMenu->IsShown());
+    cell->OnLongPress();
+    EXPECT_FALSE(Dragging()) << "the long press that the menu's press makes is no drag";
+    hud->itemMenu->Choose(ItemMenuHUD::MenuType::Info);
+    cell->Setup(nullptr, InventorySlot::LocationType::Backpack);
+    cell->OnMouseUp(false);
+    EXPECT_FALSE(hud->itemMenu->IsShown()) << "the menu of a cell emptied under the finger still closes";
 }
 
 TEST_F(PlayerHUDItemsTest, InBattleAnItemScreenNeedsTheActionPointsItKeepsBack)

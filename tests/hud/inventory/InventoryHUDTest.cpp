@@ -1,9 +1,11 @@
 #include "hud/inventory/InventoryHUD.h"
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
+#include "combat/input/EventGestureHandler.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
@@ -14,6 +16,7 @@
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/items/BackpackHUD.h"
+#include "hud/items/MoveItemHUD.h"
 #include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemComponents.h"
@@ -206,11 +209,10 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
     struct Case {
         Way way;
         int charged;
-        bool popsCanvas;
     };
     const Case cases[] = {
-        {Way::Close, 4, true},       {Way::Hide, 4, true},        {Way::HideLater, 4, true},
-        {Way::Deactivate, 0, false}, {Way::SwitchedOff, 0, true}, {Way::Loading, 0, true},
+        {Way::Close, 4},      {Way::Hide, 4},        {Way::HideLater, 4},
+        {Way::Deactivate, 0}, {Way::SwitchedOff, 0}, {Way::Loading, 0},
     };
     UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
     stack.Push(Kind::Game);
@@ -252,15 +254,10 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
         EXPECT_EQ(LockAP(), 0) << what;
         EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << what;
         EXPECT_EQ(player->GetCharacter()->AP(), StartAP - c.charged) << what;
-        if (c.popsCanvas) {
-            EXPECT_EQ(stack.Count(), depth) << what;
-            EXPECT_EQ(stack.Top(), Kind::Game) << what;
-        } else {
-            // What a loading screen does after it took the screen away.
-            EXPECT_EQ(stack.Top(), Kind::UI) << what;
-            stack.Pop(Kind::UI);
-            hud->SetBlur(false, nullptr, true);
-        }
+        // Also when a dialog or a trade takes the screen away, which pushes its own canvases over the game's.
+        EXPECT_EQ(stack.Count(), depth) << what;
+        EXPECT_EQ(stack.Top(), Kind::Game) << what;
+        EXPECT_FALSE(hud->_blurImage->Enabled()) << what;
         EXPECT_EQ(screen->GroundInventory(), nullptr) << what;
 
         Open();
@@ -277,6 +274,39 @@ TEST_F(InventoryHUDTest, EveryWayOutGivesBackWhatOpeningTookAndChargesOnlyAClose
     screen->Close();
     screen->Hide(false);
     EXPECT_EQ(player->GetCharacter()->AP(), StartAP) << "closing a closed screen costs nothing";
+}
+
+TEST_F(InventoryHUDTest, ACountStillAskedForWhenTheScreenIsTakenAwayMovesNothing)
+{
+    if (!Ready())
+        GTEST_SKIP() << "the party selector and the item cells are needed";
+    hud->moveItem = Build(R"({"name": "MoveItem", "template": "UI/HUD/Items/MoveItem"})")->GetComponent<MoveItemHUD>();
+    ASSERT_TRUE(hud->moveItem);
+    enum class Way { Close, Deactivate, SwitchedOff };
+    for (const Way way : {Way::Close, Way::Deactivate, Way::SwitchedOff}) {
+        const std::string what = std::to_string(static_cast<int>(way));
+        const Shared<Item> stones = Make("Entities/Item/", "Stone", 5);
+        Pack().Add(stones);
+        Open();
+        screen->OnDropGround(Row("Backpack", stones));
+        ASSERT_TRUE(hud->moveItem->IsShown()) << what;
+        switch (way) {
+        case Way::Close:
+            screen->Close();
+            break;
+        case Way::Deactivate:
+            screen->Deactivate();
+            break;
+        case Way::SwitchedOff:
+            screen->GetSceneObject().SetActive(false);
+            break;
+        }
+        EXPECT_FALSE(hud->moveItem->IsShown()) << what;
+        hud->moveItem->Done();
+        EXPECT_TRUE(Pack().ContainsByRef(stones)) << what;
+        EXPECT_EQ(stones->Count(), 5) << what;
+        Pack().Clear();
+    }
 }
 
 TEST_F(InventoryHUDTest, TheGroundListJoinsStacksCountsFindsOnceAndGoesBackToTheLevel)
@@ -608,6 +638,31 @@ TEST_F(InventoryHUDTest, TheLayoutsCloseByTheirButtonAndFoldTheGroundAway)
         ASSERT_TRUE(ground) << layout;
         shown->Find("Safe/Window/Body/Right/GroundHeader/Show")->GetComponent<engine::Toggle>()->SetIsOn(false);
         EXPECT_FALSE(ground->ActiveSelf()) << layout;
+        // Each equipment cell shows what it holds in place of its empty picture, and lets it be picked up again.
+        for (const std::string_view cell :
+             {"Hands/Main", "Hands/Second", "Wearables/CapRow/Cap", "Wearables/MaskRow/Mask",
+              "Wearables/ArmorRow/Armor", "Wearables/RucksackRow/Rucksack"}) {
+            const std::string where = fmt::format("{} {}", layout, cell);
+            const Ref<SceneObject> object =
+                shown->Find(fmt::format("Safe/Window/Body/Center/PlayerView/Equipment/{}", cell));
+            ASSERT_TRUE(object) << where;
+            const Ref<InventorySlot> slot = object->GetComponent<InventorySlot>();
+            ASSERT_TRUE(slot) << where;
+            slot->Setup(Make("Entities/Item/", "Stone", 3), InventorySlot::LocationType::MainItem);
+            EXPECT_TRUE(object->Find("Icon")->GetComponent<engine::Image>()->Enabled()) << where;
+            EXPECT_FALSE(object->Find("Type")->GetComponent<engine::Image>()->Enabled()) << where;
+            EXPECT_THAT(object->Find("Count")->GetComponent<engine::Label>()->Text(), testing::HasSubstr("3")) << where;
+            EXPECT_TRUE(object->GetComponent<UI::EventGestureHandler>()) << where;
+            slot->Setup(nullptr, InventorySlot::LocationType::MainItem);
+            EXPECT_TRUE(object->Find("Type")->GetComponent<engine::Image>()->Enabled()) << where;
+        }
+        // The character tab puts away the details of the recipe chosen last.
+        const Ref<SceneObject> details =
+            shown->Find("Safe/Window/Body/Center/CraftView/Recipes/List/Viewport/Content/Info");
+        ASSERT_TRUE(details) << layout;
+        details->SetActive(true);
+        shown->GetComponent<InventoryHUD>()->ShowPlayer();
+        EXPECT_FALSE(details->ActiveSelf()) << layout;
         shown->Find("Safe/Window/Header/CloseRoom")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(shown->ActiveSelf()) << layout;
         EXPECT_TRUE(shown->Find("Safe/Window/Body/Center/CraftView")) << layout << ": the craft page's place";

@@ -125,18 +125,26 @@ TEST_F(InventorySlotTest, WornClothingShowsItsWornPictureOnlyInTheFourClothingCe
 
 TEST_F(InventorySlotTest, DraggingTheLastPieceEmptiesTheRowWhileAStackOnlyGreysItsPicture)
 {
-    for (const int count : {1, 4}) {
-        slot->Setup(Make("Item", "GeigerCounter", count), Location::Backpack);
+    const struct {
+        int count;
+        bool read;
+    } cases[] = {{1, false}, {4, false}, {1, true}};
+    for (const auto& c : cases) {
+        const Shared<Item> item = Make("Item", "GeigerCounter", c.count);
+        if (c.read)
+            item->AddKey(Memo::MemoSeenKey);
+        slot->Setup(item, Location::Backpack);
         slot->OnMouseDown(true);
         EXPECT_EQ(Picture("Cell/Icon").GetColor(), InventorySlot::TransparentColor);
         EXPECT_FALSE(Text("Cell/Count").Enabled());
-        EXPECT_EQ(Active("Panel"), count > 1) << count;
-        EXPECT_EQ(Text("Panel/Caption").Enabled(), count > 1) << count;
+        EXPECT_EQ(Active("Panel"), c.count > 1) << c.count;
+        EXPECT_EQ(Text("Panel/Caption").Enabled(), c.count > 1) << c.count;
 
-        slot->OnMouseUp(true);
-        EXPECT_EQ(Picture("Cell/Icon").GetColor(), Color::White);
+        // Either button's release ends it.
+        slot->OnMouseUp(c.count > 1);
+        EXPECT_EQ(Picture("Cell/Icon").GetColor(), c.read ? Color::White.WithAlpha(0.3f) : Color::White);
         EXPECT_TRUE(Text("Cell/Count").Enabled());
-        EXPECT_TRUE(Active("Panel"));
+        EXPECT_TRUE(Active("Panel")) << "read: " << c.read;
         EXPECT_TRUE(Text("Panel/Caption").Enabled());
         EXPECT_TRUE(Text("Panel/Weight").Enabled());
     }

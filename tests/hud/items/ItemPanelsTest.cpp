@@ -49,9 +49,9 @@ protected:
         anchor = Build(R"({"name": "Cell", "components": {"RectTransform": {"size": [80, 80]}}})");
     }
 
-    void ShowAt(float y, float duration = 0)
+    void ShowAt(float y, float duration = 0, float x = 900)
     {
-        anchor->GetTransform().SetPosition({500, y, 0});
+        anchor->GetTransform().SetPosition({x, y, 0});
         info->ShowInfo(*anchor->GetComponent<engine::RectTransform>(), "Counter", "Clicks.", 500, 500, -10, 6,
                        duration);
     }
@@ -78,11 +78,16 @@ TEST_F(ItemInfoHUDTest, TheUpperHalfHangsThePopupFromItsTopAndTheLowerStandsItOn
     const engine::RectTransform& rect = *popup->GetComponent<engine::RectTransform>();
     ShowAt(600);
     EXPECT_EQ(rect.Pivot(), Vector2(1, 1));
-    EXPECT_EQ(popup->GetTransform().Position(), Vector3(490, 606, 0));
+    EXPECT_EQ(popup->GetTransform().Position(), Vector3(890, 606, 0));
 
     ShowAt(100);
     EXPECT_EQ(rect.Pivot(), Vector2(1, 0));
-    EXPECT_EQ(popup->GetTransform().Position(), Vector3(490, 100 + 6 - 80, 0)) << "lifted by the offset less the cell";
+    EXPECT_EQ(popup->GetTransform().Position(), Vector3(890, 100 + 6 - 80, 0)) << "lifted by the offset less the cell";
+
+    // Beside a cell near the left edge there is no room on the left: it opens 10 past the cell's right edge.
+    ShowAt(600, 0, 100);
+    EXPECT_EQ(rect.Pivot(), Vector2(0, 1));
+    EXPECT_EQ(popup->GetTransform().Position(), Vector3(100 + 40 + 10, 606, 0));
 }
 
 TEST_F(ItemInfoHUDTest, AnUntimedPopupStepsAsideForADragAndATimedOneOutlastsIt)
@@ -175,7 +180,7 @@ TEST_F(ItemMenuHUDTest, ThePhonePanelMovesInJustBelowTheChosenRowWithNoActionOut
     EXPECT_EQ(order(), "APBC");
     EXPECT_EQ(panel->Slot(), list->Find("A")->GetComponent<InventorySlot>());
     EXPECT_FALSE(list->Find("Panel/Action")->ActiveSelf());
-    EXPECT_FALSE(list->Find("Panel/Texts/Right")->ActiveSelf()) << "an empty right column hides";
+    EXPECT_FALSE(list->Find("Panel/Texts/Facts")->ActiveSelf()) << "an empty right column hides";
     panel->Show(row("C"));
     EXPECT_EQ(order(), "ABCP");
     panel->Show(row("B"));
@@ -191,7 +196,7 @@ TEST_F(ItemMenuHUDTest, ADropZonePassesOnlyCellsWithItemsAndOnlyWhileItTakesDrop
     const Ref<InventorySlot> cell = cellObject->GetComponent<InventorySlot>();
     int drops = 0;
     zone->Drop(cell);
-    zone->onDrop.Add(this, [&](const Ref<InventorySlot>&) { ++drops; });
+    zone->OnDrop.Add(this, [&](const Ref<InventorySlot>&) { ++drops; });
     zone->Drop(cell);
     EXPECT_EQ(drops, 0) << "an empty cell carries nothing to drop";
 

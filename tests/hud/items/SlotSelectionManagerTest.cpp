@@ -2,8 +2,10 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "foundation/prototypes/Prototypes.h"
+#include "hud/items/BackpackHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "rules/items/Item.h"
 #include "support/GameTest.h"
@@ -104,6 +106,38 @@ TEST_F(SlotSelectionManagerTest, AfterAnActionTheCursorTakesTheSameIndexThenTheL
     actOn(pack[0]);
     EXPECT_EQ(cursor.GetSelected(), other) << "the group is empty: the first item anywhere";
     EXPECT_EQ(SelectedCount(pack), 0);
+}
+
+TEST_F(SlotSelectionManagerTest, ComingBackIntoAListFromTheSideShowsTheRowTheCursorLandsOn)
+{
+    const Ref<BackpackHUD> list = Build(R"({"name": "List", "template": "UI/Controls/ScrollView",
+        "components": {"RectTransform": {"size": [480, 300]}, "BackpackHUD": {"Location": "Backpack",
+            "ItemView": "Viewport/Row", "View": "Viewport/Content", "Scroll": "."}},
+        "overrides": {"Viewport": {"children": [{"name": "Row", "template": "UI/HUD/Items/SlotRow",
+            "active": false}]}}})")
+                                      ->GetComponent<BackpackHUD>();
+    ASSERT_TRUE(list);
+    for (int i = 0; i < 10; ++i)
+        list->AddSlot(LoadPrototype<EntityProto>("Entities/Item/", "GeigerCounter")->CreateEntity().As<Item>());
+    RunFrames();
+    const std::vector<Ref<InventorySlot>> rows = list->GetAllSlots();
+    ASSERT_EQ(rows.size(), 10u);
+    const Ref<InventorySlot> hand = Cell(true);
+    cursor.AddLeft(list);
+    cursor.AddLeft(hand);
+
+    cursor.SelectFirstItem(false);
+    for (int i = 0; i < 8; ++i)
+        cursor.SelectDown(cursor.GetSelected());
+    ASSERT_EQ(cursor.GetSelected(), rows[8]);
+    cursor.SelectRight(rows[8]);
+    ASSERT_EQ(cursor.GetSelected(), hand);
+    list->Select(0);
+    ASSERT_FLOAT_EQ(list->Scroll->VerticalNormalizedPosition(), 1);
+
+    cursor.SelectLeft(hand);
+    EXPECT_EQ(cursor.GetSelected(), rows[8]) << "the row the cursor last stood on";
+    EXPECT_LT(list->Scroll->VerticalNormalizedPosition(), 1) << "and the list scrolls to it";
 }
 
 TEST_F(SlotSelectionManagerTest, NothingIsSelectedWhereNoGroupHoldsAnItemOrTheCellIsUnknown)

@@ -1,0 +1,94 @@
+#include "foundation/prototypes/EntityProto.h"
+#include "foundation/prototypes/Prototypes.h"
+#include "game/Game.h"
+#include "hud/hub/PlayerHUD.h"
+#include "hud/inventory/InventoryHUD.h"
+#include "hud/items/BackpackHUD.h"
+#include "rules/character/Character.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
+#include "scene/character/CharacterComponent.h"
+#include "support/AllocationCounter.h"
+#include "support/Goal.h"
+#include "support/driver/Driver.h"
+
+#include <fmt/format.h>
+
+using namespace Zelk;
+using namespace bench;
+
+namespace {
+
+constexpr int StackCount = 500;
+constexpr int ScrollSteps = 40;
+
+bool CampReady()
+{
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    return game && game->LevelName() == "TrainingCamp" && !game->IsLevelLoading() && hud && !hud->HasWaitState();
+}
+
+/// The inventory screen's own backpack list: the one whose cells live in the member's inventory.
+Ref<BackpackHUD> BackpackOf(const InventoryHUD& screen)
+{
+    for (const Ref<BackpackHUD>& list : screen.GetSceneObject().GetComponentsInChildren<BackpackHUD>())
+        if (list->Location == InventorySlot::LocationType::Backpack)
+            return list;
+    return nullptr;
+}
+
+} // namespace
+
+GOALS(Backpack)
+{
+    test::DriverOptions options;
+    options.scene = "MainMenu";
+    test::Driver driver(options);
+    // Stacks of as many kinds never join, so the list has a cell for each.
+    for (int n = 0; n < StackCount; ++n)
+        driver.Engine().WriteContent(fmt::format("Entities/Item/Crate{}.asset.json", n),
+                                     R"({"class": "ItemProto", "m_Localization": "proto.fallback", "Weight": 1})");
+    driver.Frames(5);
+    driver.Tap("NewGame");
+    driver.WaitUntil(CampReady, "the training camp with its HUD");
+    driver.Frames(60);
+
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    const Ref<InventoryHUD> screen = Game::WorldHUD()->Inventory();
+    Inventory& pack = player->GetCharacter()->GetInventory();
+    for (int n = 0; n < StackCount; ++n) {
+        const Shared<Item> item =
+            LoadPrototype<EntityProto>("Entities/Item/", fmt::format("Crate{}", n))->CreateEntity().As<Item>();
+        item->SetCount(n % 7 + 1);
+        pack.Add(item, false);
+    }
+
+    Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
+        .Seconds(Measure([&] { screen->Close(); }, [&] { screen->Show(*player); }))
+        .AtMost(0.016);
+
+    if (!screen->IsShown())
+        screen->Show(*player);
+    driver.Frames(10);
+    const Ref<BackpackHUD> list = BackpackOf(*screen);
+    const auto scroll = [&] {
+        for (int n = 0; n < ScrollSteps; ++n) {
+            list->ScrollDown();
+            driver.Frames(1);
+        }
+        for (int n = 0; n < ScrollSteps; ++n) {
+            list->ScrollUp();
+            driver.Frames(1);
+        }
+    };
+    scroll();
+    const engine::test::AllocationCounter counter;
+    scroll();
+    const std::size_t allocations = counter.Count();
+    Goal(fmt::format("Allocations in {} scroll steps and frames of a list of {} stacks", 2 * ScrollSteps, StackCount))
+        .Count(static_cast<double>(allocations))
+        .AtMost(0);
+    screen->Close();
+    driver.Finish();
+}
