@@ -67,24 +67,27 @@ bool AllotFrom(const CraftProto& recipe, const CraftLogic::Slots& slots, std::si
     return false;
 }
 
-/// Some filled slot holds enough of one of the ingredient's variants.
-bool IsPresent(const CraftProto::Ingredient& ingredient, const CraftLogic::Slots& slots)
+/// Some filled slot holds enough of the same item as `item` to give the ingredient.
+bool IsEnoughOf(const CraftProto::Ingredient& ingredient, const Item& item, const CraftLogic::Slots& slots)
 {
-    return std::any_of(slots.begin(), slots.end(), [&](const Shared<Item>& item) {
-        return item && item->Count() >= ingredient.count && IsVariant(ingredient, *item);
+    const EntityProto* const prototype = item.Entity::Prototype().Get();
+    return std::any_of(slots.begin(), slots.end(), [&](const Shared<Item>& other) {
+        return other && other->Count() >= ingredient.count && other->Entity::Prototype().Get() == prototype;
     });
 }
 
-/// The filled slots that take part in a recipe: each holds a variant of an ingredient that the slots can give.
+/// The filled slots that take part in a recipe: each holds a variant of an ingredient of which some slot has enough.
+/// A short stack of one variant stays out when another variant gives the ingredient.
 std::vector<int> TakingSlots(const CraftProto& recipe, const CraftLogic::Slots& slots)
 {
     std::vector<int> taking;
     for (int slot = 0; slot < CraftLogic::SLOTS_COUNT; ++slot) {
         if (!slots[slot])
             continue;
+        const Item& item = *slots[slot];
         const bool serves = std::any_of(recipe.ingredients.begin(), recipe.ingredients.end(),
                                         [&](const CraftProto::Ingredient& ingredient) {
-                                            return IsVariant(ingredient, *slots[slot]) && IsPresent(ingredient, slots);
+                                            return IsVariant(ingredient, item) && IsEnoughOf(ingredient, item, slots);
                                         });
         if (serves)
             taking.push_back(slot);
@@ -509,6 +512,12 @@ void CraftLogic::FillSlot(InventoryHUD& screen, int index, const CraftProto::Ing
     if (onlyVariant < 0) {
         variant = ChooseVariant(ingredient, CountAtHand{&screen, atHand});
     } else {
+        // A picked variant that is not at hand leaves the slot empty, and the slot counts as unfilled.
+        const Shared<ItemProto> picked = ingredient.variants[onlyVariant].Get();
+        if (!picked || atHand(*picked) <= 0) {
+            _filledSlotsIndices[index] = 0;
+            return;
+        }
         variant = onlyVariant;
     }
     _filledSlotsIndices[index] = variant;

@@ -152,6 +152,27 @@ TEST_F(CraftTest, AFailureMayCostASpareStackOfAnIngredient)
     EXPECT_THAT(losers, testing::ElementsAre(0, 1));
 }
 
+TEST_F(CraftTest, AFailureNeverCostsAShortStackOfAVariant)
+{
+    // Three twine give the ingredient; the single reed falls short of it, so it does not take part.
+    WriteContent("Entities/Craft/Rope.asset.json", R"({"class": "CraftProto", "difficult": 1000,
+        "result": "Entities/Item/Knife",
+        "ingredients": [{"count": 2, "variants": ["Entities/Item/Reed", "Entities/Item/Twine"]}]})");
+    CraftLogic hard;
+    hard.LoadRecipes();
+    int failures = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        slots = {Make("Reed"), Make("Twine", 3), nullptr, nullptr};
+        if (hard.MakeCraft(slots, result, backpack) != CraftLogic::CraftStatus::FAILURE)
+            continue;
+        ++failures;
+        ASSERT_TRUE(slots[0]);
+        EXPECT_EQ(slots[0]->Count(), 1);
+        EXPECT_EQ(slots[1]->Count(), 2);
+    }
+    EXPECT_GT(failures, 0) << "a chance of 1 never failed";
+}
+
 TEST_F(CraftTest, AVariantReplacesAnotherOnlyWhileThatFallsShort)
 {
     CraftProto::Ingredient two;
