@@ -198,14 +198,7 @@ void BarterHUD::Show(bool enableCanvas)
 
     _leftTradeInventory = std::make_unique<Inventory>();
     _rightTradeInventory = std::make_unique<Inventory>();
-    if (LeftBackpack)
-        ShowBackpackWithCost(*LeftBackpack, *_leftInventory);
-    if (LeftTradeBackpack)
-        ShowBackpackWithCost(*LeftTradeBackpack, *_leftTradeInventory);
-    if (RightBackpack)
-        ShowBackpackWithCost(*RightBackpack, *_rightInventory);
-    if (RightTradeBackpack)
-        ShowBackpackWithCost(*RightTradeBackpack, *_rightTradeInventory);
+    ShowAllLists();
 
     if (const BarterPocketState* const state = CurrentState())
         state->onShow(*_data, *this);
@@ -342,14 +335,7 @@ void BarterHUD::Trade()
             _rightTradeInventory->Remove(item);
             _leftInventory->Add(item);
         }
-        if (LeftBackpack)
-            ShowBackpackWithCost(*LeftBackpack, *_leftInventory);
-        if (LeftTradeBackpack)
-            ShowBackpackWithCost(*LeftTradeBackpack, *_leftTradeInventory);
-        if (RightBackpack)
-            ShowBackpackWithCost(*RightBackpack, *_rightInventory);
-        if (RightTradeBackpack)
-            ShowBackpackWithCost(*RightTradeBackpack, *_rightTradeInventory);
+        ShowAllLists();
         InvalidateCost();
         _rightInventory->CheckForSuspiciousItems();
         SelectFirst(true);
@@ -391,6 +377,18 @@ void BarterHUD::CollectStolenItems()
 }
 
 // ----- Lists and texts
+
+void BarterHUD::ShowAllLists()
+{
+    if (LeftBackpack && _leftInventory)
+        ShowBackpackWithCost(*LeftBackpack, *_leftInventory);
+    if (LeftTradeBackpack && _leftTradeInventory)
+        ShowBackpackWithCost(*LeftTradeBackpack, *_leftTradeInventory);
+    if (RightBackpack && _rightInventory)
+        ShowBackpackWithCost(*RightBackpack, *_rightInventory);
+    if (RightTradeBackpack && _rightTradeInventory)
+        ShowBackpackWithCost(*RightTradeBackpack, *_rightTradeInventory);
+}
 
 void BarterHUD::ShowBackpackWithCost(BackpackHUD& list, const Inventory& inventory)
 {

@@ -185,6 +185,8 @@ public:
     /// Being caught red-handed completes the exchange with what lies in the offer boxes.
     void CollectStolenItems();
     /// Refills a list from its inventory and lets the mode price every cell.
+    /// All four lists again from their inventories.
+    void ShowAllLists();
     void ShowBackpackWithCost(BackpackHUD& list, const Inventory& inventory);
     const BarterPocketState* CurrentState() const;
     StateMachine& GetStateMachine();
