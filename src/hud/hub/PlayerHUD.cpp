@@ -67,6 +67,9 @@ void PlayerHUD::Start()
         game->SetPaused(false);
     ChooseBthLabel();
     SetJoystickEnabled(GameSettings::GetJoystick(), true);
+    // The menu listens from the start: a recogniser made during the first press would miss that press.
+    if (_contextMenu)
+        _contextMenu->InitGestures();
 }
 
 void PlayerHUD::FindStartObjects()

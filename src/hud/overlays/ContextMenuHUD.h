@@ -47,6 +47,9 @@ public:
     void Cancel();
     void Choose(MenuType type, const Ref<engine::Component>& sprite);
 
+    /// Listens for the taps and long presses that open and answer it; once is enough.
+    void InitGestures();
+
     /// Written by the entries under the finger.
     MenuType selected = MenuType::None;
     MenuType firstSelected = MenuType::None;
@@ -54,7 +57,6 @@ public:
 private:
     void OnDestroy() override;
 
-    void InitGestures();
     void CollectButtons();
     void DoShow();
     bool OnTap(engine::Gesture& gesture);
