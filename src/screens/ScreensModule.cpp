@@ -1,6 +1,8 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
+#include "screens/character/AvaHUD.h"
+#include "screens/character/AvaNameHUD.h"
 #include "screens/character/NPCCharacterPanel.h"
 #include "screens/character/StatInfoHUD.h"
 #include "screens/dialog/DialogHUD.h"
@@ -19,6 +21,8 @@ void RegisterScreensClasses()
     engine::Types::Register<NPCCharacterPanel>();
     // The reader of notes.
     engine::Types::Register<MemoHUD>();
+    // The portrait and the name of the character that the team screens show.
+    engine::Types::Register<AvaHUD, AvaNameHUD>();
 }
 
 } // namespace Zelk

@@ -1,0 +1,12 @@
+#include "screens/levelup/PdaUpgradeChanges.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void PdaUpgradeChanges::ModifyValue(CharacterComponent&, Stat, int)
+{
+    NotBuiltYet("PdaUpgradeChanges::ModifyValue");
+}
+
+} // namespace Zelk
