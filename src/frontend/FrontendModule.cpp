@@ -7,6 +7,7 @@
 #include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/CreditsHUD.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/MainMenuCamera.h"
 #include "frontend/menu/MainMenuContinueChecker.h"
 #include "frontend/menu/MainMenuScreen.h"
 #include "frontend/menu/MenuPictures.h"
@@ -32,6 +33,8 @@ void RegisterFrontendClasses()
     engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
                             CreditsHUD>();
     engine::Types::Register<NewGameCreator, CreateCharMenu, DifficultSelector>();
+    // The slow swing of the camera over the menu's backdrop.
+    engine::Types::Register<MainMenuCamera>();
 }
 
 void ResetFrontend()
