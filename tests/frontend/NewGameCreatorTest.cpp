@@ -7,6 +7,7 @@
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
+#include "frontend/newgame/CreateCharMenu.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterComponetStorage.h"
@@ -203,6 +204,30 @@ TEST_F(NewGameCreatorTest, SettingOutHandsTheCharacterWithItsChoicesToTheGame)
         menuPlayer = Build(R"({"name": "Player", "components": {"CharacterComponent": {"enabled": false,
             "mEntityData": {"class": "Character", "proto": "BaseMale11", "character": "Player", "caps": "Player"}}}})");
     }
+}
+
+TEST_F(NewGameCreatorTest, AnOlderLayoutLetsOnlyABrightEnoughCharacterChooseADifficulty)
+{
+    const Ref<SceneObject> menu = Build(R"({"components": {"CreateCharMenu": {}},
+        "children": [{"name": "Dull", "active": false}, {"name": "Difficulties", "active": false}]})");
+    const Ref<CreateCharMenu> older = menu->GetComponent<CreateCharMenu>();
+    const Ref<SceneObject> dull = menu->FindDescendant("Dull");
+    const Ref<SceneObject> difficulties = menu->FindDescendant("Difficulties");
+    CharacterProtoStats::Points& intelligence =
+        NewGameCreator::MadeCharacter()->ProtoStats().GetBaseObservable(Stat::Intelligence);
+
+    intelligence.Set(2);
+    older->CheckNewGame(dull);
+    older->ShowDifficultMenu(difficulties);
+    EXPECT_TRUE(dull->ActiveSelf());
+    EXPECT_FALSE(difficulties->ActiveSelf());
+
+    dull->SetActive(false);
+    intelligence.Set(3);
+    older->CheckNewGame(dull);
+    older->ShowDifficultMenu(difficulties);
+    EXPECT_FALSE(dull->ActiveSelf());
+    EXPECT_TRUE(difficulties->ActiveSelf());
 }
 
 } // namespace
