@@ -67,9 +67,12 @@ void PublicEventMenu::Update()
         if (_activeEvent && _value && game)
             game->SetPublicEvent(publicEvent);
     }
-    for (const Ref<SceneObject>& child : GetSceneObject().Children()) {
-        if (child->ActiveSelf() != _activeEvent)
-            child->SetActive(_activeEvent);
+    // Showing a child changes no sibling, so the list can be walked in place, without a copy each frame.
+    const SceneObject& self = GetSceneObject();
+    for (int i = 0; i < self.ChildCount(); ++i) {
+        SceneObject& child = self.Child(i);
+        if (child.ActiveSelf() != _activeEvent)
+            child.SetActive(_activeEvent);
     }
 }
 
