@@ -132,7 +132,7 @@ void NewGameCreator::GiveStartingPoints(CharacterComponent& made)
         stats.GetBaseObservable(stat).Set(StartingPrimary);
         // Without a record of pending points the screen cannot take them back, so they are simply given.
         if (_upgradeChanges)
-            _upgradeChanges->ModifyValue(made, stat, PendingPrimaryPoints);
+            _upgradeChanges->ModifyValue(Ref<CharacterComponent>(&made), stat, PendingPrimaryPoints);
         else
             stats.GetBaseObservable(stat).Inc(PendingPrimaryPoints);
     }

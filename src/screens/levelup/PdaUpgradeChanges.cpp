@@ -4,7 +4,7 @@
 
 namespace Zelk {
 
-void PdaUpgradeChanges::ModifyValue(CharacterComponent&, Stat, int)
+void PdaUpgradeChanges::ModifyValue(const Ref<CharacterComponent>&, Stat, int)
 {
     NotBuiltYet("PdaUpgradeChanges::ModifyValue");
 }

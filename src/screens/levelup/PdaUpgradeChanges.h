@@ -12,7 +12,7 @@ class CharacterComponent;
 class PdaUpgradeChanges : public engine::Component {
 public:
     /// Adds `value` to the statistic's base at once and to its pending change.
-    void ModifyValue(CharacterComponent& cc, Stat mod, int value);
+    void ModifyValue(const Ref<CharacterComponent>& cc, Stat mod, int value);
 };
 
 } // namespace Zelk
