@@ -7,6 +7,9 @@
 #include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MainMenuContinueChecker.h"
+#include "frontend/saves/SaveLoadPanel.h"
+#include "frontend/saves/SaveRemoveHUD.h"
+#include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
@@ -22,6 +25,8 @@ void RegisterFrontendClasses()
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
     // What a film tells those who wait for it.
     engine::Types::Register<VideoPlayerCommon>();
+    // The save and load screens.
+    engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
 }
 
 void ResetFrontend()
