@@ -220,8 +220,7 @@ Ref<SaveSlotHUD> SaveLoadPanel::SlotFactory()
                            GetSceneObject().Path());
         return nullptr;
     }
-    const Ref<SaveSlotHUD> card =
-        engine::Instantiate(*_slotTemplate, Ref<SceneObject>(&_slotParent->GetSceneObject()));
+    const Ref<SaveSlotHUD> card = engine::Instantiate(*_slotTemplate, Ref<SceneObject>(&_slotParent->GetSceneObject()));
     if (!card)
         return nullptr;
     card->onSelected.Add(this, &SaveLoadPanel::OnSlotSelected);
@@ -366,10 +365,12 @@ void SaveLoadPanel::ScrollToSlot(int id)
     const float target = -cardRect.AnchoredPosition().y - cardRect.Height();
     const Ref<engine::RectTransform> content = _slotParent;
     const float from = content->AnchoredPosition().y;
-    engine::Tween::Start(this, from, target, ScrollSeconds, Action<float>(this, [content](float y) {
-                             if (content)
-                                 content->SetAnchoredPosition(Vector2{content->AnchoredPosition().x, y});
-                         }))
+    engine::Tween::Start(this, from, target, ScrollSeconds,
+                         Action<float>(this,
+                                       [content](float y) {
+                                           if (content)
+                                               content->SetAnchoredPosition(Vector2{content->AnchoredPosition().x, y});
+                                       }))
         .WithEase(engine::Ease::InOutCubic)
         .Unscaled()
         .OnComplete(Action<>(this, [card] {
@@ -384,7 +385,8 @@ std::vector<Ref<SaveSlotHUD>> SaveLoadPanel::Cards() const
     if (!_slotParent)
         return cards;
     for (const Ref<SceneObject>& child : _slotParent->GetSceneObject().Children())
-        if (const Ref<SaveSlotHUD> card = child->GetComponent<SaveSlotHUD>(); card && _slots.contains(card->GetSlotID()))
+        if (const Ref<SaveSlotHUD> card = child->GetComponent<SaveSlotHUD>();
+            card && _slots.contains(card->GetSlotID()))
             if (Card(card->GetSlotID()) == card)
                 cards.push_back(card);
     return cards;

@@ -35,6 +35,7 @@ void SaveRemoveHUD::Describe(engine::Type<SaveRemoveHUD>& type)
         .Field("_trashSound", &SaveRemoveHUD::_trashSound)
         .Operation("OnSaveIcoPointerDown", &SaveRemoveHUD::OnSaveIcoPointerDown)
         .Operation("OnSaveIcoPointerUp", &SaveRemoveHUD::OnSaveIcoPointerUp)
+        .Operation("OnSaveIcoDrag", &SaveRemoveHUD::OnSaveIcoDrag)
         .Operation("Hide", &SaveRemoveHUD::Hide);
 }
 
@@ -76,6 +77,12 @@ void SaveRemoveHUD::OnSaveIcoPointerDown(const Ref<engine::EventData>& event)
     _dragging = true;
     if (const std::optional<Vector2> point = PointerInParent())
         _lastPointer = *point;
+}
+
+void SaveRemoveHUD::OnSaveIcoDrag(const Ref<engine::EventData>& event)
+{
+    if (_dragging && event)
+        _pointer = Ref<engine::PointerEventData>(dynamic_cast<engine::PointerEventData*>(event.Get()));
 }
 
 void SaveRemoveHUD::OnSaveIcoPointerUp(const Ref<engine::EventData>&)

@@ -29,6 +29,8 @@ public:
     void Remove(int slotID);
     void OnSaveIcoPointerDown(const Ref<engine::EventData>& event);
     void OnSaveIcoPointerUp(const Ref<engine::EventData>& event);
+    /// Bound to the icon's drags, so that they move the icon and never scroll the list beneath.
+    void OnSaveIcoDrag(const Ref<engine::EventData>& event);
     bool CanDeleteSave() const;
     /// Each rectangle is its own size about its own local position.
     static bool RectOverlapRect(engine::RectTransform& a, engine::RectTransform& b);
@@ -55,7 +57,9 @@ private:
 };
 
 /// On a card's screenshot: brings the list's delete widget over it while the pointer is there.
-class SaveMonitorHUD : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+class SaveMonitorHUD : public engine::Component,
+                       public engine::IPointerEnterHandler,
+                       public engine::IPointerExitHandler {
 public:
     static void Describe(engine::Type<SaveMonitorHUD>& type);
 

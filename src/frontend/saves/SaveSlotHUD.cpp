@@ -452,7 +452,8 @@ void SaveSlotHUD::CopyToCloud()
         target += ".as";
         try {
             engine::Files::Copy(Path(), target);
-            CloudAccountManager::SetSaveData(cloudSlot, Action<CloudStatusCode>(this, &SaveSlotHUD::MoveToCloudCallback));
+            CloudAccountManager::SetSaveData(cloudSlot,
+                                             Action<CloudStatusCode>(this, &SaveSlotHUD::MoveToCloudCallback));
             _syncing = true;
         } catch (const engine::FileError& error) {
             engine::Log::Error("[CloudSave] Cannot copy the save of slot {}: {}", _slotId, error.what());
@@ -482,7 +483,8 @@ void SaveSlotHUD::MoveToCloudCallback(CloudStatusCode status)
 void SaveSlotHUD::RemoveFromCloud()
 {
     if (_isCloud) {
-        CloudAccountManager::DeleteSaveData(_slotId, Action<CloudStatusCode>(this, &SaveSlotHUD::RemoveFromCloudCallback));
+        CloudAccountManager::DeleteSaveData(_slotId,
+                                            Action<CloudStatusCode>(this, &SaveSlotHUD::RemoveFromCloudCallback));
         _syncing = true;
         InvalidateCloud();
         return;
@@ -518,17 +520,21 @@ void SaveSlotHUD::Blink()
     if (!_canvasGroup)
         return;
     const Ref<engine::CanvasGroup> group = _canvasGroup;
-    engine::Tween::Start(this, group->Alpha(), 0, BlinkOutSeconds, Action<float>(this, [group](float alpha) {
-                             if (group)
-                                 group->SetAlpha(alpha);
-                         }))
+    engine::Tween::Start(this, group->Alpha(), 0, BlinkOutSeconds,
+                         Action<float>(this,
+                                       [group](float alpha) {
+                                           if (group)
+                                               group->SetAlpha(alpha);
+                                       }))
         .WithEase(engine::Ease::InCubic)
         .Unscaled()
         .OnComplete(Action<>(this, [this] {
-            engine::Tween::Start(this, 0, 1, BlinkInSeconds, Action<float>(this, [this](float alpha) {
-                                     if (_canvasGroup)
-                                         _canvasGroup->SetAlpha(alpha);
-                                 }))
+            engine::Tween::Start(this, 0, 1, BlinkInSeconds,
+                                 Action<float>(this,
+                                               [this](float alpha) {
+                                                   if (_canvasGroup)
+                                                       _canvasGroup->SetAlpha(alpha);
+                                               }))
                 .WithEase(engine::Ease::OutBounce)
                 .Unscaled();
         }));
@@ -539,10 +545,12 @@ void SaveSlotHUD::FadeIOut()
     if (!_canvasGroup || !GetSceneObject().ActiveInHierarchy())
         return;
     _canvasGroup->SetAlpha(0);
-    engine::Tween::Start(this, 0, 1, FadeInSeconds, Action<float>(this, [this](float alpha) {
-                             if (_canvasGroup)
-                                 _canvasGroup->SetAlpha(alpha);
-                         }))
+    engine::Tween::Start(this, 0, 1, FadeInSeconds,
+                         Action<float>(this,
+                                       [this](float alpha) {
+                                           if (_canvasGroup)
+                                               _canvasGroup->SetAlpha(alpha);
+                                       }))
         .WithEase(engine::Ease::OutCubic)
         .Unscaled();
 }
