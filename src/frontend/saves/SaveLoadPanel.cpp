@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Scrollbar.h"
@@ -113,6 +114,50 @@ void SaveLoadPanel::OnDisable()
     }
     _slots.clear();
     _slotsPriority.clear();
+}
+
+void SaveLoadPanel::LateUpdate()
+{
+    LoadPicturesInView();
+}
+
+// Decoding a picture costs more than all the rest of a card, so only the cards that can be seen decode theirs, a
+// frame's share at a time.
+void SaveLoadPanel::LoadPicturesInView()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto budget = std::chrono::duration<double>(SetupBudgetSeconds);
+    bool placed = false;
+    for (const auto& [slot, card] : _slots) {
+        if (!card || !card->WantsPicture() || !card->GetSceneObject().ActiveInHierarchy())
+            continue;
+        // Cards just filled or moved are placed by the frame's layout only later; where they are is asked now.
+        if (!std::exchange(placed, true) && _slotParent)
+            engine::Layout::Rebuild(*_slotParent);
+        if (!IsInView(*card))
+            continue;
+        card->LoadImage();
+        if (Clock::now() - start >= budget)
+            return;
+    }
+}
+
+bool SaveLoadPanel::IsInView(SaveSlotHUD& card) const
+{
+    if (!_scrollView)
+        return true;
+    return _scrollView->Viewport().ScreenRect().Overlaps(engine::RectTransform::Of(card.GetSceneObject()).ScreenRect());
+}
+
+bool SaveLoadPanel::IsLoading() const
+{
+    if (_loader.IsRunning())
+        return true;
+    for (const auto& [slot, card] : _slots)
+        if (card && card->WantsPicture() && card->GetSceneObject().ActiveInHierarchy() && IsInView(*card))
+            return true;
+    return false;
 }
 
 void SaveLoadPanel::SetLoadMode(bool isLoad)

@@ -44,13 +44,14 @@ public:
     std::vector<Ref<SaveSlotHUD>> Cards() const;
     Ref<SaveSlotHUD> Card(int slotId) const;
     const Ref<SaveSlotHUD>& Selected() const { return _selected; }
-    /// Whether cards still wait to be filled.
-    bool IsLoading() const { return _loader.IsRunning(); }
+    /// Whether cards still wait to be filled, or cards in view for their pictures.
+    bool IsLoading() const;
     const Ref<SaveRemoveHUD>& RemoveWidget() const { return _removeWidget; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void CheckSlots();
     engine::Routine LoadSlots();
@@ -64,6 +65,8 @@ private:
     Ref<SaveSlotHUD> SlotFactory();
     void ReleaseCard(int slotId);
     void StopLoading();
+    void LoadPicturesInView();
+    bool IsInView(SaveSlotHUD& card) const;
     void OnSlotSelected(SaveSlotHUD& slot);
     void OnSlotsChanged();
     /// Why the game cannot be saved now, or none.

@@ -155,6 +155,7 @@ bool SaveSlotHUD::Setup()
     _modifiedTime = _isDamaged ? written : meta.lastModified;
     InvalidateCloud();
 
+    _pictureWanted = false;
     if (_isDamaged)
         ShowDamaged();
     else if (_isEmpty)
@@ -236,7 +237,8 @@ void SaveSlotHUD::ShowSave(const Meta& meta)
     const std::string played = Game::GetDateDiffByTime(meta.time);
     SetText(_dateText, played.empty() ? Localization::Localize("saveload.ingame_start")
                                       : engine::Text::Format(Localization::Localize("saveload.ingame"), played));
-    LoadImage();
+    ShowScreenshot(nullptr);
+    _pictureWanted = _screenshot != nullptr;
 }
 
 void SaveSlotHUD::ShowTeam(const Meta& meta)
@@ -316,6 +318,7 @@ std::string SaveSlotHUD::GetDateString(const std::string& location, std::int64_t
 
 void SaveSlotHUD::LoadImage()
 {
+    _pictureWanted = false;
     if (!_screenshot)
         return;
     std::optional<std::string> bytes;
@@ -364,6 +367,8 @@ void SaveSlotHUD::CleanUp()
 void SaveSlotHUD::OnDisable()
 {
     CleanUp();
+    // Shown again, the card reads its picture again.
+    _pictureWanted = _screenshot && !_isEmpty && !_isDamaged;
 }
 
 void SaveSlotHUD::OnDestroy()

@@ -56,6 +56,8 @@ public:
     void RemoveSave();
 
     void LoadImage();
+    /// A save's picture is decoded only once the card comes into view; until then it shows the common one.
+    bool WantsPicture() const { return _pictureWanted; }
     void CleanUp();
     void Blink();
     void FadeIOut();
@@ -133,6 +135,7 @@ private:
     bool _showForce = false;
     bool _isEmpty = true;
     bool _isDamaged = false;
+    bool _pictureWanted = false;
     engine::DateTime _modifiedTime;
     SlotMode _mode = SlotMode::Load;
     bool _requireSetup = true;

@@ -1,6 +1,7 @@
 #include "combat/battle/Battle.h"
 #include "engine/core/Files.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "frontend/saves/SaveLoadPanel.h"
 #include "frontend/saves/SaveRemoveHUD.h"
 #include "frontend/saves/SaveSlotHUD.h"
@@ -207,22 +208,22 @@ TEST_P(SaveScreensTest, OnSurviveTheOneSaveIsListedAndDeathRemovesIt)
 INSTANTIATE_TEST_SUITE_P(Layouts, SaveScreensTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& layout) { return layout.param ? "Phone" : "Tablet"; });
 
-class SaveRemoveTest : public testing::Test {
+class SaveListTest : public testing::Test {
 protected:
-    SaveRemoveTest() : _driver() {}
+    SaveListTest() : _driver() {}
     void TearDown() override { _driver.Finish(); }
 
     void Run(const std::string& lines)
     {
         std::ostringstream output;
         std::istringstream input(lines);
-        Script(_driver, output).Run(input, "SaveRemoveTest");
+        Script(_driver, output).Run(input, "SaveListTest");
     }
 
     Driver _driver;
 };
 
-TEST_F(SaveRemoveTest, TheSaveIconDroppedOnTheTrashDeletesTheSaveAndDroppedBesideGlidesBack)
+TEST_F(SaveListTest, TheSaveIconDroppedOnTheTrashDeletesTheSaveAndDroppedBesideGlidesBack)
 {
     Run(EnterCamp);
     ASSERT_TRUE(SaveGameLogic::SaveGame(*Game::World(), 4, false));
@@ -247,6 +248,31 @@ TEST_F(SaveRemoveTest, TheSaveIconDroppedOnTheTrashDeletesTheSaveAndDroppedBesid
     _driver.Drag(TapPoint("SaveIcon"), TapPoint("TrashIcon"), 0.3f);
     EXPECT_FALSE(SaveGameLogic::SaveExist(4));
     Run("wait-gone Wait/Label\nexpect-no Slot4");
+}
+
+TEST_F(SaveListTest, OnlyTheCardsInViewDecodeTheirPictures)
+{
+    Run(EnterCamp);
+    for (int slot = 1; slot <= 6; ++slot)
+        ASSERT_TRUE(SaveGameLogic::SaveGame(*Game::World(), slot, false));
+    Run(OpenLoadList);
+    const std::vector<Ref<SaveSlotHUD>> cards = Panel().Cards();
+    ASSERT_EQ(cards.size(), 7u) << "six saves and the hidden new one";
+    EXPECT_FALSE(cards.front()->WantsPicture());
+    const auto waiting = [&] {
+        return std::ranges::count_if(cards, [](const auto& card) { return card->WantsPicture(); });
+    };
+    EXPECT_GT(waiting(), 0) << "below the fold";
+
+    Game::WorldHUD()
+        ->GetSceneObject()
+        .Find("UITop/Menu/SaveLoad/Safe/Box/List")
+        ->GetComponent<engine::ScrollView>()
+        ->SetVerticalNormalizedPosition(0);
+    _driver.Frames(3);
+    EXPECT_FALSE(cards[5]->WantsPicture()) << "the last save, now in view";
+    EXPECT_FALSE(cards.front()->WantsPicture()) << "out of view again, and decoded already";
+    EXPECT_FALSE(Panel().IsLoading());
 }
 
 } // namespace
