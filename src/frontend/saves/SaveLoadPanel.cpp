@@ -189,6 +189,10 @@ void SaveLoadPanel::CheckSlots()
 {
     StopLoading();
     ShowObject(_waitScreen, true);
+    // Every card is filled anew, and shows as not chosen.
+    if (_selected)
+        _selected->DeSelect();
+    _selected = nullptr;
     const bool signedIn = CloudAccountManager::IsLogged();
     for (int slot = _slotsIndexFromTo.x; slot <= _slotsIndexFromTo.y; ++slot) {
         if (slot == SaveGameLogic::QuickSlot)
