@@ -6,7 +6,10 @@
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
+#include "screens/effects/CharacterEffectsView.h"
 #include "screens/effects/EffectIconView.h"
+#include "screens/effects/EffectInfoView.h"
+#include "screens/effects/EffectsIconsHUD.h"
 
 namespace Zelk {
 
@@ -19,6 +22,8 @@ void RegisterScreensClasses()
     engine::Types::Register<NPCCharacterPanel>();
     // The reader of notes.
     engine::Types::Register<MemoHUD>();
+    // The status rows of the touch layout and the status bar of the desktop layout.
+    engine::Types::Register<CharacterEffectsView, EffectInfoView, EffectsIconsHUD>();
 }
 
 } // namespace Zelk
