@@ -1,11 +1,13 @@
 #include "screens/effects/CharacterEffectsView.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/Game.h"
 #include "hud/overlays/BlindEffectIconHolder.h"
 #include "rules/character/Character.h"
 #include "rules/character/CharacterComponetStorage.h"
@@ -45,10 +47,18 @@ void CharacterEffectsView::OnEnable()
         _iconPool = std::make_unique<Common::ObjectPool<Ref<EffectIconView>>>(
             [this] { return MakeView(); }, Common::ObjectPool<Ref<EffectIconView>>::NO_GROWTH_LIMIT);
     }
-    if (!_storage)
-        return;
-    Attach(_storage->CharacterComponent.Value());
-    _characterSubscription = _storage->CharacterComponent.Subscribe(this, &CharacterEffectsView::Attach);
+    if (_storage) {
+        Attach(_storage->CharacterComponent.Value());
+        _characterSubscription = _storage->CharacterComponent.Subscribe(this, &CharacterEffectsView::Attach);
+    } else if (const Ref<Game>& game = Game::World()) {
+        Attach(Game::PlayerCharacter());
+        _characterSubscription = game->PlayerObservable.Subscribe(this, &CharacterEffectsView::FollowPlayer);
+    }
+}
+
+void CharacterEffectsView::FollowPlayer(Ref<PlayerControl> player)
+{
+    Attach(player ? player->GetCharacterComponent() : nullptr);
 }
 
 void CharacterEffectsView::OnDisable()

@@ -21,9 +21,11 @@ class CharacterComponetStorage;
 class Effect;
 class EffectIconHolder;
 class EffectIconView;
+class PlayerControl;
 
 /// The row of icons of the touch layout for the shown character's blindness, conditions and timed effects. It rebuilds
-/// its icons whenever the character or its list of effects changes; the icons show and hide themselves.
+/// its icons whenever the character or its list of effects changes; the icons show and hide themselves. Without a
+/// storage it shows the player's character, and follows the player when it changes.
 class CharacterEffectsView : public engine::Component {
 public:
     /// Places in the row: the icons and the fold indicator.
@@ -39,6 +41,7 @@ private:
     void OnDisable() override;
 
     void Attach(Ref<CharacterComponent> character);
+    void FollowPlayer(Ref<PlayerControl> player);
     void Detach();
     void OnEffectsChanged(const Shared<Effect>& effect);
     void Setup();

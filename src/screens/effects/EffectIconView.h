@@ -7,6 +7,7 @@ namespace engine {
 class Image;
 class Label;
 class Sprite;
+class Toggle;
 } // namespace engine
 
 namespace Zelk {
@@ -50,8 +51,9 @@ private:
     Ref<LocText> _description;
     Ref<LocText> _modifications;
     Ref<SceneObject> _modsSepar;
-    /// The panel that the hint opens, when the layout has one.
+    /// The panel that the hint opens, and the control that opens it, when the layout has them.
     Ref<SceneObject> _hint;
+    Ref<engine::Toggle> _hintControl;
     std::string _headerText;
     bool _hintShown = false;
 };

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
 #include "foundation/text/LocalizationBindings.h"
@@ -77,6 +78,7 @@ void EffectIconView::Describe(engine::Type<EffectIconView>& type)
         .Field("_modifications", &EffectIconView::_modifications)
         .Field("_modsSepar", &EffectIconView::_modsSepar)
         .Field("_hint", &EffectIconView::_hint)
+        .Field("_hintControl", &EffectIconView::_hintControl)
         .Operation("HandleHint", &EffectIconView::HandleHint);
 }
 
@@ -130,6 +132,8 @@ void EffectIconView::HandleHint(bool visible)
     if (_hintShown == visible)
         return;
     _hintShown = visible;
+    if (_hintControl)
+        _hintControl->SetIsOnWithoutNotify(visible);
     if (_hint)
         _hint->SetActive(visible);
     const Action<>& handler = visible ? HintShow : HintHide;

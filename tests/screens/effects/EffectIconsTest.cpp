@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
@@ -190,6 +191,33 @@ TEST_F(EffectIconsTest, AConditionWithoutAnIconNeverShows)
     EXPECT_FALSE(holder->Active());
     EXPECT_FALSE(view->GetSceneObject().ActiveSelf());
     holder->Free();
+}
+
+TEST_F(EffectIconsTest, ATapOnAnEffectsIconOpensItsHintWithWhatItChangesAndTheTimeLeft)
+{
+    const Ref<SceneObject> row = Build(R"({"name": "TouchRow", "components": {"CharacterEffectsView": {
+        "_template": "template:UI/Screens/Phone/EffectIcon", "_container": "Row"}}, "children": [{"name": "Row"}]})");
+    Begin(bo, "Brew");
+    Game::World()->SetPlayer(nullptr);
+    ASSERT_THAT(row->Find("Row")->Children(), testing::SizeIs(0)) << "without a player it shows nobody";
+    const Ref<PlayerControl> control = bo->GetSceneObject().AddComponent<PlayerControl>();
+    control->SetCharacterComponent(bo);
+    Game::World()->SetPlayer(control);
+    ASSERT_EQ(row->Find("Row")->Children().size(), 12u) << "blindness, ten conditions and the brew";
+    const Ref<EffectIconView> icon = row->Find("Row")->Children().back()->GetComponent<EffectIconView>();
+    ASSERT_TRUE(icon->GetSceneObject().ActiveSelf());
+    const Ref<engine::Toggle> toggle = icon->GetComponent<engine::Toggle>();
+    toggle->SetIsOn(true);
+    const Ref<SceneObject> hint = icon->GetSceneObject().Find("Hint");
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_EQ(hint->Find("Modifications")->GetComponent<engine::Label>()->Text(),
+              Localization::Localize("stats.luck") + ": +1\n");
+    EXPECT_THAT(hint->Find("Description")->GetComponent<engine::Label>()->Text(), testing::HasSubstr("2 h"));
+
+    Record(bo).RemoveEffect(ResourceManager::Load<EffectProto>("Entities/Effect/Brew", ".asset"));
+    EXPECT_FALSE(icon->IsHintShown()) << "a view that goes back to the pool closes its hint";
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_FALSE(hint->ActiveSelf());
 }
 
 using EffectTimeLeftTest = test::GameTest;
