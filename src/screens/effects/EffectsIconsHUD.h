@@ -29,6 +29,8 @@ public:
 
     /// The keys of the icons shown, in the order they appeared.
     const std::vector<std::string>& Names() const { return _names; }
+    /// The icon whose tooltip shows; none without one.
+    const Ref<engine::Image>& TooltipObject() const { return _tooltipObject; }
     /// The text that the tooltip shows for the key; "" for none.
     static std::string TooltipText(Character& character, const std::string& key);
 

@@ -1,7 +1,10 @@
 #include "combat/control/PlayerControl.h"
+#include "combat/input/InputManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/resources/ResourceManager.h"
@@ -19,6 +22,7 @@
 #include "screens/effects/CharacterEffectsView.h"
 #include "screens/effects/ConditionEffectIconHolder.h"
 #include "screens/effects/EffectIconView.h"
+#include "screens/effects/EffectInfoView.h"
 #include "screens/effects/EffectsIconsHUD.h"
 #include "screens/effects/PerkEffectIconHolder.h"
 #include "support/Characters.h"
@@ -220,6 +224,22 @@ TEST_F(EffectIconsTest, ATapOnAnEffectsIconOpensItsHintWithWhatItChangesAndTheTi
     EXPECT_FALSE(hint->ActiveSelf());
 }
 
+TEST_F(EffectIconsTest, TheInfoPanelClosesWhenTheShownCharacterChangesAndLetsGoOnce)
+{
+    const Ref<SceneObject> holder = Build(R"({"name": "Holder", "components": {"CharacterComponetStorage": {}},
+        "children": [{"name": "Info", "components": {"EffectInfoView": {"_storage": ".."}}}]})");
+    const Ref<SceneObject> info = holder->Find("Info");
+    const Ref<EffectInfoView> view = info->GetComponent<EffectInfoView>();
+    int unselected = 0;
+    view->_unselectAction = [&unselected] { ++unselected; };
+    holder->GetComponent<CharacterComponetStorage>()->CharacterComponent.Set(bo);
+    EXPECT_FALSE(info->ActiveSelf());
+    EXPECT_EQ(unselected, 1);
+    info->SetActive(true);
+    view->Close();
+    EXPECT_EQ(unselected, 1) << "the action runs once";
+}
+
 using EffectTimeLeftTest = test::GameTest;
 
 TEST_F(EffectTimeLeftTest, MinutesCountTheOneBegunAndHoursStartAtFiftyNine)
@@ -297,6 +317,48 @@ TEST_F(EffectsBarTest, TheTooltipNamesTheStateAndTellsTheTimeLeft)
     EXPECT_THAT(EffectsIconsHUD::TooltipText(Record(ada), "Rolling"),
                 testing::HasSubstr(Localization::Localize("condition.rolling_info")));
     EXPECT_EQ(EffectsIconsHUD::TooltipText(Record(ada), "blind@nothing"), "");
+}
+
+TEST_F(EffectsBarTest, TheShoulderButtonsBrowseTheTooltipsUntilTheyRestOrTheStickMoves)
+{
+    Begin(ada, "Brew");
+    Begin(ada, "Tonic1");
+    RunFrames();
+    ASSERT_EQ(bar->Names().size(), 2u);
+    InputManager::Init();
+    InputManager::SetInputType(InputType::Xbox);
+    const auto release = [this](engine::KeyCode key) {
+        engine::Input::Push(engine::ButtonChanged{.key = key, .down = true});
+        RunFrames();
+        engine::Input::Push(engine::ButtonChanged{.key = key, .down = false});
+        RunFrames();
+    };
+    const auto shown = [this] {
+        const Ref<engine::Image>& icon = bar->TooltipObject();
+        return icon ? icon->GetSceneObject().Name() : std::string();
+    };
+    release(engine::KeyCode::GamepadRB);
+    EXPECT_EQ(shown(), "EffectIconHUD_" + bar->Names()[0]) << "the first release shows without stepping";
+    release(engine::KeyCode::GamepadRB);
+    EXPECT_EQ(shown(), "EffectIconHUD_" + bar->Names()[1]);
+    release(engine::KeyCode::GamepadRB);
+    EXPECT_EQ(shown(), "EffectIconHUD_" + bar->Names()[0]) << "past the last comes the first";
+    release(engine::KeyCode::GamepadLB);
+    EXPECT_EQ(shown(), "EffectIconHUD_" + bar->Names()[1]) << "before the first comes the last";
+
+    engine::Input::Push(engine::AxisMoved{.axis = engine::InputAxis::LeftStickX, .value = 0.5f});
+    engine::Input::Push(engine::AxisMoved{.axis = engine::InputAxis::LeftStickY, .value = -0.5f});
+    RunFrames();
+    EXPECT_NE(shown(), "") << "a push whose axes cancel out leaves it";
+    RunSeconds(EffectsIconsHUD::GamepadTooltipSeconds + 0.1f);
+    EXPECT_EQ(shown(), "");
+
+    release(engine::KeyCode::GamepadRB);
+    ASSERT_NE(shown(), "");
+    engine::Input::Push(engine::AxisMoved{.axis = engine::InputAxis::LeftStickY, .value = 0});
+    RunFrames();
+    EXPECT_EQ(shown(), "") << "a push of the stick hides it at once";
+    InputManager::SetInputType(InputType::KeyMouse);
 }
 
 } // namespace

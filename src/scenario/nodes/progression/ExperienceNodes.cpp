@@ -206,17 +206,21 @@ class HasSkillNode final : public YesNoNode<SkillNode> {
     bool Test() override { return RequirePlayerRecord().Stats().GetSkill(skill) >= value; }
 };
 
-class HasModifierNode final : public YesNoNode<> {
+class ModifierNode : public StateNode {
+public:
     void DescribeKeys(NodeKeys& keys) override
     {
         StateNode::DescribeKeys(keys);
         keys.WhenPresent("modifier", modifier).WhenPresent("value", value);
     }
 
-    bool Test() override { return RequirePlayerRecord().Stats().GetFinalValue(modifier) >= value; }
-
+protected:
     ModifyType modifier = ModifyType::Level;
     int value = 0;
+};
+
+class HasModifierNode final : public YesNoNode<ModifierNode> {
+    bool Test() override { return RequirePlayerRecord().Stats().GetFinalValue(modifier) >= value; }
 };
 
 } // namespace
