@@ -119,6 +119,7 @@ Ref<EffectIconView> CharacterEffectsView::TakeView(const std::string& name)
 {
     const Ref<EffectIconView> view = _iconPool ? _iconPool->Get() : nullptr;
     if (view) {
+        MoveTo(view, _container);
         view->GetSceneObject().SetAsLastSibling();
         view->GetSceneObject().SetName(name);
     }
@@ -198,6 +199,13 @@ void CharacterEffectsView::CheckScaling()
         }
         for (const Ref<EffectIconView>& view : hidden)
             MoveTo(view, _container);
+        // Those that come back go last; the row keeps the order of the states.
+        if (!hidden.empty()) {
+            for (auto& [key, holder] : _effectHolders) {
+                if (const Ref<EffectIconView>& view = holder->View())
+                    view->GetSceneObject().SetAsLastSibling();
+            }
+        }
     }
 
     int active = 0;

@@ -118,17 +118,36 @@ protected:
 
 TEST_F(EffectIconsTest, ElevenIconsFitTheRowAndTheRestFoldAway)
 {
+    Record(ada).Rolling()->Bulk(Rolling::ActiveThreshold);
     for (int i = 0; i < 14; ++i)
         Begin(ada, fmt::format("Tonic{}", i));
+    RunFrames(2);
     EXPECT_EQ(Shown("Row").size(), 11u);
-    EXPECT_EQ(Shown("Overflow").size(), 3u);
+    EXPECT_EQ(Shown("Overflow").size(), 4u) << "fifteen states";
     const SceneObject& fold = *panel->Find("Fold");
     EXPECT_TRUE(fold.ActiveSelf());
     EXPECT_EQ(fold.SiblingIndex(), static_cast<int>(panel->Children().size()) - 1);
 
-    Record(ada).RemoveEffect(ResourceManager::Load<EffectProto>("Entities/Effect/Tonic0", ".asset"));
-    Record(ada).RemoveEffect(ResourceManager::Load<EffectProto>("Entities/Effect/Tonic1", ".asset"));
-    Record(ada).RemoveEffect(ResourceManager::Load<EffectProto>("Entities/Effect/Tonic2", ".asset"));
+    // The condition ends: the first of the folded effects comes back to the row, in its place after the others.
+    Record(ada).Rolling()->Reset();
+    RunFrames(2);
+    EXPECT_EQ(Shown("Row").size(), 11u);
+    EXPECT_EQ(Shown("Overflow").size(), 3u);
+    std::vector<const SceneObject*> expected;
+    for (const auto& [key, holder] : panel->GetComponent<CharacterEffectsView>()->Holders()) {
+        if (holder->Active() && expected.size() < 11)
+            expected.push_back(&holder->View()->GetSceneObject());
+    }
+    std::vector<const SceneObject*> shown;
+    for (const Ref<SceneObject>& child : panel->Find("Row")->Children()) {
+        if (child->ActiveSelf())
+            shown.push_back(&*child);
+    }
+    EXPECT_EQ(shown, expected);
+
+    for (int i = 0; i < 3; ++i)
+        Record(ada).RemoveEffect(
+            ResourceManager::Load<EffectProto>(fmt::format("Entities/Effect/Tonic{}", i), ".asset"));
     EXPECT_EQ(Shown("Row").size(), 11u);
     EXPECT_THAT(Shown("Overflow"), IsEmpty());
     EXPECT_FALSE(fold.ActiveSelf());
