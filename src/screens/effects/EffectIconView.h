@@ -16,7 +16,7 @@ class LocText;
 class Modifiers;
 
 /// One icon of a character's status effects, with its header, its modifications and its description, which its hint
-/// shows. Every part is optional: a setter whose part is missing does nothing.
+/// shows. Every piece is optional: a setter whose piece is missing does nothing.
 class EffectIconView : public engine::Component {
 public:
     static void Describe(engine::Type<EffectIconView>& type);
