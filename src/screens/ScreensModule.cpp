@@ -1,12 +1,18 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
-#include "screens/character/NPCCharacterPanel.h"
+#include "screens/character/CharStatsHUD.h"
+#include "screens/character/LevelUpHUD.h"
 #include "screens/character/StatInfoHUD.h"
+#include "screens/character/StatRows.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
 #include "screens/effects/EffectIconView.h"
+#include "screens/panels/CharacterPanel.h"
+#include "screens/panels/CharacterStatModel.h"
+#include "screens/panels/CharacterViews.h"
+#include "screens/panels/NPCCharacterPanel.h"
 
 namespace Zelk {
 
@@ -19,6 +25,14 @@ void RegisterScreensClasses()
     engine::Types::Register<NPCCharacterPanel>();
     // The reader of notes.
     engine::Types::Register<MemoHUD>();
+    // The character panels.
+    engine::Types::Register<CharacterPanel, CharacterInfoHUD, CharacterStatModel, CharacterHealthView,
+                            CharacterHungerView, CharacterToxicView, CharacterPointsView, CharInfoView,
+                            CharacterSimpleStatView, CharacterNameView, CharacterIconView, CharacterItemCountView,
+                            CharacterSelectButton, CharacterStatsView>();
+    // The character sheet and the level-up notice.
+    engine::Types::Register<CharStatsHUD, StatValueHUD, SkillValueHUD, StatFreePointsHUD, SkillFreePointsHUD, StatClick,
+                            StatHintModifierSource, LevelUpHUD, LevelUpWatcher>();
 }
 
 } // namespace Zelk

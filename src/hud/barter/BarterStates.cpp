@@ -17,7 +17,7 @@
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
-#include "screens/character/NPCCharacterPanel.h"
+#include "screens/panels/NPCCharacterPanel.h"
 #include "screens/dialog/DialogHUD.h"
 
 namespace Zelk {

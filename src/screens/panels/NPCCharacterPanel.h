@@ -4,6 +4,11 @@
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
 
+namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
 namespace Zelk {
 
 /// The other party's picture and name beside a trade or a theft.
@@ -17,7 +22,12 @@ public:
     void SetShouldUseAssigned(bool useAssigned) { _shouldUseAssigned = useAssigned; }
     bool ShouldUseAssigned() const { return _shouldUseAssigned; }
 
+    Ref<engine::Image> _avaImage;
+    Ref<engine::Label> _avaName;
+
 private:
+    void OnEnable() override;
+
     bool _shouldUseAssigned = false;
 };
 
