@@ -19,11 +19,6 @@ std::string StatInfoHUD::Compose(const std::string& text, const std::string& val
     return text + "\n\n<b>" + value + "</b>";
 }
 
-void StatInfoHUD::OnCreate()
-{
-    _go = &GetSceneObject();
-}
-
 void StatInfoHUD::Show(const Vector3& position, float offsetX, float offsetY, const std::string& text,
                        const std::string& value)
 {
@@ -31,17 +26,17 @@ void StatInfoHUD::Show(const Vector3& position, float offsetX, float offsetY, co
         _text->SetText(Compose(text, value));
     _position = position;
     _offset = {offsetX, offsetY};
-    // A box that is shown already follows the row that asks now, as the gamepad's selection moves without leaving.
-    if (_go && _go->ActiveSelf())
+    // The box starts hidden, so it reaches its object without waiting for its own creation. A box that is shown
+    // already follows the row that asks now, as the gamepad's selection moves on without leaving a row.
+    if (GetSceneObject().ActiveSelf())
         MoveToPlace();
-    else if (_go)
-        _go->SetActive(true);
+    else
+        GetSceneObject().SetActive(true);
 }
 
 void StatInfoHUD::Hide()
 {
-    if (_go)
-        _go->SetActive(false);
+    GetSceneObject().SetActive(false);
 }
 
 void StatInfoHUD::OnEnable()

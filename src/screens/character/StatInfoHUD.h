@@ -24,12 +24,10 @@ public:
     Ref<engine::Label> _text;
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void MoveToPlace();
 
-    Ref<SceneObject> _go;
     Vector3 _position{0};
     Vector2 _offset{0};
 };

@@ -31,6 +31,7 @@ constexpr std::string_view ModifierUpColor = "4DC616ff";
 constexpr std::string_view ModifierDownColor = "EC3416ff";
 constexpr std::string_view DescriptionColorTag = " - <color=#C8C8C8FF>";
 constexpr float UnavailableAlpha = 0.5f;
+constexpr std::string_view UnavailableSkillKey = "skills.unavailable_info";
 /// The button-sound set whose press clip a row's selectable plays.
 constexpr int RowButtonSound = 1;
 /// A primary's value texts are numbered 0 to 9 for the values 1 to 10.
@@ -46,6 +47,15 @@ void ShowNumber(const Ref<engine::Label>& label, int number)
 {
     if (label)
         label->SetText(std::to_string(number));
+}
+
+/// A character of its own kind may have a text of its own; the general one stands in where it has none.
+std::string PerCharacterText(std::string_view topic, const std::string& prefix, const std::string& rest)
+{
+    const std::string general = std::string(topic) + rest;
+    if (prefix.empty())
+        return Localization::Localize(general);
+    return Localization::LocalizeOrDefault(std::string(topic) + prefix + rest, general);
 }
 
 std::string SkillName(Skill skill)
@@ -189,7 +199,7 @@ std::pair<std::string, std::string> StatValueHUD::InfoOf(CharacterComponent& cha
     const int modifier = record->Stats().GetFinalValue(CharacterStats::ToModifyType(primary)) - base;
     std::string text = std::string(Localization::TagBeginBold()) + Localization::Localize("stats." + name) +
                        std::string(Localization::TagEndBold()) + std::string(DescriptionColorTag) +
-                       Localization::Localize("stats." + prefix + name + "_info");
+                       PerCharacterText("stats.", prefix, name + "_info");
     if (modifier != 0) {
         text += "\n\n" + engine::Text::Format(Localization::Localize("playerinfo.basevalue"), base) + "\n" +
                 engine::Text::Format(Localization::Localize("playerinfo.modvalue"),
@@ -197,7 +207,7 @@ std::pair<std::string, std::string> StatValueHUD::InfoOf(CharacterComponent& cha
     }
     text += "</color>";
     const int band = engine::Clamp(record->Stats().GetPrimaryValue(primary), ValueTextFirst, ValueTextLast) - 1;
-    std::string value = Localization::Localize("stats." + prefix + name + "_value." + std::to_string(band));
+    std::string value = PerCharacterText("stats.", prefix, name + "_value." + std::to_string(band));
     return {std::move(text), std::move(value)};
 }
 
@@ -324,8 +334,10 @@ std::string SkillValueHUD::InfoOf(CharacterComponent& character, Skill skill)
     const std::string_view open = available ? "" : "<i>";
     const std::string_view close = available ? "" : "</i>";
     return "<b>" + Localization::Localize("skills." + name) + "</b>" + std::string(DescriptionColorTag) +
-           std::string(open) + Localization::Localize("skills." + prefix + name + "_info") + std::string(close) +
-           "</color>";
+           std::string(open) +
+           (available ? Localization::Localize("skills." + name + "_info")
+                      : Localization::LocalizeOrDefault("skills." + prefix + name + "_info", UnavailableSkillKey)) +
+           std::string(close) + "</color>";
 }
 
 void SkillValueHUD::ShowInfo()

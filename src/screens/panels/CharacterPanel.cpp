@@ -42,9 +42,17 @@ constexpr std::array InfoLines{
     InfoLine{"characterinfohud.criticalchance", Stat::CriticalChance},
 };
 
+/// Some of the formats end in a line break of their own; the text puts its own between lines.
+std::string WithoutBreak(std::string text)
+{
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
 std::string Line(std::string_view key, const std::string& value)
 {
-    return engine::Text::Format(Localization::Localize(key), value);
+    return WithoutBreak(engine::Text::Format(Localization::Localize(key), value));
 }
 
 } // namespace
@@ -115,7 +123,8 @@ std::string CharacterInfoHUD::InfoText(CharacterComponent& character, engine::La
         // Measured on the label itself, which gets the whole text right after.
         label->SetText(experienceLine);
         if (label->PreferredWidth() > maxExpWidth)
-            experienceLine = engine::Text::Format(Localization::Localize("playerinfo.exppoints"), experience, next);
+            experienceLine =
+                WithoutBreak(engine::Text::Format(Localization::Localize("playerinfo.exppoints"), experience, next));
     }
     text += experienceLine + "\n" + std::string(SmallGap);
     const int hp = record->HP();
@@ -126,7 +135,8 @@ std::string CharacterInfoHUD::InfoText(CharacterComponent& character, engine::La
     text += Line("characterinfohud.armorclass", std::to_string(character.DodgeClass())) + "\n";
     for (const InfoLine& line : InfoLines) {
         if (line.stat == Stat::CarryWeight)
-            text += engine::Text::Format(Localization::Localize(line.key), Game::GramsToKg(stats.CarryWeight()));
+            text += WithoutBreak(
+                engine::Text::Format(Localization::Localize(line.key), Game::GramsToKg(stats.CarryWeight())));
         else
             text += Line(line.key, colored(line.stat));
         if (&line != &InfoLines.back())
