@@ -11,6 +11,7 @@
 #include "screens/character/AvaHUD.h"
 #include "screens/character/StatRows.h"
 #include "screens/character/StatisticsHUD.h"
+#include "screens/panels/CharacterPanel.h"
 #include "screens/specs/SpecTreeHUD.h"
 
 namespace Zelk {
@@ -113,6 +114,9 @@ void CharStatsHUD::InvalidateCharacter()
 {
     for (const Ref<AvaHUD>& portrait : GetSceneObject().GetComponentsInChildren<AvaHUD>())
         portrait->Invalidate();
+    // The sheet's own portrait, name and level panel shows the member just chosen too.
+    for (const Ref<CharacterPanel>& panel : GetSceneObject().GetComponentsInChildren<CharacterPanel>())
+        panel->InvalidateCharacter();
     ResetValues();
 }
 

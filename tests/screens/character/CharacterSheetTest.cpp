@@ -14,6 +14,7 @@
 #include "screens/character/LevelUpHUD.h"
 #include "screens/character/StatInfoHUD.h"
 #include "screens/character/StatRows.h"
+#include "screens/panels/CharacterPanel.h"
 
 namespace Zelk::test {
 
@@ -48,7 +49,9 @@ protected:
                 "children": [{ "name": "Value", "components": { "Label": { "text": "" } } }] },
               { "name": "Tip", "active": false,
                 "components": { "StatInfoHUD": { "_text": "." }, "Label": { "text": "", "richText": true } } },
-              { "name": "Probe", "components": { "ShownOnClose": {} } }
+              { "name": "Probe", "components": { "ShownOnClose": {} } },
+              { "name": "Person", "components": { "CharacterPanel": { "_charName": "Name" } },
+                "children": [{ "name": "Name", "components": { "Label": { "text": "" } } }] }
             ]
           })");
         sheet = sheetObject->GetComponent<CharStatsHUD>();
@@ -181,6 +184,7 @@ TEST_F(CharacterSheetTest, ClosingLetsThePanelsActForTheShownTeamMateBeforeThePl
     sheet->Show();
     sheet->SwapCharacter();
     ASSERT_EQ(CharacterSelectorHUD::GetCurrent(), mate);
+    EXPECT_EQ(sheetObject->Find("Person/Name")->GetComponent<engine::Label>()->Text(), mate->GetShortName());
 
     sheet->Close();
     EXPECT_EQ(sheetObject->FindDescendant("Probe")->GetComponent<ShownOnClose>()->seen, mate);
