@@ -101,7 +101,7 @@ void CharacterInfoHUD::Describe(engine::Type<CharacterInfoHUD>& type)
         .Field("MAX_EXP_STRING_WIDE", &CharacterInfoHUD::MAX_EXP_STRING_WIDE);
 }
 
-std::string CharacterInfoHUD::InfoText(CharacterComponent& character, engine::Label* label, float maxExpWidth)
+std::string CharacterInfoHUD::InfoText(CharacterComponent& character, const FitsTest& fits)
 {
     const Shared<Character> record = character.GetCharacter();
     if (!record)
@@ -119,13 +119,9 @@ std::string CharacterInfoHUD::InfoText(CharacterComponent& character, engine::La
     std::string text = Line("characterinfohud.level", std::to_string(level)) + "\n";
     std::string experienceLine =
         engine::Text::Format(Localization::Localize("characterinfohud.exppoints"), experience, next);
-    if (label) {
-        // Measured on the label itself, which gets the whole text right after.
-        label->SetText(experienceLine);
-        if (label->PreferredWidth() > maxExpWidth)
-            experienceLine =
-                WithoutBreak(engine::Text::Format(Localization::Localize("playerinfo.exppoints"), experience, next));
-    }
+    if (fits && !fits(experienceLine))
+        experienceLine =
+            WithoutBreak(engine::Text::Format(Localization::Localize("playerinfo.exppoints"), experience, next));
     text += experienceLine + "\n" + std::string(SmallGap);
     const int hp = record->HP();
     const int maxHp = stats.HitPoints();
@@ -145,11 +141,22 @@ std::string CharacterInfoHUD::InfoText(CharacterComponent& character, engine::La
     return text;
 }
 
+bool CharacterInfoHUD::Fits(const std::string& line)
+{
+    if (!textValue || line == _measured)
+        return _measuredFits;
+    // Measured on the label itself, which gets the whole text right after.
+    _measured = line;
+    textValue->SetText(line);
+    _measuredFits = textValue->PreferredWidth() <= MAX_EXP_STRING_WIDE;
+    return _measuredFits;
+}
+
 void CharacterInfoHUD::Update()
 {
     const Ref<CharacterComponent> shown = CharacterSelectorHUD::GetCurrent();
     if (textValue && shown)
-        textValue->SetText(InfoText(*shown, textValue.Get(), MAX_EXP_STRING_WIDE));
+        textValue->SetText(InfoText(*shown, [this](const std::string& line) { return Fits(line); }));
 }
 
 } // namespace Zelk

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 
+#include <functional>
+
 namespace engine {
 class Image;
 class Label;
@@ -36,15 +38,22 @@ public:
 
     static constexpr float DefaultMaxExpWidth = 230.5f;
 
-    /// The lines for the character; the experience line is the long one when it fits `maxExpWidth` on the label,
-    /// which is used to measure it.
-    static std::string InfoText(CharacterComponent& character, engine::Label* label, float maxExpWidth);
+    /// Whether a line fits where the text is shown.
+    using FitsTest = std::function<bool(const std::string& line)>;
+
+    /// The lines for the character; the experience line is the long one when it fits, else the short one.
+    static std::string InfoText(CharacterComponent& character, const FitsTest& fits);
 
     Ref<engine::Label> textValue;
     float MAX_EXP_STRING_WIDE = DefaultMaxExpWidth;
 
 private:
     void Update() override;
+    bool Fits(const std::string& line);
+
+    /// The last experience line measured, and whether it fitted: it changes only with the experience.
+    std::string _measured;
+    bool _measuredFits = true;
 };
 
 } // namespace Zelk

@@ -18,7 +18,7 @@ void NPCCharacterPanel::Describe(engine::Type<NPCCharacterPanel>& type)
         .Field("_shouldUseAssigned", &NPCCharacterPanel::_shouldUseAssigned);
 }
 
-void NPCCharacterPanel::SetPortrait(const Shared<engine::Sprite>& sprite)
+void NPCCharacterPanel::SetNPCSprite(const Shared<engine::Sprite>& sprite)
 {
     if (!_avaImage)
         return;
@@ -26,7 +26,7 @@ void NPCCharacterPanel::SetPortrait(const Shared<engine::Sprite>& sprite)
     _avaImage->SetEnabled(sprite != nullptr);
 }
 
-void NPCCharacterPanel::SetName(const std::string& name)
+void NPCCharacterPanel::SetNPCName(const std::string& name)
 {
     if (_avaName)
         _avaName->SetText(name);
@@ -40,8 +40,8 @@ void NPCCharacterPanel::OnEnable()
     const Ref<DialogHUD> dialog = hud ? hud->Dialog() : nullptr;
     if (!dialog)
         return;
-    SetPortrait(dialog->GetAvatarSprite());
-    SetName(dialog->GetDialogName());
+    SetNPCSprite(dialog->GetAvatarSprite());
+    SetNPCName(dialog->GetDialogName());
     if (_avaName)
         _avaName->SetAlpha(dialog->GetDisplayNameAlpha());
 }

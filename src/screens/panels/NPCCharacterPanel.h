@@ -16,10 +16,10 @@ class NPCCharacterPanel : public engine::Component {
 public:
     static void Describe(engine::Type<NPCCharacterPanel>& type);
 
-    void SetPortrait(const Shared<engine::Sprite>& sprite);
-    void SetName(const std::string& name);
+    void SetNPCSprite(const Shared<engine::Sprite>& sprite);
+    void SetNPCName(const std::string& name);
     /// While set, the panel keeps the picture and name it was given instead of copying the dialog partner's.
-    void SetShouldUseAssigned(bool useAssigned) { _shouldUseAssigned = useAssigned; }
+    void SetUseAssginedValues(bool useAssigned) { _shouldUseAssigned = useAssigned; }
     bool ShouldUseAssigned() const { return _shouldUseAssigned; }
 
     Ref<engine::Image> _avaImage;

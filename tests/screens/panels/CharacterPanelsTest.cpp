@@ -176,15 +176,19 @@ TEST_F(CharacterPanelsTest, TheSelectedMembersButtonIsFullyOpaqueAndTheOthersHal
     EXPECT_FLOAT_EQ(alpha("Mate"), 1.0f);
 }
 
-TEST_F(CharacterPanelsTest, TheSheetTextShowsOneNumberForHealthUnlessHurt)
+TEST_F(CharacterPanelsTest, TheSheetTextShortensTheExperienceAndShowsOneNumberForHealthUnlessHurt)
 {
-    const std::string whole = CharacterInfoHUD::InfoText(*player, nullptr, CharacterInfoHUD::DefaultMaxExpWidth);
+    const std::string whole = CharacterInfoHUD::InfoText(*player, nullptr);
     const int maximum = Data().Stats().HitPoints();
     EXPECT_NE(whole.find("Hit points: " + std::to_string(maximum) + "\n"), std::string::npos) << whole;
     EXPECT_NE(whole.find(Localization::Localize("characterinfohud.level").substr(0, 5)), std::string::npos);
 
+    const std::string narrow = CharacterInfoHUD::InfoText(*player, [](const std::string&) { return false; });
+    EXPECT_NE(whole.find("Experience: 0 of 500"), std::string::npos) << whole;
+    EXPECT_NE(narrow.find("Experience: 0 / 500\n<size=8>"), std::string::npos) << "the short wording, without its own break";
+
     Data().SetHP(maximum - 4);
-    const std::string hurt = CharacterInfoHUD::InfoText(*player, nullptr, CharacterInfoHUD::DefaultMaxExpWidth);
+    const std::string hurt = CharacterInfoHUD::InfoText(*player, nullptr);
     EXPECT_NE(hurt.find("Hit points: " + std::to_string(maximum - 4) + "/" + std::to_string(maximum)),
               std::string::npos)
         << hurt;
@@ -201,8 +205,8 @@ TEST_F(CharacterPanelsTest, ThePartnerPanelKeepsWhatItWasGivenWhileAssigned)
         ]
       })");
     NPCCharacterPanel& partner = *panel->GetComponent<NPCCharacterPanel>();
-    partner.SetName("Marla");
-    partner.SetShouldUseAssigned(true);
+    partner.SetNPCName("Marla");
+    partner.SetUseAssginedValues(true);
     panel->SetActive(true);
     EXPECT_EQ(panel->Find("Name")->GetComponent<engine::Label>()->Text(), "Marla");
     EXPECT_FALSE(panel->Find("Picture")->GetComponent<engine::Image>()->Enabled()) << "no picture, nothing drawn";
