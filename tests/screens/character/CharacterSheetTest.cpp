@@ -4,9 +4,11 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
+#include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
 #include "hud/overlays/PanelsTest.h"
 #include "rules/stats/CharacterProtoStats.h"
@@ -189,6 +191,45 @@ TEST_F(CharacterSheetTest, ClosingLetsThePanelsActForTheShownTeamMateBeforeThePl
     sheet->Close();
     EXPECT_EQ(sheetObject->FindDescendant("Probe")->GetComponent<ShownOnClose>()->seen, mate);
     EXPECT_EQ(CharacterSelectorHUD::GetCharacterIndex(), 0);
+}
+
+TEST_F(CharacterSheetTest, EveryWayOfClosingGivesBackTheCanvasTheBlurAndThePauseOnce)
+{
+    using Kind = UI::Utils::CanvasesSwitcher::CanvasKind;
+    const Ref<PlayerHUD> hud = Build(R"({"name": "HUD", "components": {
+        "CanvasesSwitcher": { "_canvases": [
+          { "kind": "Game", "canvases": ["Game"] }, { "kind": "UI", "canvases": ["UI"] } ] },
+        "PlayerHUD": { "_canvasesSwitcher": ".", "_blurImage": "UI/Blur", "m_CharStats": "UI/Sheet" } },
+      "children": [
+        { "name": "Game", "components": { "Canvas": {} } },
+        { "name": "UI", "components": { "Canvas": { "enabled": false } }, "children": [
+          { "name": "Blur", "components": { "RawImage": { "enabled": false } } },
+          { "name": "Sheet", "active": false, "components": { "CharStatsHUD": {} } } ] } ]})")
+                                   ->GetComponent<PlayerHUD>();
+    RunFrames();
+    Game::World()->SetHUD(hud);
+    UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
+    stack.SetBottom(Kind::Game);
+    const int depth = stack.Count();
+    CharStatsHUD& screen = *hud->m_CharStats;
+
+    for (const bool swapFirst : {false, true}) {
+        SCOPED_TRACE(swapFirst ? "closed after a swap" : "closed at once");
+        screen.Show();
+        const int open = stack.Count();
+        screen.Show();
+        EXPECT_EQ(stack.Top(), Kind::UI);
+        EXPECT_EQ(stack.Count(), open) << "asked twice, it pushes once";
+        EXPECT_TRUE(hud->_blurImage->Enabled());
+        if (swapFirst)
+            screen.SwapCharacter();
+        screen.Close();
+        screen.Close();
+        EXPECT_EQ(stack.Top(), Kind::Game);
+        EXPECT_EQ(stack.Count(), depth);
+        EXPECT_FALSE(hud->_blurImage->Enabled());
+        EXPECT_FALSE(screen._pause);
+    }
 }
 
 TEST_F(CharacterSheetTest, SkillsThatATeamMateCannotUseAreDimmedButCanBeRaised)
