@@ -185,7 +185,8 @@ TEST_F(CharacterPanelsTest, TheSheetTextShortensTheExperienceAndShowsOneNumberFo
 
     const std::string narrow = CharacterInfoHUD::InfoText(*player, [](const std::string&) { return false; });
     EXPECT_NE(whole.find("Experience: 0 of 500"), std::string::npos) << whole;
-    EXPECT_NE(narrow.find("Experience: 0 / 500\n<size=8>"), std::string::npos) << "the short wording, without its own break";
+    EXPECT_NE(narrow.find("Experience: 0 / 500\n<size=8>"), std::string::npos)
+        << "the short wording, without its own break";
 
     Data().SetHP(maximum - 4);
     const std::string hurt = CharacterInfoHUD::InfoText(*player, nullptr);
