@@ -1,4 +1,5 @@
 #include "combat/battle/Battle.h"
+#include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -280,6 +281,21 @@ TEST_F(CharacterSheetTest, APrimaryTooltipShowsTheModifierAndTheValueBand)
     EXPECT_EQ(tip->GetComponent<engine::Label>()->Text(), StatInfoHUD::Compose(plain, band));
     EXPECT_EQ(StatInfoHUD::Compose("a", "b"), "a\n\n<b>b</b>");
     EXPECT_EQ(StatInfoHUD::Compose("a", ""), "a");
+}
+
+TEST_F(CharacterSheetTest, EnglishExplainsEveryPrimaryAndEverySkillOfTheSheet)
+{
+    for (int primary = 0; primary <= engine::ToInt(Primary::Luck); ++primary) {
+        const std::string name = engine::Text::ToLower(engine::EnumName(static_cast<Primary>(primary)));
+        EXPECT_TRUE(Localization::HasKey("stats." + name + "_info")) << name;
+        for (int band = 0; band < 10; ++band)
+            EXPECT_TRUE(Localization::HasKey("stats." + name + "_value." + std::to_string(band))) << name << band;
+    }
+    for (const Skill skill : CharacterStats::Skills()) {
+        const std::string name = engine::Text::ToLower(engine::EnumName(skill));
+        EXPECT_TRUE(Localization::HasKey("skills." + name)) << name;
+        EXPECT_TRUE(Localization::HasKey("skills." + name + "_info")) << name;
+    }
 }
 
 TEST_F(CharacterSheetTest, TheLevelUpNoticeShowsWhileALevelWaitsAndGoesWhenItIsTaken)
