@@ -5,6 +5,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
@@ -44,7 +45,8 @@ protected:
             "children": [
               { "name": "Strength", "components": { "RectTransform": { "size": [300, 50] },
                 "StatValueHUD": { "statType": "Strength", "textValue": "Value", "_info": "../Tip" } },
-                "children": [{ "name": "Value", "components": { "Label": { "text": "" } } }] },
+                "children": [{ "name": "Value", "components": { "Label": { "text": "" } } },
+                             { "name": "Plus", "components": { "Selectable": {}, "StatClick": {} } }] },
               { "name": "Luck", "components": { "RectTransform": { "size": [300, 50] },
                 "StatValueHUD": { "statType": "Luck", "canNegative": true } } },
               { "name": "Barter", "components": { "RectTransform": { "size": [300, 50] },
@@ -279,6 +281,10 @@ TEST_F(CharacterSheetTest, APrimaryTooltipShowsTheModifierAndTheValueBand)
     const Ref<SceneObject> tip = sheetObject->FindDescendant("Tip");
     ASSERT_TRUE(tip->ActiveSelf());
     EXPECT_EQ(tip->GetComponent<engine::Label>()->Text(), StatInfoHUD::Compose(plain, band));
+    Row("Strength")._info->Hide();
+    engine::EventSystem::SetSelected(sheetObject->Find("Strength/Plus"));
+    RunFrames();
+    EXPECT_TRUE(tip->ActiveSelf()) << "the gamepad's selection shows the row's tooltip too";
     EXPECT_EQ(StatInfoHUD::Compose("a", "b"), "a\n\n<b>b</b>");
     EXPECT_EQ(StatInfoHUD::Compose("a", ""), "a");
 }
