@@ -7,6 +7,10 @@
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
 #include "screens/effects/EffectIconView.h"
+#include "screens/specs/PerkViews.h"
+#include "screens/specs/SpecScreenHUD.h"
+#include "screens/specs/SpecTreeHUD.h"
+#include "screens/specs/SpecTreeView.h"
 
 namespace Zelk {
 
@@ -19,6 +23,10 @@ void RegisterScreensClasses()
     engine::Types::Register<NPCCharacterPanel>();
     // The reader of notes.
     engine::Types::Register<MemoHUD>();
+    // The specialization trees: the phone's perks screen and the desktop sheet's tree window.
+    engine::Types::Register<SpecTreeView, PerkModel, PerkView, PerksTreeView, PerkInfoView, SpecView, SpecsView,
+                            SpecLevelView, SpecPointsView, SpecScreenHUD>();
+    engine::Types::Register<SpecTreeHUD, SpecHUD, SpecItemConsoleSelector, SpecFreePointsHUD, SpecLevelFreePointsHUD>();
 }
 
 } // namespace Zelk
