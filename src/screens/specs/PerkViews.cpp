@@ -259,7 +259,7 @@ Ref<PerkView> PerksTreeView::TakeView(const SpecItem& item)
     view = engine::Instantiate(*_template);
     if (!view)
         return nullptr;
-    view->GetSceneObject().SetName(LowerName(item.perk));
+    view->GetSceneObject().SetName(std::string(engine::EnumName(item.perk)));
     Adopt(view->GetSceneObject(), _container);
     view->SetIcon(item.icon);
     return view;
