@@ -183,6 +183,9 @@ void SpecHUD::Init(const Ref<StatInfoHUD>& info, const Shared<SpecTreeView>& tre
     else
         GetSceneObject().GetTransform().SetLocalPosition(position);
     PlaceLine(position, GetSlotPosition(parentView));
+    // A root hangs from nothing; a line to the tree's origin would only cross the other roots.
+    if (_line)
+        _line->GetSceneObject().SetActive(parentView != nullptr);
     if (parentView)
         _parentPerkType = parentView->perk;
     _aware = Holds(_perkType);
