@@ -10,6 +10,7 @@
 #include "hud/hub/PlayerHUD.h"
 #include "rules/character/CharacterComponetStorage.h"
 #include "scene/character/CharacterComponent.h"
+#include "screens/specs/PerkViews.h"
 
 #include <algorithm>
 #include <utility>
@@ -58,6 +59,7 @@ void SpecScreenHUD::Show()
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (!player)
         return;
+    ForgetChoice();
     if (_storage)
         _storage->CharacterComponent.Set(player);
     _opened = true;
@@ -110,8 +112,16 @@ void SpecScreenHUD::NextCharacter()
         return;
     const auto current = std::ranges::find(party, _storage->CharacterComponent.Value());
     const auto next = current == party.end() || current + 1 == party.end() ? party.begin() : current + 1;
+    ForgetChoice();
     _storage->CharacterComponent.Set(*next);
     ShowName();
+}
+
+void SpecScreenHUD::ForgetChoice()
+{
+    // A perk chosen in one tree means nothing in another, nor at the next opening.
+    if (const Ref<PerkModel> model = GetComponent<PerkModel>())
+        model->Perk.Set(Perk::None);
 }
 
 void SpecScreenHUD::ShowName()

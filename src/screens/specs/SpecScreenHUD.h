@@ -12,7 +12,8 @@ namespace Zelk {
 
 class CharacterComponetStorage;
 
-/// The phone's perks screen as a whole: opened over the blurred, paused game for one member of the party at a time.
+/// The perks screen as a whole: opened over the blurred, paused game for one member of the party at a time. The
+/// chosen perk, when the screen has a `PerkModel` of its own, is forgotten as it opens and as it turns to another.
 class SpecScreenHUD : public engine::Component {
 public:
     static void Describe(engine::Type<SpecScreenHUD>& type);
@@ -28,6 +29,7 @@ private:
     void OnDisable() override;
     void Finish();
     void ShowName();
+    void ForgetChoice();
 
     Ref<CharacterComponetStorage> _storage;
     Ref<engine::Label> _name;

@@ -254,8 +254,10 @@ TEST_F(PerksScreenTest, OpeningPausesOnThePlayerAndEveryWayOfClosingUnpausesOnce
     EXPECT_TRUE(perks.IsShown());
     EXPECT_EQ(storage->CharacterComponent.Value(), player);
     EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    model->Perk.Set(Perk::SP_Doc);
     perks.NextCharacter();
     EXPECT_EQ(storage->CharacterComponent.Value(), mate);
+    EXPECT_EQ(model->Perk.Value(), Perk::None) << "a perk of one tree is not chosen in another";
     perks.NextCharacter();
     EXPECT_EQ(storage->CharacterComponent.Value(), player);
     perks.Close();
