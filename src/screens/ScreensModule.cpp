@@ -7,6 +7,12 @@
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
 #include "screens/effects/EffectIconView.h"
+#include "screens/levelup/CharacterUpgradeableStatView.h"
+#include "screens/levelup/LevelUpPanel.h"
+#include "screens/levelup/PdaUpgradeChanges.h"
+#include "screens/panels/CharacterStatModel.h"
+#include "screens/perks/CreationPerkView.h"
+#include "screens/perks/PerkHUD.h"
 
 namespace Zelk {
 
@@ -19,6 +25,10 @@ void RegisterScreensClasses()
     engine::Types::Register<NPCCharacterPanel>();
     // The reader of notes.
     engine::Types::Register<MemoHUD>();
+    // Spending points on a stat line, kept pending until applied.
+    engine::Types::Register<CharacterStatModel, PdaUpgradeChanges, CharacterUpgradeableStatView, LevelUpPanel>();
+    // The traits of a character being made, and the perk rows.
+    engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
 }
 
 } // namespace Zelk
