@@ -59,8 +59,9 @@ void PdaUpgradeChanges::ModifyValue(const Ref<CharacterComponent>& cc, Stat mod,
     CharacterProtoStats* stats = ProtoStatsOf(cc);
     if (!stats)
         return;
-    stats->GetBaseObservable(mod).Inc(value);
+    // The record comes first, so that a line that hears of the new value already finds it pending.
     Ensure(cc).changes[mod] += value;
+    stats->GetBaseObservable(mod).Inc(value);
 }
 
 void PdaUpgradeChanges::Spend(const Ref<CharacterComponent>& cc, Stat stat, int points)
@@ -68,26 +69,26 @@ void PdaUpgradeChanges::Spend(const Ref<CharacterComponent>& cc, Stat stat, int 
     CharacterProtoStats* stats = ProtoStatsOf(cc);
     if (!stats)
         return;
-    // The pool changes first, so that whoever hears of the new value already sees the points it left.
+    // The entry is made before the pool changes, so that the other lines of the group that hear of the pool see
+    // that points of theirs are pending; and the pool changes before the value, so that whoever hears of the value
+    // already sees the points it left.
+    CharacterStatsModification& modification = Ensure(cc);
+    modification.changes[stat];
+    modification.spent[stat] += points;
     CharacterProtoStats::Points& pool = PoolOf(*stats, stat);
     pool.Set(pool.Value() - points);
     ModifyValue(cc, stat, points);
-    Ensure(cc).spent[stat] += points;
 }
 
-void PdaUpgradeChanges::DiscardOne(const Ref<CharacterComponent>& cc, CharacterStatsModification& modification)
+std::vector<std::pair<Stat, int>> PdaUpgradeChanges::TakeBackSpent(CharacterStatsModification& modification)
 {
-    CharacterProtoStats* stats = ProtoStatsOf(cc);
-    if (!stats)
-        return;
     // Only what came from the pools goes back: a change made without points (the starting values of a character
     // being made) stays pending, as it was before the first click.
+    std::vector<std::pair<Stat, int>> spent;
     for (const auto& [stat, points] : modification.spent) {
         if (points == 0)
             continue;
-        CharacterProtoStats::Points& pool = PoolOf(*stats, stat);
-        pool.Set(pool.Value() + points);
-        stats->GetBaseObservable(stat).Inc(-points);
+        spent.emplace_back(stat, points);
         modification.changes[stat] -= points;
     }
     modification.spent.Clear();
@@ -98,19 +99,27 @@ void PdaUpgradeChanges::DiscardOne(const Ref<CharacterComponent>& cc, CharacterS
     }
     for (const Stat stat : settled)
         modification.changes.Remove(stat);
+    return spent;
 }
 
 void PdaUpgradeChanges::Discard()
 {
-    // A copy: the values that change call back into the screen, which may read the record.
-    std::vector<Entry> changes = std::move(_changes);
-    _changes.clear();
-    for (auto& [cc, modification] : changes) {
-        if (!cc)
+    // The record is settled before any value moves, so that the lines that hear of the values read the new record.
+    std::vector<std::pair<Ref<CharacterComponent>, std::vector<std::pair<Stat, int>>>> returns;
+    for (auto& [cc, modification] : _changes) {
+        if (cc)
+            returns.emplace_back(cc, TakeBackSpent(modification));
+    }
+    std::erase_if(_changes, [](const Entry& entry) { return !entry.first || entry.second.changes.Count() == 0; });
+    for (const auto& [cc, spent] : returns) {
+        CharacterProtoStats* stats = ProtoStatsOf(cc);
+        if (!stats)
             continue;
-        DiscardOne(cc, modification);
-        if (modification.changes.Count() > 0)
-            Ensure(cc) = std::move(modification);
+        for (const auto& [stat, points] : spent) {
+            CharacterProtoStats::Points& pool = PoolOf(*stats, stat);
+            pool.Set(pool.Value() + points);
+            stats->GetBaseObservable(stat).Inc(-points);
+        }
     }
 }
 

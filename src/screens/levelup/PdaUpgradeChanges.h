@@ -51,7 +51,8 @@ private:
 
     const CharacterStatsModification* Find(const Ref<CharacterComponent>& cc) const;
     CharacterStatsModification& Ensure(const Ref<CharacterComponent>& cc);
-    static void DiscardOne(const Ref<CharacterComponent>& cc, CharacterStatsModification& modification);
+    /// Settles the record of what the pools paid for, and tells how many points of each statistic go back.
+    static std::vector<std::pair<Stat, int>> TakeBackSpent(CharacterStatsModification& modification);
 
     std::vector<Entry> _changes;
 };
