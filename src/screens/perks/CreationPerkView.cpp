@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
@@ -197,6 +199,8 @@ void DestinctionView::Start()
         object.SetName(std::string(engine::EnumName(perk)));
         object.SetActive(true);
     }
+    if (const Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>())
+        engine::Layout::Rebuild(*rect);
     _perkViews.clear();
     for (const Ref<CreationPerkView>& view : GetSceneObject().GetComponentsInChildren<CreationPerkView>()) {
         if (view->IsActiveAndEnabled())

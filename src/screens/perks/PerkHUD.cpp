@@ -5,6 +5,7 @@
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -110,6 +111,13 @@ void PerkHUD::SetRowShown(bool shown)
     if (const Ref<engine::LayoutElement> element = GetComponent<engine::LayoutElement>()) {
         if (element->IgnoresLayout() == shown)
             element->SetIgnoresLayout(!shown);
+    }
+    // A row left out of the column is not to be seen or touched where it last stood either.
+    if (const Ref<engine::CanvasGroup> group = GetComponent<engine::CanvasGroup>()) {
+        const float alpha = shown ? 1.0f : 0.0f;
+        if (group->Alpha() != alpha)
+            group->SetAlpha(alpha);
+        group->SetBlocksRaycasts(shown);
     }
     if (!GamepadInUse())
         return;
