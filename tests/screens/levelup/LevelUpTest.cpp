@@ -4,10 +4,12 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
+#include "hud/items/ItemHudTest.h"
 #include "hud/overlays/PanelsTest.h"
 #include "hud/uikit/LocText.h"
 #include "rules/character/CharacterComponetStorage.h"
 #include "screens/levelup/CharacterUpgradeableStatView.h"
+#include "screens/levelup/LevelUpPanel.h"
 #include "screens/levelup/PdaUpgradeChanges.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +187,38 @@ TEST_F(LevelUpTest, TheLabelsNameTheStatisticAndWhatModifiesIt)
               engine::Text::Format(Localization::Localize("playerinfo.basevalue"), 5) + "\n" +
                   engine::Text::Format(Localization::Localize("playerinfo.modvalue"), "+2") + "\n");
     EXPECT_EQ(screen->Find("Strength/Value")->GetComponent<engine::Label>()->GetFontStyle(), engine::FontStyle::Bold);
+}
+
+// ----- The panel over the game
+
+class LevelUpPanelTest : public ItemHudTest {
+protected:
+    LevelUpPanelTest()
+        : panel(Build(R"({ "name": "LevelUp", "template": "UI/Screens/LevelUp" })")->GetComponent<LevelUpPanel>())
+    {}
+
+    Ref<LevelUpPanel> panel;
+};
+
+TEST_F(LevelUpPanelTest, EveryWayOfClosingTakesBackTheCanvasAndTheBlurOnce)
+{
+    panel->Show();
+    panel->Show();
+    EXPECT_EQ(Stack().Top(), Kind::UI);
+    EXPECT_TRUE(Blurred());
+    panel->Close();
+    panel->Close();
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_FALSE(Blurred());
+
+    // Put away from outside, it still takes back what it pushed, and a late close nothing more.
+    panel->Show();
+    panel->GetSceneObject().SetActive(false);
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_FALSE(Blurred());
+    panel->Close();
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_EQ(Stack().Count(), 1);
 }
 
 } // namespace
