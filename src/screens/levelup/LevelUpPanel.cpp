@@ -17,6 +17,7 @@ namespace Zelk {
 namespace {
 
 using PanelCanvasKind = UI::Utils::CanvasesSwitcher::CanvasKind;
+constexpr int MaxLevelsAtOnce = 100;
 
 } // namespace
 
@@ -37,9 +38,10 @@ void LevelUpPanel::Show()
 {
     if (IsShown())
         return;
-    if (const Ref<Game>& game = Game::World(); game && game->HasLevelUp()) {
-        // Experience enough for a level is turned into its points before they are shown.
-        while (game->HasLevelUp())
+    if (const Ref<Game>& game = Game::World()) {
+        // Experience enough for a level is turned into its points before they are shown. The bound only keeps a
+        // broken experience table from holding the game.
+        for (int level = 0; level < MaxLevelsAtOnce && game->HasLevelUp(); ++level)
             game->NextXPLevel();
     }
     if (_storage)
