@@ -183,7 +183,7 @@ TEST_F(LevelUpTest, TheLabelsNameTheStatisticAndWhatModifiesIt)
     Data().Tick(0);
     EXPECT_EQ(Shown("Strength/Value"), "7");
     EXPECT_TRUE(screen->Find("Strength/Modifications")->ActiveSelf());
-    EXPECT_EQ(Shown("Strength/Modifications"),
+    EXPECT_EQ(Shown("Strength/Modifications/Text"),
               engine::Text::Format(Localization::Localize("playerinfo.basevalue"), 5) + "\n" +
                   engine::Text::Format(Localization::Localize("playerinfo.modvalue"), "+2") + "\n");
     EXPECT_EQ(screen->Find("Strength/Value")->GetComponent<engine::Label>()->GetFontStyle(), engine::FontStyle::Bold);
