@@ -105,7 +105,7 @@ TEST_F(TraitCardsTest, AnEmptyPoolBlocksEveryTraitNotHeldAndDisablingFreezesThem
 
 // ----- The perk rows of the desktop layout
 
-class PerkRowTest : public TraitsTest {
+class SheetPerkRowTest : public TraitsTest {
 protected:
     Ref<SceneObject> Row(Perk perk, bool createMode)
     {
@@ -123,7 +123,7 @@ struct ClickCase {
     int poolAfter;
 };
 
-TEST_F(PerkRowTest, AClickInCreationTogglesTheTraitAndSwapsOutTheFirstOneItExcludes)
+TEST_F(SheetPerkRowTest, AClickInCreationTogglesTheTraitAndSwapsOutTheFirstOneItExcludes)
 {
     const std::vector<ClickCase> cases = {
         {{Perk::Goon}, 1, Perk::Shifty, {Perk::Shifty}, 1},
@@ -147,7 +147,7 @@ TEST_F(PerkRowTest, AClickInCreationTogglesTheTraitAndSwapsOutTheFirstOneItExclu
     }
 }
 
-TEST_F(PerkRowTest, InTheSheetARowShowsOnlyAPerkHeldAndTakesNoSpaceOtherwise)
+TEST_F(SheetPerkRowTest, InTheSheetARowShowsOnlyAPerkHeldAndTakesNoSpaceOtherwise)
 {
     const Ref<SceneObject> row = Row(Perk::Vampire, false);
     RunFrames();

@@ -19,9 +19,9 @@ namespace Zelk::test {
 namespace {
 
 /// Three stat lines of the player, two primaries and a skill, over one record of pending changes.
-class LevelUpTest : public PanelsTest {
+class UpgradeableStatLinesTest : public PanelsTest {
 protected:
-    LevelUpTest()
+    UpgradeableStatLinesTest()
         : screen(Build(R"({
             "name": "Screen",
             "components": { "CharacterComponetStorage": {}, "PdaUpgradeChanges": {} },
@@ -67,7 +67,7 @@ constexpr std::pair Hidden{false, false};
 constexpr std::pair Inactive{true, false};
 constexpr std::pair Ready{true, true};
 
-TEST_F(LevelUpTest, TheButtonsShowWhilePointsOrPendingPointsOfTheGroupRemain)
+TEST_F(UpgradeableStatLinesTest, TheButtonsShowWhilePointsOrPendingPointsOfTheGroupRemain)
 {
     Stats().FreeStatPointsObservable.Set(0);
     Stats().FreeSkillPointsObservable.Set(0);
@@ -97,7 +97,7 @@ TEST_F(LevelUpTest, TheButtonsShowWhilePointsOrPendingPointsOfTheGroupRemain)
     EXPECT_EQ(State("Strength", "Plus"), Inactive) << "the emptied entry keeps the group's buttons";
 }
 
-TEST_F(LevelUpTest, APrimaryStopsAtElevenAndASkillAt199)
+TEST_F(UpgradeableStatLinesTest, APrimaryStopsAtElevenAndASkillAt199)
 {
     Stats().GetBaseObservable(Stat::Strength).Set(10);
     Stats().FreeStatPointsObservable.Set(2);
@@ -118,7 +118,7 @@ TEST_F(LevelUpTest, APrimaryStopsAtElevenAndASkillAt199)
     EXPECT_EQ(State("SmallGuns", "Plus"), Inactive);
 }
 
-TEST_F(LevelUpTest, DiscardGivesThePointsBackAndApplyKeepsTheValues)
+TEST_F(UpgradeableStatLinesTest, DiscardGivesThePointsBackAndApplyKeepsTheValues)
 {
     Stats().FreeStatPointsObservable.Set(3);
     Stats().FreeSkillPointsObservable.Set(10);
@@ -148,7 +148,7 @@ TEST_F(LevelUpTest, DiscardGivesThePointsBackAndApplyKeepsTheValues)
     EXPECT_EQ(StatPoints(), 2);
 }
 
-TEST_F(LevelUpTest, AtCreationTheStartingPointsStayPendingThroughADiscard)
+TEST_F(UpgradeableStatLinesTest, AtCreationTheStartingPointsStayPendingThroughADiscard)
 {
     // As the new-game creator sets a character up: a primary of 1 with 4 points that came from no pool.
     Stats().GetBaseObservable(Stat::Strength).Set(1);
@@ -172,7 +172,7 @@ TEST_F(LevelUpTest, AtCreationTheStartingPointsStayPendingThroughADiscard)
     EXPECT_EQ(Stats().GetBase(Stat::Strength), 4) << "the starting points can still be lowered";
 }
 
-TEST_F(LevelUpTest, TheLabelsNameTheStatisticAndWhatModifiesIt)
+TEST_F(UpgradeableStatLinesTest, TheLabelsNameTheStatisticAndWhatModifiesIt)
 {
     EXPECT_EQ(Shown("Strength/Name"), Localization::Localize("stats.strength"));
     EXPECT_EQ(Shown("SmallGuns/Name"), Localization::Localize("skills.smallguns"));
