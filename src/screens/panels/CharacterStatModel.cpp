@@ -17,7 +17,7 @@ void CharacterStatModel::Setup(Stat stat)
 
 bool CharacterStatModel::IsPrimary() const
 {
-    return CharacterStats::StatToPrimaryBinding.ContainsKey(_stat);
+    return engine::ToInt(_stat) <= engine::ToInt(Stat::Luck);
 }
 
 } // namespace Zelk

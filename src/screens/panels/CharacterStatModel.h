@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 #include "rules/stats/CharacterStats.h"
 
 namespace Zelk {
 
-/// The statistic that one line of a stat list stands for; the line's views read it.
+/// Names the statistic of one stat line, for the views of the line to show.
 class CharacterStatModel : public engine::Component {
 public:
     static void Describe(engine::Type<CharacterStatModel>& type);
@@ -16,7 +17,7 @@ public:
     /// Strength to Luck.
     bool IsPrimary() const;
 
-    Event<Stat> OnStatChanged;
+    engine::Event<Stat> OnStatChanged;
 
 private:
     Stat _stat = Stat::Strength;
