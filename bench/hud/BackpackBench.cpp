@@ -69,7 +69,13 @@ GOALS(Backpack)
     }
 
     Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
-        .Seconds(Measure([&] { screen->Close(); }, [&] { screen->Show(*player); }))
+        .Seconds(Measure(
+            [&] {
+                // As in play, a frame passes between closing and opening, and frees the rows that closing destroyed.
+                screen->Close();
+                driver.Frames(1);
+            },
+            [&] { screen->Show(*player); }))
         .AtMost(0.016);
 
     if (!screen->IsShown())

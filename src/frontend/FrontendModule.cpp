@@ -14,6 +14,9 @@
 #include "frontend/menu/PublicEventMenu.h"
 #include "frontend/newgame/CreateCharMenu.h"
 #include "frontend/newgame/NewGameCreator.h"
+#include "frontend/saves/SaveLoadPanel.h"
+#include "frontend/saves/SaveRemoveHUD.h"
+#include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
@@ -35,6 +38,8 @@ void RegisterFrontendClasses()
     engine::Types::Register<NewGameCreator, CreateCharMenu, DifficultSelector>();
     // The slow swing of the camera over the menu's backdrop.
     engine::Types::Register<MainMenuCamera>();
+    // The save and load screens.
+    engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
 }
 
 void ResetFrontend()

@@ -4,6 +4,11 @@
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
 
+namespace engine {
+class Image;
+class Label;
+} // namespace engine
+
 namespace Zelk {
 
 /// The other party's picture and name beside a trade or a theft.
@@ -11,13 +16,18 @@ class NPCCharacterPanel : public engine::Component {
 public:
     static void Describe(engine::Type<NPCCharacterPanel>& type);
 
-    void SetPortrait(const Shared<engine::Sprite>& sprite);
-    void SetName(const std::string& name);
+    void SetNPCSprite(const Shared<engine::Sprite>& sprite);
+    void SetNPCName(const std::string& name);
     /// While set, the panel keeps the picture and name it was given instead of copying the dialog partner's.
-    void SetShouldUseAssigned(bool useAssigned) { _shouldUseAssigned = useAssigned; }
+    void SetUseAssginedValues(bool useAssigned) { _shouldUseAssigned = useAssigned; }
     bool ShouldUseAssigned() const { return _shouldUseAssigned; }
 
+    Ref<engine::Image> _avaImage;
+    Ref<engine::Label> _avaName;
+
 private:
+    void OnEnable() override;
+
     bool _shouldUseAssigned = false;
 };
 
