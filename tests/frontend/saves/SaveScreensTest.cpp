@@ -29,8 +29,10 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr const char* EnterCamp = R"(scene MainMenu
-frames 5
+seconds 1.5
 tap NewGame
+wait Start
+tap Start
 wait-level TrainingCamp
 wait-gone LoadingPicture
 )";
@@ -108,7 +110,7 @@ TEST_P(SaveScreensTest, ADamagedSlotShowsAsDamagedAndGoesWhileTheOthersAndContin
     _driver.ExpectError("Save_2_v10.as");
     Run(OpenLoadList);
     EXPECT_THAT(ShownSlots(), testing::ElementsAre(2, 1)) << "the damaged file is the newest";
-    Run("expect-text This save is damaged\nexpect-text Name: Wren\ntap Slot2/Select\nexpect-no "
+    Run("expect-text This save is damaged\nexpect-text Name: Aren\ntap Slot2/Select\nexpect-no "
         "Slot2/Side/Buttons/Action");
     Run("tap Slot2/Side/Buttons/Trash\nwait-gone Wait/Label\nexpect-no Slot2\nexpect Slot1/Info/Location\ntap Close");
     EXPECT_FALSE(fs::exists(SlotFile(2)));
@@ -117,7 +119,7 @@ TEST_P(SaveScreensTest, ADamagedSlotShowsAsDamagedAndGoesWhileTheOthersAndContin
     engine::Files::Write(SlotFile(2), Garbage);
     _driver.ExpectError("Save_2_v10.as");
     _driver.ExpectError("Save_2_v10.as");
-    Run("scene MainMenu\nframes 5\ntap Continue\nwait-level TrainingCamp within 60\nwait-text Game loaded.");
+    Run("scene MainMenu\nseconds 1.5\ntap Continue\nwait-level TrainingCamp within 60\nwait-text Game loaded.");
 }
 
 TEST_P(SaveScreensTest, TheSaveListOffersANewCardFirstAndHidesTheGamesOwnSlots)
@@ -202,7 +204,7 @@ TEST_P(SaveScreensTest, OnSurviveTheOneSaveIsListedAndDeathRemovesIt)
 
     Game::PlayerCharacter()->GetCharacter()->SetHP(0);
     _driver.WaitUntil([] { return !SaveGameLogic::SaveExist(SaveGameLogic::SurviveSlot); }, "the Survive save to go");
-    Run("wait-level MainMenu within 60\nframes 5\nexpect-no Continue");
+    Run("wait-level MainMenu within 60\nseconds 1.5\nexpect NewGame\nexpect-no Continue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SaveScreensTest, testing::Bool(),
