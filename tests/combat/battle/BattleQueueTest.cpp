@@ -6,8 +6,8 @@
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
 #include "rules/items/Weapon.h"
-#include "rules/prototypes/CreatureProto.h"
 #include "rules/items/WeaponProto.h"
+#include "rules/prototypes/CreatureProto.h"
 
 namespace Zelk::test {
 namespace {
