@@ -1,6 +1,8 @@
 #include "frontend/saves/SaveRemoveHUD.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
@@ -63,7 +65,11 @@ void SaveRemoveHUD::Hide()
 
 void SaveRemoveHUD::Remove(int slotID)
 {
-    SaveLoad::SaveGameLogic::RemoveSave(slotID);
+    try {
+        SaveLoad::SaveGameLogic::RemoveSave(slotID);
+    } catch (const engine::FileError& error) {
+        engine::Log::Error("Cannot remove the save of slot {}: {}", slotID, error.what());
+    }
 }
 
 bool SaveRemoveHUD::CanDeleteSave() const
