@@ -45,6 +45,7 @@ void SaveRemoveHUD::Show(SaveSlotHUD& saveSlot)
 {
     _saveSlot = Ref<SaveSlotHUD>(&saveSlot);
     GetSceneObject().SetActive(!saveSlot.IsEmpty());
+    // Taken once: shown again while the icon still glides home, it would take a point on the way for its rest.
     if (_saveIcon && !_hasRest) {
         _restPosition = _saveIcon->AnchoredPosition();
         _hasRest = true;
