@@ -43,7 +43,7 @@ void Script::RunFile(const std::filesystem::path& file)
 void Script::Run(std::istream& lines, std::string_view name)
 {
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; !_ended && std::getline(lines, line);) {
         ++number;
         try {
             RunLine(line);

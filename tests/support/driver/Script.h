@@ -23,10 +23,15 @@ public:
     Driver& GetDriver() const { return _driver; }
     std::ostream& Output() const { return _output; }
 
+    /// No line runs after this one, in this file or in those that include it; the run passes.
+    void End() { _ended = true; }
+    bool Ended() const { return _ended; }
+
 private:
     Driver& _driver;
     std::ostream& _output;
     std::vector<std::filesystem::path> _openFiles;
+    bool _ended = false;
 };
 
 } // namespace Zelk::test
