@@ -44,7 +44,7 @@ void OnlyStep(Script& script, Words& words)
     if (!phone && !words.Skip("tablet"))
         throw StepFailure("The layout is \"tablet\" or \"phone\"");
     if (phone != DeviceMetrics::IsDevicePhone())
-        script.End();
+        script.EndFile();
 }
 
 void FocusStep(Script& script, Words& words)

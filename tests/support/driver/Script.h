@@ -23,15 +23,14 @@ public:
     Driver& GetDriver() const { return _driver; }
     std::ostream& Output() const { return _output; }
 
-    /// No line runs after this one, in this file or in those that include it; the run passes.
-    void End() { _ended = true; }
-    bool Ended() const { return _ended; }
+    /// The file that is running stops after this line, and passes; a file that included it goes on.
+    void EndFile() { _fileEnded = true; }
 
 private:
     Driver& _driver;
     std::ostream& _output;
     std::vector<std::filesystem::path> _openFiles;
-    bool _ended = false;
+    bool _fileEnded = false;
 };
 
 } // namespace Zelk::test
