@@ -27,6 +27,11 @@
 #include "screens/specs/SpecScreenHUD.h"
 #include "screens/specs/SpecTreeHUD.h"
 #include "screens/specs/SpecTreeView.h"
+#include "screens/worldmap/MapFogOfWarView.h"
+#include "screens/worldmap/MapNavigation.h"
+#include "screens/worldmap/MapPlayerView.h"
+#include "screens/worldmap/MapView.h"
+#include "screens/worldmap/MiniMapProto.h"
 
 namespace Zelk {
 
@@ -59,6 +64,8 @@ void RegisterScreensClasses()
     engine::Types::Register<CharacterStatModel, PdaUpgradeChanges, CharacterUpgradeableStatView, LevelUpPanel>();
     // The traits of a character being made, and the perk rows.
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
+    // The map panel of the touch layout, and the level maps' places.
+    engine::Types::Register<MiniMapProto, MapView, MapPlaceView, MapPlayerView, MapNavigation, MapFogOfWarView>();
 }
 
 } // namespace Zelk
