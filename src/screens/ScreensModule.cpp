@@ -17,6 +17,7 @@
 #include "screens/levelup/CharacterUpgradeableStatView.h"
 #include "screens/levelup/LevelUpPanel.h"
 #include "screens/levelup/PdaUpgradeChanges.h"
+#include "screens/minimap/MiniMapHUD.h"
 #include "screens/panels/CharacterPanel.h"
 #include "screens/panels/CharacterStatModel.h"
 #include "screens/panels/CharacterViews.h"
@@ -66,6 +67,8 @@ void RegisterScreensClasses()
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
     // The map panel of the touch layout, and the level maps' places.
     engine::Types::Register<MiniMapProto, MapView, MapPlaceView, MapPlayerView, MapNavigation, MapFogOfWarView>();
+    // The minimap of the PDA's map page.
+    engine::Types::Register<MiniMapHUD, MiniMapLocationHUD, MapNameHUD>();
 }
 
 } // namespace Zelk
