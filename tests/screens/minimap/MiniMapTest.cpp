@@ -207,5 +207,29 @@ TEST_F(MiniMapTest, ALocationNameShowsOnceThePlaceIsKnown)
     EXPECT_EQ(label->GetComponent<engine::Label>()->Text(), "The Training Camp");
 }
 
+TEST_F(MiniMapTest, ThePageOfTheContentShowsTheLevelAndSwitchesToTheWorld)
+{
+    MakePerson(Caps::Player, {11, 0, 5});
+    game->map().AddLocation("TrainingCamp");
+    RunFrames(2);
+    const Ref<SceneObject> holder = Build(R"({"name": "Pda", "components": {"Canvas": {}},
+        "children": [{"name": "Map", "components": {"RectTransform": {"size": [600, 400]}},
+                      "children": [{"name": "Page", "template": "UI/Screens/Minimap"}]}]})");
+    ASSERT_TRUE(holder);
+    RunFrames(3);
+    const Ref<MiniMapHUD> shown = holder->Find("Map/Page/Frame/Picture")->GetComponent<MiniMapHUD>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ShownLevel(), "Minimap");
+    EXPECT_EQ(holder->Find("Map/Page/Bar/Scale")->GetComponent<LocText>()->Shown(), "1 : 2000");
+    shown->SwitchLocalAndWorldMap();
+    RunFrames(2);
+    EXPECT_EQ(shown->ShownLevel(), "WorldMap");
+    const Ref<SceneObject> camp = holder->Find("Map/Page/Frame/Picture/Places/TrainingCamp");
+    ASSERT_TRUE(camp);
+    EXPECT_TRUE(camp->ActiveSelf());
+    EXPECT_TRUE(camp->GetComponent<MiniMapLocationHUD>()->BigMode());
+    EXPECT_EQ(camp->GetComponentInChildren<LocText>()->Shown(), "The Training Camp");
+}
+
 } // namespace
 } // namespace Zelk::test

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Toggle.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "game/weather/Weather.h"
@@ -327,6 +328,31 @@ TEST_F(MapViewTest, TheFogShowsTheLevelsLiveCellsOrTheWorldsSavedOnes)
     EXPECT_TRUE(std::ranges::all_of(bytes(), [](std::uint8_t cell) { return cell == 255; }));
     fog->ShowWorldForce(false);
     EXPECT_TRUE(std::ranges::count(bytes(), 0) > 0);
+}
+
+TEST_F(MapViewTest, ThePanelOfTheContentSwitchesPictureMarkAndFogTogether)
+{
+    MakePerson(Caps::Player, {31, 0, 15});
+    game->map().AddLocation("Yard");
+    RunFrames(2);
+    const Ref<SceneObject> holder = Build(R"({"name": "Screen", "components": {"Canvas": {}},
+        "children": [{"name": "Map", "components": {"RectTransform": {"size": [500, 460]}},
+                      "children": [{"name": "Panel", "template": "UI/Screens/MapPanel"}]}]})");
+    ASSERT_TRUE(holder);
+    RunFrames(3);
+    const Ref<MapView> shown = holder->Find("Map/Panel/Window")->GetComponent<MapView>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->LevelName(), level);
+    ASSERT_EQ(shown->Places().size(), 1u);
+    EXPECT_EQ(shown->Places().front()->GetComponentInChildren<LocText>()->Shown(), "location.yard");
+    const Ref<SceneObject> toggle = holder->Find("Map/Panel/Bar/WorldSwitch");
+    EXPECT_TRUE(toggle->ActiveSelf());
+
+    toggle->GetComponent<engine::Toggle>()->SetIsOn(true);
+    RunFrames(2);
+    EXPECT_EQ(shown->LevelName(), "WorldMap");
+    const Vector3 mark = holder->Find("Map/Panel/Window/Picture/Player")->GetTransform().LocalPosition();
+    EXPECT_EQ(Vector2(mark.x, mark.y), Vector2(-250, 0)) << "the yard's place on the world map";
 }
 
 } // namespace
