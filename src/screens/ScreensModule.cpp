@@ -18,6 +18,7 @@
 #include "screens/levelup/LevelUpPanel.h"
 #include "screens/levelup/PdaUpgradeChanges.h"
 #include "screens/minimap/MiniMapHUD.h"
+#include "screens/minimap/MinimapNavigate.h"
 #include "screens/panels/CharacterPanel.h"
 #include "screens/panels/CharacterStatModel.h"
 #include "screens/panels/CharacterViews.h"
@@ -68,7 +69,7 @@ void RegisterScreensClasses()
     // The map panel of the touch layout, and the level maps' places.
     engine::Types::Register<MiniMapProto, MapView, MapPlaceView, MapPlayerView, MapNavigation, MapFogOfWarView>();
     // The minimap of the PDA's map page.
-    engine::Types::Register<MiniMapHUD, MiniMapLocationHUD, MapNameHUD>();
+    engine::Types::Register<MiniMapHUD, MiniMapLocationHUD, MapNameHUD, MinimapNavigate>();
 }
 
 } // namespace Zelk
