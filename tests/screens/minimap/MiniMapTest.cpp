@@ -130,6 +130,27 @@ TEST_F(MiniMapTest, TheScaleFollowsTheZoomWithinItsLimitsOnTheLevelAndTheWorldMa
     EXPECT_EQ(Scale(), "1 : 1000");
 }
 
+TEST_F(MiniMapTest, TheWheelKeepsThePointUnderThePointerInPlace)
+{
+    MakePerson(Caps::Player, {11, 0, 5});
+    RunFrames(2);
+    MakePage();
+    Wheel(-1);
+    RunFrames(1);
+    ASSERT_FLOAT_EQ(OwnScale(), 1.0f / 3);
+    // A third of 800 x 600 fits the frame, so it is held at the centre.
+    ASSERT_FLOAT_EQ(minimap->GetSceneObject().GetTransform().LocalPosition().x, 0);
+
+    // The picture's point 150 right of its centre lies 50 right of the frame's centre, and stays there at full size.
+    const engine::Rect picture = engine::RectTransform::Of(minimap->GetSceneObject()).ScreenRect();
+    engine::PointerEventData event;
+    event.position = {picture.x + picture.width * (0.5f + 150.0f / 800), picture.y + picture.height / 2};
+    event.scrollDelta = {0, 2};
+    minimap->OnScroll(event);
+    EXPECT_FLOAT_EQ(OwnScale(), 1);
+    EXPECT_NEAR(minimap->GetSceneObject().GetTransform().LocalPosition().x, -100, 0.01f);
+}
+
 TEST_F(MiniMapTest, TheWorldMapShowsItsSavedFogAndTheKnownPlacesOnly)
 {
     MakePerson(Caps::Player, {11, 0, 5});
