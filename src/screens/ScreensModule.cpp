@@ -7,6 +7,7 @@
 #include "screens/character/LevelUpHUD.h"
 #include "screens/character/StatInfoHUD.h"
 #include "screens/character/StatRows.h"
+#include "screens/character/StatisticsHUD.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
@@ -21,6 +22,9 @@
 #include "screens/panels/CharacterStatModel.h"
 #include "screens/panels/CharacterViews.h"
 #include "screens/panels/NPCCharacterPanel.h"
+#include "screens/pda/DateViews.h"
+#include "screens/pda/PdaAlarmView.h"
+#include "screens/pda/PdaStatisticView.h"
 #include "screens/perks/CreationPerkView.h"
 #include "screens/perks/PerkHUD.h"
 #include "screens/specs/PerkViews.h"
@@ -59,6 +63,9 @@ void RegisterScreensClasses()
     engine::Types::Register<CharacterStatModel, PdaUpgradeChanges, CharacterUpgradeableStatView, LevelUpPanel>();
     // The traits of a character being made, and the perk rows.
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
+    // The device's rest page, calendar and clock, and the statistics of the device and of the character sheet.
+    engine::Types::Register<PdaAlarmView, PdaAlarmCharacterView, PdaDateView, ClockDateHUD, PdaStatisticView>();
+    engine::Types::Register<StatisticsHUD, StatisticBaseHUD, StatisticGeneralHUD, StatisticKillsHUD>();
 }
 
 } // namespace Zelk
