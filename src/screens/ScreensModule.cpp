@@ -21,6 +21,8 @@
 #include "screens/panels/CharacterStatModel.h"
 #include "screens/panels/CharacterViews.h"
 #include "screens/panels/NPCCharacterPanel.h"
+#include "screens/pda/PdaHUD.h"
+#include "screens/pda/QuestViews.h"
 #include "screens/perks/CreationPerkView.h"
 #include "screens/perks/PerkHUD.h"
 #include "screens/specs/PerkViews.h"
@@ -59,6 +61,8 @@ void RegisterScreensClasses()
     engine::Types::Register<CharacterStatModel, PdaUpgradeChanges, CharacterUpgradeableStatView, LevelUpPanel>();
     // The traits of a character being made, and the perk rows.
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
+    // The journal of the touch layout.
+    engine::Types::Register<QuestsView, QuestGroupView, QuestView>();
 }
 
 } // namespace Zelk
