@@ -63,6 +63,8 @@ void RegisterScreensClasses()
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
     // The journal of the touch layout.
     engine::Types::Register<QuestsView, QuestGroupView, QuestView>();
+    // The device of the desktop layout.
+    engine::Types::Register<PdaHUD>();
 }
 
 } // namespace Zelk
