@@ -214,7 +214,8 @@ void QuestsView::HandleQuestRemoved(const std::string& key)
     _quests.Remove(key);
     if (view) {
         Unplace(view);
-        _questPool->Release(view);
+        if (_questPool)
+            _questPool->Release(view);
     }
     DropEmptyGroups(_activeGroups);
     DropEmptyGroups(_completeGroups);
@@ -256,7 +257,8 @@ void QuestsView::DropEmptyGroups(Groups& groups)
         if (!group)
             continue;
         group->GetSceneObject().SetActive(false);
-        _groupPool->Release(group);
+        if (_groupPool)
+            _groupPool->Release(group);
     }
 }
 
