@@ -63,22 +63,48 @@ TEST_F(WorldMapNodesTest, TravelRefusesANameThatIsNoLevel)
 }
 
 /// Without a player, whose body would hold a level switch back until it is set up.
-class LevelLocationTest : public test::NodeTest {};
+class LevelLocationTest : public test::NodeTest {
+protected:
+    /// The owner goes with the level it stood in, so a new one stands in the new level.
+    void SwitchTo(const std::string& level)
+    {
+        RunFrames(1);
+        game.NextLevel(level, "EnterPoint", false, false);
+        RunFrames(FramesOfASwitch);
+        owner = engine::Scene::Create("Owner");
+        owner->AddComponent<EntityComponent>()->SetEntity(MakeShared<Behavior>());
+    }
+
+    Game& game = *Game::World();
+};
 
 TEST_F(LevelLocationTest, TheCurrentLevelIsComparedInAnyLetterCase)
 {
-    Game& game = *Game::World();
-    RunFrames(1);
-    game.NextLevel("Beginning", "EnterPoint", false, false);
-    RunFrames(FramesOfASwitch);
+    SwitchTo("Beginning");
     ASSERT_EQ(game.LevelName(), "Beginning");
-    owner = engine::Scene::Create("Owner");
-    owner->AddComponent<EntityComponent>()->SetEntity(MakeShared<Behavior>());
 
     EXPECT_EQ(Ask(R"("class": "PlayerWhereMapLocationNode", "mapName": "BEGINNING")"), "y");
     EXPECT_EQ(Ask(R"("class": "PlayerWhereMapLocationNode", "mapName": "TrainingCamp")"), "n");
     EXPECT_EQ(Ask(R"("class": "PlayerMapLocationNode", "mapName": "beginning")"), "yn");
     EXPECT_EQ(Ask(R"("class": "PlayerMapLocationNode", "mapName": "TrainingCamp")"), "");
+}
+
+TEST_F(LevelLocationTest, TheCarIsNotPlacedOnTheWorldMap)
+{
+    WriteContent("Levels/WorldMapT/Level.template.json", R"({"name": "Level", "children": [{"name": "EnterPoint"}]})");
+    WriteContent("Levels/WorldMapT/Entities.json", "[]");
+    game.SetWorldMapID("T");
+    SwitchTo("WorldMapT");
+    ASSERT_TRUE(game.IsOnWorldMap());
+    engine::Scene::Create("EnterVehiclePoint");
+    game.AddVehicle("Skiff");
+    game.Vehicle()->drive = true;
+
+    Act(R"("class": "PlaceCarNode", "playerPointName": "")");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("try to use PlaceCarNode on WorldMap")));
+    EXPECT_EQ(test::trail, "a");
+    EXPECT_TRUE(game.IsDriveVehicle());
+    EXPECT_FALSE(engine::Scene::Find("PlayerVehicle"));
 }
 
 TEST_F(WorldMapNodesTest, TheWorldMapsIdAndPlaceAreSet)
