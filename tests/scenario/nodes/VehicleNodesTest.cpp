@@ -65,6 +65,12 @@ TEST_F(VehicleNodesTest, ASetUpVehicleStartsEmptyAndTakesFuelWithinItsTank)
     game.Vehicle()->fuel = 30;
     Act(R"("class": "VehicleSetupNode", "proto": "Skiff")");
     EXPECT_EQ(game.Vehicle()->fuel, 0) << "a new vehicle replaces the old one";
+
+    game.Vehicle()->fuel = 30;
+    Act(R"("class": "VehicleSetupNode", "proto": "Raft")");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Entities/Interactive/Raft")));
+    EXPECT_EQ(game.Vehicle()->proto, "Skiff") << "a vehicle the content lacks is not set up";
+    EXPECT_EQ(game.Vehicle()->fuel, 30);
 }
 
 TEST_F(VehicleNodesTest, ThePartyGetsInAndOutWhereThePlayerStands)

@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "foundation/entities/ClassCreator.h"
+#include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
+#include "rules/prototypes/DestructibleProtos.h"
 #include "scenario/runtime/StateNode.h"
 #include "scene/character/CharacterComponent.h"
 
@@ -39,7 +42,8 @@ Ref<SceneObject> RequirePoint(const std::string& name)
     return point;
 }
 
-/// A new vehicle, with an empty tank, in the current level; it replaces any earlier one.
+/// A new vehicle, with an empty tank, in the current level; it replaces any earlier one. One whose look the content
+/// lacks could never stand anywhere, so it is not set up.
 class VehicleSetupNode final : public StateNode {
     void DescribeKeys(NodeKeys& keys) override
     {
@@ -47,7 +51,13 @@ class VehicleSetupNode final : public StateNode {
         keys.Always("proto", proto);
     }
 
-    void Start() override { Game::World()->AddVehicle(proto); }
+    void Start() override
+    {
+        const std::string path = EntityProto::KindPath(InteractiveProto::KindFolder) + proto;
+        if (!ResourceManager::Load<engine::Template>(path, ResourceManager::EXT_TEMPLATE))
+            Fail(fmt::format("there is no vehicle \"{}\"", path));
+        Game::World()->AddVehicle(proto);
+    }
 
     std::string proto;
 };
