@@ -21,6 +21,7 @@
 #include "game/weather/WeatherSettings.h"
 #include "game/world/PublicEventComponent.h"
 #include "game/world/RadiationZone.h"
+#include "game/worldmap/MiniMapProto.h"
 
 namespace Zelk {
 
@@ -36,6 +37,7 @@ void RegisterGameCoreClasses()
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
+    engine::Types::Register<MiniMapProto>();
     RegisterActivationSwitches();
 }
 
