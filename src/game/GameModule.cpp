@@ -2,6 +2,8 @@
 
 #include "engine/core/Type.h"
 #include "game/Game.h"
+#include "game/encounters/Encounter.h"
+#include "game/encounters/EncounterMapZone.h"
 #include "game/exits/LevelExits.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/services/GameServices.h"
@@ -37,7 +39,7 @@ void RegisterGameCoreClasses()
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
-    engine::Types::Register<MiniMapProto>();
+    engine::Types::Register<MiniMapProto, Encounter, EncounterAnswer, EncounterMapZone>();
     RegisterActivationSwitches();
 }
 
