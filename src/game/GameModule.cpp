@@ -16,11 +16,13 @@
 #include "game/ui/PlayScrollSound.h"
 #include "game/ui/StandaloneInputModuleEx.h"
 #include "game/ui/UIToolkitComponents.h"
+#include "game/vehicle/VehicleLink.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
 #include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
+#include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
 #include "game/world/RadiationZone.h"
 #include "game/worldmap/MiniMapProto.h"
@@ -40,6 +42,7 @@ void RegisterGameCoreClasses()
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
     engine::Types::Register<MiniMapProto, Encounter, EncounterAnswer, EncounterMapZone>();
+    engine::Types::Register<VehicleLink, WheelsMotion, PlayerObserver>();
     RegisterActivationSwitches();
 }
 
