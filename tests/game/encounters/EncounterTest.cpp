@@ -243,4 +243,31 @@ TEST_F(EncounterTest, EnteringAndCampingSendThePartyToAFreshLevel)
     EXPECT_FALSE(control->LockInput);
 }
 
+TEST_F(EncounterTest, ASureAnswerShowsItsSuccessPageAndThenAvoidsOrEntersAsItSays)
+{
+    WriteTable(R"({"_type": "Toll", "_levels": ["Bridge"], "chances": [
+        {"_skill": "Max", "_description": "encounter.toll.turn", "_successButton": "encounter.toll.go"},
+        {"_skill": "Max", "_invert": true, "_overrideEncounterType": "Ambush", "_canAttack": true}]})");
+    ListenForTrips();
+    ASSERT_TRUE(dialog->Show());
+    ASSERT_EQ(AnswerTexts().size(), 2u);
+    Press(0);
+    RunFrames(1);
+    EXPECT_EQ(AnswerTexts().size(), 1u) << "the success page has one answer";
+    EXPECT_EQ(dialog->_answersContainer->Children().back()->Name(), "Answer1");
+    Press(static_cast<int>(dialog->_answersContainer->Children().size()) - 1);
+    EXPECT_FALSE(dialog->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(trips.empty()) << "success avoided the encounter";
+
+    ASSERT_TRUE(dialog->Show());
+    RunFrames(1);
+    Press(1);
+    RunFrames(1);
+    Press(0);
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0].first, "Bridge");
+    EXPECT_THAT(trips[0].second, testing::MatchesRegex("AttackPoint_[123]"));
+    EXPECT_EQ(Game::World()->LastEncounterType, "Ambush");
+}
+
 } // namespace Zelk::test
