@@ -9,6 +9,9 @@
 #include "game/encounters/EncounterMapZone.h"
 #include "game/quests/Notebook.h"
 #include "rules/character/Character.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -268,6 +271,31 @@ TEST_F(EncounterTest, ASureAnswerShowsItsSuccessPageAndThenAvoidsOrEntersAsItSay
     EXPECT_EQ(trips[0].first, "Bridge");
     EXPECT_THAT(trips[0].second, testing::MatchesRegex("AttackPoint_[123]"));
     EXPECT_EQ(Game::World()->LastEncounterType, "Ambush");
+}
+
+TEST_F(EncounterTest, APaidAnswerIsOfferedToThoseWhoCanPayAndTakesTheMoneyOnSuccess)
+{
+    Game::World()->m_MoneyProto = ItemProtoRef("Entities/Item/Money");
+    player->GetInventory().Add(
+        Entity::LoadFromString(R"({"class": "Item", "proto": "Money", "count": "60"})").As<Item>());
+    WriteTable(R"({"_type": "Toll", "_levels": ["Bridge"], "chances": [
+        {"_skill": "Max", "_condition": {"_type": "Money", "_value": 100}, "_description": "encounter.toll.bribe"},
+        {"_skill": "Max", "_condition": {"_type": "Money", "_value": 50}, "_description": "encounter.toll.pay"}]})");
+    ASSERT_TRUE(dialog->Show());
+    ASSERT_EQ(AnswerTexts().size(), 1u);
+    Press(0);
+    RunFrames(1);
+    EXPECT_EQ(player->GetInventory()
+                  .FindSame(static_cast<const EntityProto*>(Game::World()->m_MoneyProto.Get().Get()))
+                  ->Count(),
+              60)
+        << "nothing is paid before the success page's answer";
+    Press(0);
+    EXPECT_EQ(player->GetInventory()
+                  .FindSame(static_cast<const EntityProto*>(Game::World()->m_MoneyProto.Get().Get()))
+                  ->Count(),
+              10);
+    EXPECT_FALSE(dialog->GetSceneObject().ActiveSelf());
 }
 
 } // namespace Zelk::test
