@@ -116,6 +116,19 @@ TEST_F(PobedaPanelTest, OnAPhoneThePanelIsRescaledAndItsLabelsResized)
     DeviceMetrics::Reset();
 }
 
+TEST_F(PobedaPanelTest, TheCarPlateShowsItsValuesWhileDriving)
+{
+    Game::World()->AddVehicle("Pobeda");
+    Game::World()->Vehicle()->drive = true;
+    const Ref<SceneObject> plate = Build(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Plate", "template": "UI/Screens/VehiclePanel"}]})");
+    const Ref<SceneObject> content = plate->Find("Plate/Content");
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(content->ActiveSelf());
+    EXPECT_TRUE(content->Find("Distance/Value")->GetComponent<engine::Label>());
+    EXPECT_TRUE(content->Find("Petrol/Value")->GetComponent<engine::Label>());
+}
+
 } // namespace
 
 } // namespace Zelk::test

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/events/GlobalEvents.h"
+#include "foundation/text/Localization.h"
 #include "frontend/video/VideoPlayerSettings.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
@@ -163,6 +164,7 @@ TEST_F(WorldMapViewTest, EnteringAnUnknownPlaceWithAnIntroPlaysItOnceThenGoesStr
 
 TEST_F(WorldMapViewTest, ThePlaceInDevelopmentAndTheOpenRoadLeadNowhere)
 {
+    EXPECT_NE(Localization::Localize("indevelopment.msg"), "indevelopment.msg");
     view->OnEnterZone("DEV", "EnterPoint", false);
     view->OnZoneEnter();
     view->OnLeaveZone();
