@@ -41,8 +41,9 @@ protected:
                 requests.push_back(next.levelName + "@" + next.levelEnterance);
             });
         VideoPlayerSettings::SetVideoEnable(false);
+        WriteContent("Tests/Car.template.json", R"({"name": "Car"})");
         view = Build(R"({"name": "Map", "components": {"WorldMapView": {"_enterButton": "Enter", "_dateTime": "Date",
-                         "_marker": "Marker"}},
+                         "_marker": "Marker", "_vehicleTemplate": "Tests/Car"}},
                          "children": [{"name": "Enter"}, {"name": "Date"}, {"name": "Marker"}]})")
                    ->GetComponent<WorldMapView>();
         RunFrames(1);
@@ -131,14 +132,22 @@ TEST_F(WorldMapViewTest, AZoneThatCannotBeFoundWaitsUntilItsLocationIsKnown)
     EXPECT_EQ(view->EnterPoint(), "Gate") << "the entrance stays";
 }
 
-TEST_F(WorldMapViewTest, AKnownZoneAppearsAndClearsTheFogAroundIt)
+TEST_F(WorldMapViewTest, AKnownZoneAppearsClearsTheFogAroundItAndMarksTheCarParkedThere)
 {
-    Game::World()->map().AddLocation("quarry");
+    WriteContent("Prefabs/MFX/CarStop.template.json", R"({"name": "CarStop"})");
+    Game::World()->AddVehicle("Pobeda");
+    Game::World()->Vehicle()->location = "quarry";
+    Game::World()->map().AddLocation("Quarry");
+    Game::World()->map().AddLocation("Pit");
     Game::FogOfWarClear(Game::World()->FogOfWar());
-    const Ref<WorldMapZone> zone = Zone(R"("WorldMapZone": {"LevelPath": "Quarry", "_visualZone": "Visual"})");
+    const Ref<WorldMapZone> quarry = Zone(R"("WorldMapZone": {"LevelPath": "Quarry", "_visualZone": "Visual"})");
+    zoneAt = At(50, 1);
+    const Ref<WorldMapZone> pit = Zone(R"("WorldMapZone": {"LevelPath": "Pit", "_visualZone": "Visual"})");
     RunFrames(2);
-    EXPECT_TRUE(zone->showed);
-    EXPECT_TRUE(zone->GetSceneObject().Find("Visual")->ActiveSelf());
+    EXPECT_TRUE(quarry->showed);
+    EXPECT_TRUE(quarry->GetSceneObject().Find("Visual")->ActiveSelf());
+    EXPECT_TRUE(quarry->GetSceneObject().Find("Visual/CarStop"));
+    EXPECT_FALSE(pit->GetSceneObject().Find("Visual/CarStop"));
     int cleared = 0;
     for (const std::uint8_t cell : Game::World()->FogOfWar())
         cleared += cell == 0 ? 1 : 0;
@@ -211,10 +220,21 @@ TEST_F(WorldMapViewTest, TheMarkerFloatsOverTheFigureOnFootAndTheCarTakesItsPlac
     EXPECT_EQ(marker->GetTransform().Position(), player->GetTransform().Position() + Vector3(0, 4, 0));
     EXPECT_FLOAT_EQ(player->GetTransform().LocalScale().x, WorldMapView::PlayerFigureScale);
 
+    const Ref<SceneObject> car = Child("Car");
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(car->ActiveSelf());
+
     Game::World()->AddVehicle("Pobeda");
     Game::World()->Vehicle()->drive = true;
-    RunFrames(1);
+    WalkTo(50, 1);
+    RunFrames(3);
     EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_TRUE(car->ActiveSelf());
+    EXPECT_EQ(car->GetTransform().Position(), player->GetTransform().Position());
+    const float turned = engine::Angle(car->GetTransform().Rotation(), player->DestinationOrientation());
+    RunFrames(1);
+    EXPECT_LT(engine::Angle(car->GetTransform().Rotation(), player->DestinationOrientation()), turned)
+        << "the car turns smoothly toward the way it goes";
 
     view->GetSceneObject().SetActive(false);
     EXPECT_FLOAT_EQ(player->GetTransform().LocalScale().x, 1);
