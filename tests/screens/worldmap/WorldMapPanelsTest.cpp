@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "scene/character/CharacterTest.h"
+#include "scene/path/Pathfinder.h"
 #include "screens/worldmap/PobedaView.h"
 #include "screens/worldmap/WorldMapFogOfWar.h"
 
@@ -127,6 +128,31 @@ TEST_F(PobedaPanelTest, TheCarPlateShowsItsValuesWhileDriving)
     EXPECT_TRUE(content->ActiveSelf());
     EXPECT_TRUE(content->Find("Distance/Value")->GetComponent<engine::Label>());
     EXPECT_TRUE(content->Find("Petrol/Value")->GetComponent<engine::Label>());
+}
+
+using InteractionSpotsTest = GameTest;
+
+TEST_F(InteractionSpotsTest, ObjectsOnTheWorldMapLoseTheirSpotsAndKeepThemElsewhere)
+{
+    for (const std::string_view level : {"WorldMap1", "Quarry"}) {
+        WriteContent(fmt::format("Levels/{}/Level.template.json", level),
+                     R"({"name": "Level", "children": [{"name": "EnterPoint"}, {"name": "Well", "components": {
+                         "PlacePoints": {}, "RemovePathPointOnWorldMap": {}}}]})");
+        WriteContent(fmt::format("Levels/{}/Entities.json", level), "[]");
+    }
+    const Ref<Game>& game = Game::World();
+    game->SetWorldMapID("1");
+    RunFrames(1);
+    for (const auto& [level, keeps] : {std::pair{"WorldMap1", false}, {"Quarry", true}}) {
+        game->NextLevel(level, "EnterPoint", false, false);
+        for (int frame = 0; frame < 30 && game->LevelName() != level; ++frame)
+            RunFrames(1);
+        RunFrames(2);
+        ASSERT_EQ(game->LevelName(), level);
+        const Ref<SceneObject> well = engine::Scene::Find("Well");
+        ASSERT_TRUE(well) << level;
+        EXPECT_EQ(static_cast<bool>(well->GetComponent<PlacePoints>()), keeps) << level;
+    }
 }
 
 } // namespace
