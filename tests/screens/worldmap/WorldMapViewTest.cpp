@@ -12,6 +12,7 @@
 #include "game/time/WorldTime.h"
 #include "game/vehicle/VehicleData.h"
 #include "game/worldmap/WorldMap.h"
+#include "hud/hub/PlayerHUD.h"
 #include "scene/character/CharacterTest.h"
 #include "screens/worldmap/WorldMapZones.h"
 
@@ -179,6 +180,32 @@ TEST_F(WorldMapViewTest, ThePlaceInDevelopmentAndTheOpenRoadLeadNowhere)
     view->OnLeaveZone();
     view->OnZoneEnter();
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(WorldMapViewTest, TheHudHoldsEnteringBackWhileAWindowIsOpenOrSomethingIsAwaited)
+{
+    const Ref<SceneObject> hudObject = Build(R"({"name": "HUD", "components": {"Canvas": {}, "CanvasScaler": {},
+        "PlayerHUD": {"m_Menu": "Menu", "m_LoadingSplash": "Splash"}}, "children": [{"name": "Menu", "active": false},
+        {"name": "Splash", "components": {"Image": {}}}]})");
+    const Ref<PlayerHUD> hud = hudObject->GetComponent<PlayerHUD>();
+    RunFrames(1);
+    Game::World()->SetHUD(hud);
+    view->OnEnterZone("Quarry", "Gate", false);
+    hudObject->Find("Menu")->SetActive(true);
+    view->OnZoneEnter();
+    EXPECT_THAT(requests, IsEmpty());
+    EXPECT_THAT(TakeInfos(), Contains(HasSubstr("OnZoneEnter skip by HasWindowModal")));
+
+    hudObject->Find("Menu")->SetActive(false);
+    hud->ShowFlashSplash(1);
+    RunFrames(1);
+    EXPECT_FALSE(Child("Enter")->ActiveSelf());
+    EXPECT_TRUE(Child("Date")->ActiveSelf());
+    RunSeconds(1.5f);
+    EXPECT_TRUE(Child("Enter")->ActiveSelf());
+    EXPECT_FALSE(Child("Date")->ActiveSelf());
+    view->OnZoneEnter();
+    EXPECT_THAT(requests, ElementsAre("Quarry@Gate"));
 }
 
 TEST_F(WorldMapViewTest, MapClickWalksToTheZoneOfThatLevel)
