@@ -1,9 +1,11 @@
 #include "screens/worldmap/WorldMapView.h"
 
 #include "combat/control/PlayerControl.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/text/Localization.h"
 #include "frontend/video/VideoPlayerSettings.h"
@@ -44,8 +46,9 @@ protected:
         VideoPlayerSettings::SetVideoEnable(false);
         WriteContent("Tests/Car.template.json", R"({"name": "Car"})");
         view = Build(R"({"name": "Map", "components": {"WorldMapView": {"_enterButton": "Enter", "_dateTime": "Date",
-                         "_marker": "Marker", "_vehicleTemplate": "Tests/Car"}},
-                         "children": [{"name": "Enter"}, {"name": "Date"}, {"name": "Marker"}]})")
+                         "_marker": "Marker", "_vehicleTemplate": "Tests/Car", "_canvans": ["Panel"]}},
+                         "children": [{"name": "Enter"}, {"name": "Date"}, {"name": "Marker"},
+                                      {"name": "Panel", "components": {"Canvas": {}}}]})")
                    ->GetComponent<WorldMapView>();
         RunFrames(1);
         TakeWarnings();
@@ -206,6 +209,18 @@ TEST_F(WorldMapViewTest, TheHudHoldsEnteringBackWhileAWindowIsOpenOrSomethingIsA
     EXPECT_FALSE(Child("Date")->ActiveSelf());
     view->OnZoneEnter();
     EXPECT_THAT(requests, ElementsAre("Quarry@Gate"));
+}
+
+TEST_F(WorldMapViewTest, F4SwitchesTheMapsCanvasesOffAndOnAgain)
+{
+    const Ref<engine::Canvas> canvas = Child("Panel")->GetComponent<engine::Canvas>();
+    for (const bool shown : {false, true}) {
+        for (const bool down : {true, false}) {
+            engine::Input::Push(engine::ButtonChanged{engine::KeyCode::F4, down});
+            RunFrames(1);
+        }
+        EXPECT_EQ(canvas->Enabled(), shown);
+    }
 }
 
 TEST_F(WorldMapViewTest, MapClickWalksToTheZoneOfThatLevel)
