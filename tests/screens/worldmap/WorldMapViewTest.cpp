@@ -1,6 +1,7 @@
 #include "screens/worldmap/WorldMapView.h"
 
 #include "combat/control/PlayerControl.h"
+#include "combat/input/InputManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/text/Localization.h"
+#include "frontend/gamepad/GamepadLayout.h"
 #include "frontend/video/VideoPlayerSettings.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
@@ -221,6 +223,28 @@ TEST_F(WorldMapViewTest, F4SwitchesTheMapsCanvasesOffAndOnAgain)
         }
         EXPECT_EQ(canvas->Enabled(), shown);
     }
+}
+
+TEST_F(WorldMapViewTest, AGamepadCampsWithTheRightStickAndEntersWithA)
+{
+    WriteContent("Levels/Quarry/Level.template.json", R"({"name": "Level", "children": [{"name": "Gate"}]})");
+    WriteContent("Levels/Quarry/Entities.json", "[]");
+    InputManager::SetInputType(InputType::Xbox);
+    const auto press = [this](InputManager::GamepadAction action) {
+        const Shared<GamepadLayout>& layout = InputManager::GetGamepadLayout();
+        const engine::KeyCode key = layout->actionKeyCode.at(static_cast<std::size_t>(engine::ToInt(action) - 1));
+        for (const bool down : {true, false}) {
+            engine::Input::Push(engine::ButtonChanged{key, down});
+            RunFrames(1);
+        }
+    };
+    press(InputManager::GamepadAction::RStickClick);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("no encounter dialog to camp with")));
+    EXPECT_THAT(requests, IsEmpty());
+
+    view->OnEnterZone("Quarry", "Gate", false);
+    press(InputManager::GamepadAction::A);
+    EXPECT_THAT(requests, ElementsAre("Quarry@Gate"));
 }
 
 TEST_F(WorldMapViewTest, MapClickWalksToTheZoneOfThatLevel)
