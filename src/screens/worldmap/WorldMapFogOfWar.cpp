@@ -19,38 +19,38 @@ namespace Zelk {
 
 namespace {
 
-constexpr int FogSide = Game::FogOfWarMapX;
-constexpr float FogBytesOpaque = 255;
+constexpr int WorldFogSide = Game::FogOfWarMapX;
+constexpr float WorldFogOpaqueByte = 255;
 
-bool IsFogBorder(int row, int column)
+bool IsWorldFogBorder(int row, int column)
 {
-    return row == 0 || column == 0 || row == FogSide - 1 || column == FogSide - 1;
+    return row == 0 || column == 0 || row == WorldFogSide - 1 || column == WorldFogSide - 1;
 }
 
 /// The party's walk-grid cell and the grid's size, when there are both.
-struct PartyOnGrid {
+struct TravellerOnGrid {
     PathCell cell;
     int width = 0;
     int height = 0;
 };
 
-std::optional<PartyOnGrid> FindParty()
+std::optional<TravellerOnGrid> FindTraveller()
 {
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     if (!player || !grid)
         return std::nullopt;
-    return PartyOnGrid{Pathfinder::GetCell(player->GetTransform().Position()), grid->Width(), grid->Height()};
+    return TravellerOnGrid{Pathfinder::GetCell(player->GetTransform().Position()), grid->Width(), grid->Height()};
 }
 
 // Seen land far from the party is veiled again by half.
-float TargetAlpha(int index, std::uint8_t fog, const std::optional<PartyOnGrid>& party)
+float WorldFogTarget(int index, std::uint8_t fog, const std::optional<TravellerOnGrid>& party)
 {
-    const float seen = static_cast<float>(fog) / FogBytesOpaque;
+    const float seen = static_cast<float>(fog) / WorldFogOpaqueByte;
     if (!party)
         return seen;
-    const int cellX = index % FogSide * party->width / FogSide;
-    const int cellY = index / FogSide * party->height / FogSide;
+    const int cellX = index % WorldFogSide * party->width / WorldFogSide;
+    const int cellY = index / WorldFogSide * party->height / WorldFogSide;
     const int dx = party->cell.X - cellX;
     const int dy = party->cell.Y - cellY;
     if (dx * dx + dy * dy > WorldMapFogOfWar::ClearDistance * WorldMapFogOfWar::ClearDistance)
@@ -67,9 +67,9 @@ void WorldMapFogOfWar::Describe(engine::Type<WorldMapFogOfWar>& type)
 
 void WorldMapFogOfWar::Start()
 {
-    _texture = MakeShared<engine::Texture>(FogSide, FogSide, engine::TextureFormat::RGBA);
+    _texture = MakeShared<engine::Texture>(WorldFogSide, WorldFogSide, engine::TextureFormat::RGBA);
     _texture->SetWrap(engine::TextureWrap::Clamp);
-    _pixels.assign(static_cast<std::size_t>(FogSide * FogSide), Color{0, 0, 0, 1});
+    _pixels.assign(static_cast<std::size_t>(WorldFogSide * WorldFogSide), Color{0, 0, 0, 1});
     if (const Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>())
         _material = renderer->GetMaterial();
     if (_material)
@@ -104,12 +104,12 @@ void WorldMapFogOfWar::Invalidate(bool lerp)
     if (!game || _pixels.empty())
         return;
     const Game::FogArray& fog = game->FogOfWar();
-    const std::optional<PartyOnGrid> party = lerp ? FindParty() : std::nullopt;
-    for (int index = 0; index < FogSide * FogSide; ++index) {
+    const std::optional<TravellerOnGrid> party = lerp ? FindTraveller() : std::nullopt;
+    for (int index = 0; index < WorldFogSide * WorldFogSide; ++index) {
         float& alpha = _pixels[static_cast<std::size_t>(index)].a;
-        const float target = TargetAlpha(index, fog[static_cast<std::size_t>(index)], party);
+        const float target = WorldFogTarget(index, fog[static_cast<std::size_t>(index)], party);
         alpha = lerp ? engine::Lerp(alpha, target, updateRate) : target;
-        if (IsFogBorder(index / FogSide, index % FogSide))
+        if (IsWorldFogBorder(index / WorldFogSide, index % WorldFogSide))
             alpha = 1;
     }
     if (_texture)

@@ -32,30 +32,30 @@ namespace {
 
 constexpr std::string_view FirstVisitAchievements[] = {"WANDERER_1", "TRAVELER_1", "EXPLORER_1"};
 
-bool UsesGamepad()
+bool TravelsByGamepad()
 {
     return InputManager::GetInputType() != InputType::KeyMouse;
 }
 
-Ref<PlayerHUD> CurrentHUD()
+Ref<PlayerHUD> TravelHUD()
 {
     const Ref<Game>& game = Game::World();
     return game ? game->HUD() : nullptr;
 }
 
-bool HudHasModal()
+bool TravelHeldByModal()
 {
-    const Ref<PlayerHUD> hud = CurrentHUD();
+    const Ref<PlayerHUD> hud = TravelHUD();
     return hud && hud->HasModal();
 }
 
-bool HudHasWaitState()
+bool TravelAwaitsHUD()
 {
-    const Ref<PlayerHUD> hud = CurrentHUD();
+    const Ref<PlayerHUD> hud = TravelHUD();
     return hud && hud->HasWaitState();
 }
 
-void SetActiveIfAny(const Ref<SceneObject>& object, bool active)
+void ShowTravelObject(const Ref<SceneObject>& object, bool active)
 {
     if (object)
         object->SetActive(active);
@@ -104,8 +104,8 @@ void WorldMapView::OnEnable()
 void WorldMapView::Start()
 {
     ResetEncounterTime();
-    SetActiveIfAny(_enterButton, false);
-    if (const Ref<PlayerHUD> hud = CurrentHUD())
+    ShowTravelObject(_enterButton, false);
+    if (const Ref<PlayerHUD> hud = TravelHUD())
         hud->HidePlayerMenu();
     Invalidate();
 }
@@ -144,7 +144,7 @@ void WorldMapView::Invalidate()
 void WorldMapView::LateUpdate()
 {
     Invalidate();
-    if (UsesGamepad() && !HudHasModal() && InputManager::GetKeyUp(InputManager::GamepadAction::RStickClick))
+    if (TravelsByGamepad() && !TravelHeldByModal() && InputManager::GetKeyUp(InputManager::GamepadAction::RStickClick))
         Camp();
     if (_zoneName.empty())
         Travel();
@@ -160,8 +160,8 @@ void WorldMapView::LateUpdate()
 // The clock runs and the encounter countdown falls only while the party is on its way.
 void WorldMapView::Travel()
 {
-    SetActiveIfAny(_enterButton, false);
-    SetActiveIfAny(_dateTime, true);
+    ShowTravelObject(_enterButton, false);
+    ShowTravelObject(_dateTime, true);
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (player && player->IsMoving()) {
         const float seconds = engine::Time::DeltaTime();
@@ -179,10 +179,10 @@ void WorldMapView::Travel()
 
 void WorldMapView::StandAtZone()
 {
-    const bool waiting = HudHasWaitState();
-    SetActiveIfAny(_enterButton, !waiting);
-    SetActiveIfAny(_dateTime, waiting);
-    if (UsesGamepad() && !waiting && InputManager::GetKeyUp(InputManager::GamepadAction::A))
+    const bool waiting = TravelAwaitsHUD();
+    ShowTravelObject(_enterButton, !waiting);
+    ShowTravelObject(_dateTime, waiting);
+    if (TravelsByGamepad() && !waiting && InputManager::GetKeyUp(InputManager::GamepadAction::A))
         OnZoneEnter();
 }
 
@@ -207,7 +207,7 @@ void WorldMapView::PlaceMarkers()
     player->SetVisible(true);
     _marker->SetActive(true);
     _marker->GetTransform().SetPosition(position + Vector3{0, MarkerHeight, 0});
-    SetActiveIfAny(_markerVehicle, false);
+    ShowTravelObject(_markerVehicle, false);
 }
 
 void WorldMapView::ToggleCanvases()
@@ -245,7 +245,7 @@ void WorldMapView::OnLeaveZone()
 void WorldMapView::OnZoneEnter()
 {
     const Ref<Game>& game = Game::World();
-    const Ref<PlayerHUD> hud = CurrentHUD();
+    const Ref<PlayerHUD> hud = TravelHUD();
     if (hud && hud->HasWindowModal()) {
         Log::Info("OnZoneEnter skip by HasWindowModal");
         return;

@@ -15,11 +15,11 @@ namespace Zelk::test {
 
 namespace {
 
-constexpr int FogSide = Game::FogOfWarMapX;
+constexpr int TravelFogSide = Game::FogOfWarMapX;
 
-int FogCell(int row, int column)
+int TravelFogCell(int row, int column)
 {
-    return row * FogSide + column;
+    return row * TravelFogSide + column;
 }
 
 class WorldMapFogTest : public CharacterTest {
@@ -31,11 +31,14 @@ protected:
         RunFrames(1);
         Game::World()->SetPlayer(player->GetController().As<PlayerControl>());
         Game::FogOfWarClear(Game::World()->FogOfWar());
-        for (const int cell : {FogCell(0, 10), FogCell(10, 10), FogCell(10, 50)})
+        for (const int cell : {TravelFogCell(0, 10), TravelFogCell(10, 10), TravelFogCell(10, 50)})
             Game::World()->FogOfWar()[static_cast<std::size_t>(cell)] = 0;
     }
 
-    float Alpha(int row, int column) const { return fog->Pixels()[static_cast<std::size_t>(FogCell(row, column))].a; }
+    float Alpha(int row, int column) const
+    {
+        return fog->Pixels()[static_cast<std::size_t>(TravelFogCell(row, column))].a;
+    }
 
     Ref<WorldMapFogOfWar> fog;
 };
