@@ -42,8 +42,11 @@ GOALS(SaveList)
     test::DriverOptions options;
     options.scene = "MainMenu";
     test::Driver driver(options);
-    driver.Frames(5);
+    // The menu's panel slides in after a second; the new-game screen offers a character ready to set out.
+    driver.Seconds(1.5f);
     driver.Tap("NewGame");
+    driver.Frames(2);
+    driver.Tap("Start");
     driver.WaitUntil(CampReady, "the training camp with its HUD");
     driver.Frames(30);
     // A frame drawn once, so that the save takes a screenshot as on a device.

@@ -12,8 +12,9 @@
 #include "rules/character/Character.h"
 #include "rules/character/CharacterComponetStorage.h"
 #include "scene/character/CharacterComponent.h"
-#include "screens/character/AvaHUD.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
 
 namespace Zelk::test {
 
@@ -121,14 +122,15 @@ TEST_F(NewGameCreatorTest, TheStartFollowsIntelligenceFromTheFirstMoment)
 
 TEST_F(NewGameCreatorTest, FacesStepRoundAndEachDrawsANameOfItsGender)
 {
-    WriteContent("Entities/Ava/ava39.asset.json", R"({"class": "AvaProto", "gender": "Female"})");
+    // The screen offers the first 38 faces: a step back from the first shows the 38th.
+    WriteContent("Entities/Ava/ava38.asset.json", R"({"class": "AvaProto", "gender": "Female"})");
     WriteContent("Entities/Ava/ava1.asset.json", R"({"class": "AvaProto", "gender": "Male"})");
     Open();
     creator->ChangeAva(-1);
-    EXPECT_EQ(creator->AvaIndex(), AvaHUD::MaxAva - 1);
+    EXPECT_EQ(creator->AvaIndex(), 37);
     EXPECT_EQ(creator->Gender(), CreatureProto::GenderType::Female);
-    EXPECT_EQ(creator->PlayerName(),
-              Localization::Localize(AvaHUD::NameKey(CreatureProto::GenderType::Female, creator->NameIndex())));
+    EXPECT_EQ(creator->PlayerName(), Localization::Localize(fmt::format("names.female.{}", creator->NameIndex())));
+    EXPECT_LT(creator->NameIndex(), 38);
     EXPECT_EQ(screen->FindDescendant("Name")->GetComponent<engine::InputField>()->Text(), creator->PlayerName());
     EXPECT_EQ(Text("Bundle"), Localization::Localize("mainmenu.bundle_desc_fm.None"));
 

@@ -19,7 +19,6 @@
 #include "rules/character/CharacterComponetStorage.h"
 #include "rules/prototypes/AvaProto.h"
 #include "scene/character/CharacterComponent.h"
-#include "screens/character/AvaHUD.h"
 #include "screens/levelup/PdaUpgradeChanges.h"
 
 #include <fmt/format.h>
@@ -29,6 +28,16 @@ namespace Zelk {
 namespace {
 
 constexpr std::string_view FemaleBundleSuffix = "_fm";
+constexpr std::string_view PortraitFormat = "Entities/Ava/ava{0}";
+constexpr std::string_view NameFormat = "names.{0}.{1}";
+
+std::optional<Perk> PerkOfBundle(BundleHUD::Bundle bundle)
+{
+    for (const auto& [listed, perk] : NewGameCreator::_bundleToPerkBinding)
+        if (listed == bundle)
+            return perk;
+    return std::nullopt;
+}
 
 template<class E>
 std::optional<E> ReadMember(const std::string& name)
@@ -66,11 +75,21 @@ void NewGameCreator::Describe(engine::Type<NewGameCreator>& type)
         .Operation("Apply", &NewGameCreator::Apply);
 }
 
+std::string NewGameCreator::PortraitPath(int avaIndex)
+{
+    return fmt::format(fmt::runtime(PortraitFormat), avaIndex + 1);
+}
+
+std::string NewGameCreator::NameKey(CreatureProto::GenderType gender, int number)
+{
+    return fmt::format(fmt::runtime(NameFormat), engine::Text::ToLower(engine::EnumName(gender)), number);
+}
+
 Shared<Character> NewGameCreator::MadeCharacter()
 {
     Ref<CharacterComponent> component = Game::PlayerCharacter();
     if (!component) {
-        if (const Ref<SceneObject> made = engine::Scene::Find(PlayerObjectName))
+        if (const Ref<SceneObject> made = engine::Scene::Find(_playerObjectName))
             component = made->GetComponent<CharacterComponent>();
     }
     return component ? component->GetCharacter() : nullptr;
@@ -81,7 +100,7 @@ void NewGameCreator::OnEnable()
     const Ref<Game>& game = Game::World();
     _savedPlayer = game ? game->Player() : nullptr;
     _savedPlayerObject =
-        _savedPlayer ? Ref<SceneObject>(&_savedPlayer->GetSceneObject()) : engine::Scene::Find(PlayerObjectName);
+        _savedPlayer ? Ref<SceneObject>(&_savedPlayer->GetSceneObject()) : engine::Scene::Find(_playerObjectName);
     MakeCharacter();
     Setup();
 }
@@ -97,7 +116,7 @@ void NewGameCreator::MakeCharacter()
     _player = engine::Instantiate(*proto);
     if (_savedPlayerObject)
         _savedPlayerObject->SetName(std::string(CachedPlayerName));
-    _player->SetName(std::string(PlayerObjectName));
+    _player->SetName(std::string(_playerObjectName));
     const Ref<CharacterComponent> made = _player->GetComponent<CharacterComponent>();
     if (!made) {
         Log::Error("{}: the new character's template {} has no character", GetSceneObject().Path(), _protoPath);
@@ -145,12 +164,12 @@ void NewGameCreator::OnIntelligenceChanged(int intelligence)
 
 void NewGameCreator::Setup()
 {
-    const std::string path = AvaHUD::PortraitPath(_avaIdx);
+    const std::string path = PortraitPath(_avaIdx);
     const Shared<AvaProto> preset = ResourceManager::Load<AvaProto>(path, ResourceManager::EXT_ASSET);
     if (_avaImage)
         _avaImage->SetSprite(ResourceManager::Load<engine::Sprite>(path, ResourceManager::EXT_TEXTURE));
     _gender = preset ? preset->gender : CreatureProto::GenderType::Male;
-    _playerName = Localization::Localize(AvaHUD::NameKey(_gender, _nameIdx));
+    _playerName = Localization::Localize(NameKey(_gender, _nameIdx));
     if (_playerNameText)
         _playerNameText->SetTextWithoutNotify(_playerName);
     const bool female = _gender != CreatureProto::GenderType::Male;
@@ -207,8 +226,8 @@ void NewGameCreator::SetClothesName(const std::string& name)
 
 void NewGameCreator::ChangeAva(int idxDiff)
 {
-    _avaIdx = ((_avaIdx + idxDiff) % AvaHUD::MaxAva + AvaHUD::MaxAva) % AvaHUD::MaxAva;
-    _nameIdx = engine::Random::Range(0, AvaHUD::MaxAva);
+    _avaIdx = ((_avaIdx + idxDiff) % _avaMaxIdx + _avaMaxIdx) % _avaMaxIdx;
+    _nameIdx = engine::Random::Range(0, _nameMaxIdx);
     Setup();
 }
 
@@ -228,10 +247,10 @@ void NewGameCreator::Apply()
     const Ref<CharacterComponent> made = _storage ? _storage->CharacterComponent.Value() : nullptr;
     const Shared<Character> character = made ? made->GetCharacter() : nullptr;
     if (character) {
-        if (const std::optional<Perk> perk = BundleHUD::PerkOf(_bundle))
+        if (const std::optional<Perk> perk = PerkOfBundle(_bundle))
             character->ProtoStats().PerksObservable.Add(*perk);
         if (const Shared<AvaProto> preset =
-                ResourceManager::Load<AvaProto>(AvaHUD::PortraitPath(_avaIdx), ResourceManager::EXT_ASSET)) {
+                ResourceManager::Load<AvaProto>(PortraitPath(_avaIdx), ResourceManager::EXT_ASSET)) {
             character->SetHairColor(preset->hairColor);
             character->SetHair(preset->hair);
             character->SetBeard(preset->beard);
@@ -255,7 +274,7 @@ void NewGameCreator::OnDisable()
     if (_player) {
         _player->SetName(std::string(RemovingName));
         if (_savedPlayerObject)
-            _savedPlayerObject->SetName(std::string(PlayerObjectName));
+            _savedPlayerObject->SetName(std::string(_playerObjectName));
         if (const Ref<Game>& game = Game::World())
             game->SetPlayer(_savedPlayer);
         engine::Destroy(_player);

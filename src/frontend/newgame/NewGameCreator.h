@@ -8,6 +8,8 @@
 #include "hud/overlays/BundleHUD.h"
 #include "rules/prototypes/CreatureProto.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,7 +33,7 @@ class NewGameCreator final : public engine::Component {
 public:
     static void Describe(engine::Type<NewGameCreator>& type);
 
-    static constexpr std::string_view PlayerObjectName = "Player";
+    static constexpr std::string_view _playerObjectName = "Player";
     static constexpr std::string_view CachedPlayerName = "Player_cached";
     static constexpr std::string_view RemovingName = "removing";
     /// Every primary starts at this, with `PendingPrimaryPoints` more that the player may take back.
@@ -39,6 +41,22 @@ public:
     static constexpr int PendingPrimaryPoints = 4;
     /// A character must be brighter than this to set out.
     static constexpr int DullIntelligence = 2;
+    /// The faces offered here, and the random names drawn for each gender: the first 38 of the game's faces.
+    static constexpr int _avaMaxIdx = 38;
+    static constexpr int _nameMaxIdx = 38;
+    /// The special perk that each starting bundle grants; a bundle not listed grants none.
+    static constexpr std::array<std::pair<BundleHUD::Bundle, Perk>, 5> _bundleToPerkBinding{{
+        {BundleHUD::Bundle::Op, Perk::Special_Op},
+        {BundleHUD::Bundle::Ranger, Perk::Special_Ranger},
+        {BundleHUD::Bundle::Spec, Perk::Special_Spec},
+        {BundleHUD::Bundle::Stalker, Perk::Special_Stalker},
+        {BundleHUD::Bundle::Veteran, Perk::Special_Veteran},
+    }};
+
+    /// The resource of face `avaIndex` (from 0): its picture and its preset.
+    static std::string PortraitPath(int avaIndex);
+    /// The random name `number` of a gender.
+    static std::string NameKey(CreatureProto::GenderType gender, int number);
 
     /// The player's character, or the one that stands in the menu before there is a player.
     static Shared<Character> MadeCharacter();

@@ -14,6 +14,7 @@
 #include "frontend/cloud/CloudAccountManager.h"
 #include "frontend/saves/SaveRemoveHUD.h"
 #include "game/Game.h"
+#include "game/ui/PlayScrollSound.h"
 #include "hud/uikit/LocText.h"
 #include "scene/character/CharacterComponent.h"
 
@@ -275,6 +276,8 @@ Ref<SaveSlotHUD> SaveLoadPanel::SlotFactory()
     card->onSelected.Add(this, &SaveLoadPanel::OnSlotSelected);
     card->OnChanged.Add(this, &SaveLoadPanel::OnSlotsChanged);
     card->OnFocusRequest.Add(this, &SaveLoadPanel::ScrollToSlot);
+    if (const Ref<PlayScrollSound> sound = card->GetComponent<PlayScrollSound>())
+        sound->SetScroll(_scrollbar);
     return card;
 }
 

@@ -1,6 +1,8 @@
 #include "frontend/saves/SaveRemoveHUD.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/scene/SceneObject.h"
@@ -43,6 +45,7 @@ void SaveRemoveHUD::Show(SaveSlotHUD& saveSlot)
 {
     _saveSlot = Ref<SaveSlotHUD>(&saveSlot);
     GetSceneObject().SetActive(!saveSlot.IsEmpty());
+    // Taken once: shown again while the icon still glides home, it would take a point on the way for its rest.
     if (_saveIcon && !_hasRest) {
         _restPosition = _saveIcon->AnchoredPosition();
         _hasRest = true;
@@ -63,7 +66,11 @@ void SaveRemoveHUD::Hide()
 
 void SaveRemoveHUD::Remove(int slotID)
 {
-    SaveLoad::SaveGameLogic::RemoveSave(slotID);
+    try {
+        SaveLoad::SaveGameLogic::RemoveSave(slotID);
+    } catch (const engine::FileError& error) {
+        engine::Log::Error("Cannot remove the save of slot {}: {}", slotID, error.what());
+    }
 }
 
 bool SaveRemoveHUD::CanDeleteSave() const

@@ -439,10 +439,11 @@ void SaveSlotHUD::Do()
         return;
     hud->SaveGame(_slotId);
     // Saving closes the menu, and the list with it; a card still shown tells what the slot holds now.
-    if (!GetSceneObject().ActiveInHierarchy())
-        return;
-    Setup();
-    Invalidate();
+    if (GetSceneObject().ActiveInHierarchy()) {
+        Setup();
+        Invalidate();
+    }
+    // The account's copy follows the slot whether or not the list is still open.
     if (_isCloud)
         CloudAccountManager::SetSaveData(_slotId, nullptr);
 }
@@ -457,9 +458,10 @@ void SaveSlotHUD::CopyToCloud()
         target += ".as";
         try {
             engine::Files::Copy(Path(), target);
+            // Marked first: a request refused at once answers before the call returns.
+            _syncing = true;
             CloudAccountManager::SetSaveData(cloudSlot,
                                              Action<CloudStatusCode>(this, &SaveSlotHUD::MoveToCloudCallback));
-            _syncing = true;
         } catch (const engine::FileError& error) {
             engine::Log::Error("[CloudSave] Cannot copy the save of slot {}: {}", _slotId, error.what());
             _inSyncError = true;
@@ -488,9 +490,10 @@ void SaveSlotHUD::MoveToCloudCallback(CloudStatusCode status)
 void SaveSlotHUD::RemoveFromCloud()
 {
     if (_isCloud) {
+        // Marked first: a request refused at once answers before the call returns.
+        _syncing = true;
         CloudAccountManager::DeleteSaveData(_slotId,
                                             Action<CloudStatusCode>(this, &SaveSlotHUD::RemoveFromCloudCallback));
-        _syncing = true;
         InvalidateCloud();
         return;
     }

@@ -41,8 +41,8 @@ std::string AvaHUD::PortraitPath(int avaIndex)
 
 std::string AvaHUD::NameKey(CreatureProto::GenderType gender, int number)
 {
-    const std::string_view kind = gender == CreatureProto::GenderType::Male ? "male" : "female";
-    return fmt::format("names.{}.{}", kind, number);
+    const std::string_view kind = gender == CreatureProto::GenderType::Male ? "male." : "female.";
+    return fmt::format("names.{}{}", kind, number);
 }
 
 CreatureProto::GenderType AvaHUD::GenderOf(int avaIndex)

@@ -25,11 +25,6 @@ constexpr std::string_view EffectCountParameter = "effectcount";
 
 } // namespace
 
-EffectProto::GenderRestriction IncompatibleRestriction(bool male)
-{
-    return male ? EffectProto::GenderRestriction::ForFemale : EffectProto::GenderRestriction::ForMale;
-}
-
 void CharacterEffectsView::Describe(engine::Type<CharacterEffectsView>& type)
 {
     type.Field("_storage", &CharacterEffectsView::_storage)
@@ -81,8 +76,8 @@ Ref<EffectIconView> CharacterEffectsView::MakeView()
 void CharacterEffectsView::Detach()
 {
     if (_latestCharacter) {
-        _latestCharacter->Effects.ItemAdded.Remove(this, &CharacterEffectsView::OnEffectsChanged);
-        _latestCharacter->Effects.ItemRemoved.Remove(this, &CharacterEffectsView::OnEffectsChanged);
+        _latestCharacter->Effects.ItemAdded.Remove(_effectsChangedAction);
+        _latestCharacter->Effects.ItemRemoved.Remove(_effectsChangedAction);
     }
     _latestCharacter = nullptr;
 }
@@ -95,8 +90,8 @@ void CharacterEffectsView::Attach(Ref<CharacterComponent> character)
     if (!record)
         return;
     _latestCharacter = record;
-    record->Effects.ItemAdded.Add(this, &CharacterEffectsView::OnEffectsChanged);
-    record->Effects.ItemRemoved.Add(this, &CharacterEffectsView::OnEffectsChanged);
+    record->Effects.ItemAdded.Add(_effectsChangedAction);
+    record->Effects.ItemRemoved.Add(_effectsChangedAction);
     Setup();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
@@ -7,6 +8,7 @@
 #include "foundation/utils/ObjectPool.h"
 #include "rules/effects/EffectProto.h"
 
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -30,6 +32,9 @@ class CharacterEffectsView : public engine::Component {
 public:
     /// Places in the row: the icons and the fold indicator.
     static constexpr int MAX_VISIBLE = 12;
+    /// The restriction that hides an effect from a character of each gender, a woman's first and then a man's.
+    static constexpr std::array<EffectProto::GenderRestriction, 2> genderIncompabilityBinding{
+        EffectProto::GenderRestriction::ForMale, EffectProto::GenderRestriction::ForFemale};
 
     static void Describe(engine::Type<CharacterEffectsView>& type);
 
@@ -62,11 +67,16 @@ private:
 
     engine::OrderedMap<std::string, Shared<EffectIconHolder>> _effectHolders;
     std::unique_ptr<Common::ObjectPool<Ref<EffectIconView>>> _iconPool;
+    /// Listens to both the additions and the removals of the character's effects.
+    engine::Callback<void(const Shared<Effect>&)> _effectsChangedAction{this, &CharacterEffectsView::OnEffectsChanged};
     Shared<Character> _latestCharacter;
     Subscription _characterSubscription;
 };
 
 /// The restriction that hides an effect from a character of this gender.
-EffectProto::GenderRestriction IncompatibleRestriction(bool male);
+constexpr EffectProto::GenderRestriction IncompatibleRestriction(bool male)
+{
+    return CharacterEffectsView::genderIncompabilityBinding[male ? 1 : 0];
+}
 
 } // namespace Zelk

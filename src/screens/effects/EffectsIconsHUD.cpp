@@ -98,38 +98,51 @@ void EffectsIconsHUD::Update()
 {
     const Ref<CharacterComponent> current = CharacterSelectorHUD::GetCurrent();
     const Shared<Character> character = current ? current->GetCharacter() : nullptr;
-    std::vector<std::string> gone = _names;
-    const auto keep = [&gone](const std::string& key) { std::erase(gone, key); };
+    _stillShown.assign(_names.size(), false);
 
     if (character) {
         const Character::Conditions& conditions = character->GetConditions();
         for (int index = 0; index < std::ssize(conditions); ++index) {
             const Condition* condition = conditions[index].get();
-            const std::string key(ConditionEffectIconHolder::TypeName(index));
             if (!condition || condition->Level() == ConditionLevel::Normal)
                 continue;
+            const std::string_view key = ConditionEffectIconHolder::TypeName(index);
             if (const Shared<engine::Sprite> sprite = ConditionSprite(key)) {
-                keep(key);
                 Show(key, sprite);
+                Keep(key);
             }
         }
         const EffectProto::GenderRestriction hidden = IncompatibleRestriction(IsMale(*character));
-        for (const Shared<Effect>& effect : character->Effects.ToVector()) {
+        for (const Shared<Effect>& effect : character->Effects) {
             if (const Shared<engine::Sprite> sprite = effect ? ShownSprite(*effect, hidden) : nullptr) {
                 const std::string key = EffectKey(*sprite, *effect);
-                keep(key);
                 Show(key, sprite);
+                Keep(key);
             }
         }
     }
-    for (const std::string& key : gone)
-        Remove(key);
+    // From the end, as a removal shifts the entries after it.
+    for (std::size_t index = _names.size(); index-- > 0;) {
+        if (index >= _stillShown.size() || !_stillShown[index])
+            Remove(std::string(_names[index]));
+    }
 
     RefreshTooltip();
     BrowseWithGamepad();
 }
 
-void EffectsIconsHUD::Show(const std::string& key, const Shared<engine::Sprite>& sprite)
+void EffectsIconsHUD::Keep(std::string_view key)
+{
+    const auto found = std::ranges::find(_names, key);
+    if (found == _names.end())
+        return;
+    const auto index = static_cast<std::size_t>(found - _names.begin());
+    if (index >= _stillShown.size())
+        _stillShown.resize(index + 1, false);
+    _stillShown[index] = true;
+}
+
+void EffectsIconsHUD::Show(std::string_view key, const Shared<engine::Sprite>& sprite)
 {
     if (std::ranges::find(_names, key) != _names.end() || !_templateImage)
         return;
@@ -140,7 +153,7 @@ void EffectsIconsHUD::Show(const std::string& key, const Shared<engine::Sprite>&
     original.SetActive(wasActive);
     if (!object)
         return;
-    object->SetName(std::string(IconPrefix) + key);
+    object->SetName(std::string(IconPrefix).append(key));
     object->GetTransform().SetLocalScale(Vector3(1));
     const Ref<engine::Image> image = object->GetComponent<engine::Image>();
     image->SetSprite(sprite);
@@ -154,7 +167,7 @@ void EffectsIconsHUD::Show(const std::string& key, const Shared<engine::Sprite>&
         });
         trigger->On(engine::EventKind::PointerExit).Add(this, [this](const Ref<engine::EventData>&) { PointAway(); });
     }
-    _names.push_back(key);
+    _names.emplace_back(key);
     _images.push_back(image);
 }
 

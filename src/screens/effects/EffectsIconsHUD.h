@@ -39,7 +39,9 @@ private:
     void Update() override;
     void OnDisable() override;
 
-    void Show(const std::string& key, const Shared<engine::Sprite>& sprite);
+    void Show(std::string_view key, const Shared<engine::Sprite>& sprite);
+    /// Notes that this frame still shows the icon of that key.
+    void Keep(std::string_view key);
     void Remove(const std::string& key);
     void RefreshTooltip();
     void BrowseWithGamepad();
@@ -54,6 +56,8 @@ private:
     std::vector<SpriteRef> spriteConditions;
     std::vector<std::string> _names;
     std::vector<Ref<engine::Image>> _images;
+    /// Per entry of `_names`: this frame's poll still has it. Kept between frames, so that a poll allocates nothing.
+    std::vector<bool> _stillShown;
     Ref<engine::Image> _tooltipObject;
     int tooltipIdx = 0;
     float showTime = 0;

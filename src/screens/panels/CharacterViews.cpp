@@ -186,6 +186,13 @@ void CharacterPointsView::OnEnable()
     CharacterStorageView::OnEnable();
 }
 
+void CharacterPointsView::OnDisable()
+{
+    CharacterStorageView::OnDisable();
+    _perkPointsSubscription.Dispose();
+    _perkPointsSubscription = {};
+}
+
 void CharacterPointsView::SubscribeTo(CharacterComponent& character)
 {
     CharacterProtoStats& points = character.GetCharacter()->ProtoStats();
@@ -372,9 +379,10 @@ void CharacterItemCountView::Describe(engine::Type<CharacterItemCountView>& type
         .Field("_text", &CharacterItemCountView::_text);
 }
 
-void CharacterItemCountView::OnDisable()
+void CharacterItemCountView::DropValues()
 {
-    CharacterStorageView::OnDisable();
+    // A storage that lets its character go stops the count listening to that character's inventory.
+    CharacterStorageView::DropValues();
     ListenToInventory(nullptr);
 }
 

@@ -41,12 +41,12 @@ protected:
     /// The character shown now; null without one.
     Ref<CharacterComponent> Shown() const;
     Shared<Character> ShownRecord() const;
+    /// Stops following the last character's values.
+    virtual void DropValues();
 
     Subscription _characterSubscription;
 
 private:
-    void DropValues();
-
     std::vector<Subscription> _valueSubscriptions;
 };
 
@@ -95,6 +95,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void SubscribeTo(CharacterComponent& character) override;
     void Refresh() override;
 
@@ -170,7 +171,7 @@ public:
     Ref<LocText> _text;
 
 private:
-    void OnDisable() override;
+    void DropValues() override;
     void SubscribeTo(CharacterComponent& character) override;
     void Refresh() override;
     void ListenToInventory(const Shared<Character>& character);

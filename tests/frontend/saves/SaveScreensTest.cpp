@@ -200,7 +200,7 @@ TEST_P(SaveScreensTest, OnSurviveTheOneSaveIsListedAndDeathRemovesIt)
     Save(SaveGameLogic::SurviveSlot);
     Run(OpenLoadList);
     EXPECT_THAT(ShownSlots(), testing::ElementsAre(SaveGameLogic::SurviveSlot));
-    Run("expect-text Difficulty: Survive\ntap Close\ntap Continue\nframes 30");
+    Run("expect-text Difficulty: One life\ntap Close\ntap Continue\nframes 30");
 
     Game::PlayerCharacter()->GetCharacter()->SetHP(0);
     _driver.WaitUntil([] { return !SaveGameLogic::SaveExist(SaveGameLogic::SurviveSlot); }, "the Survive save to go");

@@ -178,13 +178,18 @@ TEST_F(EffectIconsTest, IconsKeepTheirOrderAndSkipWhatTheCharacterCannotHave)
     Begin(ada, "Brew");
     // Ada is a man, so the effect for women never began; put it on the list as a saved game could.
     Record(ada).Effects.Add(MakeShared<Effect>(ResourceManager::Load<EffectProto>("Entities/Effect/Lady", ".asset")));
+    EXPECT_EQ(Keys().size(), 12u) << "blindness, ten conditions and the brew";
     Record(ada).Rolling()->Bulk(Rolling::ActiveThreshold);
     RunFrames(2);
     EXPECT_THAT(Shown("Row"), ElementsAre("blind", "Rolling", "blind")) << "the last is the brew's icon, named by it";
     const std::vector<std::string> keys = Keys();
     EXPECT_EQ(keys.front(), "blind");
-    EXPECT_EQ(keys.size(), 12u) << "blindness, ten conditions and the brew";
     EXPECT_TRUE(keys.back().starts_with("blind_"));
+
+    // A woman keeps an icon for the effect for women, which shows once it acts.
+    Record(ada).SetCreatureProto(ResourceManager::Load<CreatureProto>("Entities/Creature/BaseFemale6", ".asset"));
+    Record(ada).Effects.Add(MakeShared<Effect>(ResourceManager::Load<EffectProto>("Entities/Effect/Lady", ".asset")));
+    EXPECT_EQ(Keys().size(), 13u);
 }
 
 TEST_F(EffectIconsTest, AnotherCharactersChangesDoNotReachThePanel)

@@ -74,6 +74,11 @@ TEST_F(CharacterPanelsTest, ThePointsViewTellsWhetherAnyPointIsLeftToSpend)
     Data().ProtoStats().FreeSkillPointsObservable.Set(0);
     Game::World()->freePerkPoints.Set(1);
     EXPECT_FALSE(spent.back()) << "a perk point of the party counts too";
+
+    view->SetActive(false);
+    const std::size_t told = spent.size();
+    Game::World()->freePerkPoints.Set(0);
+    EXPECT_EQ(spent.size(), told) << "a hidden view follows not even the party's points";
 }
 
 TEST_F(CharacterPanelsTest, AStatLineShowsKilogramsForTheLoadAndTheDodgeClassForArmour)
@@ -129,6 +134,10 @@ TEST_F(CharacterPanelsTest, TheItemCountFollowsTheShownCharactersStackOnly)
 
     mate->GetCharacter()->GetInventory().Remove(mateStack);
     EXPECT_EQ(ShownBy(view, "."), "Level 0");
+
+    storage->CharacterComponent.Set(nullptr);
+    mate->GetCharacter()->GetInventory().Add(Fish(4));
+    EXPECT_EQ(ShownBy(view, "."), "Level 0") << "a character let go of is no longer counted";
 }
 
 TEST_F(CharacterPanelsTest, TheLevelViewTakesEveryPendingLevelBeforeItShows)
