@@ -50,7 +50,11 @@ GOALS(Backpack)
         driver.Engine().WriteContent(fmt::format("Entities/Item/Crate{}.asset.json", n),
                                      R"({"class": "ItemProto", "m_Localization": "proto.fallback", "Weight": 1})");
     driver.Frames(5);
+    // The menu's panel slides in after a second; the new-game screen offers a character that may set out at once.
+    driver.Seconds(1.5f);
     driver.Tap("NewGame");
+    driver.Frames(2);
+    driver.Tap("Start");
     driver.WaitUntil(CampReady, "the training camp with its HUD");
     driver.Frames(60);
 
@@ -65,7 +69,13 @@ GOALS(Backpack)
     }
 
     Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
-        .Seconds(Measure([&] { screen->Close(); }, [&] { screen->Show(*player); }))
+        .Seconds(Measure(
+            [&] {
+                // As in play, a frame passes between closing and opening, and frees the rows that closing destroyed.
+                screen->Close();
+                driver.Frames(1);
+            },
+            [&] { screen->Show(*player); }))
         .AtMost(0.016);
 
     if (!screen->IsShown())

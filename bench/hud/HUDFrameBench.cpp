@@ -28,7 +28,11 @@ GOALS(HUDFrame)
     options.scene = "MainMenu";
     test::Driver driver(options);
     driver.Frames(5);
+    // The menu's panel slides in after a second; the new-game screen offers a character that may set out at once.
+    driver.Seconds(1.5f);
     driver.Tap("NewGame");
+    driver.Frames(2);
+    driver.Tap("Start");
     driver.WaitUntil(ReadyInCamp, "the training camp with its HUD");
     driver.Frames(WarmUpFrames);
 

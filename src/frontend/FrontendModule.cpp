@@ -5,8 +5,18 @@
 #include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/gamepad/GamepadLayout.h"
+#include "frontend/menu/CreditsHUD.h"
 #include "frontend/menu/MainMenu.h"
+#include "frontend/menu/MainMenuCamera.h"
 #include "frontend/menu/MainMenuContinueChecker.h"
+#include "frontend/menu/MainMenuScreen.h"
+#include "frontend/menu/MenuPictures.h"
+#include "frontend/menu/PublicEventMenu.h"
+#include "frontend/newgame/CreateCharMenu.h"
+#include "frontend/newgame/NewGameCreator.h"
+#include "frontend/saves/SaveLoadPanel.h"
+#include "frontend/saves/SaveRemoveHUD.h"
+#include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
@@ -22,6 +32,14 @@ void RegisterFrontendClasses()
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
     // What a film tells those who wait for it.
     engine::Types::Register<VideoPlayerCommon>();
+    // The main menu's canvas, its help and credits, and the making of a new character.
+    engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
+                            CreditsHUD>();
+    engine::Types::Register<NewGameCreator, CreateCharMenu, DifficultSelector>();
+    // The slow swing of the camera over the menu's backdrop.
+    engine::Types::Register<MainMenuCamera>();
+    // The save and load screens.
+    engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
 }
 
 void ResetFrontend()

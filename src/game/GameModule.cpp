@@ -11,6 +11,7 @@
 #include "game/switches/ActivationSwitches.h"
 #include "game/ui/InfoMessage.h"
 #include "game/ui/InputFields.h"
+#include "game/ui/PlayScrollSound.h"
 #include "game/ui/StandaloneInputModuleEx.h"
 #include "game/ui/UIToolkitComponents.h"
 #include "game/weather/DayNightSwitches.h"
@@ -31,7 +32,7 @@ void RegisterGameCoreClasses()
     // The toolkit's small parts that screens are built from.
     engine::Types::Register<InfoMessage, StandaloneInputModuleEx, InputFieldCustom, InputKeyCode, LoadingDots,
                             ProgressArrow, RestScrollPosOnEnable, LayoutRebuildProxy, ScaleToRect, RectRemoveOutScreen,
-                            ImageEnabler>();
+                            ImageEnabler, PlayScrollSound>();
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();

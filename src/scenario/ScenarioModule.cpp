@@ -8,6 +8,7 @@
 #include "scenario/nodes/memo/MemoNodes.h"
 #include "scenario/nodes/presentation/FloatingTextNodes.h"
 #include "scenario/nodes/presentation/PresentationNodes.h"
+#include "scenario/nodes/progression/ProgressionNodes.h"
 #include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/nodes/progression/RecipeNodes.h"
 #include "scenario/nodes/trade/TradeNodes.h"
@@ -36,6 +37,9 @@ void RegisterScenarioClasses()
     RegisterTradeNodes();
     RegisterLootNodes();
     RegisterMemoNodes();
+    RegisterPerkNodes();
+    RegisterExperienceNodes();
+    RegisterPlayerStateNodes();
 }
 
 void ResetScenario()

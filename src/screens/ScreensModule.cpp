@@ -1,12 +1,32 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
-#include "screens/character/NPCCharacterPanel.h"
+#include "screens/character/AvaHUD.h"
+#include "screens/character/AvaNameHUD.h"
+#include "screens/character/CharStatsHUD.h"
+#include "screens/character/LevelUpHUD.h"
 #include "screens/character/StatInfoHUD.h"
+#include "screens/character/StatRows.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
+#include "screens/effects/CharacterEffectsView.h"
 #include "screens/effects/EffectIconView.h"
+#include "screens/effects/EffectInfoView.h"
+#include "screens/effects/EffectsIconsHUD.h"
+#include "screens/levelup/CharacterUpgradeableStatView.h"
+#include "screens/levelup/LevelUpPanel.h"
+#include "screens/levelup/PdaUpgradeChanges.h"
+#include "screens/panels/CharacterPanel.h"
+#include "screens/panels/CharacterStatModel.h"
+#include "screens/panels/CharacterViews.h"
+#include "screens/panels/NPCCharacterPanel.h"
+#include "screens/perks/CreationPerkView.h"
+#include "screens/perks/PerkHUD.h"
+#include "screens/specs/PerkViews.h"
+#include "screens/specs/SpecScreenHUD.h"
+#include "screens/specs/SpecTreeHUD.h"
+#include "screens/specs/SpecTreeView.h"
 
 namespace Zelk {
 
@@ -19,6 +39,26 @@ void RegisterScreensClasses()
     engine::Types::Register<NPCCharacterPanel>();
     // The reader of notes.
     engine::Types::Register<MemoHUD>();
+    // The portrait and the name of the character that the team screens show.
+    engine::Types::Register<AvaHUD, AvaNameHUD>();
+    // The status rows of the touch layout and the status bar of the desktop layout.
+    engine::Types::Register<CharacterEffectsView, EffectInfoView, EffectsIconsHUD>();
+    // The character panels.
+    engine::Types::Register<CharacterPanel, CharacterInfoHUD, CharacterStatModel, CharacterHealthView,
+                            CharacterHungerView, CharacterToxicView, CharacterPointsView, CharInfoView,
+                            CharacterSimpleStatView, CharacterNameView, CharacterIconView, CharacterItemCountView,
+                            CharacterSelectButton, CharacterStatsView>();
+    // The character sheet and the level-up notice.
+    engine::Types::Register<CharStatsHUD, StatValueHUD, SkillValueHUD, StatFreePointsHUD, SkillFreePointsHUD, StatClick,
+                            StatHintModifierSource, LevelUpHUD, LevelUpWatcher>();
+    // The specialization trees: the phone's perks screen and the desktop sheet's tree window.
+    engine::Types::Register<SpecTreeView, PerkModel, PerkView, PerksTreeView, PerkInfoView, SpecView, SpecsView,
+                            SpecLevelView, SpecPointsView, SpecScreenHUD>();
+    engine::Types::Register<SpecTreeHUD, SpecHUD, SpecItemConsoleSelector, SpecFreePointsHUD, SpecLevelFreePointsHUD>();
+    // Spending points on a stat line, kept pending until applied.
+    engine::Types::Register<CharacterStatModel, PdaUpgradeChanges, CharacterUpgradeableStatView, LevelUpPanel>();
+    // The traits of a character being made, and the perk rows.
+    engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
 }
 
 } // namespace Zelk

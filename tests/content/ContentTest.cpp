@@ -74,7 +74,8 @@ private:
     void CheckDocument(const engine::TextAsset& text)
     {
         const std::string& path = text.ResourcePath();
-        if (path.starts_with("Localization/"))
+        // Plain texts, such as the credits, are no documents; a document that does not parse is refused by its loader.
+        if (path.starts_with("Localization/") || !engine::Assets::Load<engine::JsonAsset>(path))
             return;
         Json document;
         try {

@@ -212,7 +212,7 @@ void Battle::NoteTurn(CharacterComponent& current)
         _noted = current;
         _struck = false;
     }
-    if (current.HasStun() || (current.WaitsForAnimation() && !current.HasPanic()))
+    if (current.HasStun() || (current.WaitsForAnimation() && !current.SwitchesWeapon() && !current.HasPanic()))
         _struck = true;
 }
 

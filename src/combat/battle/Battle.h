@@ -75,7 +75,7 @@ private:
     /// Everyone left leaves, and the battle ends.
     void EndForAll();
     /// Notes whether the current turn is spent on fighting: a blow, a heal or a reload, each of which plays its
-    /// animation. Walking and fleeing are not; a turn lost to a stun keeps the battle going.
+    /// animation. Walking, fleeing and swapping the hands are not; a turn lost to a stun keeps the battle going.
     void NoteTurn(CharacterComponent& current);
     /// Counts the turn that is ending; true when no side fights on any more.
     bool CountPass(const CharacterComponent& current);

@@ -137,7 +137,7 @@ void LayerPlayer::Weigh(Playback& playback) const
     playback.loops = state.loops.value_or(playback.lead && playback.lead->Loops());
 }
 
-void LayerPlayer::AddShares(const StateGraph::Motion& motion, float share, std::vector<Share>& shares) const
+void LayerPlayer::AddShares(const StateGraph::Motion& motion, float share, Shares& shares) const
 {
     if (share <= 0)
         return;

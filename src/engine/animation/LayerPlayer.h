@@ -2,6 +2,8 @@
 
 #include "engine/animation/StateGraph.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,8 @@ private:
         float weight = 0;
     };
 
+    using Shares = boost::container::small_vector<Share, 4>;
+
     /// One visit to a state.
     struct Playback {
         Index state = 0;
@@ -62,7 +66,8 @@ private:
         bool settled = false;
         bool atBeginning = true;
 
-        std::vector<Share> shares;
+        /// Room for a blend of a few clips inside, so that changing state allocates nothing.
+        Shares shares;
         /// The heaviest clip, whose events fire.
         const AnimationClip* lead = nullptr;
         double length = 1;
@@ -92,7 +97,7 @@ private:
 
     Playback PlaybackOf(Index state, float normalizedTime) const;
     void Weigh(Playback& playback) const;
-    void AddShares(const StateGraph::Motion& motion, float share, std::vector<Share>& shares) const;
+    void AddShares(const StateGraph::Motion& motion, float share, Shares& shares) const;
 
     /// Plays up to the next change and makes it. Answers the seconds that are left, or nothing when none came.
     std::optional<double> PlayToNextChange(double seconds, bool& justEntered);

@@ -47,6 +47,7 @@ void RegisterAssetClasses()
 {
     Assets::RegisterLoader<Asset>(".asset.json", LoadDataAsset);
     Assets::RegisterLoader<TextAsset>(".json", [](const AssetFile& file) { return MakeShared<TextAsset>(file.bytes); });
+    Assets::RegisterLoader<TextAsset>(".txt", [](const AssetFile& file) { return MakeShared<TextAsset>(file.bytes); });
     Assets::RegisterLoader<JsonAsset>(".json",
                                       [](const AssetFile& file) { return MakeShared<JsonAsset>(file.ParseJson()); });
 }

@@ -10,7 +10,8 @@ namespace {
 
 struct Registry {
     std::map<std::string, const TypeInfo*, std::less<>> byName;
-    std::unordered_map<std::type_index, const TypeInfo*> byClass;
+    // By the address of the class's `type_info`, which is one object per class in one program.
+    std::unordered_map<const std::type_info*, const TypeInfo*> byClass;
 };
 
 /// Never destroyed, like the types that it lists.
@@ -110,7 +111,7 @@ void Types::Register(const TypeInfo& type)
     const auto [entry, added] = TheRegistry().byName.emplace(type.Name(), &type);
     if (!added && entry->second != &type)
         throw std::logic_error("two classes are registered as " + type.Name());
-    TheRegistry().byClass.emplace(type.CppType(), &type);
+    TheRegistry().byClass.emplace(&type.CppType(), &type);
 }
 
 const TypeInfo* Types::Find(std::string_view name)
@@ -121,7 +122,7 @@ const TypeInfo* Types::Find(std::string_view name)
 
 const TypeInfo* Types::Of(const Object& object)
 {
-    const auto entry = TheRegistry().byClass.find(typeid(object));
+    const auto entry = TheRegistry().byClass.find(&typeid(object));
     return entry == TheRegistry().byClass.end() ? nullptr : entry->second;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Object.h"
+#include "engine/core/ObjectCast.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ struct Wanted {
                     if constexpr (std::is_same_v<T, Object>)
                         return true;
                     else
-                        return dynamic_cast<const T*>(&object) != nullptr;
+                        return ObjectCast<const T>(&object) != nullptr;
                 }};
     }
 };

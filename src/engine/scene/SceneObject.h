@@ -86,21 +86,21 @@ public:
     template<class T>
     Ref<T> GetComponent() const
     {
-        return dynamic_cast<T*>(FindComponent(Wanted::Of<T>()));
+        return ObjectCast<T>(FindComponent(Wanted::Of<T>()));
     }
 
     /// Looks at this object, then at those above it.
     template<class T>
     Ref<T> GetComponentInParent() const
     {
-        return dynamic_cast<T*>(FindComponentAbove(Wanted::Of<T>()));
+        return ObjectCast<T>(FindComponentAbove(Wanted::Of<T>()));
     }
 
     /// Looks at this object, then depth first at those below it.
     template<class T>
     Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const
     {
-        return dynamic_cast<T*>(FindComponentBelow(Wanted::Of<T>(), search));
+        return ObjectCast<T>(FindComponentBelow(Wanted::Of<T>(), search));
     }
 
     template<class T>
@@ -139,7 +139,7 @@ private:
     {
         std::vector<Ref<T>> refs;
         for (Object* object : objects)
-            refs.emplace_back(dynamic_cast<T*>(object));
+            refs.emplace_back(ObjectCast<T>(object));
         return refs;
     }
 

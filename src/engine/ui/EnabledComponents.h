@@ -12,7 +12,7 @@ void ForEachEnabled(const SceneObject& object, Visitor&& visit)
         Component& component = *object.Components()[i];
         if (!component.Enabled() || component.IsDestroyed())
             continue;
-        if (T* const match = dynamic_cast<T*>(&component))
+        if (T* const match = ObjectCast<T>(&component))
             visit(*match);
     }
 }

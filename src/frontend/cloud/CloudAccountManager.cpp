@@ -42,4 +42,27 @@ bool CloudAccountManager::IsProdServerMode()
     return false;
 }
 
+bool CloudAccountManager::IsLogged()
+{
+    NotBuiltYet("CloudAccountManager::IsLogged");
+    return false;
+}
+
+bool CloudAccountManager::GetEmptySlot(int& slotId)
+{
+    NotBuiltYet("CloudAccountManager::GetEmptySlot");
+    slotId = 0;
+    return false;
+}
+
+void CloudAccountManager::SetSaveData(int, engine::Action<CloudStatusCode>)
+{
+    NotBuiltYet("CloudAccountManager::SetSaveData");
+}
+
+void CloudAccountManager::DeleteSaveData(int, engine::Action<CloudStatusCode>)
+{
+    NotBuiltYet("CloudAccountManager::DeleteSaveData");
+}
+
 } // namespace Zelk

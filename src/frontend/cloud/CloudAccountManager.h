@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+#include "frontend/cloud/CloudStatusCode.h"
+
 #include <string>
 
 namespace Zelk {
@@ -14,6 +17,15 @@ public:
     /// Talks to the production server, or to the one for testing.
     static void SwitchServerMode(bool prod);
     static bool IsProdServerMode();
+
+    /// Whether the player is signed in to the account.
+    static bool IsLogged();
+    /// The first of the account's slots that holds no save, or false and slot 0.
+    static bool GetEmptySlot(int& slotId);
+    /// Sends the slot's file to the server; `callback` (which may be empty) hears how it went.
+    static void SetSaveData(int slot, engine::Action<CloudStatusCode> callback);
+    /// Removes the slot's save from the server.
+    static void DeleteSaveData(int slot, engine::Action<CloudStatusCode> callback);
 };
 
 } // namespace Zelk

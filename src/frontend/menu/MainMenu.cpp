@@ -3,11 +3,20 @@
 #include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Type.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/NotBuiltYet.h"
-#include "game/Game.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "foundation/resources/ResourceManager.h"
+#include "frontend/device/DeviceMetrics.h"
+#include "frontend/menu/MainMenuScreen.h"
+#include "frontend/newgame/NewGameCreator.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/uikit/SlidingPanelHUD.h"
+#include "rules/character/Character.h"
 
 namespace Zelk {
 
@@ -19,16 +28,69 @@ void SetListening(CameraControl& camera, bool listening)
         listener->SetEnabled(listening);
 }
 
+bool MadeCharacterIsDull()
+{
+    const Shared<Character> character = NewGameCreator::MadeCharacter();
+    return !character || character->Stats().Intelligence() <= NewGameCreator::DullIntelligence;
+}
+
 } // namespace
 
 void MainMenu::Describe(engine::Type<MainMenu>& type)
 {
-    type.Operation("NewGame", &MainMenu::NewGame);
+    type.Field("_levelNode", &MainMenu::_levelNode)
+        .Operation("LoadHud", &MainMenu::LoadHud)
+        .Operation("CheckNewGame", &MainMenu::CheckNewGame)
+        .Operation("ShowDifficultMenu", &MainMenu::ShowDifficultMenu)
+        .Operation("SetDifficult", &MainMenu::SetDifficult)
+        .Operation("CreateNewGame", &MainMenu::CreateNewGame);
 }
 
 void MainMenu::Start()
 {
-    NotBuiltYet("MainMenu::Start");
+    LoadHud();
+    ShowCreditsOnRequest();
+}
+
+void MainMenu::LoadHud()
+{
+    if (_canvas)
+        engine::DestroyImmediate(std::exchange(_canvas, nullptr));
+    _hud = nullptr;
+    _credits = nullptr;
+    const std::string_view name = DeviceMetrics::IsDevicePhone() ? PhoneCanvas : TabletCanvas;
+    const Shared<engine::Template> canvas =
+        ResourceManager::Load<engine::Template>(name, ResourceManager::EXT_TEMPLATE);
+    if (!canvas) {
+        Log::Error("{}: the menu canvas {} is not there", GetSceneObject().Path(), name);
+        return;
+    }
+    _canvas = engine::Instantiate(*canvas, _levelNode ? &_levelNode->GetSceneObject() : &GetSceneObject());
+    if (const Ref<MainMenuScreen> screen = _canvas->GetComponent<MainMenuScreen>()) {
+        _hud = screen->Hud();
+        _credits = screen->Credits();
+    } else {
+        Log::Error("{}: the menu canvas {} has no MainMenuScreen", GetSceneObject().Path(), name);
+    }
+    _panelRoutine.Stop();
+    _panelRoutine = StartRoutine(ShowPanelLater());
+}
+
+engine::Routine MainMenu::ShowPanelLater()
+{
+    co_await engine::RealSeconds(PanelDelaySeconds);
+    if (!_hud)
+        co_return;
+    if (const Ref<SlidingPanelHUD> panel = _hud->GetComponent<SlidingPanelHUD>())
+        panel->Show();
+}
+
+void MainMenu::ShowCreditsOnRequest()
+{
+    if (engine::Preferences::GetInt(ShowCreditsKey) != 1 || !_credits)
+        return;
+    engine::Preferences::DeleteKey(ShowCreditsKey);
+    _credits->SetActive(true);
 }
 
 void MainMenu::Update()
@@ -63,7 +125,25 @@ void MainMenu::OnDisable()
     }
 }
 
-void MainMenu::NewGame()
+void MainMenu::CheckNewGame(const Ref<SceneObject>& msg)
+{
+    if (msg && MadeCharacterIsDull())
+        msg->SetActive(true);
+}
+
+void MainMenu::ShowDifficultMenu(const Ref<SceneObject>& difficultScreen)
+{
+    if (difficultScreen && !MadeCharacterIsDull())
+        difficultScreen->SetActive(true);
+}
+
+void MainMenu::SetDifficult(Game::GameDifficult difficult)
+{
+    if (const Ref<Game>& game = Game::World())
+        game->SetGameDifficult(difficult);
+}
+
+void MainMenu::CreateNewGame(Game::GameDifficult)
 {
     if (const Ref<Game>& game = Game::World())
         game->NewGame(false);

@@ -25,6 +25,9 @@ std::optional<int> NewestSlot()
         engine::DateTime written;
         if (!SaveLoad::SaveGameLogic::GetSaveMetaSlotWriteTime(slot, written))
             continue;
+        // A damaged save cannot be loaded, so it never stands in the way of an older one that can.
+        if (SaveLoad::SaveGameLogic::GetSaveGameMetaInfo(slot).IsEmpty())
+            continue;
         if (!newest || newestTime < written) {
             newest = slot;
             newestTime = written;

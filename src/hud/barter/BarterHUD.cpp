@@ -24,7 +24,7 @@
 #include "rules/inventory/Inventory.h"
 #include "rules/items/Item.h"
 #include "scene/character/CharacterComponent.h"
-#include "screens/character/NPCCharacterPanel.h"
+#include "screens/panels/NPCCharacterPanel.h"
 
 namespace Zelk {
 

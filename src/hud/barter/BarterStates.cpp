@@ -17,8 +17,8 @@
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
-#include "screens/character/NPCCharacterPanel.h"
 #include "screens/dialog/DialogHUD.h"
+#include "screens/panels/NPCCharacterPanel.h"
 
 namespace Zelk {
 
@@ -318,7 +318,7 @@ BarterHUD::PocketState::PocketState()
             ended(*hud.RightInventory());
         }
         if (NPCCharacterPanel* const panel = hud.GetNpcCharacterPanel())
-            panel->SetShouldUseAssigned(false);
+            panel->SetUseAssginedValues(false);
     };
     onTrade = [](Data& data, BarterHUD& hud) {
         auto* const pocket = dynamic_cast<PocketData*>(&data);
@@ -363,10 +363,10 @@ void BarterHUD::PocketState::OnStateEnter(const DataPointer& data, BarterHUD* hu
     if (!panel)
         return;
     if (pocket->npcSprite)
-        panel->SetPortrait(pocket->npcSprite);
+        panel->SetNPCSprite(pocket->npcSprite);
     if (!pocket->npcName.empty())
-        panel->SetName(pocket->npcName);
-    panel->SetShouldUseAssigned(true);
+        panel->SetNPCName(pocket->npcName);
+    panel->SetUseAssginedValues(true);
     panel->GetSceneObject().SetActive(true);
     if (hud->teammateTabMob)
         hud->teammateTabMob->SetTitle(pocket->steal ? "skills.steal" : "bartermenu.change");

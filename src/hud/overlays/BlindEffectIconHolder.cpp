@@ -19,7 +19,7 @@ BlindEffectIconHolder::BlindEffectIconHolder(Ref<EffectIconView> view, Character
     const Shared<engine::Sprite> sprite = ResourceManager::Load<engine::Sprite>(SpritePath, ResourceManager::EXT_ASSET);
     SetSprite(sprite);
     _visible = sprite != nullptr;
-    _modifiers.clear();
+    _modifiers.Clear();
     if (_view) {
         _view->SetHeader(Localization::Localize(fmt::format("condition.{}", Name)));
         _view->SetModifications(_modifiers);

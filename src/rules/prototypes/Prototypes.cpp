@@ -9,7 +9,7 @@
 #include "game/Game.h"
 #include "rules/items/WeaponProto.h"
 #include "rules/prototypes/CharacterProto.h"
-#include "screens/character/SpecTreeView.h"
+#include "screens/specs/SpecTreeView.h"
 
 namespace Zelk {
 

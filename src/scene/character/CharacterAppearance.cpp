@@ -523,6 +523,7 @@ void CharacterComponent::SwitchWeapon()
         return;
     }
     WaitAnimation();
+    _switchingWeapon = true;
     animator->SetInteger("NextWeaponType", AnimatorWeaponType(other));
     animator->SetTrigger("WeaponSwitch");
 }

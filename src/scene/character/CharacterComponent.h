@@ -522,6 +522,8 @@ public:
     bool IsIdle() const;
     /// The character waits until its running animation reports that it is ready.
     void WaitAnimation();
+    /// The awaited animation only swaps the hands, which fights nobody.
+    bool SwitchesWeapon() const { return _waitAnimation && _switchingWeapon; }
     bool InBattle() const;
     bool HasStun() const;
     /// With `outBattle` the character also leaves the battle stance and the battle.
@@ -884,6 +886,9 @@ private:
     bool TrySpecialDeath(CharacterComponent& attacker, Aim aim, int fatality);
     void ReactToHit(int stunTurn);
     engine::Routine SpawnBloodSplash(Ref<Transform> parent);
+
+    // Turns in battle: the awaited animation is a swap of the hands.
+    bool _switchingWeapon = false;
 
     friend class CharacterRagdoll;
     // AI control: it walks, trims and clears the path it plans.

@@ -167,6 +167,7 @@ void CharacterComponent::WaitAnimation()
     if (!_animation)
         return;
     _waitAnimation = true;
+    _switchingWeapon = false;
     if (_hasWaitAnimation)
         SetAnimTrigger("WaitAnimation");
 }

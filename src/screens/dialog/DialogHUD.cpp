@@ -290,6 +290,11 @@ float DialogHUD::GetDisplayNameAlpha() const
     return _dialogName->Text() == DIALOG_DEFAULT_NAME ? UNKNOWN_NAME_ALPHA : 1.0f;
 }
 
+Shared<engine::Sprite> DialogHUD::GetAvatarSprite() const
+{
+    return mAvatar ? mAvatar->GetSprite() : nullptr;
+}
+
 // ----- Phrases and answers
 
 void DialogHUD::Phrase(const std::string& phrase)

@@ -61,6 +61,8 @@ public:
     void SetInDialog(bool inDialog) { mInDialog = inDialog; }
     std::string GetDialogName() const;
     float GetDisplayNameAlpha() const;
+    /// The partner's portrait; null without one.
+    Shared<engine::Sprite> GetAvatarSprite() const;
     const std::string& LastPhrase() const { return _phrase; }
     int AnswerCount() const { return _answerCount; }
 

@@ -1,9 +1,13 @@
 #include "combat/battle/BattleTest.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "game/save/InLevel.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
+#include "rules/items/Weapon.h"
+#include "rules/items/WeaponProto.h"
+#include "rules/prototypes/CreatureProto.h"
 
 namespace Zelk::test {
 namespace {
@@ -212,6 +216,37 @@ TEST_F(BattleQueueTest, TenRoundsWithoutABlowEndTheBattleAndABlowCountsThemAfres
     EXPECT_EQ(Order(), "");
     EXPECT_FALSE(player->InBattle());
     EXPECT_FALSE(enemy->InBattle());
+}
+
+TEST_F(BattleQueueTest, SwappingTheHandsIsNoBlowAndTenRoundsOfItEndTheBattle)
+{
+    const Ref<CharacterComponent> player = Fighter("Player", 10, Caps::Player);
+    const Ref<CharacterComponent> enemy = Fighter("Enemy", 8);
+    RunFrames(1);
+    MakePlayer(player);
+    Hold(enemy);
+    // A knife in the other hand, as a fighter keeps a grenade that it takes up each turn and puts away again.
+    Character& record = *enemy->GetCharacter();
+    record.SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
+    record.MainItem[1] = LoadPrototype<WeaponProto>("Entities/Weapon/", "ReedKnife")->CreateEntity().As<Weapon>();
+    Queue().ToBattle(*player, false);
+    Queue().Register(*enemy);
+    constexpr int TenRounds = 20;
+    for (int turn = 1; turn < TenRounds; ++turn) {
+        if (Queue().IsOwnTurn(*enemy)) {
+            enemy->SwitchWeapon();
+            ASSERT_TRUE(enemy->SwitchesWeapon()) << "the swap plays out over an animation";
+            RunFrames(1);
+            enemy->AnimReady();
+        }
+        Queue().NextTurn();
+    }
+    EXPECT_TRUE(Queue().InBattle());
+    Queue().NextTurn();
+    EXPECT_FALSE(Queue().InBattle()) << "nobody fought for ten rounds";
+
+    enemy->WaitAnimation();
+    EXPECT_FALSE(enemy->SwitchesWeapon()) << "a later animation is a blow again";
 }
 
 TEST_F(BattleQueueTest, UpdateEndsABattleOfOneWithOneMoreTick)

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "frontend/device/DeviceMetrics.h"
+#include "support/TemporaryFolder.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
 
@@ -63,6 +65,32 @@ TEST(DriverTest, AStepThatCannotBeDoneSaysWhy)
     };
     for (const auto& [script, message] : cases)
         EXPECT_THAT(Failure(driver, script), HasSubstr(message));
+}
+
+TEST(DriverTest, AFileForTheOtherLayoutEndsWhereItSaysSoAndItsIncluderGoesOn)
+{
+    Driver driver({.scene = ""});
+    ASSERT_TRUE(driver.Engine().Build(Stage));
+    const std::string other = DeviceMetrics::IsDevicePhone() ? "tablet" : "phone";
+    const std::string same = DeviceMetrics::IsDevicePhone() ? "phone" : "tablet";
+    const engine::test::TemporaryFolder folder;
+    folder.Write("other.drive", "tap Over\nonly " + other + "\njump\n");
+    folder.Write("same.drive", "only " + same + "\njump\n");
+    const auto run = [&](const std::string& text) {
+        const auto main = folder.Write("main.drive", text);
+        std::ostringstream output;
+        try {
+            Script(driver, output).RunFile(main);
+            return std::string();
+        } catch (const StepFailure& failure) {
+            return std::string(failure.what());
+        }
+    };
+
+    EXPECT_EQ(run("include other.drive\ntap Crate\n"), "");
+    EXPECT_THAT(run("include other.drive\ntap Missing\n"), HasSubstr("main.drive:2: tap Missing"));
+    EXPECT_THAT(run("include same.drive\n"), HasSubstr("same.drive:2: jump"));
+    EXPECT_THAT(run("only sideways\n"), HasSubstr("The layout is \"tablet\" or \"phone\""));
 }
 
 TEST(DriverTest, AnExpectedErrorPassesOnceAndMustCome)

@@ -6,6 +6,7 @@
 #include "engine/input/gestures/Gesture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/entities/EntityComponent.h"
 #include "game/Game.h"
 #include "support/GameTest.h"
@@ -177,6 +178,28 @@ TEST_F(ContextMenuHUDTest, ADestroyedMenuHearsNoMoreTaps)
     Tap();
     EXPECT_TRUE(choices.empty());
     EXPECT_EQ(world.taps, 1);
+}
+
+TEST_F(ContextMenuHUDTest, AFingerThatSlidesOntoAnEntryOfTheCampMenuChoosesIt)
+{
+    // The menu as the game lays it out, whose entries must hear the finger for themselves.
+    const Ref<SceneObject> screen = Build(R"({"name": "Screen", "components": {"Canvas": {}, "CanvasScaler": {}},
+        "children": [{"name": "Menu", "template": "UI/HUD/ContextMenu"}]})");
+    ASSERT_TRUE(screen);
+    menu = screen->Find("Menu")->GetComponent<ContextMenuHUD>();
+    Arm(MenuType::Dialog | MenuType::Info | MenuType::Steal, MenuType::Dialog, false);
+    LongPress();
+    ASSERT_TRUE(menu->IsShown());
+
+    const Vector2 steal = engine::RectTransform::Of(*screen->FindDescendant("Steal")).ScreenRect().Center();
+    for (int step = 1; step <= 5; ++step) {
+        engine::Input::Push(engine::MouseMoved{engine::Lerp(Vector2{640, 360}, steal, static_cast<float>(step) / 5)});
+        RunFrames(1);
+    }
+    EXPECT_EQ(menu->selected, MenuType::Steal);
+    Release();
+    EXPECT_EQ(choices, std::vector{MenuType::Steal});
+    EXPECT_FALSE(menu->IsShown());
 }
 
 } // namespace

@@ -145,10 +145,10 @@ TEST_F(BundleTest, TheDescriptionFollowsTheGenderOfTheChosenFace)
     veteran->description = description;
 
     veteran->OnClickBundle();
-    EXPECT_EQ(description->Text(), "mainmenu.bundle_desc.veteran") << "a missing text shows its key";
+    EXPECT_THAT(description->Text(), testing::StartsWith("Old soldier. You fought")) << "the man's text";
     Game::World()->SetPlayerAva(8);
     veteran->OnClickBundle();
-    EXPECT_EQ(description->Text(), "mainmenu.bundle_desc_fm.veteran");
+    EXPECT_THAT(description->Text(), testing::StartsWith("Old soldier. You held")) << "the woman's text";
     EXPECT_EQ(BundleHUD::DescriptionKey(BundleHUD::Bundle::Stalker, false), "mainmenu.bundle_desc.Stalker");
 }
 

@@ -14,6 +14,9 @@ using namespace engine;
 
 namespace {
 
+/// How long a tap of `tap-until` is given to take effect before the next.
+constexpr float TapUntilPause = 1;
+
 /// Takes the step's words, and waits until their test holds.
 void WaitFor(Script& script, Words& words, bool (*holds)(std::string_view), std::string_view what)
 {
@@ -46,6 +49,28 @@ void WaitQuitStep(Script& script, Words& words)
 {
     script.GetDriver().WaitUntil(Application::IsQuitRequested, "the game to quit",
                                  words.Limit(Driver::DefaultWaitSeconds));
+}
+
+/// Taps the object whenever it shows uncovered, a second apart, until another object is visible: "tap-until EndTurn
+/// DeathText" plays turn after turn until the player falls.
+void TapUntilStep(Script& script, Words& words)
+{
+    const float limit = words.Limit(Driver::DefaultWaitSeconds);
+    const std::string name = words.Next("The object's name");
+    const std::string until = words.Rest("The name of the object to wait for");
+    Driver& driver = script.GetDriver();
+    const int pauseFrames = RoundToInt(TapUntilPause / Driver::FrameSeconds);
+    for (int framesLeft = RoundToInt(limit / Driver::FrameSeconds); !IsVisible(until);) {
+        if (framesLeft <= 0)
+            throw StepFailure("Tapped {} for {} seconds in vain for a visible object named \"{}\"", name, limit, until);
+        if (IsVisible(name)) {
+            const std::vector<std::string> traits = TraitsOf(name);
+            if (std::ranges::find(traits, "covered") == traits.end())
+                driver.Tap(name);
+        }
+        for (int frame = 0; frame < pauseFrames && !IsVisible(until); ++frame, --framesLeft)
+            driver.Frames(1);
+    }
 }
 
 void ExpectStep(Script&, Words& words)
@@ -91,6 +116,7 @@ std::span<const Step> CheckSteps()
         {"wait-gone", WaitGoneStep},
         {"wait-text", WaitTextStep},
         {"wait-quit", WaitQuitStep},
+        {"tap-until", TapUntilStep},
         {"expect", ExpectStep},
         {"expect-no", ExpectNoStep},
         {"expect-text", ExpectTextStep},

@@ -69,6 +69,9 @@ public:
     /// These two are always the mouse's.
     void Wheel(float notches);
     void RightDrag(engine::Vector2 from, engine::Vector2 to, float seconds);
+    /// The end and the time of the glide are asked for once the button is down, so that the end may lie on a menu
+    /// that the press opened.
+    void RightDrag(engine::Vector2 from, const std::function<std::pair<engine::Vector2, float>()>& then);
     /// Two fingers about the point, which spread by the factor and turn anticlockwise.
     void TwoFingers(engine::Vector2 center, float spread, float degrees);
 

@@ -95,10 +95,17 @@ void Driver::Wheel(float notches)
 
 void Driver::RightDrag(Vector2 from, Vector2 to, float seconds)
 {
+    RightDrag(from, [=] { return std::pair{to, seconds}; });
+}
+
+void Driver::RightDrag(Vector2 from, const std::function<std::pair<Vector2, float>()>& then)
+{
     RequireOnScreen(from);
     const Pointer before = std::exchange(_pointer, Pointer::Mouse);
     MoveTo(from);
     SetKey(KeyCode::MouseRight, true);
+    Frames(1);
+    const auto [to, seconds] = then();
     MoveTo(to, seconds);
     SetKey(KeyCode::MouseRight, false);
     _pointer = before;

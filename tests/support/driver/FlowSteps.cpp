@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
+#include "frontend/device/DeviceMetrics.h"
 #include "support/driver/Driver.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
@@ -36,6 +37,16 @@ void IncludeStep(Script& script, Words& words)
     script.RunFile(words.Rest("The file's name"));
 }
 
+// The layout is the one the game chose for this screen, so a script follows the game's own judgement of the device.
+void OnlyStep(Script& script, Words& words)
+{
+    const bool phone = words.Skip("phone");
+    if (!phone && !words.Skip("tablet"))
+        throw StepFailure("The layout is \"tablet\" or \"phone\"");
+    if (phone != DeviceMetrics::IsDevicePhone())
+        script.EndFile();
+}
+
 void FocusStep(Script& script, Words& words)
 {
     const bool focused = words.Skip("on");
@@ -62,7 +73,7 @@ std::span<const Step> FlowSteps()
 {
     static constexpr Step Steps[] = {
         {"frames", FramesStep}, {"seconds", SecondsStep}, {"scene", SceneStep}, {"include", IncludeStep},
-        {"focus", FocusStep},   {"dump", DumpStep},       {"shot", ShotStep},
+        {"only", OnlyStep},     {"focus", FocusStep},     {"dump", DumpStep},   {"shot", ShotStep},
     };
     return Steps;
 }

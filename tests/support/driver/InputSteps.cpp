@@ -77,9 +77,12 @@ void DragStep(Script& script, Words& words)
 
 void RightDragStep(Script& script, Words& words)
 {
+    // The end is found once the button is down, as a person aims at the menu that the press opens.
     const Vector2 from = words.Place();
-    const Vector2 to = words.Place();
-    script.GetDriver().RightDrag(from, to, words.NumberOr(DragSeconds));
+    script.GetDriver().RightDrag(from, [&words] {
+        const Vector2 to = words.Place();
+        return std::pair{to, words.NumberOr(DragSeconds)};
+    });
 }
 
 void PressStep(Script& script, Words& words)

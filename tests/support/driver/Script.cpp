@@ -38,12 +38,13 @@ void Script::RunFile(const std::filesystem::path& file)
     _openFiles.push_back(path);
     Run(lines, path.string());
     _openFiles.pop_back();
+    _fileEnded = false;
 }
 
 void Script::Run(std::istream& lines, std::string_view name)
 {
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line; !_fileEnded && std::getline(lines, line);) {
         ++number;
         try {
             RunLine(line);

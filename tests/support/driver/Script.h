@@ -23,10 +23,14 @@ public:
     Driver& GetDriver() const { return _driver; }
     std::ostream& Output() const { return _output; }
 
+    /// The file that is running stops after this line, and passes; a file that included it goes on.
+    void EndFile() { _fileEnded = true; }
+
 private:
     Driver& _driver;
     std::ostream& _output;
     std::vector<std::filesystem::path> _openFiles;
+    bool _fileEnded = false;
 };
 
 } // namespace Zelk::test

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UIComponent.h"
+#include "foundation/Prelude.h"
+#include "rules/stats/CharacterStats.h"
+
+namespace engine {
+class Label;
+}
+
+namespace Zelk {
+
+class CharacterComponent;
+class CharacterProtoStats;
+class LocText;
+class StatInfoHUD;
+
+/// Where a primary may go on the sheet, and where a skill's value may go.
+inline constexpr int SheetPrimaryMax = 11;
+inline constexpr int SheetSkillMax = 199;
+/// How far one press goes while the left Shift key is held.
+inline constexpr int SheetShiftStep = 5;
+
+/// What a row of the sheet shares: the tooltip on hover, and points given since the last reset that may be taken back.
+/// `mValue` counts those points (-1: not yet taken from the character); the base may not go below `mAddValue`.
+class SheetRowHUD : public engine::UIComponent,
+                    public engine::IPointerEnterHandler,
+                    public engine::IPointerExitHandler {
+public:
+    void OnPointerEnter(engine::PointerEventData& event) override;
+    void OnPointerExit(engine::PointerEventData& event) override;
+
+    /// The row takes its floor from the character again before its next use.
+    void Reset() { mValue = -1; }
+    virtual void ShowInfo() = 0;
+
+    Ref<engine::Label> textValue;
+    Ref<StatInfoHUD> _info;
+    int mValue = -1;
+    int mAddValue = 0;
+
+protected:
+    /// The member that the team screens show, and its points layer; null without one.
+    static Ref<CharacterComponent> Shown();
+    static CharacterProtoStats* ShownPoints();
+    void ShowTooltip(const std::string& text, const std::string& value);
+};
+
+/// A primary's row.
+class StatValueHUD : public SheetRowHUD {
+public:
+    static void Describe(engine::Type<StatValueHUD>& type);
+
+    void Inc();
+    void Dec();
+    /// Writes the row's value into the character and refreshes the tooltip.
+    void Invalidate();
+    void ShowInfo() override;
+
+    /// The tooltip's text and bold value line for the character.
+    static std::pair<std::string, std::string> InfoOf(CharacterComponent& character, Primary primary);
+
+    Primary statType = Primary::Strength;
+    /// The row may lower the primary below its value at the reset, down to 1.
+    bool canNegative = false;
+
+private:
+    void Update() override;
+    void Init();
+    int GetValue() const;
+    void SetValue(int value);
+    int GetModifierValue() const;
+};
+
+/// A skill's row; it spends and takes back invested points.
+class SkillValueHUD : public SheetRowHUD {
+public:
+    static void Describe(engine::Type<SkillValueHUD>& type);
+
+    void Inc();
+    void Dec();
+    void Invalidate();
+    void ShowInfo() override;
+
+    /// Whether the shown character can use the skill at all; team mates lack some, creatures most.
+    static bool IsAvailableStat(Skill skill, bool human, bool teammate);
+    static std::string InfoOf(CharacterComponent& character, Skill skill);
+
+    Skill skillType = Skill::SmallGuns;
+
+private:
+    void Update() override;
+    void Init();
+    int GetValue() const;
+    void SetValue(int value);
+    /// The skill's value in the points layer: its formula over the primaries and the invested points.
+    int GetFinalValue() const;
+};
+
+/// The shown member's free statistic points.
+class StatFreePointsHUD : public engine::Component {
+public:
+    static void Describe(engine::Type<StatFreePointsHUD>& type);
+    Ref<engine::Label> textValue;
+
+private:
+    void Update() override;
+};
+
+/// The shown member's free skill points.
+class SkillFreePointsHUD : public engine::Component {
+public:
+    static void Describe(engine::Type<SkillFreePointsHUD>& type);
+    Ref<engine::Label> textValue;
+
+private:
+    void Update() override;
+};
+
+/// On a selectable child of a row: the gamepad's selection shows the same tooltip as the pointer's hover.
+class StatClick : public engine::Component {
+public:
+    static void Describe(engine::Type<StatClick>& type);
+    void PlayClickSound();
+
+private:
+    void Update() override;
+};
+
+/// One source of a modifier: its name and its signed value.
+class StatHintModifierSource : public engine::Component {
+public:
+    static void Describe(engine::Type<StatHintModifierSource>& type);
+    void Setup(const std::string& name, int value);
+
+    Ref<LocText> _moifierName;
+    Ref<engine::Label> _moifierValue;
+};
+
+} // namespace Zelk

@@ -1,0 +1,12 @@
+#include "screens/character/StatisticsHUD.h"
+
+#include "foundation/NotBuiltYet.h"
+
+namespace Zelk {
+
+void StatisticsHUD::Close()
+{
+    NotBuiltYet("StatisticsHUD::Close");
+}
+
+} // namespace Zelk
