@@ -27,6 +27,10 @@
 #include "screens/specs/SpecScreenHUD.h"
 #include "screens/specs/SpecTreeHUD.h"
 #include "screens/specs/SpecTreeView.h"
+#include "screens/worldmap/PobedaView.h"
+#include "screens/worldmap/WorldMapFogOfWar.h"
+#include "screens/worldmap/WorldMapView.h"
+#include "screens/worldmap/WorldMapZones.h"
 
 namespace Zelk {
 
@@ -59,6 +63,15 @@ void RegisterScreensClasses()
     engine::Types::Register<CharacterStatModel, PdaUpgradeChanges, CharacterUpgradeableStatView, LevelUpPanel>();
     // The traits of a character being made, and the perk rows.
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
+    // The world map's travel screen and the car's panel.
+    engine::Types::Register<WorldMapView, WorldMapZone, WorldMapCityZone, WorldMapFogOfWar, WorldMapMarker,
+                            RemovePathPointOnWorldMap>();
+    engine::Types::Register<PobedaView, PobedaScalerPhone>();
+}
+
+void ResetScreens()
+{
+    WorldMapView::ResetProcessState();
 }
 
 } // namespace Zelk
