@@ -29,6 +29,10 @@
 #include "screens/specs/SpecScreenHUD.h"
 #include "screens/specs/SpecTreeHUD.h"
 #include "screens/specs/SpecTreeView.h"
+#include "screens/worldmap/PobedaView.h"
+#include "screens/worldmap/WorldMapFogOfWar.h"
+#include "screens/worldmap/WorldMapView.h"
+#include "screens/worldmap/WorldMapZones.h"
 
 namespace Zelk {
 
@@ -65,6 +69,15 @@ void RegisterScreensClasses()
     engine::Types::Register<QuestsView, QuestGroupView, QuestView>();
     // The device of the desktop layout.
     engine::Types::Register<PdaHUD>();
+    // The world map's travel screen and the car's panel.
+    engine::Types::Register<WorldMapView, WorldMapZone, WorldMapCityZone, WorldMapFogOfWar, WorldMapMarker,
+                            RemovePathPointOnWorldMap>();
+    engine::Types::Register<PobedaView, PobedaScalerPhone>();
+}
+
+void ResetScreens()
+{
+    WorldMapView::ResetProcessState();
 }
 
 } // namespace Zelk
