@@ -24,13 +24,19 @@
 #include "screens/panels/NPCCharacterPanel.h"
 #include "screens/pda/DateViews.h"
 #include "screens/pda/PdaAlarmView.h"
+#include "screens/pda/PdaHUD.h"
 #include "screens/pda/PdaStatisticView.h"
+#include "screens/pda/QuestViews.h"
 #include "screens/perks/CreationPerkView.h"
 #include "screens/perks/PerkHUD.h"
 #include "screens/specs/PerkViews.h"
 #include "screens/specs/SpecScreenHUD.h"
 #include "screens/specs/SpecTreeHUD.h"
 #include "screens/specs/SpecTreeView.h"
+#include "screens/worldmap/PobedaView.h"
+#include "screens/worldmap/WorldMapFogOfWar.h"
+#include "screens/worldmap/WorldMapView.h"
+#include "screens/worldmap/WorldMapZones.h"
 
 namespace Zelk {
 
@@ -66,6 +72,19 @@ void RegisterScreensClasses()
     // The device's rest page, calendar and clock, and the statistics of the device and of the character sheet.
     engine::Types::Register<PdaAlarmView, PdaAlarmCharacterView, PdaDateView, ClockDateHUD, PdaStatisticView>();
     engine::Types::Register<StatisticsHUD, StatisticBaseHUD, StatisticGeneralHUD, StatisticKillsHUD>();
+    // The journal of the touch layout.
+    engine::Types::Register<QuestsView, QuestGroupView, QuestView>();
+    // The device of the desktop layout.
+    engine::Types::Register<PdaHUD>();
+    // The world map's travel screen and the car's panel.
+    engine::Types::Register<WorldMapView, WorldMapZone, WorldMapCityZone, WorldMapFogOfWar, WorldMapMarker,
+                            RemovePathPointOnWorldMap>();
+    engine::Types::Register<PobedaView, PobedaScalerPhone>();
+}
+
+void ResetScreens()
+{
+    WorldMapView::ResetProcessState();
 }
 
 } // namespace Zelk
