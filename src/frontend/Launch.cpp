@@ -38,6 +38,7 @@ void ResetGame()
     ResetFrontend();
     ResetCombat();
     ResetScenario();
+    ResetScreens();
     ResetHud();
     ResetScene();
     ResetRules();

@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/encounters/EncounterMapZone.h"
 
 #include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
@@ -91,6 +92,7 @@ void Game::UpdateNextLevel()
         SaveLeftLevel(oldLevel);
     mLevelName = mNextLevelName;
     _map->AddLocation(*mLevelName);
+    EncounterMapZone::activeZones.clear();
 
     Reset();
     ClearItems(EntityComponent::SaveMask::Level);

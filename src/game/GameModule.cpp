@@ -2,6 +2,8 @@
 
 #include "engine/core/Type.h"
 #include "game/Game.h"
+#include "game/encounters/Encounter.h"
+#include "game/encounters/EncounterMapZone.h"
 #include "game/exits/LevelExits.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/services/GameServices.h"
@@ -14,13 +16,16 @@
 #include "game/ui/PlayScrollSound.h"
 #include "game/ui/StandaloneInputModuleEx.h"
 #include "game/ui/UIToolkitComponents.h"
+#include "game/vehicle/VehicleLink.h"
 #include "game/weather/DayNightSwitches.h"
 #include "game/weather/EnvironmentLevel.h"
 #include "game/weather/RainAndWind.h"
 #include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
+#include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
 #include "game/world/RadiationZone.h"
+#include "game/worldmap/MiniMapProto.h"
 
 namespace Zelk {
 
@@ -36,6 +41,8 @@ void RegisterGameCoreClasses()
     engine::Types::Register<Weather, WeatherSettings, EnvironmentLevel, WeatherComponent, DayNightComponent, DayLight,
                             DaySound, RainBlocker, WindAddForceComponent>();
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
+    engine::Types::Register<MiniMapProto, Encounter, EncounterAnswer, EncounterMapZone>();
+    engine::Types::Register<VehicleLink, WheelsMotion, PlayerObserver>();
     RegisterActivationSwitches();
 }
 

@@ -14,6 +14,7 @@
 #include "game/services/GameServices.h"
 #include "game/time/WorldTime.h"
 #include "hud/hub/PlayerHUD.h"
+#include "rules/factions/Relationship.h"
 #include "rules/prototypes/AvaProto.h"
 #include "scene/character/CharacterComponent.h"
 
@@ -109,8 +110,10 @@ void Game::LoadNewPlayer()
         return;
 
     // The body is the player's whatever its prototype says, so that it is steered by the player and travels with
-    // the player's file.
+    // the player's file. It belongs to the player's faction by name too: a record saved without one comes back
+    // belonging to none, and after a load nobody would be the player's enemy.
     record->Caps.Set(Character::CharacterCaps::Player);
+    record->SetFraction(std::string(Relationship::_playerFraction));
     record->BehaviorID.reset();
     _analytics->CustomEvent("NewGame", "ava", std::to_string(_playerAva + 1));
     if (!record->IsValid())

@@ -13,6 +13,7 @@
 #include "scenario/nodes/progression/RecipeNodes.h"
 #include "scenario/nodes/trade/TradeNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
+#include "scenario/nodes/world/WorldNodes.h"
 #include "scenario/runtime/BasicNodes.h"
 #include "scenario/runtime/CacheGameData.h"
 #include "scenario/runtime/Graph.h"
@@ -40,6 +41,9 @@ void RegisterScenarioClasses()
     RegisterPerkNodes();
     RegisterExperienceNodes();
     RegisterPlayerStateNodes();
+    RegisterTimeNodes();
+    RegisterWorldMapNodes();
+    RegisterVehicleNodes();
 }
 
 void ResetScenario()

@@ -1,12 +1,14 @@
 #include "screens/ScreensModule.h"
 
 #include "engine/core/Type.h"
+#include "game/worldmap/MiniMapProto.h"
 #include "screens/character/AvaHUD.h"
 #include "screens/character/AvaNameHUD.h"
 #include "screens/character/CharStatsHUD.h"
 #include "screens/character/LevelUpHUD.h"
 #include "screens/character/StatInfoHUD.h"
 #include "screens/character/StatRows.h"
+#include "screens/character/StatisticsHUD.h"
 #include "screens/dialog/DialogHUD.h"
 #include "screens/dialog/GameLog.h"
 #include "screens/dialog/MemoHUD.h"
@@ -23,6 +25,11 @@
 #include "screens/panels/CharacterStatModel.h"
 #include "screens/panels/CharacterViews.h"
 #include "screens/panels/NPCCharacterPanel.h"
+#include "screens/pda/DateViews.h"
+#include "screens/pda/PdaAlarmView.h"
+#include "screens/pda/PdaHUD.h"
+#include "screens/pda/PdaStatisticView.h"
+#include "screens/pda/QuestViews.h"
 #include "screens/perks/CreationPerkView.h"
 #include "screens/perks/PerkHUD.h"
 #include "screens/specs/PerkViews.h"
@@ -33,7 +40,10 @@
 #include "screens/worldmap/MapNavigation.h"
 #include "screens/worldmap/MapPlayerView.h"
 #include "screens/worldmap/MapView.h"
-#include "screens/worldmap/MiniMapProto.h"
+#include "screens/worldmap/PobedaView.h"
+#include "screens/worldmap/WorldMapFogOfWar.h"
+#include "screens/worldmap/WorldMapView.h"
+#include "screens/worldmap/WorldMapZones.h"
 
 namespace Zelk {
 
@@ -67,9 +77,25 @@ void RegisterScreensClasses()
     // The traits of a character being made, and the perk rows.
     engine::Types::Register<CreationPerkView, DestinctionView, PerksDisabler, PerkHUD, PerkFreePointsHUD>();
     // The map panel of the touch layout, and the level maps' places.
-    engine::Types::Register<MiniMapProto, MapView, MapPlaceView, MapPlayerView, MapNavigation, MapFogOfWarView>();
+    engine::Types::Register<MapView, MapPlaceView, MapPlayerView, MapNavigation, MapFogOfWarView>();
     // The minimap of the PDA's map page.
     engine::Types::Register<MiniMapHUD, MiniMapLocationHUD, MapNameHUD, MinimapNavigate>();
+    // The device's rest page, calendar and clock, and the statistics of the device and of the character sheet.
+    engine::Types::Register<PdaAlarmView, PdaAlarmCharacterView, PdaDateView, ClockDateHUD, PdaStatisticView>();
+    engine::Types::Register<StatisticsHUD, StatisticBaseHUD, StatisticGeneralHUD, StatisticKillsHUD>();
+    // The journal of the touch layout.
+    engine::Types::Register<QuestsView, QuestGroupView, QuestView>();
+    // The device of the desktop layout.
+    engine::Types::Register<PdaHUD>();
+    // The world map's travel screen and the car's panel.
+    engine::Types::Register<WorldMapView, WorldMapZone, WorldMapCityZone, WorldMapFogOfWar, WorldMapMarker,
+                            RemovePathPointOnWorldMap>();
+    engine::Types::Register<PobedaView, PobedaScalerPhone>();
+}
+
+void ResetScreens()
+{
+    WorldMapView::ResetProcessState();
 }
 
 } // namespace Zelk

@@ -3,5 +3,6 @@
 namespace Zelk {
 
 void RegisterScreensClasses();
+void ResetScreens();
 
 } // namespace Zelk

@@ -337,8 +337,8 @@ TEST_F(ConsoleCommandsTest, PlayDialogRunsTheGraphForItsOwner)
 TEST_F(ConsoleCommandsTest, AnEncounterIsFoundInAnyLetterCaseAndTakesThePartyToItsLevel)
 {
     WriteContent("Entities/Encounter/Road.asset.json", R"({"class": "EncountersProto", "encounters": [
-        {"type": "hunt", "levels": ["Field"]},
-        {"type": "raiders", "levels": ["Ravine"], "canAttack": true}]})");
+        {"_type": "hunt", "_levels": ["Field"]},
+        {"_type": "raiders", "_levels": ["Ravine"], "_canAttack": true}]})");
     std::vector<std::pair<std::string, std::string>> trips;
     GlobalEvents::AddListener<GlobalEvents::PrepareNextLevel>(
         this, [&trips](const GlobalEvents::PrepareNextLevel& next) {

@@ -173,16 +173,16 @@ Answer Encounter(const ConsoleCommand& command)
     if (command.Count() == 0) {
         std::string list(EncounterList);
         for (const Shared<EncountersProto>& table : tables) {
-            for (const EncountersProto::Encounter& encounter : table->encounters)
-                list += "\n" + encounter.type;
+            for (const EncountersProto::EncounterData& encounter : table->encounters)
+                list += "\n" + encounter._type;
         }
         return list;
     }
     const std::string& type = command.args[0];
-    const EncountersProto::Encounter* found = nullptr;
+    const EncountersProto::EncounterData* found = nullptr;
     for (const Shared<EncountersProto>& table : tables) {
-        for (const EncountersProto::Encounter& encounter : table->encounters) {
-            if (!found && engine::Text::EqualsIgnoreCase(encounter.type, type))
+        for (const EncountersProto::EncounterData& encounter : table->encounters) {
+            if (!found && engine::Text::EqualsIgnoreCase(encounter._type, type))
                 found = &encounter;
         }
     }
@@ -193,13 +193,13 @@ Answer Encounter(const ConsoleCommand& command)
     std::string level;
     if (command.Count() > 1)
         level = command.args[1];
-    else if (!found->levels.empty())
-        level = found->levels[static_cast<std::size_t>(engine::Random::Range(0, std::ssize(found->levels)))];
+    else if (!found->_levels.empty())
+        level = found->_levels[static_cast<std::size_t>(engine::Random::Range(0, std::ssize(found->_levels)))];
     else
-        throw std::runtime_error("the encounter " + found->type + " has no level");
+        throw std::runtime_error("the encounter " + found->_type + " has no level");
     const std::string entrance =
-        found->canAttack ? std::string(AttackPoint) + std::to_string(engine::Random::Range(1, AttackPoints + 1))
-                         : std::string(EnterPoint);
+        found->_canAttack ? std::string(AttackPoint) + std::to_string(engine::Random::Range(1, AttackPoints + 1))
+                          : std::string(EnterPoint);
     game.NextLevel(level, entrance, true, false);
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "game/levels/LevelNames.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 
@@ -8,6 +9,7 @@ namespace Zelk {
 namespace {
 
 constexpr std::string_view ReservedLevelNames[] = {"save", "player"};
+constexpr std::string_view LevelFileFormat = "Levels/{}/Level.template.json";
 
 } // namespace
 
@@ -18,6 +20,11 @@ bool IsSafeLevelName(std::string_view level)
     return std::ranges::none_of(ReservedLevelNames, [level](std::string_view reserved) {
         return engine::Text::EqualsIgnoreCase(level, reserved);
     });
+}
+
+bool IsKnownLevel(std::string_view level)
+{
+    return IsSafeLevelName(level) && engine::Assets::Exists(fmt::format(fmt::runtime(LevelFileFormat), level));
 }
 
 } // namespace Zelk

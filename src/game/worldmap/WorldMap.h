@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Sprite;
+}
+
 namespace Zelk {
 
 /// The locations of the world map that the party knows, in the order in which they became known.
@@ -19,6 +23,9 @@ public:
     void OpenLocationOnFog(const std::string& key);
     /// Makes every place of every mini-map known.
     void DebugOpen();
+    /// The rest of `OpenLocationOnFog`, once the map's picture has come.
+    void OnMapSpriteLoaded(const Shared<engine::Sprite>& sprite, const std::string& mapName,
+                           const std::string& locName);
     /// The known locations as an array of ids.
     Json Serialize() const;
     /// Replaces the list with the texts of the array; a missing node leaves it empty.

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "hud/hub/PlayerHUD.h"
 
 namespace Zelk {
@@ -37,7 +38,12 @@ void PlayerHUD::PlayRandomUISound(const std::vector<AudioClipRef>& clips)
 {
     if (clips.empty())
         return;
+    // Which of the clips plays is for the ear alone: the draw leaves the game's numbers as they were, so that the
+    // sounds of one layout's screens never change how a fight goes.
+    const Random::State saved = Random::GetState();
+    Random::Seed(static_cast<std::int64_t>(engine::Time::RealTime() * 1000));
     const int index = Random::Range(0, static_cast<int>(clips.size()));
+    Random::SetState(saved);
     PlayUISound(clips[index]);
 }
 

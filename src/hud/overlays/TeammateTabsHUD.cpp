@@ -18,7 +18,16 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace Zelk {
+
+namespace {
+
+/// A tab's object is this followed by the object name of its member: "TeamTab_Player".
+constexpr std::string_view TabNamePrefix = "TeamTab_";
+
+} // namespace
 
 void TeammateTabsBaseHUD::Describe(engine::Type<TeammateTabsBaseHUD>& type)
 {
@@ -46,6 +55,8 @@ Ref<TeammateTabHUD> TeammateTabsBaseHUD::MakeTab(const Ref<CharacterComponent>& 
     const Ref<TeammateTabHUD> tab = object ? object->GetComponent<TeammateTabHUD>() : nullptr;
     if (!tab)
         return nullptr;
+    // Each tab is named after its member, so that a tap or a drop can tell the tabs of a party apart.
+    object->SetName(fmt::format("{}{}", TabNamePrefix, member->GetSceneObject().Name()));
     tab->Init(member, index, member->GetShortName(), this, _sortDisabler);
     if (const Ref<engine::ToggleGroup> group = GetComponent<engine::ToggleGroup>(); group && tab->Toggle())
         tab->Toggle()->SetGroup(group);

@@ -36,6 +36,18 @@ namespace Zelk {
 
 namespace {
 
+/// How one stands about is for the eye alone: its draws leave the game's numbers as they were, so that the pointer
+/// a head turns to, or the size of the screen, never changes how a fight goes.
+int IdleDraw(const CharacterComponent& character, double now, int count)
+{
+    const Random::State saved = Random::GetState();
+    Random::Seed(static_cast<std::int64_t>(character.GetSceneObject().InstanceID()) * 7919 +
+                 static_cast<std::int64_t>(now * 1000));
+    const int draw = Random::Range(0, count);
+    Random::SetState(saved);
+    return draw;
+}
+
 /// Whoever stopped on a cell that another held, and still stands there, takes it once the other has gone: else the
 /// grid would count the cell as free, and every blow at that character would pass through empty ground.
 void GiveCellToWhoStandsOnIt(Node& node, const CharacterComponent& leaving)
@@ -348,7 +360,7 @@ void CharacterComponent::RandomIdleStep()
         const bool inBattle = character && character->InBattle();
         _animation->ResetTrigger("WaitAnimation");
         if (inBattle || !HasHallucinating()) {
-            _animation->SetInteger("RandomInt", Random::Range(0, 2));
+            _animation->SetInteger("RandomInt", IdleDraw(*this, now, 2));
             _animation->SetTrigger("RandomIdle");
         } else {
             PlayAnim("Idle_Narcomaniac");
@@ -359,7 +371,8 @@ void CharacterComponent::RandomIdleStep()
 
 void CharacterComponent::ScheduleRandomIdle(double now)
 {
-    lastRandomIdleTimer = now + RandomIdleDelay + Random::Range(0.0f, RandomIdleSpread);
+    lastRandomIdleTimer =
+        now + RandomIdleDelay + RandomIdleSpread * static_cast<float>(IdleDraw(*this, now, 1001)) / 1000;
 }
 
 void CharacterComponent::FaceAttackTarget()

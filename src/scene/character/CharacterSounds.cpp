@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -13,6 +14,8 @@
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
+
+#include <algorithm>
 
 namespace Zelk {
 
@@ -34,11 +37,24 @@ const Shared<engine::Template>& SourceTemplate(const AudioSourceSettings& settin
     }
 }
 
+/// What is heard is for the ear alone: its draws leave the game's numbers as they were, so that a sound that one
+/// screen hears and another does not never changes how a fight goes.
+float SoundDraw(float min, float max)
+{
+    const Random::State saved = Random::GetState();
+    Random::Seed(static_cast<std::int64_t>(engine::Time::RealTime() * 1000));
+    const float draw = Random::Range(min, max);
+    Random::SetState(saved);
+    return draw;
+}
+
 const AudioClipRef* PickClip(const std::vector<AudioClipRef>& sounds)
 {
     if (sounds.empty())
         return nullptr;
-    return &sounds[static_cast<std::size_t>(Random::Range(0, static_cast<int>(sounds.size())))];
+    const int count = static_cast<int>(sounds.size());
+    return &sounds[static_cast<std::size_t>(
+        std::min(count - 1, static_cast<int>(SoundDraw(0, static_cast<float>(count)))))];
 }
 
 bool InMainMenuView()
@@ -106,7 +122,7 @@ void CharacterComponent::SetAudioSourceData(const AudioSourceSettings* settings,
     source->SetLoop(from->Loop());
     // Without its group a character's sound would pass by the player's volume for effects.
     source->SetOutputGroup(from->OutputGroup());
-    source->SetPitch(source->Pitch() + Random::Range(-settings->PitchRandomizer, settings->PitchRandomizer));
+    source->SetPitch(source->Pitch() + SoundDraw(-settings->PitchRandomizer, settings->PitchRandomizer));
 }
 
 void CharacterComponent::PlaySound(const Shared<engine::AudioClip>& sound, float volume, AudioSourceType type)

@@ -24,7 +24,7 @@
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "screens/worldmap/MapView.h"
-#include "screens/worldmap/MiniMapProto.h"
+#include "game/worldmap/MiniMapProto.h"
 
 #include <algorithm>
 #include <cmath>

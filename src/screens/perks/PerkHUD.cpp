@@ -127,6 +127,10 @@ void PerkHUD::SetRowShown(bool shown)
 
 void PerkHUD::OnClickPerk()
 {
+    // Outside creation a row only lists what the shown character holds: were a click to give the trait back there,
+    // a team mate's perk would hand the player a free point at every click.
+    if (!_createMode)
+        return;
     const Shared<Character> player = PlayerRecord();
     const Ref<Game>& game = Game::World();
     if (!player || !game)

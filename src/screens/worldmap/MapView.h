@@ -6,7 +6,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/utils/ObjectPool.h"
-#include "screens/worldmap/MiniMapProto.h"
+#include "game/worldmap/MiniMapProto.h"
 
 #include <memory>
 #include <string>

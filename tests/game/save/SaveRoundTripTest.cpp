@@ -10,6 +10,7 @@
 #include "game/save/SlotFormat.h"
 #include "game/weather/Weather.h"
 #include "rules/character/Character.h"
+#include "rules/factions/Relationship.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
@@ -85,6 +86,9 @@ TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
     Game& second = *Game::World();
     EXPECT_EQ(second.LevelName(), "TrainingCamp");
     EXPECT_EQ(second.GetQuest().GetStatus("FindTheWell"), Quest::Status::Active);
+    const Shared<Character> player = Game::PlayerCharacter()->GetCharacter();
+    EXPECT_EQ(player->FractionIdx, Relationship::PlayerFractionIdx) << "the player is of its own side after a load";
+    EXPECT_TRUE(player->IsEnemy(second.relationship().GetFractionIndex("wreckers"))) << "and the wreckers its foes";
     ASSERT_TRUE(SaveGameLogic::SaveGame(second, RoundTripSlot, false));
     EXPECT_EQ(WorkingFiles(), saved);
     TakeWarnings();

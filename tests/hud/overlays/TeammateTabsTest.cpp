@@ -48,6 +48,8 @@ TEST_F(TeammateTabsTest, ATabForThePlayerAndEachTeamMateNarrowsTheTitle)
     EXPECT_EQ(bar->TabOf(player->GetSceneObject().InstanceID())->index(), 0);
     EXPECT_EQ(bar->TabOf(mates[1]->GetSceneObject().InstanceID())->index(), 2);
     EXPECT_TRUE(bar->TabOf(player->GetSceneObject().InstanceID())->Toggle()->IsOn()) << "the player's is chosen";
+    EXPECT_EQ(bar->TabOf(mates[1]->GetSceneObject().InstanceID())->GetSceneObject().Name(), "TeamTab_Mate1")
+        << "a tab is named after its member, so that a finger can find it";
     EXPECT_EQ(TitleWidth(bar), 1240 - TeammateTabsHUD::TEXT_OFFSET - 3 * 168);
     EXPECT_TRUE(bar->GetSceneObject().Child(0).Find("Title")->ActiveSelf());
 

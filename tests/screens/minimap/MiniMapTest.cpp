@@ -175,10 +175,16 @@ TEST_F(MiniMapTest, TheWorldMapShowsItsSavedFogAndTheKnownPlacesOnly)
     };
     EXPECT_EQ(alphas(), std::vector<std::uint8_t>(game->FogOfWar().begin(), game->FogOfWar().end()));
 
-    // The world map was never visited, so it has no fog file: all of it is hidden, whatever the level shows.
+    // The world map shows its own saved fog, not the level's: never visited, it is hidden but for the disc that
+    // learning "Well" cleared around that place.
+    const std::vector<std::uint8_t> levelFog = alphas();
     minimap->SwitchLocalAndWorldMap();
     RunFrames(2);
-    EXPECT_TRUE(std::ranges::all_of(alphas(), [](std::uint8_t alpha) { return alpha == 255; }));
+    const std::vector<std::uint8_t> worldFog = alphas();
+    EXPECT_NE(worldFog, levelFog);
+    const auto hidden = std::ranges::count(worldFog, std::uint8_t{255});
+    EXPECT_GT(hidden, std::ssize(worldFog) * 9 / 10);
+    EXPECT_LT(hidden, std::ssize(worldFog));
     EXPECT_TRUE(well->ActiveSelf());
 
     page->SetActive(false);

@@ -158,6 +158,11 @@ TEST_F(SheetPerkRowTest, InTheSheetARowShowsOnlyAPerkHeldAndTakesNoSpaceOtherwis
     RunFrames();
     EXPECT_EQ(row->Find("Button/Name")->GetComponent<engine::Label>()->Text(), Localization::Localize("perks.vampire"));
     EXPECT_FALSE(row->GetComponent<engine::LayoutElement>()->IgnoresLayout());
+
+    SetPool(0);
+    row->GetComponent<PerkHUD>()->OnClickPerk();
+    EXPECT_TRUE(Data().HasPerk(Perk::Vampire)) << "a click in the sheet gives nothing back";
+    EXPECT_EQ(Pool(), 0);
 }
 
 } // namespace

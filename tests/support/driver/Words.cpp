@@ -25,7 +25,11 @@ Vector2 PointWithin(std::string_view name, std::string_view shareText)
     if (shares.size() != 2)
         throw StepFailure("\"@{}\" is not of the form \"@0.5,0.5\"", shareText);
     const Rect area = AreaOf(name);
-    const Vector2 point = area.Min() + area.Size() * Vector2(ParseNumber(shares[0]), 1 - ParseNumber(shares[1]));
+    const Vector2 share(ParseNumber(shares[0]), ParseNumber(shares[1]));
+    const Vector2 point = area.Min() + area.Size() * Vector2(share.x, 1 - share.y);
+    // Shares beyond 0 and 1 name a place beside the box, such as the ground next to a person.
+    if (glm::any(glm::lessThan(share, Vector2(0))) || glm::any(glm::greaterThan(share, Vector2(1))))
+        return point;
     // The shares 0 and 1 mean the outermost pixels, not the edges, on which a rounding decides what is hit.
     const Vector2 halfPixel(0.5f);
     return glm::clamp(point, area.Min() + halfPixel, glm::max(area.Max() - halfPixel, area.Min() + halfPixel));

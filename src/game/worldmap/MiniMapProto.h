@@ -5,35 +5,34 @@
 #include "foundation/Prelude.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Zelk {
 
-/// The places that a level's map picture marks, and the level's extent for the world-map position.
+/// The places of one world map as its mini-map picture shows them, and the size of the map's walk grid.
 class MiniMapProto : public engine::Asset {
 public:
-    static constexpr std::string_view Folder = "Entities/MiniMap/";
+    static constexpr std::string_view Folder = "Entities/MiniMap";
 
     struct Place {
         NESTED_NAMED_ENUM(PlaceType, Location, Small_Location);
 
         static void Describe(engine::Type<Place>& type);
 
-        /// A level name; the place is shown once that location is known.
+        /// The location's level name.
         std::string id;
         PlaceType placeType = PlaceType::Location;
-        /// The marker's anchored position and size, in pixels of the picture.
-        int x = 0;
-        int y = 0;
-        int w = 0;
-        int h = 0;
+        /// On the picture, in its pixels from its centre.
+        float x = 0;
+        float y = 0;
+        float w = 0;
+        float h = 0;
         std::string localization;
     };
 
     static void Describe(engine::Type<MiniMapProto>& type);
 
-    /// Null for a level without one.
+    /// The asset of that level or map; null for one without.
     static Shared<MiniMapProto> Load(std::string_view levelName);
 
     std::vector<Place> places;

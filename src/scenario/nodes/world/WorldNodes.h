@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zelk {
+
+/// Tests and moves of the world clock and the calendar.
+void RegisterTimeNodes();
+/// Level switches, the world map, its known locations and its random encounters.
+void RegisterWorldMapNodes();
+/// The player's vehicle: setting it up, fuelling it, testing it, driving it and placing it.
+void RegisterVehicleNodes();
+
+} // namespace Zelk

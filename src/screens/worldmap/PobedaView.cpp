@@ -1,0 +1,61 @@
+#include "screens/worldmap/PobedaView.h"
+
+#include "engine/core/Type.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/text/Label.h"
+#include "frontend/device/DeviceMetrics.h"
+#include "game/Game.h"
+
+namespace Zelk {
+
+void PobedaView::Describe(engine::Type<PobedaView>& type)
+{
+    type.Field("_content", &PobedaView::_content).Operation("UpdateView", &PobedaView::UpdateView);
+}
+
+void PobedaView::OnEnable()
+{
+    GlobalEvents::AddListener<GlobalEvents::PrepareNextLevel>(this, &PobedaView::OnPrepareNextLevel);
+    UpdateView();
+}
+
+void PobedaView::OnDisable()
+{
+    GlobalEvents::RemoveListener<GlobalEvents::PrepareNextLevel>(this, &PobedaView::OnPrepareNextLevel);
+}
+
+void PobedaView::OnPrepareNextLevel(const GlobalEvents::PrepareNextLevel&)
+{
+    UpdateView();
+}
+
+void PobedaView::UpdateView()
+{
+    const Ref<Game>& game = Game::World();
+    if (_content)
+        _content->SetActive(game && game->IsDriveVehicle());
+}
+
+void PobedaScalerPhone::Describe(engine::Type<PobedaScalerPhone>& type)
+{
+    type.Field("_corectionFactor", &PobedaScalerPhone::_corectionFactor)
+        .Field("_pobedaRect", &PobedaScalerPhone::_pobedaRect)
+        .Field("_distanceText", &PobedaScalerPhone::_distanceText)
+        .Field("_petrolText", &PobedaScalerPhone::_petrolText)
+        .Field("_distanceFontSize", &PobedaScalerPhone::_distanceFontSize)
+        .Field("_petrolFontSize", &PobedaScalerPhone::_petrolFontSize);
+}
+
+void PobedaScalerPhone::OnCreate()
+{
+    if (!DeviceMetrics::IsDevicePhone())
+        return;
+    if (_pobedaRect)
+        _pobedaRect->SetSize(_pobedaRect->Size() * _corectionFactor);
+    if (_distanceText)
+        _distanceText->SetFontSize(_distanceFontSize);
+    if (_petrolText)
+        _petrolText->SetFontSize(_petrolFontSize);
+}
+
+} // namespace Zelk
