@@ -18,13 +18,13 @@
 #include "foundation/text/Localization.h"
 #include "foundation/utils/Extensions.h"
 #include "game/vehicle/VehicleData.h"
+#include "game/worldmap/MiniMapProto.h"
 #include "game/worldmap/WorldMap.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/uikit/LocText.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "screens/worldmap/MapView.h"
-#include "game/worldmap/MiniMapProto.h"
 
 #include <algorithm>
 #include <cmath>
