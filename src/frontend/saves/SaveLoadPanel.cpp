@@ -21,7 +21,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace Zelk {
 
@@ -123,12 +122,10 @@ void SaveLoadPanel::LateUpdate()
 }
 
 // Decoding a picture costs more than all the rest of a card, so only the cards that can be seen decode theirs, a
-// frame's share at a time.
+// few a frame.
 void SaveLoadPanel::LoadPicturesInView()
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    const auto budget = std::chrono::duration<double>(SetupBudgetSeconds);
+    int decoded = 0;
     bool placed = false;
     for (const auto& [slot, card] : _slots) {
         if (!card || !card->WantsPicture() || !card->GetSceneObject().ActiveInHierarchy())
@@ -139,7 +136,7 @@ void SaveLoadPanel::LoadPicturesInView()
         if (!IsInView(*card))
             continue;
         card->LoadImage();
-        if (Clock::now() - start >= budget)
+        if (++decoded >= PicturesPerFrame)
             return;
     }
 }
@@ -284,11 +281,8 @@ Ref<SaveSlotHUD> SaveLoadPanel::SlotFactory()
 engine::Routine SaveLoadPanel::LoadSlots()
 {
     co_await engine::NextFrame();
-    using Clock = std::chrono::steady_clock;
-    const auto budget = std::chrono::duration<double>(SetupBudgetSeconds);
     std::vector<Ref<SaveSlotHUD>> filled;
     while (!_slotsForLoad.empty()) {
-        const Clock::time_point start = Clock::now();
         filled.clear();
         do {
             const Ref<SaveSlotHUD> card = _slotsForLoad.front();
@@ -297,7 +291,7 @@ engine::Routine SaveLoadPanel::LoadSlots()
                 continue;
             SetUpCard(*card);
             filled.push_back(card);
-        } while (!_slotsForLoad.empty() && Clock::now() - start < budget);
+        } while (!_slotsForLoad.empty() && std::ssize(filled) < CardsPerFrame);
         SortSlots();
         if (_mode == Mode::Load)
             EnableInLoadMode();

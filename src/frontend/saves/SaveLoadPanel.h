@@ -29,8 +29,10 @@ public:
     static constexpr int AUTO_SAVE_SLOT_ID = SaveLoad::SaveGameLogic::AutoSlot;
     /// Empty cards offered for a new save.
     static constexpr int SAVE_EMPTY_SLOTS_COUNT = 1;
-    /// Cards are set up while a frame has spent less than this on them; at least one a frame.
-    static constexpr double SetupBudgetSeconds = 0.008;
+    /// Cards set up in one frame, and pictures decoded in one: counts rather than times, so that a list fills the same
+    /// way on every machine (a card takes some 60 microseconds, a picture some 600).
+    static constexpr int CardsPerFrame = 32;
+    static constexpr int PicturesPerFrame = 4;
 
     static void Describe(engine::Type<SaveLoadPanel>& type);
 
