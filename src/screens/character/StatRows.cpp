@@ -43,6 +43,29 @@ int RowStep(int limit)
     return engine::Input::GetKey(engine::KeyCode::LeftShift) ? std::min(SheetShiftStep, limit) : 1;
 }
 
+/// One press of a row's plus: a step of points from the pool onto the row, within the room left above its value.
+bool SpendOnRow(CharacterProtoStats::Points& pool, int room, int& added)
+{
+    const int free = pool.Value();
+    if (free <= 0 || room <= 0)
+        return false;
+    const int step = RowStep(std::min(room, free));
+    pool.Inc(-step);
+    added += step;
+    return true;
+}
+
+/// One press of a row's minus: a step of what the row added goes back to the pool, and never more than that.
+bool GiveBackFromRow(CharacterProtoStats::Points& pool, int& added)
+{
+    if (added <= 0)
+        return false;
+    const int step = RowStep(added);
+    added -= step;
+    pool.Inc(step);
+    return true;
+}
+
 void ShowNumber(const Ref<engine::Label>& label, int number)
 {
     if (label)
@@ -155,14 +178,8 @@ void StatValueHUD::Inc()
         return;
     // The floor is taken first, or a press before the row's first frame would write from an empty one.
     Init();
-    const int base = GetValue();
-    const int free = points->FreeStatPointsObservable.Value();
-    if (free <= 0 || base >= SheetPrimaryMax)
-        return;
-    const int step = RowStep(std::min(SheetPrimaryMax - base, free));
-    points->FreeStatPointsObservable.Inc(-step);
-    mValue += step;
-    Invalidate();
+    if (SpendOnRow(points->FreeStatPointsObservable, SheetPrimaryMax - GetValue(), mValue))
+        Invalidate();
 }
 
 void StatValueHUD::Dec()
@@ -171,12 +188,8 @@ void StatValueHUD::Dec()
     if (!points)
         return;
     Init();
-    if (mValue <= 0)
-        return;
-    const int step = RowStep(mValue);
-    mValue -= step;
-    points->FreeStatPointsObservable.Inc(step);
-    Invalidate();
+    if (GiveBackFromRow(points->FreeStatPointsObservable, mValue))
+        Invalidate();
 }
 
 void StatValueHUD::Invalidate()
@@ -293,14 +306,8 @@ void SkillValueHUD::Inc()
     if (!points)
         return;
     Init();
-    const int value = GetFinalValue();
-    const int free = points->FreeSkillPointsObservable.Value();
-    if (free <= 0 || value >= SheetSkillMax)
-        return;
-    const int step = RowStep(std::min(SheetSkillMax - value, free));
-    points->FreeSkillPointsObservable.Inc(-step);
-    mValue += step;
-    Invalidate();
+    if (SpendOnRow(points->FreeSkillPointsObservable, SheetSkillMax - GetFinalValue(), mValue))
+        Invalidate();
 }
 
 void SkillValueHUD::Dec()
@@ -309,12 +316,8 @@ void SkillValueHUD::Dec()
     if (!points)
         return;
     Init();
-    if (mValue <= 0)
-        return;
-    const int step = RowStep(mValue);
-    mValue -= step;
-    points->FreeSkillPointsObservable.Inc(step);
-    Invalidate();
+    if (GiveBackFromRow(points->FreeSkillPointsObservable, mValue))
+        Invalidate();
 }
 
 void SkillValueHUD::Invalidate()
