@@ -156,12 +156,13 @@ void Encounter::AddSkipAnswer(int id)
 void Encounter::Camping()
 {
     const Shared<EncountersProto> table = Prototype.Get();
-    if (!table || table->camping._levels.empty()) {
+    const std::vector<std::string> levels =
+        table ? LevelsThatExist(table->camping._levels, Prototype.path, "camping") : std::vector<std::string>();
+    if (levels.empty()) {
         Log::Warning("The encounter table {} has no camping level; the party stays on the map", Prototype.path);
         return;
     }
     Game::World()->LastEncounterType = "Camp";
-    const std::vector<std::string>& levels = table->camping._levels;
     const std::string level =
         levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(levels.size())))];
     EnterLevel(level, std::string(CampPoint), false);

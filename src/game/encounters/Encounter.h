@@ -78,6 +78,9 @@ public:
     EncountersProtoRef Prototype;
 
 private:
+    /// The levels of the list that the game has, each one it lacks logged once.
+    static std::vector<std::string> LevelsThatExist(const std::vector<std::string>& levels, const std::string& table,
+                                                    std::string_view owner);
     /// Whether one entry passes every test but its weight.
     bool IsAvailable(const EncounterData& data, const Game& game) const;
     void AddEnterAnswer(int id);

@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/encounters/Encounter.h"
 #include "game/encounters/EncounterMapZone.h"
+#include "game/levels/LevelNames.h"
 #include "game/quests/Notebook.h"
 #include "game/weather/Weather.h"
 #include "rules/character/Character.h"
@@ -145,14 +146,30 @@ std::vector<Encounter::EncounterData> Encounter::GetAvailableEncounters() const
     if (!game || !table)
         return available;
     for (const EncounterData& data : table->encounters) {
-        if (data._levels.empty()) {
-            Log::Warning("The encounter \"{}\" of {} has no level; it is left out", data._type, Prototype.path);
+        EncounterData entry = data;
+        entry._levels = LevelsThatExist(data._levels, Prototype.path, data._type);
+        if (entry._levels.empty()) {
+            Log::WarningOnce("The encounter \"{}\" of {} has no level; it is left out", data._type, Prototype.path);
             continue;
         }
-        if (IsAvailable(data, *game))
-            available.push_back(data);
+        if (IsAvailable(entry, *game))
+            available.push_back(std::move(entry));
     }
     return available;
+}
+
+std::vector<std::string> Encounter::LevelsThatExist(const std::vector<std::string>& levels, const std::string& table,
+                                                    std::string_view owner)
+{
+    std::vector<std::string> found;
+    for (const std::string& level : levels) {
+        if (IsKnownLevel(level))
+            found.push_back(level);
+        else
+            Log::WarningOnce("{}: \"{}\" names the level \"{}\", which the game does not have; it is never drawn",
+                             table, owner, level);
+    }
+    return found;
 }
 
 int Encounter::GetEncounterZoneChance(const std::string& type, int chance) const

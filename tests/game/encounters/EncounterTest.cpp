@@ -52,6 +52,8 @@ protected:
         template_->button = answer->AddComponent<engine::Button>();
         dialog->_answerTemplate = template_;
         EncounterMapZone::activeZones.clear();
+        for (const std::string_view level : {"Field", "F", "Crossing", "Ravine", "Bridge", "Glade"})
+            WriteContent(fmt::format("Levels/{}/Level.template.json", level), R"({"name": "Level"})");
     }
 
     ~EncounterTest() override { EncounterMapZone::activeZones.clear(); }
@@ -190,14 +192,18 @@ TEST_F(EncounterTest, AvailabilityFollowsNotesRequirementsAndLogsBrokenEntries)
         {"_type": "Made_Up", "_requirementsEx": [{"_type": "HasPerk", "value": "Flying"}], "_levels": ["Field"]},
         {"_type": "Rainy", "_weatherCondition": "OnlyRain", "_levels": ["Field"]},
         {"_type": "Nightly", "_period": "OnlyNight", "_levels": ["Field"]},
-        {"_type": "Daily", "_period": "OnlyDay", "_levels": ["Field"]})");
+        {"_type": "Daily", "_period": "OnlyDay", "_levels": ["Field"]},
+        {"_type": "Lost", "_levels": ["Atlantis", "../save"]},
+        {"_type": "Partly", "_levels": ["Atlantis", "Field"]})");
     // A fresh game's weather is dry, and as nobody is outdoors it is night.
-    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Ungated", "Nightly"));
-    EXPECT_EQ(TakeWarnings().size(), 2u) << "the entry without levels and the unknown perk";
+    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Ungated", "Nightly", "Partly"));
+    EXPECT_EQ(TakeWarnings().size(), 6u)
+        << "the entries without levels, the unknown perk and, once each, the levels that the game lacks";
 
     Game::World()->GetNotebook().AddNote("saw_smoke");
     Game::World()->SetPublicEvent(Game::PublicEvent::Pumpkin);
-    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Gated", "Pumpkins", "Nightly"));
+    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Gated", "Pumpkins", "Nightly", "Partly"));
+    EXPECT_THAT(dialog->GetAvailableEncounters().back()._levels, ElementsAre("Field")) << "only levels that exist";
     TakeWarnings();
 }
 
@@ -231,18 +237,23 @@ TEST_F(EncounterTest, ShowingOffersTheAnswersAndHoldsThePlayer)
 TEST_F(EncounterTest, EnteringAndCampingSendThePartyToAFreshLevel)
 {
     WriteTable(R"({"_type": "Raiders", "_enter": "encounter.raiders.enter", "_canAttack": true,
-        "_levels": ["Ravine"]})");
+        "_levels": ["Ravine"]})",
+               R"({"_levels": ["Atlantis", "Glade"]})");
     ListenForTrips();
     ASSERT_TRUE(dialog->Show());
     EXPECT_EQ(AnswerTexts().size(), 1u);
     Press(0);
-    dialog->Camping();
+    constexpr int Camps = 6;
+    for (int i = 0; i < Camps; ++i)
+        dialog->Camping();
     EXPECT_EQ(Game::World()->LastEncounterType, "Camp");
-    ASSERT_EQ(trips.size(), 2u);
+    ASSERT_EQ(trips.size(), 1u + Camps);
     EXPECT_EQ(trips[0].first, "Ravine");
     EXPECT_THAT(trips[0].second, testing::MatchesRegex("AttackPoint_[123]"));
-    EXPECT_EQ(trips[1].first, "Glade");
-    EXPECT_EQ(trips[1].second, "CampPoint");
+    for (int i = 1; i <= Camps; ++i)
+        EXPECT_EQ(trips[static_cast<std::size_t>(i)], std::pair(std::string("Glade"), std::string("CampPoint")))
+            << "a camping level that the game lacks is never drawn";
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Atlantis")));
     EXPECT_FALSE(control->LockInput);
 }
 
