@@ -91,6 +91,11 @@ void Encounter::Describe(engine::Type<Encounter>& type)
 
 bool Encounter::Show()
 {
+    if (!_answerTemplate || !_answersContainer) {
+        Log::ErrorOnce("{}: the encounter dialog has no answer template or container; no encounter is shown",
+                       GetSceneObject().Path());
+        return false;
+    }
     const std::vector<EncounterData> available = GetAvailableEncounters();
     const int index = ChooseEncounter(available);
     if (index < 0)

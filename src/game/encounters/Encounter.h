@@ -83,6 +83,8 @@ private:
                                                     std::string_view owner);
     /// Whether one entry passes every test but its weight.
     bool IsAvailable(const EncounterData& data, const Game& game) const;
+    /// Whether the player could answer it: a paid answer counts only for one who can pay.
+    bool OffersAnAnswer(const EncounterData& data) const;
     void AddEnterAnswer(int id);
     void AddSkipAnswer(int id);
     void EnterFromChance(const EncounterChance& chance, const std::string& level, bool showIntro);

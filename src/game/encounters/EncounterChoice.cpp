@@ -152,10 +152,22 @@ std::vector<Encounter::EncounterData> Encounter::GetAvailableEncounters() const
             Log::WarningOnce("The encounter \"{}\" of {} has no level; it is left out", data._type, Prototype.path);
             continue;
         }
-        if (IsAvailable(entry, *game))
+        if (data._enter.empty() && !data._canSkip && data.chances.empty()) {
+            Log::WarningOnce("The encounter \"{}\" of {} has no answer; it is left out", data._type, Prototype.path);
+            continue;
+        }
+        if (IsAvailable(entry, *game) && OffersAnAnswer(entry))
             available.push_back(std::move(entry));
     }
     return available;
+}
+
+// A dialog without an answer would hold the party on the map for good.
+bool Encounter::OffersAnAnswer(const EncounterData& data) const
+{
+    return !data._enter.empty() || data._canSkip ||
+           std::any_of(data.chances.begin(), data.chances.end(),
+                       [this](const EncounterChance& chance) { return HasCondition(chance._condition); });
 }
 
 std::vector<std::string> Encounter::LevelsThatExist(const std::vector<std::string>& levels, const std::string& table,

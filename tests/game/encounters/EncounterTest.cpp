@@ -183,22 +183,24 @@ TEST_F(EncounterTest, EveryEntryThatReachesTheThresholdIsEquallyLikely)
 TEST_F(EncounterTest, AvailabilityFollowsNotesRequirementsAndLogsBrokenEntries)
 {
     WriteTable(R"(
-        {"_type": "Plain", "_levels": ["Field"]},
-        {"_type": "Gated", "_trigger": "saw_smoke", "_levels": ["Field"]},
-        {"_type": "Ungated", "_trigger": "saw_smoke", "_triggerInvert": true, "_levels": ["Field"]},
-        {"_type": "Nowhere"},
-        {"_type": "Strong", "_requirements": [{"_type": "Strength", "_value": 11}], "_levels": ["Field"]},
-        {"_type": "Pumpkins", "_requirementsEx": [{"_type": "HasPublicEvent", "value": "Pumpkin"}], "_levels": ["F"]},
-        {"_type": "Made_Up", "_requirementsEx": [{"_type": "HasPerk", "value": "Flying"}], "_levels": ["Field"]},
-        {"_type": "Rainy", "_weatherCondition": "OnlyRain", "_levels": ["Field"]},
-        {"_type": "Nightly", "_period": "OnlyNight", "_levels": ["Field"]},
-        {"_type": "Daily", "_period": "OnlyDay", "_levels": ["Field"]},
-        {"_type": "Lost", "_levels": ["Atlantis", "../save"]},
-        {"_type": "Partly", "_levels": ["Atlantis", "Field"]})");
+        {"_canSkip": true, "_type": "Plain", "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Gated", "_trigger": "saw_smoke", "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Ungated", "_trigger": "saw_smoke", "_triggerInvert": true, "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Nowhere"},
+        {"_canSkip": true, "_type": "Strong", "_requirements": [{"_type": "Strength", "_value": 11}], "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Pumpkins", "_requirementsEx": [{"_type": "HasPublicEvent", "value": "Pumpkin"}], "_levels": ["F"]},
+        {"_canSkip": true, "_type": "Made_Up", "_requirementsEx": [{"_type": "HasPerk", "value": "Flying"}], "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Rainy", "_weatherCondition": "OnlyRain", "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Nightly", "_period": "OnlyNight", "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Daily", "_period": "OnlyDay", "_levels": ["Field"]},
+        {"_canSkip": true, "_type": "Lost", "_levels": ["Atlantis", "../save"]},
+        {"_canSkip": true, "_type": "Partly", "_levels": ["Atlantis", "Field"]},
+        {"_type": "Mute", "_levels": ["Field"]},
+        {"_type": "Dear", "_levels": ["Field"], "chances": [{"_condition": {"_type": "Money", "_value": 50}}]})");
     // A fresh game's weather is dry, and as nobody is outdoors it is night.
     EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Ungated", "Nightly", "Partly"));
-    EXPECT_EQ(TakeWarnings().size(), 6u)
-        << "the entries without levels, the unknown perk and, once each, the levels that the game lacks";
+    EXPECT_EQ(TakeWarnings().size(), 7u) << "the entries without levels or answers, the unknown perk and, once "
+                                            "each, the levels that the game lacks; not the one the player cannot pay";
 
     Game::World()->GetNotebook().AddNote("saw_smoke");
     Game::World()->SetPublicEvent(Game::PublicEvent::Pumpkin);
@@ -232,6 +234,12 @@ TEST_F(EncounterTest, ShowingOffersTheAnswersAndHoldsThePlayer)
     EXPECT_FALSE(Game::World()->GetNotebook().HasNote("road_open")) << "skipping reset the trigger";
     Game::World()->GetNotebook().AddNote("road_open");
     EXPECT_FALSE(dialog->Show()) << "a once-only entry stays gone after a skip";
+
+    Game::World()->GetNotebook().RemoveNote("_SPEC_ENC_Caravan");
+    dialog->_answerTemplate = nullptr;
+    EXPECT_FALSE(dialog->Show()) << "a dialog that could not be answered is not shown";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("answer template")));
+    EXPECT_FALSE(control->LockInput);
 }
 
 TEST_F(EncounterTest, EnteringAndCampingSendThePartyToAFreshLevel)
