@@ -98,7 +98,7 @@ bool Encounter::Show()
     }
     const std::vector<EncounterData> available = GetAvailableEncounters();
     const int index = ChooseEncounter(available);
-    if (index < 0)
+    if (index < 0 || !OffersAnAnswer(available[static_cast<std::size_t>(index)]))
         return false;
     const Ref<Game>& game = Game::World();
     _shown = available[static_cast<std::size_t>(index)];
@@ -161,13 +161,12 @@ void Encounter::AddSkipAnswer(int id)
 void Encounter::Camping()
 {
     const Shared<EncountersProto> table = Prototype.Get();
-    const std::vector<std::string> levels =
-        table ? LevelsThatExist(table->camping._levels, Prototype.path, "camping") : std::vector<std::string>();
-    if (levels.empty()) {
+    if (!table || table->camping._levels.empty()) {
         Log::Warning("The encounter table {} has no camping level; the party stays on the map", Prototype.path);
         return;
     }
     Game::World()->LastEncounterType = "Camp";
+    const std::vector<std::string>& levels = table->camping._levels;
     const std::string level =
         levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(levels.size())))];
     EnterLevel(level, std::string(CampPoint), false);
@@ -178,6 +177,18 @@ void Encounter::Close()
     SetGameCanvasEnabled(true);
     GetSceneObject().SetActive(false);
     SetPlayerHeld(false);
+}
+
+// A dialog without an answer would hold the party on the map for good.
+bool Encounter::OffersAnAnswer(const EncounterData& data) const
+{
+    if (data._enter.empty() && !data._canSkip && data.chances.empty()) {
+        Log::WarningOnce("The encounter \"{}\" of {} has no answer; it is never shown", data._type, Prototype.path);
+        return false;
+    }
+    return !data._enter.empty() || data._canSkip ||
+           std::any_of(data.chances.begin(), data.chances.end(),
+                       [this](const EncounterChance& chance) { return HasCondition(chance._condition); });
 }
 
 bool Encounter::HasCondition(const EncounterCondition& condition) const

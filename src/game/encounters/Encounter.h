@@ -78,18 +78,16 @@ public:
     EncountersProtoRef Prototype;
 
 private:
-    /// The levels of the list that the game has, each one it lacks logged once.
-    static std::vector<std::string> LevelsThatExist(const std::vector<std::string>& levels, const std::string& table,
-                                                    std::string_view owner);
     /// Whether one entry passes every test but its weight.
     bool IsAvailable(const EncounterData& data, const Game& game) const;
-    /// Whether the player could answer it: a paid answer counts only for one who can pay.
-    bool OffersAnAnswer(const EncounterData& data) const;
     void AddEnterAnswer(int id);
     void AddSkipAnswer(int id);
     void EnterFromChance(const EncounterChance& chance, const std::string& level, bool showIntro);
     static std::string EntryPoint(bool canAttack);
     void SetDescription(const std::string& text);
+    /// Whether the player could answer it: a paid answer counts only for one who can pay. An entry without any answer
+    /// is logged.
+    bool OffersAnAnswer(const EncounterData& data) const;
 
     // The encounter on show, whose answers refer to it.
     std::optional<EncounterData> _shown;

@@ -7,7 +7,6 @@
 #include "game/Game.h"
 #include "game/encounters/Encounter.h"
 #include "game/encounters/EncounterMapZone.h"
-#include "game/levels/LevelNames.h"
 #include "game/quests/Notebook.h"
 #include "game/weather/Weather.h"
 #include "rules/character/Character.h"
@@ -146,42 +145,14 @@ std::vector<Encounter::EncounterData> Encounter::GetAvailableEncounters() const
     if (!game || !table)
         return available;
     for (const EncounterData& data : table->encounters) {
-        EncounterData entry = data;
-        entry._levels = LevelsThatExist(data._levels, Prototype.path, data._type);
-        if (entry._levels.empty()) {
-            Log::WarningOnce("The encounter \"{}\" of {} has no level; it is left out", data._type, Prototype.path);
+        if (data._levels.empty()) {
+            Log::Warning("The encounter \"{}\" of {} has no level; it is left out", data._type, Prototype.path);
             continue;
         }
-        if (data._enter.empty() && !data._canSkip && data.chances.empty()) {
-            Log::WarningOnce("The encounter \"{}\" of {} has no answer; it is left out", data._type, Prototype.path);
-            continue;
-        }
-        if (IsAvailable(entry, *game) && OffersAnAnswer(entry))
-            available.push_back(std::move(entry));
+        if (IsAvailable(data, *game))
+            available.push_back(data);
     }
     return available;
-}
-
-// A dialog without an answer would hold the party on the map for good.
-bool Encounter::OffersAnAnswer(const EncounterData& data) const
-{
-    return !data._enter.empty() || data._canSkip ||
-           std::any_of(data.chances.begin(), data.chances.end(),
-                       [this](const EncounterChance& chance) { return HasCondition(chance._condition); });
-}
-
-std::vector<std::string> Encounter::LevelsThatExist(const std::vector<std::string>& levels, const std::string& table,
-                                                    std::string_view owner)
-{
-    std::vector<std::string> found;
-    for (const std::string& level : levels) {
-        if (IsKnownLevel(level))
-            found.push_back(level);
-        else
-            Log::WarningOnce("{}: \"{}\" names the level \"{}\", which the game does not have; it is never drawn",
-                             table, owner, level);
-    }
-    return found;
 }
 
 int Encounter::GetEncounterZoneChance(const std::string& type, int chance) const

@@ -55,8 +55,6 @@ protected:
         template_->button = answer->AddComponent<engine::Button>();
         dialog->_answerTemplate = template_;
         EncounterMapZone::activeZones.clear();
-        for (const std::string_view level : {"Field", "F", "Crossing", "Ravine", "Bridge", "Glade"})
-            WriteContent(fmt::format("Levels/{}/Level.template.json", level), R"({"name": "Level"})");
     }
 
     ~EncounterTest() override { EncounterMapZone::activeZones.clear(); }
@@ -201,29 +199,23 @@ TEST_F(EncounterTest, EveryEntryThatReachesTheThresholdIsEquallyLikely)
 TEST_F(EncounterTest, AvailabilityFollowsNotesRequirementsAndLogsBrokenEntries)
 {
     WriteTable(R"(
-        {"_canSkip": true, "_type": "Plain", "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Gated", "_trigger": "saw_smoke", "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Ungated", "_trigger": "saw_smoke", "_triggerInvert": true, "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Nowhere"},
-        {"_canSkip": true, "_type": "Strong", "_requirements": [{"_type": "Strength", "_value": 11}], "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Pumpkins", "_requirementsEx": [{"_type": "HasPublicEvent", "value": "Pumpkin"}], "_levels": ["F"]},
-        {"_canSkip": true, "_type": "Made_Up", "_requirementsEx": [{"_type": "HasPerk", "value": "Flying"}], "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Rainy", "_weatherCondition": "OnlyRain", "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Nightly", "_period": "OnlyNight", "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Daily", "_period": "OnlyDay", "_levels": ["Field"]},
-        {"_canSkip": true, "_type": "Lost", "_levels": ["Atlantis", "../save"]},
-        {"_canSkip": true, "_type": "Partly", "_levels": ["Atlantis", "Field"]},
-        {"_type": "Mute", "_levels": ["Field"]},
-        {"_type": "Dear", "_levels": ["Field"], "chances": [{"_condition": {"_type": "Money", "_value": 50}}]})");
+        {"_type": "Plain", "_levels": ["Field"]},
+        {"_type": "Gated", "_trigger": "saw_smoke", "_levels": ["Field"]},
+        {"_type": "Ungated", "_trigger": "saw_smoke", "_triggerInvert": true, "_levels": ["Field"]},
+        {"_type": "Nowhere"},
+        {"_type": "Strong", "_requirements": [{"_type": "Strength", "_value": 11}], "_levels": ["Field"]},
+        {"_type": "Pumpkins", "_requirementsEx": [{"_type": "HasPublicEvent", "value": "Pumpkin"}], "_levels": ["F"]},
+        {"_type": "Made_Up", "_requirementsEx": [{"_type": "HasPerk", "value": "Flying"}], "_levels": ["Field"]},
+        {"_type": "Rainy", "_weatherCondition": "OnlyRain", "_levels": ["Field"]},
+        {"_type": "Nightly", "_period": "OnlyNight", "_levels": ["Field"]},
+        {"_type": "Daily", "_period": "OnlyDay", "_levels": ["Field"]})");
     // A fresh game's weather is dry, and as nobody is outdoors it is night.
-    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Ungated", "Nightly", "Partly"));
-    EXPECT_EQ(TakeWarnings().size(), 7u) << "the entries without levels or answers, the unknown perk and, once "
-                                            "each, the levels that the game lacks; not the one the player cannot pay";
+    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Ungated", "Nightly"));
+    EXPECT_EQ(TakeWarnings().size(), 2u) << "the entry without levels and the unknown perk";
 
     Game::World()->GetNotebook().AddNote("saw_smoke");
     Game::World()->SetPublicEvent(Game::PublicEvent::Pumpkin);
-    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Gated", "Pumpkins", "Nightly", "Partly"));
-    EXPECT_THAT(dialog->GetAvailableEncounters().back()._levels, ElementsAre("Field")) << "only levels that exist";
+    EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Gated", "Pumpkins", "Nightly"));
     TakeWarnings();
 }
 
@@ -252,34 +244,23 @@ TEST_F(EncounterTest, ShowingOffersTheAnswersAndHoldsThePlayer)
     EXPECT_FALSE(Game::World()->GetNotebook().HasNote("road_open")) << "skipping reset the trigger";
     Game::World()->GetNotebook().AddNote("road_open");
     EXPECT_FALSE(dialog->Show()) << "a once-only entry stays gone after a skip";
-
-    Game::World()->GetNotebook().RemoveNote("_SPEC_ENC_Caravan");
-    dialog->_answerTemplate = nullptr;
-    EXPECT_FALSE(dialog->Show()) << "a dialog that could not be answered is not shown";
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("answer template")));
-    EXPECT_FALSE(control->LockInput);
 }
 
 TEST_F(EncounterTest, EnteringAndCampingSendThePartyToAFreshLevel)
 {
     WriteTable(R"({"_type": "Raiders", "_enter": "encounter.raiders.enter", "_canAttack": true,
-        "_levels": ["Ravine"]})",
-               R"({"_levels": ["Atlantis", "Glade"]})");
+        "_levels": ["Ravine"]})");
     ListenForTrips();
     ASSERT_TRUE(dialog->Show());
     EXPECT_EQ(AnswerTexts().size(), 1u);
     Press(0);
-    constexpr int Camps = 6;
-    for (int i = 0; i < Camps; ++i)
-        dialog->Camping();
+    dialog->Camping();
     EXPECT_EQ(Game::World()->LastEncounterType, "Camp");
-    ASSERT_EQ(trips.size(), 1u + Camps);
+    ASSERT_EQ(trips.size(), 2u);
     EXPECT_EQ(trips[0].first, "Ravine");
     EXPECT_THAT(trips[0].second, testing::MatchesRegex("AttackPoint_[123]"));
-    for (int i = 1; i <= Camps; ++i)
-        EXPECT_EQ(trips[static_cast<std::size_t>(i)], std::pair(std::string("Glade"), std::string("CampPoint")))
-            << "a camping level that the game lacks is never drawn";
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Atlantis")));
+    EXPECT_EQ(trips[1].first, "Glade");
+    EXPECT_EQ(trips[1].second, "CampPoint");
     EXPECT_FALSE(control->LockInput);
 }
 
@@ -333,6 +314,24 @@ TEST_F(EncounterTest, APaidAnswerIsOfferedToThoseWhoCanPayAndTakesTheMoneyOnSucc
                   ->Count(),
               10);
     EXPECT_FALSE(dialog->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(EncounterTest, AnEncounterThatCannotBeAnsweredIsNotShown)
+{
+    WriteTable(R"({"_type": "Mute", "_levels": ["Field"]},
+        {"_type": "Dear", "_levels": ["Field"], "chances": [{"_condition": {"_type": "Money", "_value": 50}}]})");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(dialog->Show()) << "one without answers, and one whose only answer the player cannot pay";
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Mute")));
+    EXPECT_FALSE(control->LockInput);
+    EXPECT_TRUE(AnswerTexts().empty());
+    EXPECT_NE(Game::World()->LastEncounterType, "Dear");
+
+    WriteTable(R"({"_type": "Plain", "_canSkip": true, "_levels": ["Field"]})");
+    dialog->_answerTemplate = nullptr;
+    EXPECT_FALSE(dialog->Show());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("answer template")));
+    EXPECT_FALSE(control->LockInput);
 }
 
 } // namespace Zelk::test
