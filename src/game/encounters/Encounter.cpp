@@ -25,6 +25,8 @@
 #include "rules/results/ExperienceDataHolder.h"
 #include "scene/character/CharacterComponent.h"
 
+#include <algorithm>
+
 namespace Zelk {
 
 namespace {
