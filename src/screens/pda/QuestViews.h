@@ -34,6 +34,7 @@ public:
     bool IsOpen() const { return _isOpen; }
     void SetHeader(const std::string& text);
     void AddQuest(const Ref<QuestView>& view);
+    bool Holds(const QuestView& view) const;
     /// Children of the container that the layout ignores are decorations, not quests.
     bool IsEmpty() const;
 
