@@ -397,7 +397,9 @@ void PdaHUD::AddQuestFilterBar()
     AddFilter(pos, maxY, *bar, Localization::Localize("pdamenu.questfilter.clear"), FilterCase::All);
 
     pos = Vector2(0, -FILTER_GAP - maxY);
-    std::ranges::sort(tags);
+    // In the order of a dictionary, so that a tag written in lower case does not trail every capital.
+    std::ranges::stable_sort(
+        tags, [](const std::string& a, const std::string& b) { return engine::Text::Compare(a, b) < 0; });
     for (const std::string& tag : tags)
         AddFilter(pos, maxY, *bar, tag, FilterCase::ByTag);
 
