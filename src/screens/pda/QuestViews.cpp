@@ -166,6 +166,7 @@ void QuestsView::DropQuestsNotInTable()
 
 void QuestsView::ShowGroups(bool active)
 {
+    _showsActive = active;
     for (const auto& [name, group] : _activeGroups) {
         if (group)
             group->GetSceneObject().SetActive(active);
@@ -244,7 +245,8 @@ Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& nam
     if (!group)
         return nullptr;
     SceneObject& object = group->GetSceneObject();
-    object.SetActive(true);
+    // A group made while the other tab is shown waits for its own tab.
+    object.SetActive((&groups == &_activeGroups) == _showsActive);
     group->SetHeader(name);
     if (_container)
         PutLast(object, _container);

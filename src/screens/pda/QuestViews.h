@@ -87,6 +87,8 @@ private:
     engine::OrderedMap<std::string, Ref<QuestView>> _quests;
     std::unique_ptr<GroupPool> _groupPool;
     std::unique_ptr<QuestPool> _questPool;
+    /// The set that the tabs show; the first tab, of the quests at hand, is on at first.
+    bool _showsActive = true;
 };
 
 } // namespace Zelk

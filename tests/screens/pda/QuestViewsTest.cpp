@@ -142,6 +142,18 @@ TEST_F(QuestViewsTest, ReopeningTheJournalMovesNoQuestThatKeptItsStatus)
     EXPECT_EQ(Shown(*Group("Salt Road", false)), completed) << "in the order they were done, not the table's";
 }
 
+TEST_F(QuestViewsTest, NewGroupsShowOnlyUnderTheirOwnTab)
+{
+    Table().StartQuest("WELL");
+    Table().TryCompleteQuest("WELL");
+    EXPECT_FALSE(Group("Salt Road", false)->GetSceneObject().ActiveSelf()) << "the tab of quests at hand is shown";
+    Journal().ShowGroups(false);
+    Table().StartQuest("NETS");
+    EXPECT_FALSE(Group("Harbour", true)->GetSceneObject().ActiveSelf()) << "the tab of quests done is shown";
+    Table().TryCompleteQuest("NETS");
+    EXPECT_TRUE(Group("Harbour", false)->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(QuestViewsTest, AGroupKeepsItsFoldAcrossHiding)
 {
     Table().StartQuest("WELL");
