@@ -12,6 +12,7 @@
 #include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/nodes/progression/RecipeNodes.h"
 #include "scenario/nodes/trade/TradeNodes.h"
+#include "scenario/nodes/triggers/TriggerNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/nodes/world/WorldNodes.h"
 #include "scenario/runtime/BasicNodes.h"
@@ -44,6 +45,7 @@ void RegisterScenarioClasses()
     RegisterTimeNodes();
     RegisterWorldMapNodes();
     RegisterVehicleNodes();
+    RegisterTriggerNodes();
 }
 
 void ResetScenario()
