@@ -33,6 +33,7 @@ void RegisterScenarioClasses()
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
+    RegisterCinematicNodes();
     RegisterItemNodes();
     RegisterEquipmentNodes();
     RegisterRecipeNodes();

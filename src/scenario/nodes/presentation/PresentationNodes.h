@@ -4,5 +4,7 @@ namespace Zelk {
 
 /// The nodes that present things to the player: hints and the like.
 void RegisterPresentationNodes();
+/// Scripted scenes: the player's control taken away and given back, the camera, splashes and waits for the screen.
+void RegisterCinematicNodes();
 
 } // namespace Zelk
