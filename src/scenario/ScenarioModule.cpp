@@ -34,6 +34,7 @@ void RegisterScenarioClasses()
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
     RegisterCinematicNodes();
+    RegisterSoundNodes();
     RegisterItemNodes();
     RegisterEquipmentNodes();
     RegisterRecipeNodes();

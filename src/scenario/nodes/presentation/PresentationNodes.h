@@ -6,5 +6,7 @@ namespace Zelk {
 void RegisterPresentationNodes();
 /// Scripted scenes: the player's control taken away and given back, the camera, splashes and waits for the screen.
 void RegisterCinematicNodes();
+/// Films, sounds, the TV's channel, and the hooks of screen effects and achievements.
+void RegisterSoundNodes();
 
 } // namespace Zelk
