@@ -35,6 +35,7 @@ void RegisterScenarioClasses()
     RegisterPresentationNodes();
     RegisterCinematicNodes();
     RegisterSoundNodes();
+    RegisterVideoScenarioNode();
     RegisterItemNodes();
     RegisterEquipmentNodes();
     RegisterRecipeNodes();

@@ -8,5 +8,7 @@ void RegisterPresentationNodes();
 void RegisterCinematicNodes();
 /// Films, sounds, the TV's channel, and the hooks of screen effects and achievements.
 void RegisterSoundNodes();
+/// The film told in clips that leads to the main menu.
+void RegisterVideoScenarioNode();
 
 } // namespace Zelk
