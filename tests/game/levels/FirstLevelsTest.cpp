@@ -49,7 +49,7 @@ std::vector<Node> PathFromEntrance(const SceneObject& to)
     return path;
 }
 
-/// The levels that a new game walks through first, each with an exit to the other.
+/// The hand-made levels, each entered at its EnterPoint.
 class FirstLevelsTest : public GameTest, public testing::WithParamInterface<std::string_view> {};
 
 // Most of a level is open ground; scenery takes the rest.
@@ -156,7 +156,7 @@ TEST_P(FirstLevelsTest, EveryRecordOfTheEntityListStandsInTheLevel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, testing::Values("TrainingCamp", "Beginning"),
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, testing::Values("TrainingCamp", "Beginning", "Saltmarsh"),
                          [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 /// A player who walks the path from each level's entrance to its exit arrives in the other level.
