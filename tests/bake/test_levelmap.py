@@ -13,6 +13,7 @@ RED = (0xFF, 0x00, 0x00)
 
 # A yard of 4 x 4 cells (8 x 8 units, 64 x 64 pixels) with a red block in the second cell of its top row, placed
 # through a scenery template inside a group, and a flat patch under the south-east cell that nothing stands on.
+# High above it all hangs a veil of fog, which a map does not show.
 LEVEL = {
     "name": "Level",
     "children": [
@@ -21,6 +22,7 @@ LEVEL = {
         ]},
         {"name": "Patch", "template": "Models/Patch", "position": [7, 0, 1]},
         {"name": "Hidden", "template": "Models/Patch", "position": [1, 0, 1], "active": False},
+        {"name": "Veil", "template": "Models/Veil", "position": [4, 10, 4], "scale": [4, 1, 4]},
         {"name": "WalkGrid", "components": {"Pathfinder": {"Width": 4, "Height": 4, "bake": {}}}},
     ],
 }
@@ -41,6 +43,10 @@ class LevelMapTest(unittest.TestCase):
         self.write("Palette.json", json.dumps({"Sand": "#d6bf8c", "Ink": "#ff0000", "Slate": "#203040"}))
         self.write("Models/Block.model.json", json.dumps({"parts": [{"box": [2, 4, 2], "color": "Ink"}]}))
         self.write("Models/Patch.model.json", json.dumps({"parts": [{"box": [2, 0.05, 2], "color": "Slate"}]}))
+        self.write("Models/Veil.model.json", json.dumps({"material": "Materials/Mist", "parts": [
+            {"patch": [[-1, 0, -1], [-1, 0, 1], [1, 0, 1], [1, 0, -1]], "facing": [0, 1, 0], "color": "Slate"}]}))
+        self.write("Materials/Mist.material.json", '{"like": "Materials/Haze"}')
+        self.write("Materials/Haze.material.json", '{"shader": "Shaders/Haze"}')
         self.write("Models/Scenery/Block.template.json", '{"template": "Models/Block", "layer": "Level",} // a comment')
         self.write("Levels/Yard/Level.template.json", json.dumps(LEVEL))
 
@@ -95,8 +101,8 @@ class LevelMapTest(unittest.TestCase):
 
     def test_a_level_that_cannot_be_drawn_is_named_and_stops_no_other(self):
         self.write("Levels/Yard/Level.template.json", json.dumps({"name": "Level", "children": []}))
-        self.write("Levels/Shore/Level.template.json", json.dumps(LEVEL | {"children": LEVEL["children"][3:]}))
-        loop = {"children": [{"template": "Models/Scenery/Loop"}, LEVEL["children"][3]]}
+        self.write("Levels/Shore/Level.template.json", json.dumps(LEVEL | {"children": LEVEL["children"][-1:]}))
+        loop = {"children": [{"template": "Models/Scenery/Loop"}, LEVEL["children"][-1]]}
         self.write("Levels/Loop/Level.template.json", json.dumps(loop))
         self.write("Models/Scenery/Loop.template.json", '{"template": "Models/Scenery/Loop"}')
         errors = dict(self.build().errors)

@@ -35,6 +35,9 @@ SHADOW_DARKNESS = 0.72
 BACKGROUND = "Sand"
 #: Faces that look up by less than this cannot be seen from above.
 FACING_UP = 1e-3
+#: Surfaces that a map shows: lit, unlit and grassy ones. Skies, veils and effects are left out, as is anything that
+#: blends with what lies beneath.
+SOLID_SHADERS = ("Shaders/Standard", "Shaders/Unlit", "Shaders/Grass")
 NOTHING = -1e9
 
 #: A text, which is kept, or a comment or a trailing comma, which go.
@@ -90,6 +93,7 @@ class _Scene:
         self._job = job
         self._picture = picture
         self._models = {}
+        self._materials = {}
 
     def add(self, entry: dict, parent: np.ndarray, templates: tuple[str, ...]) -> None:
         if entry.get("active", True) is False:
@@ -119,6 +123,8 @@ class _Scene:
             recipe = load_recipe(self._job, find_recipe(self._job, resource))
             triangles, colours = [], []
             for face in build_faces(self._job, recipe):
+                if not self._is_solid(face.material):
+                    continue
                 for index in range(1, len(face.points) - 1):
                     corners = [0, index, index + 1]
                     triangles.append(face.points[corners])
@@ -128,6 +134,24 @@ class _Scene:
                 np.clip(np.array(colours).reshape(-1, 3, 3), 0, 1),
             )
         return self._models[resource]
+
+
+    def _is_solid(self, material: str) -> bool:
+        if material not in self._materials:
+            self._materials[material] = self._shows_from_above(material, ())
+        return self._materials[material]
+
+    def _shows_from_above(self, material: str, seen: tuple[str, ...]) -> bool:
+        source = material + ".material.json"
+        if material in seen or not self._job.exists(source):
+            return True
+        entry = _read_lenient(self._job, source)
+        state = entry.get("state", {})
+        if "destinationBlend" in state or state.get("depthWrite", True) is False:
+            return False
+        if "shader" in entry:
+            return entry["shader"] in SOLID_SHADERS
+        return "like" not in entry or self._shows_from_above(entry["like"], (*seen, material))
 
 
 class _Picture:
