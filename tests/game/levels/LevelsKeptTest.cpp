@@ -2,12 +2,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/prototypes/Prototypes.h"
-#include "frontend/Launch.h"
 #include "game/Game.h"
 #include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
-#include "game/weather/Weather.h"
 #include "rules/character/Character.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/containers/Locker.h"
@@ -32,6 +30,7 @@ constexpr int KeptSlot = 4;
 /// Long enough for a body to fall and lie still.
 constexpr int FallFrames = 150;
 constexpr int HurtBy = 7;
+constexpr std::uint8_t FogOfWarSeen = 0;
 
 /// What the camp should hold after the player changed it, read from the scene as it stands.
 struct CampState {
@@ -48,13 +47,14 @@ struct CampState {
     bool netmenderDead = false;
     bool droppedFishLies = false;
     Vector3 droppedFishAt{0};
+    int fogCellsSeen = 0;
 
     bool operator==(const CampState&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const CampState& state)
 {
-    return out << "fish lies " << state.potFishLies << ", crate open " << state.storeBoxOpen << " touched "
+    return out << "fish lies " << state.potFishLies << ", box open " << state.storeBoxOpen << " touched "
                << state.storeBoxTouched << " locked " << state.storeBoxLocked << " lid at " << state.storeBoxLidTurn
                << " holding " << state.storeBoxItems << ", gate open " << state.yardGateOpen << " leaf at "
                << state.yardGateLeafTurn << ", cook HP " << state.cookHP << ", mender dead " << state.netmenderDead
@@ -92,7 +92,8 @@ protected:
     static CharacterComponent& Player() { return *Game::PlayerCharacter(); }
 
     /// The player takes the fish by the pot, picks the store box's lock, opens it and takes a stack out of it, swings
-    /// the yard gate open, hurts the cook, kills the net mender and drops the fish at the fire.
+    /// the yard gate open, hurts the cook, kills the net mender, drops the fish at the fire and has seen a far corner
+    /// of the map.
     void ChangeTheCamp()
     {
         const Ref<ItemComponent> fish = FindIn<ItemComponent>("PotFish");
@@ -119,6 +120,9 @@ protected:
         Game::World()->SetPaused(false);
         RunFrames(FallFrames);
         Game::World()->SetPaused(true);
+
+        // A corner of the map far from the entrance, as if the player had been there.
+        Game::World()->FogOfWar().front() = FogOfWarSeen;
 
         const Shared<Item> carried = Player().GetCharacter()->GetInventory().FindByName("DriedFish");
         ASSERT_TRUE(carried);
@@ -153,23 +157,36 @@ protected:
                 state.droppedFishAt = lying->GetTransform().Position();
             }
         }
+        state.fogCellsSeen =
+            static_cast<int>(std::ranges::count(Game::World()->FogOfWar(), std::uint8_t{FogOfWarSeen}));
         return state;
     }
 
-    /// As a new process would: a fresh game in a menu scene, over the same data folder.
-    void Restart()
+    /// A scrap of metal from the player's hand, which lies there as an object of its own.
+    void DropScrapAt(const Vector3& point)
     {
-        for (const Ref<SceneObject>& root : engine::Scene::AllRoots())
-            engine::DestroyImmediate(*root);
-        ResetGame();
-        WriteContent("Scenes/Menu.scene.json", "{}");
-        engine::Scene::Load("Menu");
-        RunFrames(1);
-        const Ref<SceneObject> object = engine::Scene::Create("Game");
-        object->AddComponent<Weather>();
-        object->AddComponent<Game>();
-        RunFrames(2);
-        Game::World()->SetPaused(true);
+        const Shared<Item> scrap =
+            LoadPrototype<EntityProto>("Entities/Item/", "ScrapMetal")->CreateEntity().As<Item>();
+        ASSERT_TRUE(scrap);
+        Player().GetCharacter()->GetInventory().Add(scrap);
+        Player().DropItemAtPosition(scrap, point);
+    }
+
+    static int ScrapsLying()
+    {
+        int lying = 0;
+        for (const Ref<ItemComponent>& item : engine::Scene::FindAll<ItemComponent>())
+            lying += item->item() && item->item()->Prototype()->Name() == "ScrapMetal" &&
+                     item->GetSceneObject().Name() != "ScrapHeap";
+        return lying;
+    }
+
+    void ToTheShoreAndBack()
+    {
+        Game::World()->NextLevel("Beginning", "EnterPoint", false, false);
+        RunFrames(LevelSwitchFrames);
+        Game::World()->NextLevel("TrainingCamp", "EnterPoint", false, false);
+        RunFrames(LevelSwitchFrames);
     }
 
     const Vector3 droppedAt{57, 0, 55};
@@ -190,24 +207,35 @@ TEST_F(LevelsKept, ACampThatWasChangedIsAsItWasLeftWhenThePlayerComesBackAndAfte
     EXPECT_TRUE(left.netmenderDead);
     EXPECT_TRUE(left.droppedFishLies);
 
-    Game::World()->NextLevel("Beginning", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
-    Game::World()->NextLevel("TrainingCamp", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
+    ToTheShoreAndBack();
     EXPECT_EQ(Camp(), left) << "after leaving for the shore and coming back";
 
     ASSERT_TRUE(SaveGameLogic::SaveGame(*Game::World(), KeptSlot, false));
-    Restart();
+    RestartGame(*this);
     ASSERT_TRUE(LoadGameLogic::LoadGame(*Game::World(), KeptSlot));
     RunFrames(LevelSwitchFrames);
     ASSERT_EQ(Game::World()->LevelName(), "TrainingCamp");
     EXPECT_EQ(Camp(), left) << "after a save and a load";
 
-    Game::World()->NextLevel("Beginning", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
-    Game::World()->NextLevel("TrainingCamp", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
+    ToTheShoreAndBack();
     EXPECT_EQ(Camp(), left) << "after the load, leaving and coming back";
+    TakeWarnings();
+}
+
+// The clock stands still while the game is paused or in battle, and after a load it starts from the saved time, so
+// the same moment can come twice.
+TEST_F(LevelsKept, ThingsDroppedAtTheSameMomentOfTheClockBeforeAndAfterALoadAreBothKept)
+{
+    DropScrapAt(droppedAt);
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*Game::World(), KeptSlot, false));
+    RestartGame(*this);
+    ASSERT_TRUE(LoadGameLogic::LoadGame(*Game::World(), KeptSlot));
+    RunFrames(LevelSwitchFrames);
+    DropScrapAt(droppedAt + Vector3(2, 0, 0));
+    EXPECT_EQ(ScrapsLying(), 2);
+
+    ToTheShoreAndBack();
+    EXPECT_EQ(ScrapsLying(), 2);
     TakeWarnings();
 }
 
