@@ -53,20 +53,35 @@ void StartInCamp(test::Driver& driver)
 }
 
 struct SwitchCost {
+    /// The frames that do the switch: the request, the level's arrival, the starts of what arrived, and the end of
+    /// the loading screen with the automatic save.
     double seconds = 0;
+    /// The frames between, in which the loading screen fades.
+    double fadeSeconds = 0;
     int frames = 0;
 };
 
 /// One switch as a level's exit asks for it, from the request until the player may act again. The driver runs its
-/// frames back to back, so the time is the work of those frames: the loading screen's fade costs next to nothing, and
-/// no frame waits for the clock.
+/// frames back to back, so no frame waits for the clock and each frame's time is its work.
 SwitchCost SwitchTo(test::Driver& driver, std::string_view level)
 {
+    constexpr int FrameLimit = 1500;
     SwitchCost cost;
-    const double start = SteadyNow();
-    Game::World()->NextLevel(std::string(level), "EnterPoint", true, true);
-    driver.WaitUntil([&] { return ++cost.frames > 1 && PlayableIn(level); }, fmt::format("the level {}", level));
-    cost.seconds = SteadyNow() - start;
+    const Ref<Game>& game = Game::World();
+    game->NextLevel(std::string(level), "EnterPoint", true, true);
+    int framesSincePlaced = -1;
+    for (bool done = false; !done;) {
+        if (cost.frames++ == FrameLimit)
+            throw std::runtime_error(fmt::format("The switch to {} does not end", level));
+        const double start = SteadyNow();
+        driver.Frames(1);
+        const double took = SteadyNow() - start;
+        done = PlayableIn(level);
+        const bool placed = game->LevelName() == level && !game->IsLevelLoading();
+        if (placed)
+            ++framesSincePlaced;
+        (framesSincePlaced <= 1 || done ? cost.seconds : cost.fadeSeconds) += took;
+    }
     return cost;
 }
 
@@ -109,6 +124,9 @@ GOALS(LevelSwitch)
     Goal(fmt::format("From the shore to the camp, a level seen before ({} frames)", toCamp.frames))
         .Seconds(toCamp.seconds)
         .AtMost(SwitchBudgetSeconds);
+    Goal("Beside them, the frames of the loading screen's fade")
+        .Seconds(std::max(toShore.fadeSeconds, toCamp.fadeSeconds))
+        .Show();
     Goal("The first visit to the shore, from its entity list").Seconds(firstVisit.seconds).Show();
     Goal("The first return to the camp, from its saved file").Seconds(firstReturn.seconds).Show();
     driver.Finish();

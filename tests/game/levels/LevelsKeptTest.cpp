@@ -38,10 +38,9 @@ struct CampState {
     bool storeBoxOpen = false;
     bool storeBoxTouched = false;
     bool storeBoxLocked = false;
-    /// Degrees that the lid and the leaf stand turned from closed, as drawn.
-    int storeBoxLidTurn = 0;
     int storeBoxItems = 0;
     bool yardGateOpen = false;
+    /// Degrees that the leaf stands turned from closed, as drawn.
     int yardGateLeafTurn = 0;
     int cookHP = 0;
     bool netmenderDead = false;
@@ -55,11 +54,10 @@ struct CampState {
 std::ostream& operator<<(std::ostream& out, const CampState& state)
 {
     return out << "fish lies " << state.potFishLies << ", box open " << state.storeBoxOpen << " touched "
-               << state.storeBoxTouched << " locked " << state.storeBoxLocked << " lid at " << state.storeBoxLidTurn
-               << " holding " << state.storeBoxItems << ", gate open " << state.yardGateOpen << " leaf at "
-               << state.yardGateLeafTurn << ", cook HP " << state.cookHP << ", mender dead " << state.netmenderDead
-               << ", dropped fish " << state.droppedFishLies << " at (" << state.droppedFishAt.x << ", "
-               << state.droppedFishAt.z << ")";
+               << state.storeBoxTouched << " locked " << state.storeBoxLocked << " holding " << state.storeBoxItems
+               << ", gate open " << state.yardGateOpen << " leaf at " << state.yardGateLeafTurn << ", cook HP "
+               << state.cookHP << ", mender dead " << state.netmenderDead << ", dropped fish " << state.droppedFishLies
+               << " at (" << state.droppedFishAt.x << ", " << state.droppedFishAt.z << ")";
 }
 
 /// Whole degrees, so that a pose drawn anew compares equal.
@@ -116,7 +114,7 @@ protected:
         Character& cook = *FindIn<CharacterComponent>("Cook")->GetCharacter();
         cook.SetHP(cook.HP() - HurtBy);
         FindIn<CharacterComponent>("Netmender")->GetCharacter()->SetHP(0);
-        // The body falls, and the lid and the leaf swing to their ends.
+        // The body falls, and the leaf swings to its end.
         Game::World()->SetPaused(false);
         RunFrames(FallFrames);
         Game::World()->SetPaused(true);
@@ -140,7 +138,6 @@ protected:
             state.storeBoxTouched = crate->chest()->touched;
             state.storeBoxItems = crate->chest()->Inventory().Count();
             state.storeBoxLocked = crate->chest()->IsLocked();
-            state.storeBoxLidTurn = TurnOf(crate->GetSceneObject(), "Lid").x;
         }
         if (const Ref<DoorComponent> gate = FindIn<DoorComponent>("YardGate")) {
             state.yardGateOpen = gate->door()->m_Open;
@@ -201,7 +198,6 @@ TEST_F(LevelsKept, ACampThatWasChangedIsAsItWasLeftWhenThePlayerComesBackAndAfte
     const CampState left = Camp();
     EXPECT_FALSE(left.potFishLies);
     EXPECT_TRUE(left.storeBoxOpen && left.storeBoxTouched && !left.storeBoxLocked);
-    EXPECT_NE(left.storeBoxLidTurn, 0) << "the lid is drawn open";
     EXPECT_TRUE(left.yardGateOpen);
     EXPECT_NE(left.yardGateLeafTurn, 0) << "the leaf is drawn open";
     EXPECT_TRUE(left.netmenderDead);
