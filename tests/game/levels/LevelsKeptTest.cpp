@@ -98,13 +98,13 @@ protected:
         ASSERT_TRUE(fish);
         fish->Take(Player());
 
-        const Ref<ChestComponent> crate = FindIn<ChestComponent>("StoreBox");
-        ASSERT_TRUE(crate);
-        crate->chest()->lockLevel = 0;
-        crate->Open();
-        Inventory& crateItems = crate->chest()->Inventory();
-        const Shared<Item> taken = crateItems.GetItems().front();
-        crateItems.Remove(taken);
+        const Ref<ChestComponent> box = FindIn<ChestComponent>("StoreBox");
+        ASSERT_TRUE(box);
+        box->chest()->lockLevel = 0;
+        box->Open();
+        Inventory& boxItems = box->chest()->Inventory();
+        const Shared<Item> taken = boxItems.GetItems().front();
+        boxItems.Remove(taken);
         Player().GetCharacter()->GetInventory().Add(taken);
 
         const Ref<DoorComponent> gate = FindIn<DoorComponent>("YardGate");
@@ -133,11 +133,11 @@ protected:
     {
         CampState state;
         state.potFishLies = static_cast<bool>(engine::Scene::Find("PotFish"));
-        if (const Ref<ChestComponent> crate = FindIn<ChestComponent>("StoreBox")) {
-            state.storeBoxOpen = crate->chest()->open;
-            state.storeBoxTouched = crate->chest()->touched;
-            state.storeBoxItems = crate->chest()->Inventory().Count();
-            state.storeBoxLocked = crate->chest()->IsLocked();
+        if (const Ref<ChestComponent> box = FindIn<ChestComponent>("StoreBox")) {
+            state.storeBoxOpen = box->chest()->open;
+            state.storeBoxTouched = box->chest()->touched;
+            state.storeBoxItems = box->chest()->Inventory().Count();
+            state.storeBoxLocked = box->chest()->IsLocked();
         }
         if (const Ref<DoorComponent> gate = FindIn<DoorComponent>("YardGate")) {
             state.yardGateOpen = gate->door()->m_Open;
