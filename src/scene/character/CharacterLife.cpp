@@ -485,7 +485,7 @@ void CharacterComponent::OnLevelOut()
     CloseCommunication();
     StopAction();
     _lastAttackResult = {};
-    mTarget = nullptr;
+    ForgetAttackTarget();
     if (const Shared<Character> character = GetCharacter())
         character->battleTargets.Clear();
     _groundID = 0;
