@@ -73,6 +73,11 @@ void QuestGroupView::AddQuest(const Ref<QuestView>& view)
         PutLast(view->GetSceneObject(), _container);
 }
 
+bool QuestGroupView::Holds(const QuestView& view) const
+{
+    return _container && view.GetSceneObject().Parent() == _container.Get();
+}
+
 bool QuestGroupView::IsEmpty() const
 {
     if (!_container)
@@ -161,6 +166,7 @@ void QuestsView::DropQuestsNotInTable()
 
 void QuestsView::ShowGroups(bool active)
 {
+    _showsActive = active;
     for (const auto& [name, group] : _activeGroups) {
         if (group)
             group->GetSceneObject().SetActive(active);
@@ -199,7 +205,10 @@ void QuestsView::HandleQuestAdded(const std::string& key, const Quest::Status& s
     const Ref<QuestGroupView> groupView = TakeGroup(target, group);
     if (!groupView)
         return;
-    groupView->AddQuest(view);
+    // A quest that stays in its group keeps its place there, so that placing the table again on enabling reorders
+    // nothing.
+    if (!groupView->Holds(*view))
+        groupView->AddQuest(view);
     view->SetText(description);
     // The quest may have left a group of either set, also one of another name when the language changed.
     DropEmptyGroups(active ? _completeGroups : _activeGroups);
@@ -236,7 +245,8 @@ Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& nam
     if (!group)
         return nullptr;
     SceneObject& object = group->GetSceneObject();
-    object.SetActive(true);
+    // A group made while the other tab is shown waits for its own tab.
+    object.SetActive((&groups == &_activeGroups) == _showsActive);
     group->SetHeader(name);
     if (_container)
         PutLast(object, _container);

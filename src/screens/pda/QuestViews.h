@@ -34,6 +34,7 @@ public:
     bool IsOpen() const { return _isOpen; }
     void SetHeader(const std::string& text);
     void AddQuest(const Ref<QuestView>& view);
+    bool Holds(const QuestView& view) const;
     /// Children of the container that the layout ignores are decorations, not quests.
     bool IsEmpty() const;
 
@@ -86,6 +87,8 @@ private:
     engine::OrderedMap<std::string, Ref<QuestView>> _quests;
     std::unique_ptr<GroupPool> _groupPool;
     std::unique_ptr<QuestPool> _questPool;
+    /// The set that the tabs show; the first tab, of the quests at hand, is on at first.
+    bool _showsActive = true;
 };
 
 } // namespace Zelk

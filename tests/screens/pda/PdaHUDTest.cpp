@@ -3,6 +3,7 @@
 #include "combat/camera/CameraControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/core/Json.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -51,6 +52,7 @@ protected:
         quests.Set("nets", "[Harbour] Mend the nets.");
         quests.Set("caravan", "[salt road] Guard the caravan to the [Harbour].");
         quests.Set("plain", "Nothing to file it under.");
+        quests.Set("ash", "[ashen fields] Cross the ash.");
         quests.Set("broken", "Mend the sign] at the [gate");
         const engine::test::TemporaryFolder tables;
         tables.Write("strings_en.json", table.ToString());
@@ -146,7 +148,7 @@ TEST_F(PdaHUDTest, TagsAreTheFirstBracketedPartAndStyledGreenAndBold)
 
 TEST_F(PdaHUDTest, TheJournalListsActiveQuestsThenDoneOnesLatestFirst)
 {
-    for (const char* key : {"WELL", "NETS", "CARAVAN", "PLAIN"})
+    for (const char* key : {"WELL", "NETS", "CARAVAN", "PLAIN", "ASH"})
         Table().StartQuest(key);
     Table().TryCompleteQuest("WELL");
     Table().TryCompleteQuest("PLAIN");
@@ -154,12 +156,14 @@ TEST_F(PdaHUDTest, TheJournalListsActiveQuestsThenDoneOnesLatestFirst)
 
     EXPECT_THAT(Lines(), ElementsAre(Active("[Harbour] Mend the nets."),
                                      Active("[salt road] Guard the caravan to the [Harbour]."),
-                                     Done("Nothing to file it under."), Done("[Salt Road] Find the well.")));
+                                     Active("[ashen fields] Cross the ash."), Done("Nothing to file it under."),
+                                     Done("[Salt Road] Find the well.")));
     EXPECT_THAT(FilterLabels(), ElementsAre(Localization::Localize("pdamenu.questfilter.all"),
                                             Localization::Localize("pdamenu.questfilter.clear"),
+                                            PdaHUD::StyleQuestString("[ashen fields]", false),
                                             PdaHUD::StyleQuestString("[Harbour]", false),
                                             PdaHUD::StyleQuestString("[Salt Road]", false)))
-        << "tags that differ in case make one button, written as the first quest writes it";
+        << "tags that differ in case make one button, written as the first quest writes it, in a dictionary's order";
     EXPECT_GT(Content().SizeDelta().y, 0);
 }
 
@@ -253,6 +257,30 @@ TEST_F(PdaHUDTest, ReopeningReturnsToThePageClosedOnOnlyWhenRefreshed)
     Pda().Show(false);
     EXPECT_TRUE(PageShown("Quests"));
     EXPECT_FALSE(PageShown("Rest"));
+}
+
+TEST_F(PdaHUDTest, TheDeviceHoldsTheUICanvasUntilEscapeOrItsObjectGoes)
+{
+    using CanvasKind = UI::Utils::CanvasesSwitcher::CanvasKind;
+    UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
+    const int below = stack.Count();
+    Pda().Show(false);
+    Pda().Show(false);
+    EXPECT_EQ(stack.Top(), CanvasKind::UI);
+    EXPECT_EQ(stack.Count(), below + 1) << "opened twice, pushed once";
+
+    engine::Input::Push(engine::ButtonChanged{engine::KeyCode::Escape, true});
+    RunFrames();
+    engine::Input::Push(engine::ButtonChanged{engine::KeyCode::Escape, false});
+    EXPECT_FALSE(Pda().IsShown());
+    EXPECT_EQ(stack.Count(), below);
+    // A talk or a load closes the device on its way in, whether it shows or not.
+    Pda().Close();
+    EXPECT_EQ(stack.Count(), below);
+
+    Pda().Show(false);
+    Pda().GetSceneObject().SetActive(false);
+    EXPECT_EQ(stack.Count(), below) << "hidden from outside, it still gives the canvas back";
 }
 
 TEST_F(PdaHUDTest, OpeningWaitsForThePlayerToBeFreeToAct)
