@@ -12,7 +12,7 @@ SAND = (0xD6, 0xBF, 0x8C)
 RED = (0xFF, 0x00, 0x00)
 
 # A yard of 4 x 4 cells (8 x 8 units, 64 x 64 pixels) with a red block in the second cell of its top row, placed
-# through a scenery template inside a group, and a flat patch under the south-east cell that nothing stands on.
+# through a scenery template inside a group, and a flat patch, mirrored, under the south-east cell.
 # High above it all hangs a veil of fog, which a map does not show.
 LEVEL = {
     "name": "Level",
@@ -20,7 +20,7 @@ LEVEL = {
         {"name": "Corner", "position": [0, 0, 6], "children": [
             {"name": "Block", "template": "Models/Scenery/Block", "position": [3, 0, 1]},
         ]},
-        {"name": "Patch", "template": "Models/Patch", "position": [7, 0, 1]},
+        {"name": "Patch", "template": "Models/Patch", "position": [7, 0, 1], "scale": [-1, 1, 1]},
         {"name": "Hidden", "template": "Models/Patch", "position": [1, 0, 1], "active": False},
         {"name": "Veil", "template": "Models/Veil", "position": [4, 10, 4], "scale": [4, 1, 4]},
         {"name": "WalkGrid", "components": {"Pathfinder": {"Width": 4, "Height": 4, "bake": {}}}},
@@ -42,7 +42,8 @@ class LevelMapTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.write("Palette.json", json.dumps({"Sand": "#d6bf8c", "Ink": "#ff0000", "Slate": "#203040"}))
         self.write("Models/Block.model.json", json.dumps({"parts": [{"box": [2, 4, 2], "color": "Ink"}]}))
-        self.write("Models/Patch.model.json", json.dumps({"parts": [{"box": [2, 0.05, 2], "color": "Slate"}]}))
+        self.write("Models/Patch.model.json", json.dumps({"parts": [
+            {"patch": [[-1, 0, -1], [-1, 0, 1], [1, 0, 1], [1, 0, -1]], "facing": [0, 1, 0], "color": "Slate"}]}))
         self.write("Models/Veil.model.json", json.dumps({"material": "Materials/Mist", "parts": [
             {"patch": [[-1, 0, -1], [-1, 0, 1], [1, 0, 1], [1, 0, -1]], "facing": [0, 1, 0], "color": "Slate"}]}))
         self.write("Materials/Mist.material.json", '{"like": "Materials/Haze"}')

@@ -114,11 +114,14 @@ class _Scene:
             self.add(own, matrix, (*templates, resource))
         elif self._job.exists(find_recipe(self._job, resource)):
             points, colours = self._model(resource)
+            if np.linalg.det(matrix[:3, :3]) < 0:
+                # A mirrored copy winds the other way, and would seem to face down.
+                points, colours = points[:, ::-1], colours[:, ::-1]
             self._picture.draw(points @ matrix[:3, :3].T + matrix[:3, 3], colours)
         # Anything else (a ready-made model, a picture, a sound) shows nothing from above.
 
     def _model(self, resource: str) -> tuple[np.ndarray, np.ndarray]:
-        """The model's triangles that can look up, and their corners' colours."""
+        """The triangles of the model's solid faces, and their corners' colours."""
         if resource not in self._models:
             recipe = load_recipe(self._job, find_recipe(self._job, resource))
             triangles, colours = [], []
@@ -134,7 +137,6 @@ class _Scene:
                 np.clip(np.array(colours).reshape(-1, 3, 3), 0, 1),
             )
         return self._models[resource]
-
 
     def _is_solid(self, material: str) -> bool:
         if material not in self._materials:
