@@ -22,6 +22,7 @@
 #include "game/weather/RainAndWind.h"
 #include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
+#include "game/world/MapGroundType.h"
 #include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
 #include "game/world/RadiationZone.h"
@@ -43,6 +44,7 @@ void RegisterGameCoreClasses()
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
     engine::Types::Register<MiniMapProto, Encounter, EncounterAnswer, EncounterMapZone>();
     engine::Types::Register<VehicleLink, WheelsMotion, PlayerObserver>();
+    engine::Types::Register<CharactersZone, MapGroundType>();
     RegisterActivationSwitches();
 }
 

@@ -25,6 +25,8 @@
 #include "rules/results/ExperienceDataHolder.h"
 #include "scene/character/CharacterComponent.h"
 
+#include <algorithm>
+
 namespace Zelk {
 
 namespace {
@@ -91,9 +93,14 @@ void Encounter::Describe(engine::Type<Encounter>& type)
 
 bool Encounter::Show()
 {
+    if (!_answerTemplate || !_answersContainer) {
+        Log::ErrorOnce("{}: the encounter dialog has no answer template or container; no encounter is shown",
+                       GetSceneObject().Path());
+        return false;
+    }
     const std::vector<EncounterData> available = GetAvailableEncounters();
     const int index = ChooseEncounter(available);
-    if (index < 0)
+    if (index < 0 || !OffersAnAnswer(available[static_cast<std::size_t>(index)]))
         return false;
     const Ref<Game>& game = Game::World();
     _shown = available[static_cast<std::size_t>(index)];
@@ -173,6 +180,18 @@ void Encounter::Close()
     SetGameCanvasEnabled(true);
     GetSceneObject().SetActive(false);
     SetPlayerHeld(false);
+}
+
+// A dialog without an answer would hold the party on the map for good.
+bool Encounter::OffersAnAnswer(const EncounterData& data) const
+{
+    if (data._enter.empty() && !data._canSkip && data.chances.empty()) {
+        Log::WarningOnce("The encounter \"{}\" of {} has no answer; it is never shown", data._type, Prototype.path);
+        return false;
+    }
+    return !data._enter.empty() || data._canSkip ||
+           std::any_of(data.chances.begin(), data.chances.end(),
+                       [this](const EncounterChance& chance) { return HasCondition(chance._condition); });
 }
 
 bool Encounter::HasCondition(const EncounterCondition& condition) const

@@ -90,6 +90,9 @@ private:
     void EnterFromChance(const EncounterChance& chance, const std::string& level, bool showIntro);
     static std::string EntryPoint(bool canAttack);
     void SetDescription(const std::string& text);
+    /// Whether the player could answer it: a paid answer counts only for one who can pay. An entry without any answer
+    /// is logged.
+    bool OffersAnAnswer(const EncounterData& data) const;
 
     // The encounter on show, whose answers refer to it.
     std::optional<EncounterData> _shown;

@@ -10,9 +10,10 @@ namespace Zelk {
 
 namespace {
 
+// Only the collider on the character's own object counts, so that a body part inside never counts the zone twice.
 bool CarriesThePlayer(const engine::Collider& collider)
 {
-    const Ref<CharacterComponent> character = collider.GetComponentInParent<CharacterComponent>();
+    const Ref<CharacterComponent> character = collider.GetComponent<CharacterComponent>();
     return character && character->IsPlayer();
 }
 

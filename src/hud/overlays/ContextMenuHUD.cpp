@@ -4,11 +4,13 @@
 #include "combat/control/PlayerControl.h"
 #include "combat/input/GesturesHelper.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Type.h"
 #include "engine/input/gestures/Gesture.h"
 #include "engine/input/gestures/PressGestures.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/uikit/MenuButtons.h"
@@ -120,6 +122,33 @@ void ContextMenuHUD::DoShow()
     if (elements)
         elements->SetActive(true);
     _shown = true;
+}
+
+void ContextMenuHUD::LateUpdate()
+{
+    if (_shown)
+        KeepOnScreen();
+}
+
+void ContextMenuHUD::KeepOnScreen()
+{
+    const Ref<engine::RectTransform> box = elements ? elements->GetComponent<engine::RectTransform>() : nullptr;
+    if (!box)
+        return;
+    // Beside something at the edge of the view, the entries would otherwise hang over the edge.
+    constexpr float Margin = 8;
+    const engine::Rect area = box->ScreenRect();
+    const Vector2 screen = engine::Screen::Size();
+    const auto shift = [&](float low, float high, float size) {
+        if (high - low > size - 2 * Margin)
+            return 0.0f;
+        if (low < Margin)
+            return Margin - low;
+        return high > size - Margin ? size - Margin - high : 0.0f;
+    };
+    const Vector2 by(shift(area.x, area.XMax(), screen.x), shift(area.y, area.YMax(), screen.y));
+    if (by != Vector2(0))
+        GetTransform().SetPosition(GetTransform().Position() + Vector3(by, 0));
 }
 
 bool ContextMenuHUD::OnTap(engine::Gesture& gesture)

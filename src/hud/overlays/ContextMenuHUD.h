@@ -56,6 +56,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void LateUpdate() override;
 
     void CollectButtons();
     void DoShow();
@@ -63,6 +64,8 @@ private:
     void OnLongPress(engine::Gesture& gesture);
     void SetCameraGestures(bool enabled) const;
     void LookAtLast() const;
+    /// Moves the open menu the least that brings its entries wholly onto the screen.
+    void KeepOnScreen();
 
     OnChoiceHandler onChoiceHandler;
     Ref<SceneObject> elements;

@@ -91,6 +91,8 @@ CharacterComponent::AttackResult CharacterComponent::Attack(ITargetable& target,
 
     character->SetAP(character->AP() - proto->GetAPCost(*character, shotMode));
     mTarget = Ref<ITargetable>(&target);
+    auto* const loose = dynamic_cast<engine::SharedObject*>(&target);
+    _looseTarget = loose ? SharedFrom(loose) : nullptr;
     LookAt(target.TargetPosition(), true);
 
     const WeaponProto::Mode mode = proto->GetMode(shotMode);

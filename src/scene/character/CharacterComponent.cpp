@@ -273,7 +273,7 @@ void CharacterComponent::MoveToLayer(Transform& root, int layer)
 
 void CharacterComponent::Cleanup()
 {
-    mTarget = nullptr;
+    ForgetAttackTarget();
     _path.clear();
 }
 

@@ -890,6 +890,15 @@ private:
     // Turns in battle: the awaited animation is a swap of the hands.
     bool _switchingWeapon = false;
 
+    // Attacks: a target that no scene object owns, such as a point on the ground aimed at by hand, is kept alive
+    // until the blow lands, since `mTarget` only refers to it.
+    Shared<engine::SharedObject> _looseTarget;
+    void ForgetAttackTarget()
+    {
+        mTarget = nullptr;
+        _looseTarget = nullptr;
+    }
+
     friend class CharacterRagdoll;
     // AI control: it walks, trims and clears the path it plans.
     friend class AIControl;

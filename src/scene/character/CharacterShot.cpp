@@ -199,7 +199,7 @@ void CharacterComponent::Attack()
     arms.proto = arms.weapon ? arms.weapon->Prototype() : nullptr;
     if (!arms.proto) {
         Log::Error("{}: an attack without a weapon, not even an unarmed one, is skipped", Whereabouts());
-        mTarget = nullptr;
+        ForgetAttackTarget();
         if (Controller)
             Controller->OnAttackFinished(false);
         return;
@@ -222,7 +222,7 @@ void CharacterComponent::Attack()
     if (AttackRules::IsThrow(*arms.proto, arms.mode) && arms.proto->HasSplashDamage()) {
         const bool hit = ResolveSplashThrow(target, arms.weapon, *arms.proto);
         InvalidateWeapon(false);
-        mTarget = nullptr;
+        ForgetAttackTarget();
         if (Controller)
             Controller->OnAttackFinished(hit);
         return;
@@ -409,7 +409,7 @@ void CharacterComponent::SettleWeaponAfterAttack(Character& character, const Sha
     const bool thrown = AttackRules::IsThrow(proto, mode);
     if (thrown && mTarget)
         DropThrownWeapon(weapon, proto, hit);
-    mTarget = nullptr;
+    ForgetAttackTarget();
     const int loaded = LoadedRounds(*weapon);
     if (_weapon) {
         if (fired)

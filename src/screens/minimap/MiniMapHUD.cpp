@@ -393,7 +393,15 @@ void MiniMapHUD::OnDrag(engine::PointerEventData& event)
 {
     if (event.button != engine::PointerButton::Right)
         return;
-    MovePicture(event.position - _dragPos);
+    // The pointer moves in pixels and the picture in its frame's units, which a scaled canvas tells apart.
+    Vector2 movement = event.position - _dragPos;
+    if (engine::RectTransform* frame = engine::RectTransform::Of(GetSceneObject()).ParentRect()) {
+        const std::optional<Vector2> from = frame->ScreenToLocal(_dragPos);
+        const std::optional<Vector2> to = frame->ScreenToLocal(event.position);
+        if (from && to)
+            movement = *to - *from;
+    }
+    MovePicture(movement);
     _dragPos = event.position;
 }
 

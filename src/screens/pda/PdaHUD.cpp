@@ -35,7 +35,9 @@ namespace {
 
 constexpr char32_t STRIKE_OVERLAY = U'\u0336';
 constexpr std::string_view QUEST_BULLET = "\u2022 ";
-constexpr std::string_view TAG_COLOR = "<color=#90C723ff>";
+/// A tag is drawn green and bold between plain brackets.
+constexpr std::string_view TAG_OPEN = "[<color=#90C723ff>";
+constexpr std::string_view TAG_CLOSE = "</color>]";
 constexpr std::string_view DONE_COLOR = "<color=#808080>";
 constexpr float FILTER_GAP = 4;
 constexpr float FILTER_BAR_BOTTOM = 14;
@@ -323,12 +325,11 @@ std::string PdaHUD::StyleQuestString(const std::string& text, bool done)
     std::string styled;
     for (const char c : text) {
         if (c == '[') {
-            styled += '[';
-            styled += TAG_COLOR;
+            styled += TAG_OPEN;
             styled += Localization::TagBeginBold();
         } else if (c == ']') {
             styled += Localization::TagEndBold();
-            styled += "</color>]";
+            styled += TAG_CLOSE;
         } else {
             styled += c;
         }
@@ -427,7 +428,9 @@ void PdaHUD::AddQuestFilterBar()
     AddFilter(pos, maxY, *bar, Localization::Localize("pdamenu.questfilter.clear"), FilterCase::All);
 
     pos = Vector2(0, -FILTER_GAP - maxY);
-    std::ranges::sort(tags);
+    // In the order of a dictionary, so that a tag written in lower case does not trail every capital.
+    std::ranges::stable_sort(
+        tags, [](const std::string& a, const std::string& b) { return engine::Text::Compare(a, b) < 0; });
     for (const std::string& tag : tags)
         AddFilter(pos, maxY, *bar, tag, FilterCase::ByTag);
 

@@ -73,6 +73,11 @@ void QuestGroupView::AddQuest(const Ref<QuestView>& view)
         PutLast(view->GetSceneObject(), _container);
 }
 
+bool QuestGroupView::Holds(const QuestView& view) const
+{
+    return _container && view.GetSceneObject().Parent() == _container.Get();
+}
+
 bool QuestGroupView::IsEmpty() const
 {
     if (!_container)
@@ -161,7 +166,7 @@ void QuestsView::DropQuestsNotInTable()
 
 void QuestsView::ShowGroups(bool active)
 {
-    _showActive = active;
+    _showsActive = active;
     for (const auto& [name, group] : _activeGroups) {
         if (group)
             group->GetSceneObject().SetActive(active);
@@ -197,10 +202,13 @@ void QuestsView::HandleQuestAdded(const std::string& key, const Quest::Status& s
     }
     const bool active = status == Quest::Status::Active;
     Groups& target = active ? _activeGroups : _completeGroups;
-    const Ref<QuestGroupView> groupView = TakeGroup(target, group, active);
+    const Ref<QuestGroupView> groupView = TakeGroup(target, group);
     if (!groupView)
         return;
-    groupView->AddQuest(view);
+    // A quest that stays in its group keeps its place there, so that placing the table again on enabling reorders
+    // nothing.
+    if (!groupView->Holds(*view))
+        groupView->AddQuest(view);
     view->SetText(description);
     // The quest may have left a group of either set, also one of another name when the language changed.
     DropEmptyGroups(active ? _completeGroups : _activeGroups);
@@ -229,7 +237,7 @@ void QuestsView::Unplace(const Ref<QuestView>& view)
     object.SetParent(&GetSceneObject(), engine::Keep::LocalPlacement);
 }
 
-Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& name, bool active)
+Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& name)
 {
     if (const Ref<QuestGroupView> existing = groups.Get(name))
         return existing;
@@ -237,7 +245,8 @@ Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& nam
     if (!group)
         return nullptr;
     SceneObject& object = group->GetSceneObject();
-    object.SetActive(active == _showActive);
+    // A group made while the other tab is shown waits for its own tab.
+    object.SetActive((&groups == &_activeGroups) == _showsActive);
     group->SetHeader(name);
     if (_container)
         PutLast(object, _container);

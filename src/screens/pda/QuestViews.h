@@ -34,6 +34,7 @@ public:
     bool IsOpen() const { return _isOpen; }
     void SetHeader(const std::string& text);
     void AddQuest(const Ref<QuestView>& view);
+    bool Holds(const QuestView& view) const;
     /// Children of the container that the layout ignores are decorations, not quests.
     bool IsEmpty() const;
 
@@ -52,8 +53,7 @@ class QuestsView : public engine::Component {
 public:
     static void Describe(engine::Type<QuestsView>& type);
 
-    /// Bound to the two tabs: the active groups when true, the done ones when false. Groups made later follow the
-    /// choice, so that a quest done while the active tab shows stays out of sight.
+    /// Bound to the two tabs: the active groups when true, the done ones when false.
     void ShowGroups(bool active);
     void HandleQuestAdded(const std::string& key, const Quest::Status& status);
     void HandleQuestRemoved(const std::string& key);
@@ -74,7 +74,7 @@ private:
     void CreatePools();
     /// Quests that left the table while the journal was not listening.
     void DropQuestsNotInTable();
-    Ref<QuestGroupView> TakeGroup(Groups& groups, const std::string& name, bool active);
+    Ref<QuestGroupView> TakeGroup(Groups& groups, const std::string& name);
     void DropEmptyGroups(Groups& groups);
     void Unplace(const Ref<QuestView>& view);
 
@@ -87,8 +87,8 @@ private:
     engine::OrderedMap<std::string, Ref<QuestView>> _quests;
     std::unique_ptr<GroupPool> _groupPool;
     std::unique_ptr<QuestPool> _questPool;
-    /// The set that the tabs show.
-    bool _showActive = true;
+    /// The set that the tabs show; the first tab, of the quests at hand, is on at first.
+    bool _showsActive = true;
 };
 
 } // namespace Zelk

@@ -1,6 +1,8 @@
 #include "combat/attack/Projectile.h"
+#include "combat/control/ManualTarget.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "rules/inventory/Inventory.h"
 #include "rules/items/ItemProtos.h"
@@ -244,6 +246,20 @@ TEST_F(AttackTest, EachThrowUsesOneOfTheStackAndTheLastEmptiesTheHand)
         shooter->Attack();
         EXPECT_EQ(Record()->MainItem[0], nullptr) << name << ": the last one leaves the hand";
     }
+}
+
+TEST_F(AttackTest, AThrowAtAPointOnTheGroundLandsAfterTheAimIsLetGo)
+{
+    // Aiming by hand ends as soon as the attack is ordered, which lets go of the point before the blow lands.
+    const Shared<Weapon> stack = Arm("FirePot", 0);
+    stack->SetCount(2);
+    auto point = MakeShared<ManualTarget>(target->GetTransform().Position());
+    ASSERT_EQ(shooter->Attack(*point, CharacterComponent::Aim::Torso), AttackResult::Done);
+    point = nullptr;
+    ASSERT_TRUE(shooter->HasAttackTarget());
+    shooter->Attack();
+    EXPECT_FALSE(shooter->HasAttackTarget());
+    EXPECT_EQ(stack->Count(), 1);
 }
 
 TEST_F(AttackTest, AFlyingThrowWithoutAWeaponInTheHandLandsAtTheClipsBlow)

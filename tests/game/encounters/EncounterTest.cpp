@@ -1,7 +1,10 @@
 #include "game/encounters/Encounter.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/events/GlobalEvents.h"
@@ -154,6 +157,21 @@ TEST_F(EncounterTest, ZonesOfOneAreaCountOnceAndTheKeywordScalesTheWeight)
     player->AddKeyValue("_ENC_CPR_HUNT", "lots");
     EXPECT_EQ(dialog->GetEncounterZoneChance("Hunt", 40), 40);
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("_ENC_CPR_HUNT")));
+}
+
+TEST_F(EncounterTest, AZoneHoldsThePlayerOnceWhileItsBodyIsInside)
+{
+    const Ref<SceneObject> body = &Game::PlayerCharacter()->GetSceneObject();
+    body->AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    body->AddComponent<engine::CapsuleCollider>();
+    Build(R"({"name": "Pack", "components": {"SphereCollider": {}}})")->SetParent(body);
+    const Ref<EncounterMapZone> zone =
+        Build(R"({"components": {"BoxCollider": {"isTrigger": true, "size": 6}}})")->AddComponent<EncounterMapZone>();
+    RunFrames(1);
+    EXPECT_THAT(EncounterMapZone::activeZones, ElementsAre(zone)) << "the pack on the body does not count again";
+    body->GetTransform().SetPosition(Vector3(20, 0, 0));
+    RunFrames(1);
+    EXPECT_THAT(EncounterMapZone::activeZones, testing::IsEmpty());
 }
 
 TEST_F(EncounterTest, EveryEntryThatReachesTheThresholdIsEquallyLikely)
@@ -325,6 +343,24 @@ TEST_F(EncounterTest, APaidAnswerIsOfferedToThoseWhoCanPayAndTakesTheMoneyOnSucc
                   ->Count(),
               10);
     EXPECT_FALSE(dialog->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(EncounterTest, AnEncounterThatCannotBeAnsweredIsNotShown)
+{
+    WriteTable(R"({"_type": "Mute", "_levels": ["Field"]},
+        {"_type": "Dear", "_levels": ["Field"], "chances": [{"_condition": {"_type": "Money", "_value": 50}}]})");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(dialog->Show()) << "one without answers, and one whose only answer the player cannot pay";
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Mute")));
+    EXPECT_FALSE(control->LockInput);
+    EXPECT_TRUE(AnswerTexts().empty());
+    EXPECT_NE(Game::World()->LastEncounterType, "Dear");
+
+    WriteTable(R"({"_type": "Plain", "_canSkip": true, "_levels": ["Field"]})");
+    dialog->_answerTemplate = nullptr;
+    EXPECT_FALSE(dialog->Show());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("answer template")));
+    EXPECT_FALSE(control->LockInput);
 }
 
 } // namespace Zelk::test

@@ -180,6 +180,28 @@ TEST_F(ContextMenuHUDTest, ADestroyedMenuHearsNoMoreTaps)
     EXPECT_EQ(world.taps, 1);
 }
 
+TEST_F(ContextMenuHUDTest, AMenuOpenedBesideTheEdgeOfTheViewKeepsItsEntriesOnTheScreen)
+{
+    const Ref<SceneObject> screen = Build(R"({"name": "Screen", "components": {"Canvas": {}, "CanvasScaler": {}},
+        "children": [{"name": "Menu", "template": "UI/HUD/ContextMenu"}]})");
+    ASSERT_TRUE(screen);
+    menu = screen->Find("Menu")->GetComponent<ContextMenuHUD>();
+    const MenuType all = MenuType::TeamMateTactic_Aggressive | MenuType::TeamMateTactic_Avoiding |
+                         MenuType::TeamMateTactic_Defence | MenuType::TeamMateTactic_CapturePoint |
+                         MenuType::TeamMateTactic_BestTarget;
+    for (const Vector2& corner : {Vector2{10, 710}, Vector2{1270, 10}}) {
+        menu->Show(Vector3{corner, 0}, {}, all, MenuType::TeamMateTactic_BestTarget, false);
+        menu->ShowForce();
+        RunFrames(3);
+        const engine::Rect entries = engine::RectTransform::Of(*screen->FindDescendant("Elements")).ScreenRect();
+        EXPECT_GE(entries.x, 0) << corner.x;
+        EXPECT_GE(entries.y, 0) << corner.x;
+        EXPECT_LE(entries.XMax(), 1280) << corner.x;
+        EXPECT_LE(entries.YMax(), 720) << corner.x;
+        menu->Hide();
+    }
+}
+
 TEST_F(ContextMenuHUDTest, AFingerThatSlidesOntoAnEntryOfTheCampMenuChoosesIt)
 {
     // The menu as the game lays it out, whose entries must hear the finger for themselves.

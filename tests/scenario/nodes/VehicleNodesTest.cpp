@@ -117,6 +117,12 @@ TEST_F(VehicleNodesTest, PlacingTheCarStopsItAtItsPointAndMovesThePlayer)
     EXPECT_FALSE(game.IsDriveVehicle());
     EXPECT_EQ(playerObject->GetTransform().Position(), Vector3(12, 0, 20));
     EXPECT_EQ(test::trail, "aaa");
+
+    game.Vehicle()->drive = true;
+    playerObject->GetTransform().SetPosition(Vector3(4, 0, 6));
+    Act(R"("class": "PlaceCarNode")");
+    EXPECT_FALSE(game.IsDriveVehicle());
+    EXPECT_EQ(playerObject->GetTransform().Position(), Vector3(4, 0, 6)) << "without a player point nobody moves";
 }
 
 TEST_F(VehicleNodesTest, PlacingTheCarAtAMissingPointStopsTheScript)

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
@@ -220,6 +221,17 @@ TEST_F(MiniMapTest, ALeftPressSendsThePlayerAndARightDragPansWithinTheFrame)
     const Vector3 placed = minimap->GetSceneObject().GetTransform().LocalPosition();
     EXPECT_EQ(std::abs(placed.x), 250);
     EXPECT_EQ(std::abs(placed.y), 150);
+
+    // On a canvas drawn twice as large, the picture follows the pointer: 40 pixels are 20 of the frame's units.
+    page->GetComponent<engine::Canvas>()->SetScaleFactor(2);
+    RunFrames(1);
+    minimap->GetSceneObject().GetTransform().SetLocalPosition(Vector3(0));
+    engine::PointerEventData grab = drag;
+    grab.position = engine::RectTransform::Of(minimap->GetSceneObject()).ScreenRect().Center();
+    minimap->OnPointerDown(grab);
+    grab.position += Vector2(40, 0);
+    minimap->OnDrag(grab);
+    EXPECT_FLOAT_EQ(minimap->GetSceneObject().GetTransform().LocalPosition().x, 20);
 }
 
 TEST_F(MiniMapTest, ALocationNameShowsOnceThePlaceIsKnown)

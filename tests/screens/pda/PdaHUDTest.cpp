@@ -52,6 +52,7 @@ protected:
         quests.Set("nets", "[Harbour] Mend the nets.");
         quests.Set("caravan", "[salt road] Guard the caravan to the [Harbour].");
         quests.Set("plain", "Nothing to file it under.");
+        quests.Set("ash", "[ashen fields] Cross the ash.");
         quests.Set("broken", "Mend the sign] at the [gate");
         const engine::test::TemporaryFolder tables;
         tables.Write("strings_en.json", table.ToString());
@@ -147,7 +148,7 @@ TEST_F(PdaHUDTest, TagsAreTheFirstBracketedPartAndStyledGreenAndBold)
 
 TEST_F(PdaHUDTest, TheJournalListsActiveQuestsThenDoneOnesLatestFirst)
 {
-    for (const char* key : {"WELL", "NETS", "CARAVAN", "PLAIN"})
+    for (const char* key : {"WELL", "NETS", "CARAVAN", "PLAIN", "ASH"})
         Table().StartQuest(key);
     Table().TryCompleteQuest("WELL");
     Table().TryCompleteQuest("PLAIN");
@@ -155,12 +156,14 @@ TEST_F(PdaHUDTest, TheJournalListsActiveQuestsThenDoneOnesLatestFirst)
 
     EXPECT_THAT(Lines(), ElementsAre(Active("[Harbour] Mend the nets."),
                                      Active("[salt road] Guard the caravan to the [Harbour]."),
-                                     Done("Nothing to file it under."), Done("[Salt Road] Find the well.")));
+                                     Active("[ashen fields] Cross the ash."), Done("Nothing to file it under."),
+                                     Done("[Salt Road] Find the well.")));
     EXPECT_THAT(FilterLabels(), ElementsAre(Localization::Localize("pdamenu.questfilter.all"),
                                             Localization::Localize("pdamenu.questfilter.clear"),
+                                            PdaHUD::StyleQuestString("[ashen fields]", false),
                                             PdaHUD::StyleQuestString("[Harbour]", false),
                                             PdaHUD::StyleQuestString("[Salt Road]", false)))
-        << "tags that differ in case make one button, written as the first quest writes it";
+        << "tags that differ in case make one button, written as the first quest writes it, in a dictionary's order";
     EXPECT_GT(Content().SizeDelta().y, 0);
 }
 

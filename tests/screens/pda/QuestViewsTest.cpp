@@ -78,20 +78,6 @@ TEST_F(QuestViewsTest, QuestsShareGroupsAndMoveToTheDoneSetWhenCompleted)
     EXPECT_TRUE(Group("Harbour", false)->GetSceneObject().ActiveSelf());
 }
 
-TEST_F(QuestViewsTest, AGroupMadeLaterShowsOnlyUnderTheTabOfItsSet)
-{
-    Table().StartQuest("WELL");
-    Table().TryCompleteQuest("WELL");
-    EXPECT_FALSE(Group("Salt Road", false)->GetSceneObject().ActiveSelf()) << "done, while the active tab shows";
-
-    Journal().ShowGroups(false);
-    Table().StartQuest("NETS");
-    EXPECT_FALSE(Group("Harbour", true)->GetSceneObject().ActiveSelf());
-    EXPECT_TRUE(Group("Salt Road", false)->GetSceneObject().ActiveSelf());
-    Journal().ShowGroups(true);
-    EXPECT_TRUE(Group("Harbour", true)->GetSceneObject().ActiveSelf());
-}
-
 TEST_F(QuestViewsTest, ARemovedQuestGivesItsViewBackAndTakesAnotherWhenItReturns)
 {
     Table().StartQuest("WELL");
@@ -141,6 +127,31 @@ TEST_F(QuestViewsTest, QuestsOfAnEarlierGameAreGoneWhenTheJournalOpensAfterALoad
     EXPECT_EQ(Journal().CountGroups(true), 0);
     ASSERT_TRUE(Group("Salt Road", false));
     EXPECT_EQ(Shown(*Group("Salt Road", false)), std::vector<std::string>{" Guard the caravan."});
+}
+
+TEST_F(QuestViewsTest, ReopeningTheJournalMovesNoQuestThatKeptItsStatus)
+{
+    Table().StartQuest("WELL");
+    Table().StartQuest("CARAVAN");
+    Table().TryCompleteQuest("CARAVAN");
+    Table().TryCompleteQuest("WELL");
+    const std::vector<std::string> completed{" Guard the caravan.", " Find the well."};
+    ASSERT_EQ(Shown(*Group("Salt Road", false)), completed);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    EXPECT_EQ(Shown(*Group("Salt Road", false)), completed) << "in the order they were done, not the table's";
+}
+
+TEST_F(QuestViewsTest, NewGroupsShowOnlyUnderTheirOwnTab)
+{
+    Table().StartQuest("WELL");
+    Table().TryCompleteQuest("WELL");
+    EXPECT_FALSE(Group("Salt Road", false)->GetSceneObject().ActiveSelf()) << "the tab of quests at hand is shown";
+    Journal().ShowGroups(false);
+    Table().StartQuest("NETS");
+    EXPECT_FALSE(Group("Harbour", true)->GetSceneObject().ActiveSelf()) << "the tab of quests done is shown";
+    Table().TryCompleteQuest("NETS");
+    EXPECT_TRUE(Group("Harbour", false)->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(QuestViewsTest, AGroupKeepsItsFoldAcrossHiding)

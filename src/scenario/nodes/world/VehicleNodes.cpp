@@ -148,7 +148,8 @@ class PlaceCarNode final : public StateNode {
     }
 
     std::string enterVehiclePointName = "EnterVehiclePoint";
-    std::string playerPointName;
+    /// A node made afresh puts the party at the exit that comes with the vehicle; a graph without the key moves nobody.
+    std::string playerPointName = "OutVehiclePoint";
 };
 
 } // namespace
