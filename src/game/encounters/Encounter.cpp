@@ -190,8 +190,9 @@ bool Encounter::OffersAnAnswer(const EncounterData& data) const
         return false;
     }
     return !data._enter.empty() || data._canSkip ||
-           std::any_of(data.chances.begin(), data.chances.end(),
-                       [this](const EncounterChance& chance) { return HasCondition(chance._condition); });
+           std::any_of(data.chances.begin(), data.chances.end(), [this](const EncounterChance& chance) {
+               return IsKnownAnswer(chance) && HasCondition(chance._condition);
+           });
 }
 
 bool Encounter::HasCondition(const EncounterCondition& condition) const

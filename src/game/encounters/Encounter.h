@@ -83,7 +83,9 @@ private:
     bool IsAvailable(const EncounterData& data, const Game& game) const;
     /// The levels that the content holds; each of the others is logged and left out.
     std::vector<std::string> PlayableLevels(const std::vector<std::string>& levels, std::string_view owner) const;
-    /// False, with a log, for an answer whose skill or price is none that the game knows.
+    /// Whether the game knows the answer's skill and price.
+    static bool IsKnownAnswer(const EncounterChance& chance);
+    /// `IsKnownAnswer`, with a log when it is not.
     bool IsPlayableAnswer(const EncounterChance& chance, const EncounterData& data) const;
     void AddEnterAnswer(int id);
     void AddSkipAnswer(int id);

@@ -172,11 +172,15 @@ std::vector<std::string> Encounter::PlayableLevels(const std::vector<std::string
     return playable;
 }
 
+bool Encounter::IsKnownAnswer(const EncounterChance& chance)
+{
+    return engine::IsDefined(chance._skill) && engine::IsDefined(chance._condition._type) &&
+           chance._condition._value >= 0;
+}
+
 bool Encounter::IsPlayableAnswer(const EncounterChance& chance, const EncounterData& data) const
 {
-    const bool skillKnown = engine::IsDefined(chance._skill);
-    const bool conditionKnown = engine::IsDefined(chance._condition._type) && chance._condition._value >= 0;
-    if (skillKnown && conditionKnown)
+    if (IsKnownAnswer(chance))
         return true;
     Log::Warning("An answer \"{}\" of the encounter \"{}\" in {} tests no skill or asks no price that the game "
                  "knows; it is left out",

@@ -248,6 +248,14 @@ TEST_F(EncounterTest, LevelsAndAnswersThatTheGameLacksAreLoggedAndLeftOut)
     EXPECT_EQ(TakeWarnings().size(), 2u);
 }
 
+TEST_F(EncounterTest, AnEntryWhoseOnlyAnswerIsUnknownIsNeverShown)
+{
+    WriteTable(R"({"_type": "Mute", "_levels": ["Ravine"], "chances": [{"_skill": 40}]})");
+    EXPECT_FALSE(dialog->Show()) << "a dialog without an answer would hold the party for good";
+    EXPECT_FALSE(control->LockInput);
+    TakeWarnings();
+}
+
 TEST_F(EncounterTest, ShowingOffersTheAnswersAndHoldsThePlayer)
 {
     WriteTable(R"({"_type": "Caravan", "_once": true, "_canSkip": true, "_enter": "encounter.caravan.enter",
