@@ -1,10 +1,12 @@
 #include "screens/worldmap/PobedaView.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Type.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "game/Game.h"
+#include "game/vehicle/VehicleData.h"
 
 namespace Zelk {
 
@@ -56,6 +58,35 @@ void PobedaScalerPhone::OnCreate()
         _distanceText->SetFontSize(_distanceFontSize);
     if (_petrolText)
         _petrolText->SetFontSize(_petrolFontSize);
+}
+
+void VehicleFuelLabel::Describe(engine::Type<VehicleFuelLabel>& type)
+{
+    type.Field("_label", &VehicleFuelLabel::_label);
+}
+
+std::string VehicleFuelLabel::Text(float fuel, float maxFuel)
+{
+    return engine::Text::FormatNumber(fuel, "0.0") + " / " + engine::Text::FormatNumber(maxFuel, "0");
+}
+
+void VehicleFuelLabel::OnEnable()
+{
+    _shown.clear();
+    Update();
+}
+
+void VehicleFuelLabel::Update()
+{
+    const Ref<Game>& game = Game::World();
+    const VehicleData* vehicle = game ? game->Vehicle() : nullptr;
+    if (!_label || !vehicle)
+        return;
+    std::string text = Text(vehicle->fuel, vehicle->maxFuel);
+    if (text == _shown)
+        return;
+    _label->SetText(text);
+    _shown = std::move(text);
 }
 
 } // namespace Zelk

@@ -43,4 +43,20 @@ private:
     float _petrolFontSize = 0;
 };
 
+/// The car panel's petrol line: the fuel left in the tank, against the tank's size.
+class VehicleFuelLabel : public engine::Component {
+public:
+    static void Describe(engine::Type<VehicleFuelLabel>& type);
+
+    /// "12.5 / 55".
+    static std::string Text(float fuel, float maxFuel);
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    Ref<engine::Label> _label;
+    std::string _shown;
+};
+
 } // namespace Zelk
