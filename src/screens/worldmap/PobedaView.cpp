@@ -2,17 +2,29 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Type.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk {
 
+namespace {
+
+constexpr std::string_view PlacedVehicleName = "PlayerVehicle";
+constexpr std::string_view VehicleDoorName = "OutVehiclePoint";
+
+} // namespace
+
 void PobedaView::Describe(engine::Type<PobedaView>& type)
 {
-    type.Field("_content", &PobedaView::_content).Operation("UpdateView", &PobedaView::UpdateView);
+    type.Field("_content", &PobedaView::_content)
+        .Operation("UpdateView", &PobedaView::UpdateView)
+        .Operation("GetOut", &PobedaView::GetOut);
 }
 
 void PobedaView::OnEnable()
@@ -36,6 +48,26 @@ void PobedaView::UpdateView()
     const Ref<Game>& game = Game::World();
     if (_content)
         _content->SetActive(game && game->IsDriveVehicle());
+}
+
+void PobedaView::GetOut()
+{
+    const Ref<Game>& game = Game::World();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    if (!game || !player || !game->IsDriveVehicle())
+        return;
+    engine::Transform& body = player->GetTransform();
+    game->VehicleEject(body.Position(), body.Rotation());
+    // The car now holds the cells it stands on, so the party steps out at its door.
+    const Ref<SceneObject> car = engine::Scene::Find(PlacedVehicleName);
+    if (const Ref<SceneObject> door = car ? car->Find(VehicleDoorName) : nullptr) {
+        body.SetPosition(door->GetTransform().Position());
+        body.SetRotation(door->GetTransform().Rotation());
+    }
+    player->Stop(true);
+    player->ReSpawn();
+    game->AlignTeamMate(body.Position(), true);
+    UpdateView();
 }
 
 void PobedaScalerPhone::Describe(engine::Type<PobedaScalerPhone>& type)

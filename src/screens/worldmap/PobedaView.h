@@ -18,6 +18,8 @@ public:
     static void Describe(engine::Type<PobedaView>& type);
 
     void UpdateView();
+    /// The party leaves the car where it stands and steps out beside it; nothing while nobody drives.
+    void GetOut();
 
 private:
     void OnEnable() override;
