@@ -1,5 +1,6 @@
 #include "screens/worldmap/PobedaView.h"
 
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Format.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +57,9 @@ void PobedaView::GetOut()
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     if (!game || !player || !game->IsDriveVehicle())
         return;
+    // The car that is left behind comes alive as an object that nobody has chosen anything for yet.
+    if (const Ref<PlayerControl> control = game->Player())
+        control->m_InteractiveType = PlayerControl::MenuType::None;
     engine::Transform& body = player->GetTransform();
     game->VehicleEject(body.Position(), body.Rotation());
     // The car now holds the cells it stands on, so the party steps out at its door.

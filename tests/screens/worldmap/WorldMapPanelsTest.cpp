@@ -134,7 +134,10 @@ TEST_F(CarPanelGetOutTest, SteppingOutLeavesTheCarWhereItStoodAndThePartyAtItsDo
     Game::World()->Vehicle()->drive = true;
     panel->UpdateView();
     ASSERT_TRUE(panel->GetSceneObject().Find("Content")->ActiveSelf());
+    Game::World()->Player()->m_InteractiveType = PlayerControl::MenuType::Use;
     panel->GetOut();
+    EXPECT_EQ(Game::World()->Player()->m_InteractiveType, PlayerControl::MenuType::None)
+        << "the car left behind does not take the use that put the party in it for a new one";
     const Ref<SceneObject> car = engine::Scene::Find("PlayerVehicle");
     ASSERT_TRUE(car);
     EXPECT_EQ(car->GetTransform().Position(), Vector3(5, 0, 5));
