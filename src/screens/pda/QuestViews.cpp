@@ -161,6 +161,7 @@ void QuestsView::DropQuestsNotInTable()
 
 void QuestsView::ShowGroups(bool active)
 {
+    _showActive = active;
     for (const auto& [name, group] : _activeGroups) {
         if (group)
             group->GetSceneObject().SetActive(active);
@@ -196,7 +197,7 @@ void QuestsView::HandleQuestAdded(const std::string& key, const Quest::Status& s
     }
     const bool active = status == Quest::Status::Active;
     Groups& target = active ? _activeGroups : _completeGroups;
-    const Ref<QuestGroupView> groupView = TakeGroup(target, group);
+    const Ref<QuestGroupView> groupView = TakeGroup(target, group, active);
     if (!groupView)
         return;
     groupView->AddQuest(view);
@@ -228,7 +229,7 @@ void QuestsView::Unplace(const Ref<QuestView>& view)
     object.SetParent(&GetSceneObject(), engine::Keep::LocalPlacement);
 }
 
-Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& name)
+Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& name, bool active)
 {
     if (const Ref<QuestGroupView> existing = groups.Get(name))
         return existing;
@@ -236,7 +237,7 @@ Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& nam
     if (!group)
         return nullptr;
     SceneObject& object = group->GetSceneObject();
-    object.SetActive(true);
+    object.SetActive(active == _showActive);
     group->SetHeader(name);
     if (_container)
         PutLast(object, _container);

@@ -52,7 +52,8 @@ class QuestsView : public engine::Component {
 public:
     static void Describe(engine::Type<QuestsView>& type);
 
-    /// Bound to the two tabs: the active groups when true, the done ones when false.
+    /// Bound to the two tabs: the active groups when true, the done ones when false. Groups made later follow the
+    /// choice, so that a quest done while the active tab shows stays out of sight.
     void ShowGroups(bool active);
     void HandleQuestAdded(const std::string& key, const Quest::Status& status);
     void HandleQuestRemoved(const std::string& key);
@@ -73,7 +74,7 @@ private:
     void CreatePools();
     /// Quests that left the table while the journal was not listening.
     void DropQuestsNotInTable();
-    Ref<QuestGroupView> TakeGroup(Groups& groups, const std::string& name);
+    Ref<QuestGroupView> TakeGroup(Groups& groups, const std::string& name, bool active);
     void DropEmptyGroups(Groups& groups);
     void Unplace(const Ref<QuestView>& view);
 
@@ -86,6 +87,8 @@ private:
     engine::OrderedMap<std::string, Ref<QuestView>> _quests;
     std::unique_ptr<GroupPool> _groupPool;
     std::unique_ptr<QuestPool> _questPool;
+    /// The set that the tabs show.
+    bool _showActive = true;
 };
 
 } // namespace Zelk

@@ -78,6 +78,20 @@ TEST_F(QuestViewsTest, QuestsShareGroupsAndMoveToTheDoneSetWhenCompleted)
     EXPECT_TRUE(Group("Harbour", false)->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(QuestViewsTest, AGroupMadeLaterShowsOnlyUnderTheTabOfItsSet)
+{
+    Table().StartQuest("WELL");
+    Table().TryCompleteQuest("WELL");
+    EXPECT_FALSE(Group("Salt Road", false)->GetSceneObject().ActiveSelf()) << "done, while the active tab shows";
+
+    Journal().ShowGroups(false);
+    Table().StartQuest("NETS");
+    EXPECT_FALSE(Group("Harbour", true)->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(Group("Salt Road", false)->GetSceneObject().ActiveSelf());
+    Journal().ShowGroups(true);
+    EXPECT_TRUE(Group("Harbour", true)->GetSceneObject().ActiveSelf());
+}
+
 TEST_F(QuestViewsTest, ARemovedQuestGivesItsViewBackAndTakesAnotherWhenItReturns)
 {
     Table().StartQuest("WELL");
