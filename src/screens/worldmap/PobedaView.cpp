@@ -31,15 +31,22 @@ void PobedaView::Describe(engine::Type<PobedaView>& type)
 void PobedaView::OnEnable()
 {
     GlobalEvents::AddListener<GlobalEvents::PrepareNextLevel>(this, &PobedaView::OnPrepareNextLevel);
+    GlobalEvents::AddListener<GlobalEvents::LevelLoaded>(this, &PobedaView::OnLevelLoaded);
     UpdateView();
 }
 
 void PobedaView::OnDisable()
 {
     GlobalEvents::RemoveListener<GlobalEvents::PrepareNextLevel>(this, &PobedaView::OnPrepareNextLevel);
+    GlobalEvents::RemoveListener<GlobalEvents::LevelLoaded>(this, &PobedaView::OnLevelLoaded);
 }
 
 void PobedaView::OnPrepareNextLevel(const GlobalEvents::PrepareNextLevel&)
+{
+    UpdateView();
+}
+
+void PobedaView::OnLevelLoaded(const GlobalEvents::LevelLoaded&)
 {
     UpdateView();
 }
@@ -60,6 +67,9 @@ void PobedaView::GetOut()
     // The car that is left behind comes alive as an object that nobody has chosen anything for yet.
     if (const Ref<PlayerControl> control = game->Player())
         control->m_InteractiveType = PlayerControl::MenuType::None;
+    // On the world map the party's place is kept, so that setting off again in the car starts from where it stands.
+    if (game->IsOnWorldMap())
+        game->UpdateWorldPos();
     engine::Transform& body = player->GetTransform();
     game->VehicleEject(body.Position(), body.Rotation());
     // The car now holds the cells it stands on, so the party steps out at its door.

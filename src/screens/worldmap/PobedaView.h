@@ -12,7 +12,8 @@ class RectTransform;
 namespace Zelk {
 
 /// The car's panel of the HUD: its content shows while the player drives. It looks again when a level switch is asked
-/// for and when the panel is enabled, not in between.
+/// for, when the new level has loaded (the car that drove in is parked there by then) and when the panel is enabled,
+/// not in between.
 class PobedaView : public engine::Component {
 public:
     static void Describe(engine::Type<PobedaView>& type);
@@ -25,6 +26,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPrepareNextLevel(const GlobalEvents::PrepareNextLevel& next);
+    void OnLevelLoaded(const GlobalEvents::LevelLoaded& loaded);
 
     Ref<SceneObject> _content;
 };

@@ -92,6 +92,12 @@ TEST_F(PobedaPanelTest, TheContentFollowsDrivingOnlyAtALevelSwitchOrWhenEnabled)
     EXPECT_TRUE(content->ActiveSelf());
 
     Game::World()->Vehicle()->drive = false;
+    GlobalEvents::PerformEvent(GlobalEvents::LevelLoaded{"Quarry", "OutVehiclePoint"});
+    EXPECT_FALSE(content->ActiveSelf()) << "the car that drove in is parked once the level has loaded";
+
+    Game::World()->Vehicle()->drive = true;
+    RunFrames(1);
+    Game::World()->Vehicle()->drive = false;
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_FALSE(content->ActiveSelf());
