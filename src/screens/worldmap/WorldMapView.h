@@ -62,6 +62,7 @@ private:
     void Travel();
     void StandAtZone();
     void PlaceMarkers();
+    void FollowParty();
     void ToggleCanvases();
 
     static float _checkEncounterTime;

@@ -91,7 +91,8 @@ TEST_F(WorldMapFog, DebugOpenLearnsEveryPlaceOfEveryMiniMap)
                  R"({"class": "MiniMapProto", "worldSize": [8, 8], "places": [{"id": "Reef"}]})");
     WorldMap& map = Game::World()->map();
     map.DebugOpen();
-    EXPECT_THAT(map.Locations(), testing::UnorderedElementsAre("reef", "ridge_camp", "far_out"));
+    // The game's own mini-maps are read as well.
+    EXPECT_THAT(map.Locations(), testing::IsSupersetOf({"reef", "ridge_camp", "far_out"}));
     TakeWarnings();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/worldmap/WorldMapView.h"
 
+#include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/input/Input.h"
@@ -160,6 +161,21 @@ TEST_F(WorldMapViewTest, AKnownZoneAppearsClearsTheFogAroundItAndMarksTheCarPark
     EXPECT_GT(cleared, 0);
 }
 
+TEST_F(WorldMapViewTest, AKnownZoneOffTheGridClearsNoFogAndSaysSo)
+{
+    Game::World()->map().AddLocation("Reef");
+    Game::FogOfWarClear(Game::World()->FogOfWar());
+    zoneAt = At(90, 1);
+    const Ref<WorldMapZone> reef = Zone(R"("WorldMapZone": {"LevelPath": "Reef", "_visualZone": "Visual"})");
+    RunFrames(3);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("Zone"), HasSubstr("off the walk grid"))))
+        << "once, however many frames pass";
+    EXPECT_TRUE(reef->showed);
+    EXPECT_TRUE(reef->GetSceneObject().Find("Visual")->ActiveSelf()) << "the place still shows";
+    for (const std::uint8_t cell : Game::World()->FogOfWar())
+        ASSERT_EQ(cell, 255);
+}
+
 TEST_F(WorldMapViewTest, EnteringAnUnknownPlaceWithAnIntroPlaysItOnceThenGoesStraightIn)
 {
     view->OnEnterZone("Quarry", "Gate", true);
@@ -304,6 +320,23 @@ TEST_F(WorldMapViewTest, TheMarkerFloatsOverTheFigureOnFootAndTheCarTakesItsPlac
 
     view->GetSceneObject().SetActive(false);
     EXPECT_FLOAT_EQ(player->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(WorldMapViewTest, TheCameraKeepsTheWalkingPartyInSight)
+{
+    const Ref<SceneObject> camera = Build(R"({"name": "GameCamera", "tag": "MainCamera",
+                                              "components": {"Camera": {}, "CameraControl": {}}})");
+    const Ref<Transform> pivot = Build(R"({"name": "Pivot"})")->GetTransform();
+    camera->GetComponent<CameraControl>()->m_CameraPivot = pivot;
+    RunFrames(2);
+    const Vector3 start = pivot->Position();
+
+    WalkTo(40, 1);
+    RunFrames(300);
+    const Vector3 party = player->GetTransform().Position();
+    EXPECT_GT(party.x, start.x + 10) << "the party is well on its way";
+    EXPECT_LT(std::abs(pivot->Position().x - party.x), std::abs(start.x - party.x) / 2)
+        << "the camera went along with it";
 }
 
 } // namespace
