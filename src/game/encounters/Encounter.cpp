@@ -117,7 +117,7 @@ bool Encounter::Show()
 
     int id = 0;
     for (const EncounterChance& chance : data.chances) {
-        if (HasCondition(chance._condition)) {
+        if (IsPlayableAnswer(chance, data) && HasCondition(chance._condition)) {
             InitChance(id, GetAnswer(id), chance, _level, data._showIntro);
             ++id;
         }
@@ -156,12 +156,13 @@ void Encounter::AddSkipAnswer(int id)
 void Encounter::Camping()
 {
     const Shared<EncountersProto> table = Prototype.Get();
-    if (!table || table->camping._levels.empty()) {
+    const std::vector<std::string> levels =
+        table ? PlayableLevels(table->camping._levels, CampingType) : std::vector<std::string>{};
+    if (levels.empty()) {
         Log::Warning("The encounter table {} has no camping level; the party stays on the map", Prototype.path);
         return;
     }
-    Game::World()->LastEncounterType = "Camp";
-    const std::vector<std::string>& levels = table->camping._levels;
+    Game::World()->LastEncounterType = std::string(CampingType);
     const std::string level =
         levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(levels.size())))];
     EnterLevel(level, std::string(CampPoint), false);

@@ -4,6 +4,7 @@
 #include "combat/control/PlayerControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -137,6 +138,32 @@ TEST_F(WorldMapViewTest, AZoneThatCannotBeFoundWaitsUntilItsLocationIsKnown)
     RunFrames(2);
     EXPECT_EQ(view->ZoneName(), "");
     EXPECT_EQ(view->EnterPoint(), "Gate") << "the entrance stays";
+}
+
+TEST_F(WorldMapViewTest, OnlyThePlayersFigureStandsTheViewAtAZone)
+{
+    const Ref<CharacterComponent> mate = MakePerson(Character::CharacterCaps::TeamMate, At(1, 3));
+    mate->GetSceneObject().AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    Build(fmt::format(R"({{"name": "Hut", "position": [{}, 0, {}], "components": {{"BoxCollider": {{"size": 2}}}}}})",
+                      zoneAt.x, zoneAt.z));
+    Zone(R"("WorldMapZone": {"LevelPath": "Quarry"})");
+    RunFrames(2);
+    mate->GetTransform().SetPosition(zoneAt);
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "") << "neither the scenery nor a team mate is the party";
+
+    const Ref<SceneObject> pack = engine::Scene::Create("Pack", player->GetSceneObject());
+    pack->AddComponent<engine::SphereCollider>();
+    player->GetTransform().SetPosition(zoneAt);
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "Quarry");
+    mate->GetTransform().SetPosition(At(1, 3));
+    pack->GetTransform().SetLocalPosition({20, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "Quarry") << "the figure is in the zone while one of its colliders is";
+    player->GetTransform().SetPosition(At(1, 1));
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "");
 }
 
 TEST_F(WorldMapViewTest, AKnownZoneAppearsClearsTheFogAroundItAndMarksTheCarParkedThere)
