@@ -8,6 +8,9 @@
 #include "game/Game.h"
 #include "game/world/PlayerObserver.h"
 #include "rules/character/CharacterComponetStorage.h"
+#include "rules/containers/Locker.h"
+#include "rules/interactive/InteractiveComponent.h"
+#include "rules/prototypes/DestructibleProtos.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -78,6 +81,20 @@ TEST_F(VehicleModelTest, TheDrivenRunaboutIdlesWithFuelAndSputtersWhenItRunsDry)
     RunFrames(1);
     EXPECT_TRUE(link->_soundNoFuel->IsPlaying());
     EXPECT_FLOAT_EQ(link->_soundN->Volume(), 0) << "a dry engine is silent";
+}
+
+TEST_F(VehicleModelTest, TheRunaboutLeftStandingCanBeUsedLikeAnyOtherCar)
+{
+    Game& game = *Game::World();
+    game.AddVehicle("Runabout");
+    game.VehicleEject(Vector3(4, 0, 4), engine::NoRotation);
+    const Ref<SceneObject> car = engine::Scene::Find("PlayerVehicle");
+    ASSERT_TRUE(car);
+    const Ref<InteractiveComponent> use = car->GetComponent<InteractiveComponent>();
+    ASSERT_TRUE(use && use->interactive());
+    EXPECT_EQ(use->interactive()->Prototype()->Name(), "Runabout");
+    EXPECT_TRUE(use->CanUse()) << "a car placed where the party leaves it has its own record";
+    EXPECT_TRUE(car->Find("OutVehiclePoint"));
 }
 
 TEST_F(VehicleModelTest, WheelsTurnWhenTheVehicleTurnsOnTheSpot)
