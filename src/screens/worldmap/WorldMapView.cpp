@@ -153,7 +153,6 @@ void WorldMapView::LateUpdate()
     if (const Ref<Game>& game = Game::World())
         game->SetVisibleTeammates(false);
     PlaceMarkers();
-    FollowParty();
     if (engine::Input::GetKeyUp(engine::KeyCode::F4))
         ToggleCanvases();
 }
@@ -209,18 +208,6 @@ void WorldMapView::PlaceMarkers()
     _marker->SetActive(true);
     _marker->GetTransform().SetPosition(position + Vector3{0, MarkerHeight, 0});
     ShowTravelObject(_markerVehicle, false);
-}
-
-// A tap sends the party farther than the view reaches, so the camera keeps it in sight while it moves; standing, the
-// map may be panned freely.
-void WorldMapView::FollowParty()
-{
-    const Ref<Game>& game = Game::World();
-    const Ref<CharacterComponent> player = Game::PlayerCharacter();
-    if (!game || !player || !player->IsMoving())
-        return;
-    if (const Ref<CameraControl>& camera = game->cameraControl())
-        camera->RequestSnapToPlayer();
 }
 
 void WorldMapView::ToggleCanvases()

@@ -62,7 +62,6 @@ private:
     void Travel();
     void StandAtZone();
     void PlaceMarkers();
-    void FollowParty();
     void ToggleCanvases();
 
     static float _checkEncounterTime;

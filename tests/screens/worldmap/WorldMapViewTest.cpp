@@ -1,6 +1,5 @@
 #include "screens/worldmap/WorldMapView.h"
 
-#include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/input/Input.h"
@@ -347,23 +346,6 @@ TEST_F(WorldMapViewTest, TheMarkerFloatsOverTheFigureOnFootAndTheCarTakesItsPlac
 
     view->GetSceneObject().SetActive(false);
     EXPECT_FLOAT_EQ(player->GetTransform().LocalScale().x, 1);
-}
-
-TEST_F(WorldMapViewTest, TheCameraKeepsTheWalkingPartyInSight)
-{
-    const Ref<SceneObject> camera = Build(R"({"name": "GameCamera", "tag": "MainCamera",
-                                              "components": {"Camera": {}, "CameraControl": {}}})");
-    const Ref<Transform> pivot = Build(R"({"name": "Pivot"})")->GetTransform();
-    camera->GetComponent<CameraControl>()->m_CameraPivot = pivot;
-    RunFrames(2);
-    const Vector3 start = pivot->Position();
-
-    WalkTo(40, 1);
-    RunFrames(300);
-    const Vector3 party = player->GetTransform().Position();
-    EXPECT_GT(party.x, start.x + 10) << "the party is well on its way";
-    EXPECT_LT(std::abs(pivot->Position().x - party.x), std::abs(start.x - party.x) / 2)
-        << "the camera went along with it";
 }
 
 } // namespace
