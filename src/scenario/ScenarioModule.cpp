@@ -44,6 +44,7 @@ void RegisterScenarioClasses()
     RegisterTimeNodes();
     RegisterWorldMapNodes();
     RegisterVehicleNodes();
+    RegisterSceneObjectNodes();
 }
 
 void ResetScenario()
