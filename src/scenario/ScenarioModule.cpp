@@ -49,6 +49,7 @@ void RegisterScenarioClasses()
     RegisterWorldMapNodes();
     RegisterVehicleNodes();
     RegisterTriggerNodes();
+    RegisterSceneObjectNodes();
 }
 
 void ResetScenario()
