@@ -60,7 +60,7 @@ private:
     {
         ++_run;
         if (!_characterComponent)
-            _characterComponent = &RequireCharacterOn(GetObject());
+            _characterComponent = &RequireCharacterOn(RequireObject());
         const engine::Animator& animator = RequireAnimator(*_characterComponent);
         _tempAoc = TempOverrides(animator, _isTemp);
         if (!_tempAoc) {
@@ -118,7 +118,7 @@ private:
         const Shared<AnimationOverrideList> list = clips.Get();
         if (!list)
             return;
-        CharacterComponent& character = RequireCharacterOn(GetObject());
+        CharacterComponent& character = RequireCharacterOn(RequireObject());
         engine::Animator& animator = RequireAnimator(character);
         bool isTemp = false;
         const Shared<engine::OverrideSet> temp = TempOverrides(animator, isTemp);
@@ -147,7 +147,7 @@ public:
 private:
     void Start() override
     {
-        CharacterComponent& character = RequireCharacterOn(GetObject());
+        CharacterComponent& character = RequireCharacterOn(RequireObject());
         if (fade)
             character.PlayCrossAnim(anim, PlayAnimFadeSeconds);
         else
@@ -215,7 +215,7 @@ public:
     }
 
 private:
-    void Start() override { RequireCharacterOn(GetObject()).SetAnimTrigger(trigger); }
+    void Start() override { RequireCharacterOn(RequireObject()).SetAnimTrigger(trigger); }
 
     std::string trigger;
 };
@@ -244,7 +244,7 @@ public:
     }
 
 private:
-    void Start() override { RequireCharacterOn(GetObject()).SetAnimSpeed(speed); }
+    void Start() override { RequireCharacterOn(RequireObject()).SetAnimSpeed(speed); }
 
     float speed = 1.0f;
 };
@@ -289,7 +289,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
 
 /// The character counts as busy until its running animation reports that it is ready; the node does not wait.
 class CharacterWaitAnimationNode final : public FindObjectNode {
-    void Start() override { RequireCharacterOn(GetObject()).WaitAnimation(); }
+    void Start() override { RequireCharacterOn(RequireObject()).WaitAnimation(); }
 };
 
 class CharacterRandomIdleNode final : public FindObjectNode {
@@ -301,7 +301,7 @@ public:
     }
 
 private:
-    void Start() override { RequireCharacterOn(GetObject()).EnableRandomIdle(enable); }
+    void Start() override { RequireCharacterOn(RequireObject()).EnableRandomIdle(enable); }
 
     bool enable = false;
 };

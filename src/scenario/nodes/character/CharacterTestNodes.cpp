@@ -21,7 +21,7 @@ namespace {
 template<class Base = FindObjectNode>
 class CharacterQuestionNode : public YesNoNode<Base> {
 protected:
-    bool Test() final { return Ask(RequireCharacterOn(this->GetObject())); }
+    bool Test() final { return Ask(RequireCharacterOn(this->RequireObject())); }
     virtual bool Ask(CharacterComponent& character) = 0;
 };
 
@@ -214,7 +214,7 @@ class CharacterRemoveEffectNode final : public CharacterEffectNode {
 
 /// Drops every running effect at once, with blindness and panic, without ending them one by one.
 class CharacterClearEffectsNode final : public FindObjectNode {
-    void Start() override { RequireRecord(RequireCharacterOn(GetObject())).ClearAnyEffects(); }
+    void Start() override { RequireRecord(RequireCharacterOn(RequireObject())).ClearAnyEffects(); }
 };
 
 /// Heals the player, and with "withTeammate" the team mates, telling the log; a negative amount wounds.
@@ -244,7 +244,7 @@ private:
 
 /// Full health at once, without a word or a number.
 class CharacterHealNode final : public FindObjectNode {
-    void Start() override { RequireRecord(RequireCharacterOn(GetObject())).RestoreHealth(); }
+    void Start() override { RequireRecord(RequireCharacterOn(RequireObject())).RestoreHealth(); }
 };
 
 } // namespace

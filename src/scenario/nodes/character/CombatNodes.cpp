@@ -46,7 +46,7 @@ public:
 private:
     void Start() override
     {
-        CharacterComponent& attacker = RequireCharacterOn(GetObject());
+        CharacterComponent& attacker = RequireCharacterOn(RequireObject());
         CharacterComponent& defender = RequireCharacterOn(RequireHierarchical(Expand(targetName)));
         Game& game = *Game::World();
         const bool wasRunning = game.battle().InBattle();
@@ -84,7 +84,7 @@ private:
     void Start() override
     {
         ReleasePerk();
-        CharacterComponent& attacker = RequireCharacterOn(GetObject());
+        CharacterComponent& attacker = RequireCharacterOn(RequireObject());
         _target = FindTarget();
         CharacterComponent& victim = RequireCharacterOn(_target);
         HoldPerk(attacker);
@@ -165,7 +165,7 @@ public:
 private:
     void Start() override
     {
-        CharacterComponent& shooter = RequireCharacterOn(GetObject());
+        CharacterComponent& shooter = RequireCharacterOn(RequireObject());
         _target = RequireHierarchical(targetName);
         _shooter = &shooter;
         const Shared<ManualTarget> point = MakeShared<ManualTarget>(_target->GetTransform().Position());
@@ -188,12 +188,12 @@ private:
 
 /// A death with all of its show.
 class CharacterKillNode final : public FindObjectNode {
-    void Start() override { RequireCharacterOn(GetObject()).Kill(CharacterComponent::regularKillMode); }
+    void Start() override { RequireCharacterOn(RequireObject()).Kill(CharacterComponent::regularKillMode); }
 };
 
 /// A death without ragdoll, blood, log line, sound or kill event.
 class CharacterSetAsDeadNode final : public FindObjectNode {
-    void Start() override { RequireCharacterOn(GetObject()).Kill(KillMode::SetAsDead); }
+    void Start() override { RequireCharacterOn(RequireObject()).Kill(KillMode::SetAsDead); }
 };
 
 /// Every character of a faction dies, also those of inactive objects; "" is those of no faction.
@@ -231,7 +231,7 @@ public:
     }
 
 private:
-    void Start() override { RequireCharacterOn(GetObject()).Heal(-damage, false); }
+    void Start() override { RequireCharacterOn(RequireObject()).Heal(-damage, false); }
 
     int damage = 0;
 };
@@ -249,7 +249,7 @@ public:
 private:
     void Start() override
     {
-        CharacterComponent& character = RequireCharacterOn(GetObject());
+        CharacterComponent& character = RequireCharacterOn(RequireObject());
         switch (stunMode) {
         case StunMode::ResetStunLeft:
             character.ResetStun(true);
@@ -305,7 +305,7 @@ public:
 private:
     void Start() override
     {
-        CharacterComponent& sleeper = RequireCharacterOn(GetObject());
+        CharacterComponent& sleeper = RequireCharacterOn(RequireObject());
         const Ref<SceneObject> bed = engine::Scene::Find(sleeper.GetSceneObject().Name() + ".sleep");
         if (!bed || sleeper.InDialog)
             return;

@@ -119,7 +119,7 @@ private:
     void Start() override
     {
         _cooldownFindPath = 0;
-        _walker = &RequireCharacterOn(GetObject());
+        _walker = &RequireCharacterOn(RequireObject());
         finalPoint = ChoosePoint();
         Move();
         if (waitEnd || keepCourse)
@@ -246,7 +246,7 @@ public:
 private:
     void Start() override
     {
-        _follower = &RequireCharacterOn(GetObject());
+        _follower = &RequireCharacterOn(RequireObject());
         cacheObject = engine::Scene::Find(Expand(pointName, &_follower->GetSceneObject()));
         if (!cacheObject)
             Fail(fmt::format("there is no one \"{}\" to follow", pointName));
@@ -421,7 +421,7 @@ class CharacterGoAwayNode final : public StateNode {
 class CharacterStopNode final : public FindObjectNode {
     void Start() override
     {
-        CharacterComponent& character = RequireCharacterOn(GetObject());
+        CharacterComponent& character = RequireCharacterOn(RequireObject());
         if (const Shared<Character> record = character.GetCharacter())
             ForgetSavedPoint(*record);
         character.Stop(false);
@@ -445,7 +445,7 @@ public:
 private:
     void Start() override
     {
-        CharacterComponent& turner = RequireCharacterOn(GetObject());
+        CharacterComponent& turner = RequireCharacterOn(RequireObject());
         const std::string name = Expand(pointName, &turner.GetSceneObject());
         Ref<SceneObject> point = pointName.empty() ? nullptr : GameUtils::FindHierarchicalSceneObject(name);
         if (!point)
@@ -477,7 +477,7 @@ public:
     }
 
 private:
-    void Start() override { RequireCharacterOn(GetObject()).SetupMoveMultiplier(multiplier); }
+    void Start() override { RequireCharacterOn(RequireObject()).SetupMoveMultiplier(multiplier); }
 
     float multiplier = 1.0f;
 };
@@ -486,7 +486,7 @@ private:
 class CharacterResetBackPositionNode final : public FindObjectNode {
     void Start() override
     {
-        Character& record = RequireRecord(RequireCharacterOn(GetObject()));
+        Character& record = RequireRecord(RequireCharacterOn(RequireObject()));
         for (const std::string_view key : {"_INIT_X", "_INIT_Y", "_INIT_R"})
             record.RemoveKey(key);
     }
