@@ -274,12 +274,16 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
             Cancel();
             return;
         }
-        if (!tree)
-            engine::Log::Error("{}: AnimatorSetDefaultAnimTreeNode::OnResult()", Whereabouts());
-        else if (const Ref<engine::Animator> animator = _object->GetComponentInChildren<engine::Animator>())
+        const Ref<engine::Animator> animator = _object->GetComponentInChildren<engine::Animator>();
+        if (!animator) {
+            engine::Log::Error("{}: {} has no animator", Whereabouts(), _object->Path());
+            Cancel();
+            return;
+        }
+        if (tree)
             animator->SetController(tree);
         else
-            engine::Log::Error("{}: {} has no animator", Whereabouts(), _object->Path());
+            engine::Log::Error("{}: AnimatorSetDefaultAnimTreeNode::OnResult()", Whereabouts());
         DoneAll();
     }
 

@@ -61,6 +61,15 @@ TEST_F(CombatNodesTest, AScriptedShotHoldsTheHittingPerkUntilItHasLanded)
     EXPECT_EQ(test::trail, "a");
     EXPECT_FALSE(HoldsCutScenePerk());
 
+    Point("Barrel", At(4, 4));
+    Act(R"("class": "CharacterShootToPointNode", "objectName": "Shooter", "targetName": "Barrel")", owner);
+    ASSERT_TRUE(shooter->HasAttackTarget());
+    EXPECT_EQ(shooter->mTarget->TargetPosition(), At(4, 4));
+    EXPECT_FALSE(HoldsCutScenePerk()) << "a shot at a point may miss";
+    shooter->Attack();
+    Pass();
+    EXPECT_EQ(test::trail, "a");
+
     // A shot that is refused at once ends at the first poll.
     shooter->GetCharacter()->SetShotMode(ShotMode::Jam);
     Act(R"("class": "CharacterShootHimNode", "objectName": "Shooter", "targetName": "Target")", owner);
