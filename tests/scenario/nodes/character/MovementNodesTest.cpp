@@ -43,6 +43,20 @@ TEST_F(MovementNodesTest, AWalkToAPointWaitsForTheArrivalOnlyWhenAsked)
     EXPECT_EQ(Running(), 0);
 }
 
+TEST_F(MovementNodesTest, AWalkThatKeepsItsCourseFollowsAPointThatMoves)
+{
+    const Ref<SceneObject> cart = Point("Cart", At(3, 1));
+    Act(R"("class": "CharacterMoveToNode", "objectName": "Walker", "pointName": "Cart", "keepCourse": true)", owner);
+    Walk({walker});
+    cart->GetTransform().SetPosition(At(3, 4));
+    Pass();
+    EXPECT_EQ(test::trail, "");
+    EXPECT_EQ(Goal(*walker), (PathCell{3, 4}));
+    Walk({walker});
+    Pass();
+    EXPECT_EQ(test::trail, "a");
+}
+
 TEST_F(MovementNodesTest, AWalkNamedRelativeToTheOwnerGoesToItsOwnPoint)
 {
     const Ref<SceneObject> guard = walker->GetSceneObject();
