@@ -312,6 +312,10 @@ public:
     static float GramsToKg(int grams);
     /// Strictly increasing within a game, and never below the world time + 1.
     std::int64_t GetUniqueID();
+    /// The stem followed by a unique id that no object with an entity bears yet. A name is an object's identity in
+    /// its level's file, and the same id can come twice: the clock stands still in a pause or a battle, and after a
+    /// load it goes on from the saved time.
+    std::string UniqueObjectName(std::string_view stem);
 
     // Scripts; see `ScriptRunner`.
     void PlayState(const Shared<StateNode>& state, const Ref<SceneObject>& owner, bool delayed);

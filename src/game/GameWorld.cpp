@@ -11,6 +11,8 @@
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 
+#include <unordered_set>
+
 namespace Zelk {
 
 namespace {
@@ -55,6 +57,18 @@ std::int64_t Game::GetUniqueID()
 {
     _uniqueID = std::max(_uniqueID, _worldTime->Time()) + 1;
     return _uniqueID;
+}
+
+std::string Game::UniqueObjectName(std::string_view stem)
+{
+    std::unordered_set<std::string> taken;
+    for (const Ref<EntityComponent>& entity : GetAllEntities())
+        taken.insert(entity->GetSceneObject().Name());
+    std::string name;
+    do
+        name = fmt::format("{}{}", stem, GetUniqueID());
+    while (taken.contains(name));
+    return name;
 }
 
 void Game::OnCraftItem(const Item& item)

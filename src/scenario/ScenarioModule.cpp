@@ -46,6 +46,7 @@ void RegisterScenarioClasses()
     RegisterWorldMapNodes();
     RegisterVehicleNodes();
     RegisterCharacterNodes();
+    RegisterSceneObjectNodes();
 }
 
 void ResetScenario()

@@ -90,7 +90,7 @@ void RegisterScreensClasses()
     // The world map's travel screen and the car's panel.
     engine::Types::Register<WorldMapView, WorldMapZone, WorldMapCityZone, WorldMapFogOfWar, WorldMapMarker,
                             RemovePathPointOnWorldMap>();
-    engine::Types::Register<PobedaView, PobedaScalerPhone>();
+    engine::Types::Register<PobedaView, PobedaScalerPhone, VehicleFuelLabel>();
 }
 
 void ResetScreens()

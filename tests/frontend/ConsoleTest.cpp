@@ -339,6 +339,8 @@ TEST_F(ConsoleCommandsTest, AnEncounterIsFoundInAnyLetterCaseAndTakesThePartyToI
     WriteContent("Entities/Encounter/Road.asset.json", R"({"class": "EncountersProto", "encounters": [
         {"_type": "hunt", "_levels": ["Field"]},
         {"_type": "raiders", "_levels": ["Ravine"], "_canAttack": true}]})");
+    // The game's own table is listed too; an empty one in its place keeps the list to this test's.
+    WriteContent("Entities/Encounter/WorldMap.asset.json", R"({"class": "EncountersProto"})");
     std::vector<std::pair<std::string, std::string>> trips;
     GlobalEvents::AddListener<GlobalEvents::PrepareNextLevel>(
         this, [&trips](const GlobalEvents::PrepareNextLevel& next) {

@@ -7,7 +7,7 @@ from pathlib import Path
 
 from .cache import Cache
 from .files import list_files, remove_with_empty_parents, stamp, write_whole
-from .table import rule_for
+from .table import drawn_from, rule_for
 from .task import Outcome, Task, code_version, perform
 
 
@@ -90,6 +90,9 @@ def _plan(sources: Path, report: Report) -> dict[str, Task]:
             first = tasks.setdefault(output, Task(source, output, rule))
             if first.source != source:
                 report.errors.append((source, f'"{first.source}" also gives "{output}"'))
+    for source in list_files(sources):
+        for rule in drawn_from(source):
+            tasks.setdefault(rule.output_of(source), Task(source, rule.output_of(source), rule))
     return tasks
 
 

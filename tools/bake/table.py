@@ -1,5 +1,6 @@
 """Which baker takes which source."""
 
+import re
 from typing import NamedTuple
 
 
@@ -33,3 +34,24 @@ RULES = (
 
 def rule_for(source: str) -> Rule | None:
     return next((rule for rule in RULES if source.endswith(rule.source_suffix)), None)
+
+
+class Drawn(NamedTuple):
+    """A further file that a baker draws from a source which its own rule also bakes or copies."""
+
+    source: re.Pattern
+    #: The output's path, with the pattern's groups.
+    output: str
+    baker: str
+    uses: tuple[str, ...] = ()
+
+    def output_of(self, source: str) -> str:
+        return self.source.fullmatch(source).expand(self.output)
+
+
+#: A picture that content gives for the same output takes the place of the drawn one.
+DRAWN = (Drawn(re.compile(r"Levels/([^/]+)/Level\.template\.json"), r"UI/Minimap/\1.png", "levelmap", uses=("model",)),)
+
+
+def drawn_from(source: str) -> list[Drawn]:
+    return [rule for rule in DRAWN if rule.source.fullmatch(source)]

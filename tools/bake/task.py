@@ -9,7 +9,7 @@ from typing import NamedTuple
 from .cache import Cache, digest
 from .files import stamp, write_whole
 from .job import BakeError, Job
-from .table import Rule
+from .table import Drawn, Rule
 
 CODE = Path(__file__).parent
 
@@ -17,7 +17,7 @@ CODE = Path(__file__).parent
 class Task(NamedTuple):
     source: str
     output: str
-    rule: Rule
+    rule: Rule | Drawn
 
 
 class Outcome(NamedTuple):
@@ -27,7 +27,7 @@ class Outcome(NamedTuple):
 
 
 @functools.cache
-def code_version(rule: Rule) -> str:
+def code_version(rule: Rule | Drawn) -> str:
     """A hash of the code that makes the rule's outputs."""
     if rule.baker is None:
         return "copy"

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -188,6 +189,17 @@ void FieldReader::Expected(std::string_view what) const
     if (found.size() > LongestQuote)
         found = found.substr(0, LongestQuote) + "...";
     throw ContentError(fmt::format("expected {}, found {}", what, found));
+}
+
+Remapping::Remapping(std::vector<Pair> pairs) : _pairs(std::move(pairs))
+{
+    std::ranges::sort(_pairs, {}, &Pair::first);
+}
+
+Object* Remapping::Find(const Object* original) const
+{
+    const auto found = std::ranges::lower_bound(_pairs, original, {}, &Pair::first);
+    return found != _pairs.end() && found->first == original ? found->second : nullptr;
 }
 
 namespace detail {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -83,8 +84,20 @@ private:
     ContentNames& _names;
 };
 
-/// Which object became which in a copy of a scene object tree.
-using Remapping = std::unordered_map<const Object*, Object*>;
+/// Which object became which in a copy of a scene object tree: each original of the tree with its copy, kept sorted
+/// by the original. A copy asks it once for every reference it holds, so it is a flat list searched by halves.
+class Remapping {
+public:
+    using Pair = std::pair<const Object*, Object*>;
+
+    explicit Remapping(std::vector<Pair> pairs);
+
+    /// The copy of `original`, or null when `original` lies outside the copied tree.
+    Object* Find(const Object* original) const;
+
+private:
+    std::vector<Pair> _pairs;
+};
 
 /// A class that lists its fields.
 template<class T>
@@ -194,8 +207,8 @@ struct FieldCodec<Ref<T>> {
 
     static void Remap(Ref<T>& value, const Remapping& remapping)
     {
-        if (const auto copy = remapping.find(dynamic_cast<const Object*>(value.Get())); copy != remapping.end())
-            value = dynamic_cast<T*>(copy->second);
+        if (Object* const copy = remapping.Find(dynamic_cast<const Object*>(value.Get())))
+            value = dynamic_cast<T*>(copy);
     }
 };
 

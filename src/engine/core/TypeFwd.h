@@ -6,6 +6,7 @@ template<class T>
 class Type;
 
 class FieldReader;
+class Remapping;
 class TypeInfo;
 
 } // namespace engine

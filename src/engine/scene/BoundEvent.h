@@ -16,7 +16,7 @@ class OperationInfo;
 class BoundCalls {
 public:
     void Read(const FieldReader& reader);
-    void Remap(const std::unordered_map<const Object*, Object*>& remapping);
+    void Remap(const Remapping& remapping);
 
     bool Empty() const { return _calls.empty(); }
 
@@ -49,7 +49,7 @@ public:
     }
 
     void Read(const FieldReader& reader) { _calls.Read(reader); }
-    void Remap(const std::unordered_map<const Object*, Object*>& remapping) { _calls.Remap(remapping); }
+    void Remap(const Remapping& remapping) { _calls.Remap(remapping); }
 
     bool Empty() const { return _calls.Empty() && Event<Args...>::Empty(); }
 

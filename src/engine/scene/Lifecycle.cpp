@@ -132,7 +132,7 @@ void Lifecycle::CopyInto(const SceneObject& original, SceneObject& copy)
     std::vector<std::pair<const Object*, Object*>> pairs;
     CopyShape(original, copy, pairs);
 
-    const Remapping remapping(pairs.begin(), pairs.end());
+    const Remapping remapping(pairs);
     for (const auto& [from, to] : pairs) {
         if (const TypeInfo* const type = Types::Of(*from)) {
             type->CopyFields(dynamic_cast<const void*>(from), dynamic_cast<void*>(to));

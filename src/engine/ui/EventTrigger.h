@@ -27,7 +27,7 @@ private:
         std::map<EventKind, Callbacks> byKind;
 
         void Read(const FieldReader& reader);
-        void Remap(const std::unordered_map<const Object*, Object*>& remapping);
+        void Remap(const Remapping& remapping);
     };
 
     Lists _lists;

@@ -124,7 +124,7 @@ bool Encounter::Show()
 
     int id = 0;
     for (const EncounterChance& chance : data.chances) {
-        if (HasCondition(chance._condition)) {
+        if (IsPlayableAnswer(chance, data) && HasCondition(chance._condition)) {
             InitChance(id, GetAnswer(id), chance, _level, data._showIntro);
             ++id;
         }
@@ -163,12 +163,13 @@ void Encounter::AddSkipAnswer(int id)
 void Encounter::Camping()
 {
     const Shared<EncountersProto> table = Prototype.Get();
-    if (!table || table->camping._levels.empty()) {
+    const std::vector<std::string> levels =
+        table ? PlayableLevels(table->camping._levels, CampingType) : std::vector<std::string>{};
+    if (levels.empty()) {
         Log::Warning("The encounter table {} has no camping level; the party stays on the map", Prototype.path);
         return;
     }
-    Game::World()->LastEncounterType = "Camp";
-    const std::vector<std::string>& levels = table->camping._levels;
+    Game::World()->LastEncounterType = std::string(CampingType);
     const std::string level =
         levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(levels.size())))];
     EnterLevel(level, std::string(CampPoint), false);
@@ -189,8 +190,9 @@ bool Encounter::OffersAnAnswer(const EncounterData& data) const
         return false;
     }
     return !data._enter.empty() || data._canSkip ||
-           std::any_of(data.chances.begin(), data.chances.end(),
-                       [this](const EncounterChance& chance) { return HasCondition(chance._condition); });
+           std::any_of(data.chances.begin(), data.chances.end(), [this](const EncounterChance& chance) {
+               return IsKnownAnswer(chance) && HasCondition(chance._condition);
+           });
 }
 
 bool Encounter::HasCondition(const EncounterCondition& condition) const

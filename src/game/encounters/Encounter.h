@@ -44,6 +44,7 @@ public:
     static constexpr std::string_view EnterPoint = "EnterPoint";
     static constexpr std::string_view AttackPoint = "AttackPoint_";
     static constexpr std::string_view CampPoint = "CampPoint";
+    static constexpr std::string_view CampingType = "Camp";
     static constexpr int AttackPoints = 3;
 
     static void Describe(engine::Type<Encounter>& type);
@@ -80,6 +81,12 @@ public:
 private:
     /// Whether one entry passes every test but its weight.
     bool IsAvailable(const EncounterData& data, const Game& game) const;
+    /// The levels that the content holds; each of the others is logged and left out.
+    std::vector<std::string> PlayableLevels(const std::vector<std::string>& levels, std::string_view owner) const;
+    /// Whether the game knows the answer's skill and price.
+    static bool IsKnownAnswer(const EncounterChance& chance);
+    /// `IsKnownAnswer`, with a log when it is not.
+    bool IsPlayableAnswer(const EncounterChance& chance, const EncounterData& data) const;
     void AddEnterAnswer(int id);
     void AddSkipAnswer(int id);
     void EnterFromChance(const EncounterChance& chance, const std::string& level, bool showIntro);

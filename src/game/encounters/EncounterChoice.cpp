@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/encounters/Encounter.h"
 #include "game/encounters/EncounterMapZone.h"
+#include "game/levels/LevelNames.h"
 #include "game/quests/Notebook.h"
 #include "game/weather/Weather.h"
 #include "rules/character/Character.h"
@@ -145,14 +146,46 @@ std::vector<Encounter::EncounterData> Encounter::GetAvailableEncounters() const
     if (!game || !table)
         return available;
     for (const EncounterData& data : table->encounters) {
-        if (data._levels.empty()) {
-            Log::Warning("The encounter \"{}\" of {} has no level; it is left out", data._type, Prototype.path);
+        std::vector<std::string> levels = PlayableLevels(data._levels, data._type);
+        if (levels.empty()) {
+            Log::Warning("The encounter \"{}\" of {} has no level to play; it is left out", data._type, Prototype.path);
             continue;
         }
-        if (IsAvailable(data, *game))
-            available.push_back(data);
+        if (!IsAvailable(data, *game))
+            continue;
+        available.push_back(data);
+        available.back()._levels = std::move(levels);
     }
     return available;
+}
+
+std::vector<std::string> Encounter::PlayableLevels(const std::vector<std::string>& levels, std::string_view owner) const
+{
+    std::vector<std::string> playable;
+    for (const std::string& level : levels) {
+        if (IsKnownLevel(level))
+            playable.push_back(level);
+        else
+            Log::Warning("The level \"{}\" of \"{}\" in {} is no level of the game; it is left out", level, owner,
+                         Prototype.path);
+    }
+    return playable;
+}
+
+bool Encounter::IsKnownAnswer(const EncounterChance& chance)
+{
+    return engine::IsDefined(chance._skill) && engine::IsDefined(chance._condition._type) &&
+           chance._condition._value >= 0;
+}
+
+bool Encounter::IsPlayableAnswer(const EncounterChance& chance, const EncounterData& data) const
+{
+    if (IsKnownAnswer(chance))
+        return true;
+    Log::Warning("An answer \"{}\" of the encounter \"{}\" in {} tests no skill or asks no price that the game "
+                 "knows; it is left out",
+                 chance._description, data._type, Prototype.path);
+    return false;
 }
 
 int Encounter::GetEncounterZoneChance(const std::string& type, int chance) const

@@ -329,7 +329,7 @@ private:
             return Outcome::Fail;
         }
         entity->SetEntity(Entity::Clone(character));
-        copy->SetName(std::to_string(Game::World()->GetUniqueID()));
+        copy->SetName(Game::World()->UniqueObjectName(""));
         return Outcome::Success;
     }
 

@@ -37,11 +37,12 @@ namespace Zelk {
 namespace {
 
 /// How one stands about is for the eye alone: its draws leave the game's numbers as they were, so that the pointer
-/// a head turns to, or the size of the screen, never changes how a fight goes.
+/// a head turns to, or the size of the screen, never changes how a fight goes. They are seeded by the name, not the
+/// object's id, which moves whenever another object is made before it.
 int IdleDraw(const CharacterComponent& character, double now, int count)
 {
     const Random::State saved = Random::GetState();
-    Random::Seed(static_cast<std::int64_t>(character.GetSceneObject().InstanceID()) * 7919 +
+    Random::Seed(static_cast<std::int64_t>(engine::Text::Hash(character.GetSceneObject().Name())) * 7919 +
                  static_cast<std::int64_t>(now * 1000));
     const int draw = Random::Range(0, count);
     Random::SetState(saved);

@@ -343,7 +343,7 @@ void CharacterComponent::DropItemAtPosition(const Shared<Item>& item, const Vect
     }
     const Ref<SceneObject> object = engine::Instantiate(*look);
     if (Game::World())
-        object->SetName(object->Name() + std::to_string(Game::World()->GetUniqueID()));
+        object->SetName(Game::World()->UniqueObjectName(object->Name()));
     const Ref<EntityComponent> component = object->GetComponent<EntityComponent>();
     if (!component) {
         // Without a component the item would be in no place at all; it stays carried.

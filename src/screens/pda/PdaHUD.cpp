@@ -27,6 +27,7 @@
 #include "scene/character/CharacterComponent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zelk {
 
@@ -107,6 +108,7 @@ void PdaHUD::Show(bool forceRefresh)
             return;
     }
     GetSceneObject().SetActive(true);
+    TakeScreen();
     QuestsInvalidate();
     if (!forceRefresh) {
         SwitchOn(m_Tab);
@@ -130,6 +132,8 @@ void PdaHUD::Show(bool forceRefresh)
 
 void PdaHUD::Close()
 {
+    if (!IsShown() && !_holdsScreen)
+        return;
     if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->PlayUISound(_soundClose);
     isMapActiveOnClose = m_MapObject && m_MapObject->ActiveSelf();
@@ -138,12 +142,38 @@ void PdaHUD::Close()
     if (m_QuestStatusContent)
         GameUtils::DestroyChildren(m_QuestStatusContent->GetSceneObject().GetTransform());
     GetSceneObject().SetActive(false);
+    GiveScreenBack();
 }
 
 void PdaHUD::Update()
 {
     if (m_DataTime && Game::World())
         m_DataTime->SetText(Game::World()->GetDate());
+    if (InputManager::GetKeyDown(InputManager::Action::Close))
+        Close();
+}
+
+void PdaHUD::OnDisable()
+{
+    // Hidden by its canvas or a parent, the device still gives the screen back.
+    GiveScreenBack();
+}
+
+void PdaHUD::TakeScreen()
+{
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (!hud || _holdsScreen)
+        return;
+    _holdsScreen = true;
+    hud->GetCanvasesStackedSwitcher().Push(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
+}
+
+void PdaHUD::GiveScreenBack()
+{
+    if (!std::exchange(_holdsScreen, false))
+        return;
+    if (const Ref<PlayerHUD> hud = Game::WorldHUD())
+        hud->GetCanvasesStackedSwitcher().Pop(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
 }
 
 std::vector<Ref<SceneObject>> PdaHUD::Pages() const

@@ -35,8 +35,9 @@ public:
     static void Describe(engine::Type<PdaHUD>& type);
 
     /// Without `forceRefresh` only while the player may act, and on the quest page; with it, on the page that was
-    /// open at the last closing.
+    /// open at the last closing. The device takes the screen: the HUD's UI canvas comes on top.
     void Show(bool forceRefresh);
+    /// Nothing while it is not shown, so that the screens that close it on their way in make no sound.
     void Close();
     void Hide() { Close(); }
     /// Its object is active.
@@ -79,6 +80,7 @@ public:
 
 private:
     void Update() override;
+    void OnDisable() override;
 
     void AddQuestFilterBar();
     void AddQuestLine(const std::string& text);
@@ -88,6 +90,8 @@ private:
     void ShowPage(const Ref<SceneObject>& page);
     static void SwitchOn(const Ref<engine::Toggle>& toggle);
     void Refuse(const char* title, const char* text) const;
+    void TakeScreen();
+    void GiveScreenBack();
 
     Ref<SceneObject> m_MapObject;
     Ref<SceneObject> m_QuestObject;
@@ -109,6 +113,8 @@ private:
     bool isAlarmActiveOnClose = false;
     /// Bracketed tags whose quests are hidden.
     std::vector<std::string> questFilter;
+    /// The UI canvas was pushed for the device and is not yet given back.
+    bool _holdsScreen = false;
 };
 
 } // namespace Zelk

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +17,18 @@
 #include "screens/worldmap/WorldMapView.h"
 
 namespace Zelk {
+
+namespace {
+
+// The level's scenery and the hidden team mates overlap the zones too, and would leave the view standing at a place
+// the party never reached.
+bool IsThePlayersCollider(const engine::Collider& collider)
+{
+    const Ref<CharacterComponent> character = collider.GetComponentInParent<CharacterComponent>();
+    return character && character->IsPlayer();
+}
+
+} // namespace
 
 void WorldMapZone::Describe(engine::Type<WorldMapZone>& type)
 {
@@ -81,8 +94,11 @@ void WorldMapZone::MarkParkedVehicle()
     engine::Instantiate(*stop, _visualZone->GetTransform().Position(), engine::NoRotation, _visualZone);
 }
 
-void WorldMapZone::OnTriggerEnter(engine::Collider&)
+void WorldMapZone::OnTriggerEnter(engine::Collider& other)
 {
+    // A figure of several colliders enters with its first one and leaves with its last.
+    if (!IsThePlayersCollider(other) || _playerColliders++ > 0)
+        return;
     if (!CanFind && !IsKnown())
         return;
     inZone = true;
@@ -92,8 +108,10 @@ void WorldMapZone::OnTriggerEnter(engine::Collider&)
         WorldMap->OnEnterZone(LevelPath, EnterPoint, showIntro);
 }
 
-void WorldMapZone::OnTriggerExit(engine::Collider&)
+void WorldMapZone::OnTriggerExit(engine::Collider& other)
 {
+    if (!IsThePlayersCollider(other) || _playerColliders == 0 || --_playerColliders > 0)
+        return;
     inZone = false;
     if (WorldMap)
         WorldMap->OnLeaveZone();

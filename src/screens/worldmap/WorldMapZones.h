@@ -44,6 +44,8 @@ private:
     void MarkParkedVehicle();
 
     Ref<SceneObject> _visualZone;
+    // Colliders of the player's figure inside the trigger.
+    int _playerColliders = 0;
 };
 
 /// A location with several entrances: the one nearest the party is used, and it follows the party inside.

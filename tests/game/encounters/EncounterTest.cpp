@@ -55,6 +55,8 @@ protected:
         template_->button = answer->AddComponent<engine::Button>();
         dialog->_answerTemplate = template_;
         EncounterMapZone::activeZones.clear();
+        for (const std::string_view level : {"Field", "F", "Crossing", "Ravine", "Bridge", "Glade"})
+            WriteContent(fmt::format("Levels/{}/Level.template.json", level), "{}");
     }
 
     ~EncounterTest() override { EncounterMapZone::activeZones.clear(); }
@@ -216,6 +218,41 @@ TEST_F(EncounterTest, AvailabilityFollowsNotesRequirementsAndLogsBrokenEntries)
     Game::World()->GetNotebook().AddNote("saw_smoke");
     Game::World()->SetPublicEvent(Game::PublicEvent::Pumpkin);
     EXPECT_THAT(AvailableTypes(), ElementsAre("Plain", "Gated", "Pumpkins", "Nightly"));
+    TakeWarnings();
+}
+
+TEST_F(EncounterTest, LevelsAndAnswersThatTheGameLacksAreLoggedAndLeftOut)
+{
+    WriteTable(R"(
+        {"_type": "Lost", "_levels": ["Atlantis", "../Field"]},
+        {"_type": "Mixed", "_levels": ["Nowhere", "Ravine"], "_enter": "encounter.mixed.enter", "chances": [
+            {"_skill": 40, "_description": "encounter.mixed.unknown_skill"},
+            {"_skill": "Max", "_condition": {"_type": "Money", "_value": -5}, "_description": "encounter.mixed.refund"},
+            {"_skill": "Max", "_description": "encounter.mixed.wave"}]})",
+               R"({"_levels": ["Nowhere"]})");
+    ListenForTrips();
+    EXPECT_THAT(AvailableTypes(), ElementsAre("Mixed"));
+    EXPECT_EQ(TakeWarnings().size(), 4u) << "three levels and the entry left without one";
+
+    ASSERT_TRUE(dialog->Show());
+    EXPECT_THAT(AnswerTexts(), ElementsAre("encounter.mixed.wave", "encounter.mixed.enter"));
+    EXPECT_EQ(TakeWarnings().size(), 6u) << "the levels and the entry again, and both answers";
+    Press(1);
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ(trips[0].first, "Ravine") << "only the level that exists is drawn";
+
+    Game::World()->LastEncounterType = "Mixed";
+    dialog->Camping();
+    EXPECT_EQ(trips.size(), 1u) << "no camp is pitched in a level that does not exist";
+    EXPECT_EQ(Game::World()->LastEncounterType, "Mixed");
+    EXPECT_EQ(TakeWarnings().size(), 2u);
+}
+
+TEST_F(EncounterTest, AnEntryWhoseOnlyAnswerIsUnknownIsNeverShown)
+{
+    WriteTable(R"({"_type": "Mute", "_levels": ["Ravine"], "chances": [{"_skill": 40}]})");
+    EXPECT_FALSE(dialog->Show()) << "a dialog without an answer would hold the party for good";
+    EXPECT_FALSE(control->LockInput);
     TakeWarnings();
 }
 

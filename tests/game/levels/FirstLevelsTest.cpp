@@ -36,20 +36,26 @@ std::string Describe(PathCell cell)
     return fmt::format("({},{})", cell.X, cell.Y);
 }
 
-/// Over the level's grid, from its entrance; empty when there is none.
-std::vector<Node> PathFromEntrance(const SceneObject& to)
+/// Over the level's grid; empty when there is none.
+std::vector<Node> PathBetween(const SceneObject& from, const SceneObject& to)
 {
     std::vector<Node> path;
-    const Ref<SceneObject> entrance = engine::Scene::Find("EnterPoint");
-    if (const Ref<Pathfinder> grid = Pathfinder::Instance(); grid && entrance) {
+    if (const Ref<Pathfinder> grid = Pathfinder::Instance()) {
         grid->FindPath(
-            1, entrance->GetTransform().Position(), to.GetTransform().Position(),
+            1, from.GetTransform().Position(), to.GetTransform().Position(),
             [&](const std::vector<Node>& found) { path = found; }, true, false, false);
     }
     return path;
 }
 
-/// The levels that a new game walks through first, each with an exit to the other.
+/// Over the level's grid, from its entrance; empty when there is none.
+std::vector<Node> PathFromEntrance(const SceneObject& to)
+{
+    const Ref<SceneObject> entrance = engine::Scene::Find("EnterPoint");
+    return entrance ? PathBetween(*entrance, to) : std::vector<Node>();
+}
+
+/// The hand-made levels, each entered at its EnterPoint.
 class FirstLevelsTest : public GameTest, public testing::WithParamInterface<std::string_view> {};
 
 // Most of a level is open ground; scenery takes the rest.
@@ -156,8 +162,42 @@ TEST_P(FirstLevelsTest, EveryRecordOfTheEntityListStandsInTheLevel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, testing::Values("TrainingCamp", "Beginning"),
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelsTest, testing::Values("TrainingCamp", "Beginning", "Saltmarsh"),
                          [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+
+// The world map leads in at either gate, and a car that drives in stands on open ground clear of the road.
+constexpr int CarStandCells = 2;
+
+class SettlementTest : public GameTest {};
+
+TEST_F(SettlementTest, SaltmarshIsCrossedFromEitherGateToBothExitsOntoTheWorldMap)
+{
+    StandInLevel(*this, "Saltmarsh");
+    const std::vector<Ref<LevelOut>> exits = engine::Scene::FindAll<LevelOut>();
+    ASSERT_EQ(exits.size(), 2u);
+    for (const std::string_view gate : {"EnterPoint", "EnterPointEast"}) {
+        const Ref<SceneObject> entrance = engine::Scene::Find(gate);
+        ASSERT_TRUE(entrance) << gate;
+        for (const Ref<LevelOut>& exit : exits) {
+            EXPECT_EQ(exit->LevelPath, "WorldMap");
+            EXPECT_EQ(exit->EnterPoint, Game::WorldMapEntrance) << "the party comes out where it went in";
+            const std::vector<Node> path = PathBetween(*entrance, exit->GetSceneObject());
+            ASSERT_FALSE(path.empty()) << gate << " to " << exit->GetSceneObject().Name();
+            EXPECT_EQ(Describe({path.back().x, path.back().y}), Describe(CellOf(exit->GetSceneObject())));
+        }
+    }
+
+    const Ref<SceneObject> stand = engine::Scene::Find("EnterVehiclePoint");
+    ASSERT_TRUE(stand);
+    const PathCell middle = CellOf(*stand);
+    Pathfinder& grid = *Pathfinder::Instance();
+    for (int x = middle.X - CarStandCells; x <= middle.X + CarStandCells; ++x) {
+        for (int y = middle.Y - CarStandCells; y <= middle.Y + CarStandCells; ++y) {
+            const Node* cell = grid.FindNodeByCell(x, y);
+            EXPECT_TRUE(cell && cell->walkable) << Describe({x, y});
+        }
+    }
+}
 
 /// A player who walks the path from each level's entrance to its exit arrives in the other level.
 class WalkBetweenLevelsTest : public GameTest {

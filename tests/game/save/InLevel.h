@@ -12,4 +12,8 @@ constexpr int LevelSwitchFrames = 6;
 /// Switches the running game to a level of the content and waits until it is placed.
 void StandInLevel(engine::test::FreshEngine& engine, const std::string& level);
 
+/// As a new process would: a fresh game in a menu scene, over the same data folder, its clock stopped once the HUD
+/// has started (which unpauses the game).
+void RestartGame(engine::test::FreshEngine& engine);
+
 } // namespace Zelk::test

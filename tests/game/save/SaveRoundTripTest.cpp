@@ -1,14 +1,12 @@
 #include "engine/scene/Scene.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
-#include "frontend/Launch.h"
 #include "game/Game.h"
 #include "game/quests/Quest.h"
 #include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/save/SlotFormat.h"
-#include "game/weather/Weather.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
 #include "rules/prototypes/CharacterProto.h"
@@ -28,22 +26,6 @@ constexpr int RoundTripSlot = 3;
 
 class SaveRoundTrip : public GameTest {
 protected:
-    /// As a new process would: a fresh game in a menu scene, over the same data folder.
-    void Restart()
-    {
-        for (const Ref<SceneObject>& root : engine::Scene::AllRoots())
-            engine::DestroyImmediate(*root);
-        ResetGame();
-        WriteContent("Scenes/Menu.scene.json", "{}");
-        engine::Scene::Load("Menu");
-        RunFrames(1);
-        const Ref<SceneObject> object = engine::Scene::Create("Game");
-        object->AddComponent<Weather>();
-        object->AddComponent<Game>();
-        RunFrames(1);
-        PauseOnceTheHUDStarted(*Game::World());
-    }
-
     /// The HUD unpauses the game as it starts, so the clock is stopped after that.
     void PauseOnceTheHUDStarted(Game& game)
     {
@@ -80,7 +62,7 @@ TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
     EXPECT_TRUE(saved.contains("Beginning.dat"));
     EXPECT_TRUE(saved.contains("TrainingCamp.dat"));
 
-    Restart();
+    RestartGame(*this);
     ASSERT_TRUE(LoadGameLogic::LoadGame(*Game::World(), RoundTripSlot));
     RunFrames(LevelSwitchFrames);
     Game& second = *Game::World();

@@ -1,5 +1,6 @@
 #include "game/vehicle/VehicleLink.h"
 #include "combat/control/PlayerControl.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,9 @@
 #include "game/Game.h"
 #include "game/world/PlayerObserver.h"
 #include "rules/character/CharacterComponetStorage.h"
+#include "rules/containers/Locker.h"
+#include "rules/interactive/InteractiveComponent.h"
+#include "rules/prototypes/DestructibleProtos.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -56,6 +60,41 @@ TEST_F(VehicleModelTest, AStandingVehicleBrakesHardAndADrivingOneFollowsItsSpeed
     EXPECT_NEAR(link->_engineForce, 0.25f, 1e-4f);
     EXPECT_FLOAT_EQ(link->_breakLights[0]->intensity, 0.75f);
     EXPECT_TRUE(link->_breakLights[0]->GetSceneObject().ActiveSelf()) << "brake lights show at night while driving";
+}
+
+TEST_F(VehicleModelTest, TheDrivenRunaboutIdlesWithFuelAndSputtersWhenItRunsDry)
+{
+    Game& game = *Game::World();
+    game.AddVehicle("Runabout");
+    game.VehicleAddFuel(1);
+    const Ref<SceneObject> car = Build(R"({"template": "Prefabs/Vehicles/Runabout"})");
+    const Ref<VehicleLink> link = car->GetComponent<VehicleLink>();
+    ASSERT_TRUE(link && link->_soundD && link->_soundN && link->_soundNoFuel);
+    EXPECT_EQ(link->_breakLights.size(), 2u);
+    EXPECT_EQ(car->GetComponent<WheelsMotion>()->wheels.size(), 4u);
+    RunFrames(2);
+    EXPECT_TRUE(link->_soundN->IsPlaying());
+    EXPECT_FLOAT_EQ(link->_soundN->Volume(), 1) << "standing, the engine idles";
+    EXPECT_FALSE(link->_soundNoFuel->IsPlaying());
+
+    game.VehicleMoved(100);
+    RunFrames(1);
+    EXPECT_TRUE(link->_soundNoFuel->IsPlaying());
+    EXPECT_FLOAT_EQ(link->_soundN->Volume(), 0) << "a dry engine is silent";
+}
+
+TEST_F(VehicleModelTest, TheRunaboutLeftStandingCanBeUsedLikeAnyOtherCar)
+{
+    Game& game = *Game::World();
+    game.AddVehicle("Runabout");
+    game.VehicleEject(Vector3(4, 0, 4), engine::NoRotation);
+    const Ref<SceneObject> car = engine::Scene::Find("PlayerVehicle");
+    ASSERT_TRUE(car);
+    const Ref<InteractiveComponent> use = car->GetComponent<InteractiveComponent>();
+    ASSERT_TRUE(use && use->interactive());
+    EXPECT_EQ(use->interactive()->Prototype()->Name(), "Runabout");
+    EXPECT_TRUE(use->CanUse()) << "a car placed where the party leaves it has its own record";
+    EXPECT_TRUE(car->Find("OutVehiclePoint"));
 }
 
 TEST_F(VehicleModelTest, WheelsTurnWhenTheVehicleTurnsOnTheSpot)

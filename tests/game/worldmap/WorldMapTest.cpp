@@ -1,7 +1,10 @@
 #include "game/worldmap/WorldMap.h"
 #include "engine/render/Picture.h"
+#include "engine/scene/Scene.h"
 #include "game/Game.h"
 #include "game/save/SaveGameLogic.h"
+#include "scene/path/Node.h"
+#include "scene/path/Pathfinder.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +44,10 @@ protected:
 
 TEST_F(WorldMapFog, ALearntPlaceClearsTheWorldMapsFogAroundItsOwnCell)
 {
+    // The party is in a small level of its own: its grid must not scale the world map's place.
+    engine::Scene::Create("Grid")->AddComponent<Pathfinder>()->SetGrid(16, 8, std::vector<Node>(16 * 8));
     RunFrames(1);
+    ASSERT_EQ(Pathfinder::Instance()->Width(), 16);
     const Game::FogArray levelFog = Game::World()->FogOfWar();
     WorldMap& map = Game::World()->map();
     EXPECT_TRUE(map.AddLocation("Ridge_Camp"));
@@ -91,7 +97,8 @@ TEST_F(WorldMapFog, DebugOpenLearnsEveryPlaceOfEveryMiniMap)
                  R"({"class": "MiniMapProto", "worldSize": [8, 8], "places": [{"id": "Reef"}]})");
     WorldMap& map = Game::World()->map();
     map.DebugOpen();
-    EXPECT_THAT(map.Locations(), testing::UnorderedElementsAre("reef", "ridge_camp", "far_out"));
+    // The game's own mini-maps are read as well.
+    EXPECT_THAT(map.Locations(), testing::IsSupersetOf({"reef", "ridge_camp", "far_out"}));
     TakeWarnings();
 }
 

@@ -198,6 +198,25 @@ TEST_F(CharacterLifeTest, ACharacterThatStaysIdlePlaysARandomIdleTenToFortySecon
     EXPECT_THAT(std::string(idle), testing::AnyOf("Idle_LookAround", "Idle_RubNeck"));
 }
 
+TEST_F(CharacterLifeTest, HowLongOneStandsIdleHangsOnItsNameNotOnHowManyObjectsCameBefore)
+{
+    // The ids of a level's people move whenever the HUD gains a control; their idle poses must not, or the turns of
+    // a fight would wait for other animations.
+    const Ref<CharacterComponent> first = MakePerson(Caps::None, At(0, 0));
+    for (int i = 0; i < 40; ++i)
+        Build(R"({"name": "Filler"})");
+    const Ref<CharacterComponent> second = MakePerson(Caps::None, At(3, 0));
+    first->GetSceneObject().SetName("Netmender");
+    second->GetSceneObject().SetName("Netmender");
+    RunFrames(1);
+    for (const Ref<CharacterComponent>& person : {first, second}) {
+        person->EnableRandomIdle(true);
+        person->lastRandomIdleTimer = 0;
+    }
+    RunFrames(1);
+    EXPECT_EQ(first->lastRandomIdleTimer, second->lastRandomIdleTimer);
+}
+
 TEST_F(CharacterLifeTest, ARandomIdleWaitsWhileTheCharacterDoesAnythingElse)
 {
     const Ref<CharacterComponent> person = MakePerson(Caps::None);

@@ -1,5 +1,9 @@
+#include "foundation/prototypes/EntityProto.h"
 #include "game/quests/Quest.h"
 #include "game/save/SaveGameLogic.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Item.h"
+#include "rules/items/ItemProtos.h"
 #include "rules/prototypes/CharacterProto.h"
 #include "screens/dialog/DialogTest.h"
 
@@ -41,7 +45,8 @@ protected:
 
     std::string LastEntry() const { return History().back(); }
 
-    static Quest::Status Report() { return Game::World()->GetQuest().GetStatus("CAMP_REPORT"); }
+    static Quest::Status Report() { return Status("CAMP_REPORT"); }
+    static Quest::Status Status(std::string_view key) { return Game::World()->GetQuest().GetStatus(key); }
 
     Ref<CharacterComponent> drillmaster;
 };
@@ -102,9 +107,40 @@ TEST_F(GuideConversationTest, TheDrillmasterSendsStrangersBackAndCompletesTheRep
     EXPECT_EQ(dialog->GetDialogName(), "Marrow");
     Choose("Understood.");
 
+    EXPECT_EQ(Status("CAMP_WORD"), Quest::Status::Active) << "the drillmaster sends word back to the gate";
+}
+
+TEST_F(GuideConversationTest, TheGuideTakesTheDrillmastersWordThenSendsThePlayerForTheLostPicks)
+{
+    Game::World()->GetQuest().StartQuest("CAMP_REPORT");
+    TalkTo(drillmaster);
+    Choose("Understood.");
+
     TalkTo(partner);
     Choose("I have questions.");
-    EXPECT_EQ(Answers()[3], "I've reported to the drillmaster.");
+    Choose("Marrow says the recruits are ready for the shore watch.");
+    EXPECT_EQ(Status("CAMP_WORD"), Quest::Status::Done);
+    Choose("Go on");
+    Choose("Anything else I can do?");
+    EXPECT_EQ(Status("CAMP_PICKS"), Quest::Status::Active);
+    Choose("I'll look for them.");
+
+    // Without the picks the guide only tells where they were lost; with them, he takes them.
+    TalkTo(partner);
+    EXPECT_EQ(Answers()[3], "Where did she lose those picks?");
+    Choose("That will do, thanks.");
+    Inventory& bag = player->GetCharacter()->GetInventory();
+    bag.Add(LoadPrototype<EntityProto>("Entities/Item/", "Lockpick")->CreateEntity().As<Item>());
+    TalkTo(partner);
+    Choose("Here are the quartermaster's picks.");
+    EXPECT_EQ(Status("CAMP_PICKS"), Quest::Status::Done);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("WhoopPopup")))
+        << "the reward's experience rises over the player, and this HUD has no layer for it";
+    EXPECT_FALSE(bag.FindSame(LoadPrototype<ItemProto>("Entities/Item/", "Lockpick").Get()));
+    Choose("Go on");
+    EXPECT_THAT(Answers(), testing::ElementsAre("How do I get about?", "How do I talk to people?",
+                                                "How does a fight go?", "That will do, thanks."))
+        << "no errand is left to offer";
 }
 
 TEST_F(GuideConversationTest, ALevelSwitchClosesTheConversationAndDropsTheAnswerOnItsWay)

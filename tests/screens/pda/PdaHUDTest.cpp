@@ -3,6 +3,7 @@
 #include "combat/camera/CameraControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/core/Json.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -256,6 +257,30 @@ TEST_F(PdaHUDTest, ReopeningReturnsToThePageClosedOnOnlyWhenRefreshed)
     Pda().Show(false);
     EXPECT_TRUE(PageShown("Quests"));
     EXPECT_FALSE(PageShown("Rest"));
+}
+
+TEST_F(PdaHUDTest, TheDeviceHoldsTheUICanvasUntilEscapeOrItsObjectGoes)
+{
+    using CanvasKind = UI::Utils::CanvasesSwitcher::CanvasKind;
+    UI::Utils::CanvasesStackedSwitcher& stack = hud->GetCanvasesStackedSwitcher();
+    const int below = stack.Count();
+    Pda().Show(false);
+    Pda().Show(false);
+    EXPECT_EQ(stack.Top(), CanvasKind::UI);
+    EXPECT_EQ(stack.Count(), below + 1) << "opened twice, pushed once";
+
+    engine::Input::Push(engine::ButtonChanged{engine::KeyCode::Escape, true});
+    RunFrames();
+    engine::Input::Push(engine::ButtonChanged{engine::KeyCode::Escape, false});
+    EXPECT_FALSE(Pda().IsShown());
+    EXPECT_EQ(stack.Count(), below);
+    // A talk or a load closes the device on its way in, whether it shows or not.
+    Pda().Close();
+    EXPECT_EQ(stack.Count(), below);
+
+    Pda().Show(false);
+    Pda().GetSceneObject().SetActive(false);
+    EXPECT_EQ(stack.Count(), below) << "hidden from outside, it still gives the canvas back";
 }
 
 TEST_F(PdaHUDTest, OpeningWaitsForThePlayerToBeFreeToAct)

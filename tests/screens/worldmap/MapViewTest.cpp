@@ -202,8 +202,9 @@ TEST_F(MapViewTest, TheWorldMapRecordsWhereTheLevelLiesEvenBeforeItIsKnown)
     EXPECT_EQ(view->LevelName(), "WorldMap");
     EXPECT_EQ(PictureRect().Size(), Vector2(1000, 1000));
     EXPECT_TRUE(ActivePlaces().empty());
-    // 250 of 1000 pixels across a world of 150 cells, two units each.
-    EXPECT_EQ(game->m_WorldPos, Vector2(75, 150));
+    // The yard lies 250 pixels right of the picture's middle and 500 above it, that is three quarters of the way
+    // across a world of 150 cells, two units each, and at its top edge.
+    EXPECT_EQ(game->m_WorldPos, Vector2(225, 300));
     EXPECT_EQ(view->WorldMapSize, Vector2Int(150, 150));
 }
 
@@ -251,10 +252,10 @@ TEST_F(MapViewTest, TheWorldViewPutsTheMarkAtThePartysPlaceOnTheWorldMap)
     RunFrames(2);
     window->GetComponent<MapPlayerView>()->SetWorldView(true);
     const Vector3 mark = window->Find("Picture")->Find("Player")->GetTransform().LocalPosition();
-    // Where the world map's asset puts the yard: a quarter of the way across and half of the way up.
-    EXPECT_EQ(game->m_WorldPos, Vector2(75, 150));
-    EXPECT_EQ(Vector2(mark.x, mark.y), Vector2(-250, 0));
-    EXPECT_EQ(view->Position(), Vector2(250, 0) * view->Zoom());
+    // On the place that the world map's asset gives the yard, from the picture's middle.
+    EXPECT_EQ(game->m_WorldPos, Vector2(225, 300));
+    EXPECT_EQ(Vector2(mark.x, mark.y), Vector2(250, 500));
+    EXPECT_EQ(view->Position(), Vector2(-250, -300) * view->Zoom()) << "as far towards the mark as the edge allows";
 }
 
 TEST_F(MapViewTest, TwoFingersPanAndPinchAndATapSendsThePlayer)
@@ -352,7 +353,7 @@ TEST_F(MapViewTest, ThePanelOfTheContentSwitchesPictureMarkAndFogTogether)
     RunFrames(2);
     EXPECT_EQ(shown->LevelName(), "WorldMap");
     const Vector3 mark = holder->Find("Map/Panel/Window/Picture/Player")->GetTransform().LocalPosition();
-    EXPECT_EQ(Vector2(mark.x, mark.y), Vector2(-250, 0)) << "the yard's place on the world map";
+    EXPECT_EQ(Vector2(mark.x, mark.y), Vector2(250, 500)) << "the yard's place on the world map";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "combat/control/PlayerControl.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +92,12 @@ TEST_F(PobedaPanelTest, TheContentFollowsDrivingOnlyAtALevelSwitchOrWhenEnabled)
     EXPECT_TRUE(content->ActiveSelf());
 
     Game::World()->Vehicle()->drive = false;
+    GlobalEvents::PerformEvent(GlobalEvents::LevelLoaded{"Quarry", "OutVehiclePoint"});
+    EXPECT_FALSE(content->ActiveSelf()) << "the car that drove in is parked once the level has loaded";
+
+    Game::World()->Vehicle()->drive = true;
+    RunFrames(1);
+    Game::World()->Vehicle()->drive = false;
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_FALSE(content->ActiveSelf());
@@ -99,6 +106,50 @@ TEST_F(PobedaPanelTest, TheContentFollowsDrivingOnlyAtALevelSwitchOrWhenEnabled)
     Game::World()->Vehicle()->drive = true;
     GlobalEvents::PerformEvent(GlobalEvents::PrepareNextLevel{"WorldMap1", "EnterPoint"});
     EXPECT_FALSE(content->ActiveSelf()) << "a disabled panel does not listen";
+}
+
+/// A driven car, a player standing at (5, 0, 5) and a panel with the step-out button's operation.
+class CarPanelGetOutTest : public CharacterTest {
+protected:
+    CarPanelGetOutTest()
+    {
+        Grid(std::vector<std::string>(8, std::string(8, '.')));
+        WriteContent("Entities/Interactive/Car.template.json",
+                     R"({"components": {"InteractiveComponent": {}, "PathBlocker": {}},
+                        "children": [{"name": "OutVehiclePoint", "position": [4, 0, 0]}]})");
+        player = MakePerson(Character::CharacterCaps::Player, Vector3(5, 0, 5));
+        RunFrames(1);
+        Game::World()->SetPlayer(player->GetController().As<PlayerControl>());
+        panel = Build(R"({"components": {"PobedaView": {"_content": "Content"}}, "children": [{"name": "Content"}]})")
+                    ->GetComponent<PobedaView>();
+    }
+
+    Ref<CharacterComponent> player;
+    Ref<PobedaView> panel;
+};
+
+TEST_F(CarPanelGetOutTest, SteppingOutLeavesTheCarWhereItStoodAndThePartyAtItsDoor)
+{
+    panel->GetOut();
+    EXPECT_FALSE(engine::Scene::Find("PlayerVehicle")) << "no car";
+
+    Game::World()->AddVehicle("Car");
+    panel->GetOut();
+    EXPECT_FALSE(engine::Scene::Find("PlayerVehicle")) << "nobody drives";
+
+    Game::World()->Vehicle()->drive = true;
+    panel->UpdateView();
+    ASSERT_TRUE(panel->GetSceneObject().Find("Content")->ActiveSelf());
+    Game::World()->Player()->m_InteractiveType = PlayerControl::MenuType::Use;
+    panel->GetOut();
+    EXPECT_EQ(Game::World()->Player()->m_InteractiveType, PlayerControl::MenuType::None)
+        << "the car left behind does not take the use that put the party in it for a new one";
+    const Ref<SceneObject> car = engine::Scene::Find("PlayerVehicle");
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->GetTransform().Position(), Vector3(5, 0, 5));
+    EXPECT_FALSE(Game::World()->IsDriveVehicle());
+    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 9) << "at the door, four units to the side";
+    EXPECT_FALSE(panel->GetSceneObject().Find("Content")->ActiveSelf()) << "the panel goes with the driving";
 }
 
 TEST_F(PobedaPanelTest, OnAPhoneThePanelIsRescaledAndItsLabelsResized)
@@ -129,8 +180,14 @@ TEST_F(PobedaPanelTest, TheCarPlateShowsItsValuesWhileDriving)
     const Ref<SceneObject> content = plate->Find("Plate/Content");
     ASSERT_TRUE(content);
     EXPECT_TRUE(content->ActiveSelf());
-    EXPECT_TRUE(content->Find("Distance/Value")->GetComponent<engine::Label>());
-    EXPECT_TRUE(content->Find("Petrol/Value")->GetComponent<engine::Label>());
+    Game::World()->Vehicle()->fuel = 12.5f;
+    Game::World()->Vehicle()->distance = 12;
+    RunFrames(1);
+    EXPECT_EQ(content->Find("Petrol/Value")->GetComponent<engine::Label>()->Text(), "12.5 / 55");
+    Game::World()->Vehicle()->fuel = 0.04f;
+    RunFrames(1);
+    EXPECT_EQ(content->Find("Petrol/Value")->GetComponent<engine::Label>()->Text(), "0.0 / 55");
+    EXPECT_TRUE(content->Find("Petrol/Lamp")->ActiveSelf()) << "a nearly empty tank lights the lamp";
 }
 
 using InteractionSpotsTest = GameTest;

@@ -3,6 +3,7 @@
 #include "combat/control/PlayerControl.h"
 #include "combat/input/InputManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -138,6 +139,32 @@ TEST_F(WorldMapViewTest, AZoneThatCannotBeFoundWaitsUntilItsLocationIsKnown)
     EXPECT_EQ(view->EnterPoint(), "Gate") << "the entrance stays";
 }
 
+TEST_F(WorldMapViewTest, OnlyThePlayersFigureStandsTheViewAtAZone)
+{
+    const Ref<CharacterComponent> mate = MakePerson(Character::CharacterCaps::TeamMate, At(1, 3));
+    mate->GetSceneObject().AddComponent<engine::Rigidbody>()->SetKinematic(true);
+    Build(fmt::format(R"({{"name": "Hut", "position": [{}, 0, {}], "components": {{"BoxCollider": {{"size": 2}}}}}})",
+                      zoneAt.x, zoneAt.z));
+    Zone(R"("WorldMapZone": {"LevelPath": "Quarry"})");
+    RunFrames(2);
+    mate->GetTransform().SetPosition(zoneAt);
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "") << "neither the scenery nor a team mate is the party";
+
+    const Ref<SceneObject> pack = engine::Scene::Create("Pack", player->GetSceneObject());
+    pack->AddComponent<engine::SphereCollider>();
+    player->GetTransform().SetPosition(zoneAt);
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "Quarry");
+    mate->GetTransform().SetPosition(At(1, 3));
+    pack->GetTransform().SetLocalPosition({20, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "Quarry") << "the figure is in the zone while one of its colliders is";
+    player->GetTransform().SetPosition(At(1, 1));
+    RunFrames(2);
+    EXPECT_EQ(view->ZoneName(), "");
+}
+
 TEST_F(WorldMapViewTest, AKnownZoneAppearsClearsTheFogAroundItAndMarksTheCarParkedThere)
 {
     WriteContent("Prefabs/MFX/CarStop.template.json", R"({"name": "CarStop"})");
@@ -158,6 +185,21 @@ TEST_F(WorldMapViewTest, AKnownZoneAppearsClearsTheFogAroundItAndMarksTheCarPark
     for (const std::uint8_t cell : Game::World()->FogOfWar())
         cleared += cell == 0 ? 1 : 0;
     EXPECT_GT(cleared, 0);
+}
+
+TEST_F(WorldMapViewTest, AKnownZoneOffTheGridClearsNoFogAndSaysSo)
+{
+    Game::World()->map().AddLocation("Reef");
+    Game::FogOfWarClear(Game::World()->FogOfWar());
+    zoneAt = At(90, 1);
+    const Ref<WorldMapZone> reef = Zone(R"("WorldMapZone": {"LevelPath": "Reef", "_visualZone": "Visual"})");
+    RunFrames(3);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("Zone"), HasSubstr("off the walk grid"))))
+        << "once, however many frames pass";
+    EXPECT_TRUE(reef->showed);
+    EXPECT_TRUE(reef->GetSceneObject().Find("Visual")->ActiveSelf()) << "the place still shows";
+    for (const std::uint8_t cell : Game::World()->FogOfWar())
+        ASSERT_EQ(cell, 255);
 }
 
 TEST_F(WorldMapViewTest, EnteringAnUnknownPlaceWithAnIntroPlaysItOnceThenGoesStraightIn)

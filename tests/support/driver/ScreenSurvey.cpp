@@ -10,6 +10,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
+#include "rules/containers/DoorComponent.h"
+#include "scene/character/CharacterComponent.h"
 #include "support/driver/Sight.h"
 #include "support/driver/StepFailure.h"
 
@@ -118,6 +120,11 @@ std::vector<std::string> Traits(const Seen& seen)
         // Adding 0 turns -0 into 0.
         traits.push_back(fmt::format("direction={:g},{:g}", direction.x + 0.0f, direction.y + 0.0f));
     }
+    // A door or a lid in the world, as it is drawn, and a body.
+    if (const auto openable = seen.object->GetComponent<Openable>())
+        traits.push_back(openable->IsOpen() ? "open" : "closed");
+    if (const auto character = seen.object->GetComponent<CharacterComponent>(); character && character->IsDead())
+        traits.push_back("dead");
     if (EventSystem::Selected() == seen.object)
         traits.push_back("selected");
     if (const std::string text = ShownText(*seen.object); !text.empty())

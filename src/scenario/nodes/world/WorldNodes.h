@@ -8,5 +8,7 @@ void RegisterTimeNodes();
 void RegisterWorldMapNodes();
 /// The player's vehicle: setting it up, fuelling it, testing it, driving it and placing it.
 void RegisterVehicleNodes();
+/// Objects of the running level: removing them.
+void RegisterSceneObjectNodes();
 
 } // namespace Zelk
