@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
+#include "scenario/nodes/character/CharacterNodes.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
 #include "scenario/nodes/items/ItemNodes.h"
 #include "scenario/nodes/memo/MemoNodes.h"
@@ -49,6 +50,7 @@ void RegisterScenarioClasses()
     RegisterWorldMapNodes();
     RegisterVehicleNodes();
     RegisterTriggerNodes();
+    RegisterCharacterNodes();
     RegisterSceneObjectNodes();
 }
 
