@@ -22,10 +22,13 @@
 #include "game/weather/RainAndWind.h"
 #include "game/weather/Weather.h"
 #include "game/weather/WeatherSettings.h"
+#include "game/world/AutoOverlap.h"
+#include "game/world/GrassBending.h"
+#include "game/world/GroundObjectsZone.h"
+#include "game/world/HazardZones.h"
 #include "game/world/MapGroundType.h"
 #include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
-#include "game/world/RadiationZone.h"
 #include "game/worldmap/MiniMapProto.h"
 
 namespace Zelk {
@@ -33,7 +36,7 @@ namespace Zelk {
 void RegisterGameCoreClasses()
 {
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent, InfoMessage>();
-    engine::Types::Register<Zone, RadiationZone>();
+    engine::Types::Register<Zone, RadiationZone, ToxicZone, DamageZone, DustWind, AnomalyZone, ActivationTrigger>();
     engine::Types::Register<Game, GameServices, StartupSetup, HideBuildVersion, PublicEventComponent>();
     // The toolkit's small parts that screens are built from.
     engine::Types::Register<InfoMessage, StandaloneInputModuleEx, InputFieldCustom, InputKeyCode, LoadingDots,
@@ -44,7 +47,8 @@ void RegisterGameCoreClasses()
     engine::Types::Register<LevelExit, LevelOut, LevelRandomOut, CutSceneLevelOut>();
     engine::Types::Register<MiniMapProto, Encounter, EncounterAnswer, EncounterMapZone>();
     engine::Types::Register<VehicleLink, WheelsMotion, PlayerObserver>();
-    engine::Types::Register<CharactersZone, MapGroundType>();
+    engine::Types::Register<CharactersZone, MapGroundType, GroundObjectsZone, AutoOverlap>();
+    engine::Types::Register<BendinGrass::GrassBender, GrassBenderUpdater>();
     RegisterActivationSwitches();
 }
 
@@ -52,6 +56,7 @@ void ResetGameCore()
 {
     GameSettings::Reset();
     SaveLoad::SaveGameLogic::Reset();
+    BendinGrass::GrassBendersManager::Reset();
 }
 
 } // namespace Zelk
