@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+class ShaderValues;
+}
+
 namespace Zelk::BendinGrass {
 
 using engine::Matrix4;
