@@ -10,6 +10,7 @@
 #include "game/services/GameSettings.h"
 #include "game/services/HideBuildVersion.h"
 #include "game/services/StartupSetup.h"
+#include "game/sound/SoundComponents.h"
 #include "game/switches/ActivationSwitches.h"
 #include "game/ui/InfoMessage.h"
 #include "game/ui/InputFields.h"
@@ -49,6 +50,8 @@ void RegisterGameCoreClasses()
     engine::Types::Register<VehicleLink, WheelsMotion, PlayerObserver>();
     engine::Types::Register<CharactersZone, MapGroundType, GroundObjectsZone, AutoOverlap>();
     engine::Types::Register<BendinGrass::GrassBender, GrassBenderUpdater>();
+    engine::Types::Register<AmbientSounds, SoundEx, SoundVolumeByDistToCamera, MixerParamCharacterOverlap,
+                            ParticleCollisionSound>();
     RegisterActivationSwitches();
 }
 
