@@ -27,6 +27,7 @@
 #include "game/world/GrassBending.h"
 #include "game/world/GroundObjectsZone.h"
 #include "game/world/HazardZones.h"
+#include "game/world/LightsAndEffects.h"
 #include "game/world/MapGroundType.h"
 #include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
@@ -52,6 +53,8 @@ void RegisterGameCoreClasses()
     engine::Types::Register<BendinGrass::GrassBender, GrassBenderUpdater>();
     engine::Types::Register<AmbientSounds, SoundEx, SoundVolumeByDistToCamera, MixerParamCharacterOverlap,
                             ParticleCollisionSound>();
+    engine::Types::Register<BlinkingLight, FluorescentFlicker, LightingFlicker, BobberAnim, RandomStartAnim,
+                            RandomSpeedAnim, AnimationOffset, AutoDestroy>();
     RegisterActivationSwitches();
 }
 
