@@ -31,6 +31,7 @@
 #include "game/world/MapGroundType.h"
 #include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
+#include "game/world/StaticGeometry.h"
 #include "game/worldmap/MiniMapProto.h"
 
 namespace Zelk {
@@ -54,7 +55,7 @@ void RegisterGameCoreClasses()
     engine::Types::Register<AmbientSounds, SoundEx, SoundVolumeByDistToCamera, MixerParamCharacterOverlap,
                             ParticleCollisionSound>();
     engine::Types::Register<BlinkingLight, FluorescentFlicker, LightingFlicker, BobberAnim, RandomStartAnim,
-                            RandomSpeedAnim, AnimationOffset, AutoDestroy>();
+                            RandomSpeedAnim, AnimationOffset, AutoDestroy, StaticGeometry>();
     RegisterActivationSwitches();
 }
 

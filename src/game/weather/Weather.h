@@ -55,6 +55,9 @@ public:
     void UpdateDay(bool day);
     static bool GetDay(int hours);
 
+    /// The scene's reflection probe, where static copies look up their light.
+    const Ref<engine::ReflectionProbe>& Probe() const { return probe; }
+
 private:
     static constexpr float LightningShowMin = 100;
     static constexpr float LightningShowMax = 800;
