@@ -123,6 +123,21 @@ TEST_F(SoundComponentsTest, ASourceFadesInToItsOwnVolume)
     EXPECT_FLOAT_EQ(source->Volume(), 0.6f) << "and never above it";
 }
 
+TEST_F(SoundComponentsTest, AFarSourceFollowsItsOwnCurveOverTheDistanceToTheCamera)
+{
+    Build(R"({"tag": "MainCamera", "position": [0, 10, 0], "components": {"Camera": {}}})");
+    const Ref<engine::AudioSource> source = Source();
+    source->SetMaxDistance(100);
+    source->SetCustomRolloff(engine::Curve::Linear(0, 1, 1, 0));
+    source->GetTransform().SetPosition(Vector3(0, 10, 25));
+    source->GetSceneObject().AddComponent<SoundVolumeByDistToCamera>();
+    RunFrames();
+    EXPECT_NEAR(source->Volume(), 0.75f, 1e-4f);
+    source->GetTransform().SetPosition(Vector3(0, 10, 150));
+    RunFrames();
+    EXPECT_NEAR(source->Volume(), 0, 1e-4f) << "beyond the maximum distance";
+}
+
 TEST_F(SoundComponentsTest, OnlyThePlayerIndoorsChangesTheMixer)
 {
     const Shared<engine::AudioMixer> mixer = hud->GetAudioMixer();

@@ -1,7 +1,11 @@
 #include "game/world/LightsAndEffects.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "support/GameTest.h"
@@ -16,6 +20,12 @@ protected:
     {
         lamp = engine::Scene::Create("Lamp")->AddComponent<engine::Light>();
         return lamp->GetSceneObject().AddComponent<Kind>();
+    }
+
+    Ref<engine::Light> OnLampOnly()
+    {
+        lamp = engine::Scene::Create("Lamp")->AddComponent<engine::Light>();
+        return lamp;
     }
 
     Ref<engine::Light> lamp;
@@ -49,6 +59,34 @@ TEST_F(LightsAndEffectsTest, ASinePulseRunsRoundItsCircleBetweenBaseAndBasePlusF
     EXPECT_GE(lamp->intensity, 3);
     EXPECT_LE(lamp->intensity, 3.1f);
     EXPECT_NE(lamp->range, range) << "both move in the same frame";
+}
+
+TEST_F(LightsAndEffectsTest, ATubeDimsItsGlowAndItsLightTogether)
+{
+    const Ref<SceneObject> tube = Build(
+        R"({"components": {"MeshRenderer": {"shape": "Cube", "material": "Materials/Flat"}, "AudioSource": {}}})");
+    const Ref<FluorescentFlicker> flicker = tube->AddComponent<FluorescentFlicker>();
+    const Ref<engine::AudioSource> buzz = tube->GetComponent<engine::AudioSource>();
+    const auto glow = [&] {
+        return tube->GetComponent<engine::Renderer>()->GetMaterial()->GetColor(FluorescentFlicker::EmissionProperty);
+    };
+    // A threshold of 2 is never passed by a draw from 0 to 1; one of -1 always is.
+    flicker->Percent = 2;
+    RunFrames();
+    EXPECT_EQ(glow(), Color(0.5f, 0.5f, 0.5f, 1));
+    flicker->Percent = -1;
+    RunFrames();
+    EXPECT_EQ(glow(), Color(0.4f, 0.4f, 0.4f, 1)) << "without a light only the glow changes";
+    EXPECT_FALSE(buzz->IsPlaying()) << "and without a clip nothing sounds";
+
+    flicker->_audioClip = engine::Assets::Load<engine::AudioClip>("Sounds/UI/Tick");
+    flicker->_light = OnLampOnly();
+    RunFrames();
+    EXPECT_TRUE(buzz->IsPlaying());
+    EXPECT_EQ(lamp->intensity, 0.5f);
+    flicker->Percent = 2;
+    RunFrames();
+    EXPECT_EQ(lamp->intensity, 1);
 }
 
 TEST_F(LightsAndEffectsTest, AFlashFlickersForItsTimeAndThenGoesOut)
