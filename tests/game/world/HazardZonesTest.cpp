@@ -4,12 +4,16 @@
 #include "engine/physics/Colliders.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "foundation/prototypes/EntityProto.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
 #include "game/time/WorldTime.h"
 #include "game/world/GroundObjectsZone.h"
 #include "rules/conditions/BodyConditions.h"
 #include "rules/effects/EffectProto.h"
+#include "rules/items/ItemProtos.h"
+#include "rules/items/Uniform.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
@@ -221,6 +225,15 @@ TEST_F(HazardZonesTest, TheDustCoversThoseInsideAndMarksThePlayer)
     MoveTo(player, Outside);
     Tick(1);
     EXPECT_FALSE(notebook.HasNote(DustWind::PlayerInDustNote));
+
+    player->RemoveEffect(dust);
+    player->GetCharacter()->Mask =
+        LoadPrototype<EntityProto>("Entities/Uniform/", "Respirator")->CreateEntity().As<Uniform>();
+    ASSERT_TRUE(player->GetCharacter()->HasUniformPerk(UniformPerk::OZK));
+    MoveTo(player, Vector3(0));
+    Tick(1);
+    EXPECT_FALSE(player->HasEffect(dust)) << "the respirator keeps the dust out";
+    EXPECT_TRUE(notebook.HasNote(DustWind::PlayerInDustNote)) << "but the player is still in the storm";
 }
 
 TEST_F(HazardZonesTest, TheGroundListsWhatLiesOnItOncePerCollider)
