@@ -26,11 +26,11 @@
 #include "game/world/AutoOverlap.h"
 #include "game/world/GrassBending.h"
 #include "game/world/GroundObjectsZone.h"
-#include "game/world/HazardZones.h"
 #include "game/world/LightsAndEffects.h"
 #include "game/world/MapGroundType.h"
 #include "game/world/PlayerObserver.h"
 #include "game/world/PublicEventComponent.h"
+#include "game/world/RadiationZone.h"
 #include "game/world/StaticGeometry.h"
 #include "game/worldmap/MiniMapProto.h"
 

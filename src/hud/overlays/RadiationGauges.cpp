@@ -11,7 +11,7 @@
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
 #include "game/ui/UIToolkitComponents.h"
-#include "game/world/HazardZones.h"
+#include "game/world/RadiationZone.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"
 #include "rules/items/ItemProtos.h"

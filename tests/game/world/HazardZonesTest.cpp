@@ -1,4 +1,4 @@
-#include "game/world/HazardZones.h"
+#include "game/world/RadiationZone.h"
 
 #include "combat/control/PlayerControl.h"
 #include "engine/physics/Colliders.h"

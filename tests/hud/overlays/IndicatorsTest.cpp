@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "game/world/HazardZones.h"
+#include "game/world/RadiationZone.h"
 #include "hud/overlays/PanelsTest.h"
 #include "hud/overlays/RadiationGauges.h"
 #include "hud/overlays/SnapToPlayerHUD.h"

@@ -1,4 +1,4 @@
-#include "game/world/HazardZones.h"
+#include "game/world/RadiationZone.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
