@@ -164,10 +164,10 @@ class ResetCharacterCreatureNode final : public FindObjectNode {
             return;
         }
         Shared<Character> record = character->GetCharacter();
-        if (!record) {
+        if (!record)
             record = MakeShared<Character>();
+        if (!record->creatureProto())
             record->SetCreatureProto(proto);
-        }
         Json saved = Json::Object();
         oldRecord.Serialize(saved);
         saved.Remove("proto");
