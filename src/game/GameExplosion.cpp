@@ -3,10 +3,10 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/EntityHolder.h"
 #include "foundation/entities/ITargetable.h"
 #include "foundation/events/GameEvents.h"
-#include "foundation/NotBuiltYet.h"
 #include "game/Game.h"
 #include "game/explosions/ExplosionRules.h"
 #include "rules/character/Character.h"
@@ -72,8 +72,8 @@ bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damag
     return hit;
 }
 
-bool Game::ExplosionDamage(Node* centre, CharacterComponent* attacker, int damageRadius, int damageMin,
-                           int damageMax, bool inderectDamage, int stunChance, DamageTypeParam dmgType)
+bool Game::ExplosionDamage(Node* centre, CharacterComponent* attacker, int damageRadius, int damageMin, int damageMax,
+                           bool inderectDamage, int stunChance, DamageTypeParam dmgType)
 {
     if (attacker)
         return ExplosionDamage(centre, *attacker, damageRadius, damageMin, damageMax, inderectDamage, stunChance,

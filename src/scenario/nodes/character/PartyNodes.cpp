@@ -130,10 +130,9 @@ class ResetCharacterCreatureNode final : public FindObjectNode {
         FindObjectNode::DescribeKeys(keys);
         keys.WhenPresent("protoName", protoName);
         if (keys.Source())
-            proto = protoName.empty()
-                        ? nullptr
-                        : ResourceManager::Load<CreatureProto>(std::string(CreatureFolder) + protoName,
-                                                               ResourceManager::EXT_ASSET);
+            proto = protoName.empty() ? nullptr
+                                      : ResourceManager::Load<CreatureProto>(std::string(CreatureFolder) + protoName,
+                                                                             ResourceManager::EXT_ASSET);
     }
 
     void Start() override

@@ -65,8 +65,8 @@ protected:
     /// The name of the point, or of the group, for this character.
     Ref<SceneObject> LookUp(const CharacterComponent& character) const
     {
-        const std::string name = relative ? OwnerRelativeName(sceneObject, pointName)
-                                          : Expand(pointName, &character.GetSceneObject());
+        const std::string name =
+            relative ? OwnerRelativeName(sceneObject, pointName) : Expand(pointName, &character.GetSceneObject());
         return engine::Scene::Find(name);
     }
 
@@ -157,8 +157,8 @@ private:
     bool Test() override
     {
         const CharacterComponent& character = RequireCharacterOn(RequireObject());
-        const std::string name = relative ? OwnerRelativeName(sceneObject, pointName)
-                                          : Expand(pointName, &character.GetSceneObject());
+        const std::string name =
+            relative ? OwnerRelativeName(sceneObject, pointName) : Expand(pointName, &character.GetSceneObject());
         const Ref<SceneObject> group = RequireSceneObject(name, "group");
         if (group->ChildCount() == 0)
             return StandsOn(character, *group);
@@ -324,10 +324,7 @@ private:
 
 /// Sets the team mates behind the player.
 class PlayerAlignTeamMateNode final : public StateNode {
-    void Start() override
-    {
-        Game::World()->AlignTeamMate(RequirePlayerCharacter().GetTransform().Position(), true);
-    }
+    void Start() override { Game::World()->AlignTeamMate(RequirePlayerCharacter().GetTransform().Position(), true); }
 };
 
 } // namespace

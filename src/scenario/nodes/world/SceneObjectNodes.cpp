@@ -319,8 +319,8 @@ class TransformSetScaleNode final : public TransformSetNode {
         }
         transform.SetLocalScale(Vector3(1));
         const Vector3 inherited = transform.WorldScale();
-        transform.SetLocalScale({Divided(scale.x, inherited.x), Divided(scale.y, inherited.y),
-                                 Divided(scale.z, inherited.z)});
+        transform.SetLocalScale(
+            {Divided(scale.x, inherited.x), Divided(scale.y, inherited.y), Divided(scale.z, inherited.z)});
     }
 
     /// A parent squashed flat to nothing leaves the wanted scale as it is.
@@ -415,10 +415,9 @@ class PointInsideCircleNode final : public YesNoNode<> {
 
 void RegisterSceneObjectNodes()
 {
-    ClassCreator::Register<SpawnTemplateNode, SpawnEntityNode, AddSpawnPointNode, ActiveObjectNode,
-                           CharacterInOutNode, ObjectRemoveNode, MoveObjectNode,
-                           TransformSetPositionNode, TransformSetRotationNode, TransformSetScaleNode, ExplosionNode,
-                           SetExplosiveTimerNode, PointInsideCircleNode>();
+    ClassCreator::Register<SpawnTemplateNode, SpawnEntityNode, AddSpawnPointNode, ActiveObjectNode, CharacterInOutNode,
+                           ObjectRemoveNode, MoveObjectNode, TransformSetPositionNode, TransformSetRotationNode,
+                           TransformSetScaleNode, ExplosionNode, SetExplosiveTimerNode, PointInsideCircleNode>();
 }
 
 } // namespace Zelk

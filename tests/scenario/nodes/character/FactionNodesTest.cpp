@@ -25,15 +25,13 @@ TEST_F(FactionNodesTest, AMateTurnedHostileLeavesThePartyWithATenthOfItsExperien
 {
     CharacterProtoStats& stats = mate->GetCharacter()->ProtoStats();
     stats.ExperiencePointsObservable.Set(1234);
-    Act(R"("class": "CharacterSetRelationshipNode", "objectName": "Mate", "fraction": "bandits", "value": "1")",
-        owner);
+    Act(R"("class": "CharacterSetRelationshipNode", "objectName": "Mate", "fraction": "bandits", "value": "1")", owner);
     EXPECT_EQ(test::trail, "a");
     EXPECT_TRUE(mate->IsTeamMate()) << "a relation above 0 keeps it in the party";
     EXPECT_EQ(mate->GetCharacter()->GetFraction(), "bandits");
     EXPECT_EQ(Relations().Get("player", "bandits"), 1);
 
-    Act(R"("class": "CharacterSetRelationshipNode", "objectName": "Mate", "fraction": "bandits", "value": "0")",
-        owner);
+    Act(R"("class": "CharacterSetRelationshipNode", "objectName": "Mate", "fraction": "bandits", "value": "0")", owner);
     EXPECT_FALSE(mate->IsTeamMate());
     EXPECT_EQ(stats.ExperiencePointsObservable.Value(), 123);
     EXPECT_EQ(mate->GetCharacter()->GetRelationshipToPlayer(), 0);
@@ -55,14 +53,12 @@ TEST_F(FactionNodesTest, RelationsBetweenFactionsDecideWhoIsAnEnemy)
         owner);
     owner->AddComponent<EntityComponent>()->SetEntity(MakeShared<Behavior>());
     owner->GetComponent<EntityComponent>()->GetEntity()->AddKeyValue("prey", "sheep");
-    EXPECT_EQ(
-        Ask(R"("class": "FractionIsEnemyRelationshipNode", "fractionA": "wolves", "fractionB": "$prey$")", owner),
-        "y");
+    EXPECT_EQ(Ask(R"("class": "FractionIsEnemyRelationshipNode", "fractionA": "wolves", "fractionB": "$prey$")", owner),
+              "y");
 
     guard->GetCharacter()->SetFraction("guards");
     const auto guardHates = [this](std::string_view fraction) {
-        return Ask(fmt::format(R"("class": "CharacterIsEnemyNode", "objectName": "Guard", "fraction": "{}")",
-                               fraction),
+        return Ask(fmt::format(R"("class": "CharacterIsEnemyNode", "objectName": "Guard", "fraction": "{}")", fraction),
                    owner);
     };
     EXPECT_EQ(guardHates("player"), "n");
