@@ -62,6 +62,7 @@ class SpawnTemplateNode final : public StateNode {
     {
         ++_run;
         _hadOwner = static_cast<bool>(sceneObject);
+        _level = engine::Scene::Name();
         _origin = spawnPoint.empty() ? sceneObject : engine::Scene::Find(SpawnPointName(sceneObject, spawnPoint));
         if (!_origin)
             Fail(fmt::format("there is no spawn point \"{}\"", SpawnPointName(sceneObject, spawnPoint)));
@@ -78,7 +79,7 @@ class SpawnTemplateNode final : public StateNode {
         if (run != _run || (Result != Waiting && Result != Stopped))
             return;
         // The template may come after the place, the owner or the whole level is gone.
-        if (!_origin || (_hadOwner && !sceneObject)) {
+        if (!_origin || (_hadOwner && !sceneObject) || engine::Scene::Name() != _level) {
             Cancel();
             return;
         }
@@ -109,6 +110,7 @@ class SpawnTemplateNode final : public StateNode {
     bool asChild = false;
     Ref<SceneObject> _origin;
     bool _hadOwner = false;
+    std::string _level;
     int _run = 0;
 };
 
