@@ -9,6 +9,7 @@
 #include "rules/items/Explosive.h"
 #include "rules/items/ItemProtos.h"
 #include "scenario/nodes/NodeTest.h"
+#include "scenario/nodes/character/CharacterNodeTest.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
 
@@ -180,6 +181,32 @@ TEST_F(SceneObjectNodesTest, TheOwnersExplosivesAreSetToGoOff)
          &sapper->GetSceneObject());
     EXPECT_EQ(test::trail, "a");
     EXPECT_EQ(charge->m_Timer, 31000);
+}
+
+} // namespace
+} // namespace Zelk
+
+namespace Zelk {
+namespace {
+
+using BlastNodesTest = test::CharacterNodeTest;
+
+TEST_F(BlastNodesTest, AScriptedBlastHurtsWhoStandsOnTheCellWithinItsBounds)
+{
+    const Ref<CharacterComponent> victim = Placed("Victim", 3, 3);
+    Point("Barrel", At(3, 3));
+    const int before = victim->GetCharacter()->HP();
+    Act(R"("class": "ExplosionNode", "objectName": "Barrel", "damageRadius": "1", "damageMin": "10",
+           "damageMax": "30")",
+        owner);
+    EXPECT_EQ(test::trail, "a");
+    const int lost = before - victim->GetCharacter()->HP();
+    EXPECT_GE(lost, 1);
+    EXPECT_LE(lost, 30);
+
+    Act(R"("class": "ExplosionNode", "objectName": "Nowhere")", owner);
+    EXPECT_EQ(test::trail, "");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Nowhere")));
 }
 
 } // namespace
