@@ -279,6 +279,20 @@ RectTransform* RectTransform::ParentRect()
     return _parentRect.Get();
 }
 
+Canvas* RectTransform::RootCanvas()
+{
+    if (_rootKnown && IsActiveAndEnabled())
+        return _rootCanvas.Get();
+    Canvas* above = nullptr;
+    if (SceneObject* const parent = GetSceneObject().Parent()) {
+        RectTransform* const rect = ParentRect();
+        above = rect ? rect->RootCanvas() : Canvas::RootOf(*parent);
+    }
+    _rootCanvas = above ? above : GetComponent<Canvas>().Get();
+    _rootKnown = IsActiveAndEnabled();
+    return _rootCanvas.Get();
+}
+
 void RectTransform::DriveSize(RectAxis axis, std::optional<float> size)
 {
     CatchUp();
@@ -313,6 +327,7 @@ void RectTransform::OnFieldAnimated()
 
 void RectTransform::OnEnable()
 {
+    _rootKnown = false;
     Place();
     Layout::Invalidate(*this);
 }
@@ -325,6 +340,7 @@ void RectTransform::OnDisable()
 
 void RectTransform::OnParentChanged()
 {
+    _rootKnown = false;
     Place();
     Layout::Invalidate(*this);
 }
