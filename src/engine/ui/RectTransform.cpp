@@ -348,7 +348,7 @@ void RectTransform::OnParentChanged()
 void RectTransform::OnChildrenChanged()
 {
     Layout::InvalidateChildren(*this);
-    if (const Canvas* const canvas = Canvas::RootOf(GetSceneObject()))
+    if (const Canvas* const canvas = RootCanvas())
         canvas->Content().InvalidateList();
 }
 
@@ -358,9 +358,9 @@ Vector2 RectTransform::AnchorSpan()
     return parent ? parent->Size() * (_anchorMax - _anchorMin) : Vector2();
 }
 
-Camera* RectTransform::ViewingCamera() const
+Camera* RectTransform::ViewingCamera()
 {
-    const Canvas* const canvas = Canvas::RootOf(GetSceneObject());
+    const Canvas* const canvas = RootCanvas();
     return canvas && canvas->Space() == CanvasSpace::World ? Camera::Main().Get() : nullptr;
 }
 

@@ -101,7 +101,7 @@ private:
     void ApplyPreset(const AnchorPreset& preset);
     void ApplyMargin(const Padding& margin);
     Vector2 AnchorSpan();
-    Camera* ViewingCamera() const;
+    Camera* ViewingCamera();
     void CatchUp();
     void Place();
     void FollowOutsideChanges(Vector2 anchorPoint);
