@@ -21,6 +21,7 @@
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
+#include "frontend/video/VideoScenario.h"
 
 namespace Zelk {
 
@@ -31,7 +32,7 @@ void RegisterFrontendClasses()
     // The blur behind modal screens.
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
     // What a film tells those who wait for it.
-    engine::Types::Register<VideoPlayerCommon>();
+    engine::Types::Register<VideoPlayerCommon, VideoScenario>();
     // The main menu's canvas, its help and credits, and the making of a new character.
     engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
                             CreditsHUD>();

@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "scenario/behaviour/BehaviorStateNode.h"
 #include "scenario/nodes/chance/ChanceNodes.h"
+#include "scenario/nodes/character/CharacterNodes.h"
 #include "scenario/nodes/dialog/DialogNodes.h"
 #include "scenario/nodes/items/ItemNodes.h"
 #include "scenario/nodes/memo/MemoNodes.h"
@@ -12,6 +13,7 @@
 #include "scenario/nodes/progression/QuestNodes.h"
 #include "scenario/nodes/progression/RecipeNodes.h"
 #include "scenario/nodes/trade/TradeNodes.h"
+#include "scenario/nodes/triggers/TriggerNodes.h"
 #include "scenario/nodes/variables/VariableNodes.h"
 #include "scenario/nodes/world/WorldNodes.h"
 #include "scenario/runtime/BasicNodes.h"
@@ -32,6 +34,9 @@ void RegisterScenarioClasses()
     RegisterQuestNodes();
     RegisterFloatingTextNodes();
     RegisterPresentationNodes();
+    RegisterCinematicNodes();
+    RegisterSoundNodes();
+    RegisterVideoScenarioNode();
     RegisterItemNodes();
     RegisterEquipmentNodes();
     RegisterRecipeNodes();
@@ -44,6 +49,8 @@ void RegisterScenarioClasses()
     RegisterTimeNodes();
     RegisterWorldMapNodes();
     RegisterVehicleNodes();
+    RegisterTriggerNodes();
+    RegisterCharacterNodes();
     RegisterSceneObjectNodes();
 }
 

@@ -1,0 +1,53 @@
+#include "engine/scene/Scene.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "scenario/nodes/character/CharacterNodes.h"
+#include "scene/character/CharacterComponent.h"
+
+#include <fmt/format.h>
+
+namespace Zelk {
+
+void RegisterCharacterNodes()
+{
+    RegisterCharacterMovementNodes();
+    RegisterCombatNodes();
+    RegisterCharacterTestNodes();
+    RegisterAnimationNodes();
+}
+
+CharacterComponent& RequireCharacterOn(const Ref<SceneObject>& object)
+{
+    if (!object)
+        throw std::runtime_error("there is no object");
+    const Ref<CharacterComponent> character = object->GetComponent<CharacterComponent>();
+    if (!character)
+        throw std::runtime_error(object->Path() + " is no character");
+    return *character;
+}
+
+CharacterComponent& RequirePlayerCharacter()
+{
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    if (!player)
+        throw std::runtime_error("there is no player");
+    return *player;
+}
+
+Character& RequireRecord(const CharacterComponent& character)
+{
+    const Shared<Character> record = character.GetCharacter();
+    if (!record)
+        throw std::runtime_error(character.GetSceneObject().Path() + " has no character record");
+    return *record;
+}
+
+Ref<SceneObject> RequireSceneObject(const std::string& name, std::string_view what)
+{
+    const Ref<SceneObject> object = engine::Scene::Find(name);
+    if (!object)
+        throw std::runtime_error(fmt::format("there is no {} \"{}\"", what, name));
+    return object;
+}
+
+} // namespace Zelk
