@@ -304,6 +304,9 @@ public:
     /// True when at least one character was hit.
     bool ExplosionDamage(Node* centre, CharacterComponent& attacker, int damageRadius, int damageMin, int damageMax,
                          bool inderectDamage, int stunChance, DamageTypeParam dmgType);
+    /// The same for an attacker that may be none: a blast that nobody set off.
+    bool ExplosionDamage(Node* centre, CharacterComponent* attacker, int damageRadius, int damageMin, int damageMax,
+                         bool inderectDamage, int stunChance, DamageTypeParam dmgType);
     bool ExplosionNode(const Vector3& from, const Node& cell, CharacterComponent& attacker, int damageMin,
                        int damageMax, int stunChance, DamageTypeParam dmgType);
     void DebugExplosion();

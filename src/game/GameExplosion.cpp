@@ -3,6 +3,7 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
+#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/EntityHolder.h"
 #include "foundation/entities/ITargetable.h"
 #include "foundation/events/GameEvents.h"
@@ -69,6 +70,16 @@ bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damag
             target->OnExplosion(from, blast.damageMax, r * r);
     }
     return hit;
+}
+
+bool Game::ExplosionDamage(Node* centre, CharacterComponent* attacker, int damageRadius, int damageMin, int damageMax,
+                           bool inderectDamage, int stunChance, DamageTypeParam dmgType)
+{
+    if (attacker)
+        return ExplosionDamage(centre, *attacker, damageRadius, damageMin, damageMax, inderectDamage, stunChance,
+                               dmgType);
+    NotBuiltYet("Game::ExplosionDamage");
+    return false;
 }
 
 bool Game::ExplosionNode(const Vector3& from, const Node& cell, CharacterComponent& attacker, int damageMin,

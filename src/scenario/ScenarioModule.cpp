@@ -52,6 +52,7 @@ void RegisterScenarioClasses()
     RegisterTriggerNodes();
     RegisterCharacterNodes();
     RegisterSceneObjectNodes();
+    RegisterDoorNodes();
 }
 
 void ResetScenario()

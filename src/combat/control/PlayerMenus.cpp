@@ -388,7 +388,9 @@ bool PlayerControl::TryRepair(int level)
     const Shared<Character> character = player ? player->GetCharacter() : nullptr;
     if (!character)
         return false;
-    return player->GetDice(0, level - character->Stats().Science() + RepairBase) < RepairPass;
+    // A skill far above the difficulty leaves nothing to roll: the repair cannot fail.
+    const int top = std::max(0, level - character->Stats().Science() + RepairBase);
+    return player->GetDice(0, top) < RepairPass;
 }
 
 void PlayerControl::ProcessAutoSelection()

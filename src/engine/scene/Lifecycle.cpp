@@ -115,6 +115,8 @@ void Lifecycle::CopyShape(const SceneObject& original, SceneObject& copy,
     pairs.emplace_back(&original, &copy);
     pairs.emplace_back(&placement, copy._transform);
 
+    copy._components.reserve(original._components.size());
+    copy._children.reserve(original._children.size());
     for (const std::unique_ptr<Component>& component : original._components) {
         if (component.get() == &placement)
             continue;
@@ -129,7 +131,10 @@ void Lifecycle::CopyShape(const SceneObject& original, SceneObject& copy,
 
 void Lifecycle::CopyInto(const SceneObject& original, SceneObject& copy)
 {
+    // Room for the objects and components of a typical widget, such as a row of a list, in one allocation.
+    constexpr std::size_t TypicalCopy = 64;
     std::vector<std::pair<const Object*, Object*>> pairs;
+    pairs.reserve(TypicalCopy);
     CopyShape(original, copy, pairs);
 
     const Remapping remapping(pairs);

@@ -279,6 +279,20 @@ RectTransform* RectTransform::ParentRect()
     return _parentRect.Get();
 }
 
+Canvas* RectTransform::RootCanvas()
+{
+    if (_rootKnown && IsActiveAndEnabled())
+        return _rootCanvas.Get();
+    Canvas* above = nullptr;
+    if (SceneObject* const parent = GetSceneObject().Parent()) {
+        RectTransform* const rect = ParentRect();
+        above = rect ? rect->RootCanvas() : Canvas::RootOf(*parent);
+    }
+    _rootCanvas = above ? above : GetComponent<Canvas>().Get();
+    _rootKnown = IsActiveAndEnabled();
+    return _rootCanvas.Get();
+}
+
 void RectTransform::DriveSize(RectAxis axis, std::optional<float> size)
 {
     CatchUp();
@@ -313,6 +327,7 @@ void RectTransform::OnFieldAnimated()
 
 void RectTransform::OnEnable()
 {
+    _rootKnown = false;
     Place();
     Layout::Invalidate(*this);
 }
@@ -325,6 +340,7 @@ void RectTransform::OnDisable()
 
 void RectTransform::OnParentChanged()
 {
+    _rootKnown = false;
     Place();
     Layout::Invalidate(*this);
 }
@@ -332,7 +348,7 @@ void RectTransform::OnParentChanged()
 void RectTransform::OnChildrenChanged()
 {
     Layout::InvalidateChildren(*this);
-    if (const Canvas* const canvas = Canvas::RootOf(GetSceneObject()))
+    if (const Canvas* const canvas = RootCanvas())
         canvas->Content().InvalidateList();
 }
 
@@ -342,9 +358,9 @@ Vector2 RectTransform::AnchorSpan()
     return parent ? parent->Size() * (_anchorMax - _anchorMin) : Vector2();
 }
 
-Camera* RectTransform::ViewingCamera() const
+Camera* RectTransform::ViewingCamera()
 {
-    const Canvas* const canvas = Canvas::RootOf(GetSceneObject());
+    const Canvas* const canvas = RootCanvas();
     return canvas && canvas->Space() == CanvasSpace::World ? Camera::Main().Get() : nullptr;
 }
 

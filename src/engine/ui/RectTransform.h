@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 
 /// Gives a scene object a rectangle that is anchored in its parent's, with y up. It sets the x and y of the object's
 /// `Transform`, and follows when someone else does. On a screen canvas, world units are pixels from the bottom left.
@@ -65,6 +66,12 @@ public:
     /// Null where no object above has a rectangle.
     RectTransform* ParentRect();
 
+    /// The topmost canvas at or above this object. A live rectangle keeps it, so that the rectangles and graphics
+    /// below ask their parent instead of climbing to the top; it is forgotten when the object moves or wakes, or a
+    /// canvas above it comes or goes.
+    Canvas* RootCanvas();
+    void ForgetRootCanvas() { _rootKnown = false; }
+
     /// For layouts and fitters: overrides the size without forgetting the one that was asked for.
     void DriveSize(RectAxis axis, std::optional<float> size);
     /// For layouts: also puts the left or lower edge at `start` in the parent's space.
@@ -94,7 +101,7 @@ private:
     void ApplyPreset(const AnchorPreset& preset);
     void ApplyMargin(const Padding& margin);
     Vector2 AnchorSpan();
-    Camera* ViewingCamera() const;
+    Camera* ViewingCamera();
     void CatchUp();
     void Place();
     void FollowOutsideChanges(Vector2 anchorPoint);
@@ -111,6 +118,8 @@ private:
     /// The object that was the parent when the rectangle was last placed; 0 for none.
     std::optional<std::int32_t> _placedUnder;
     Ref<RectTransform> _parentRect;
+    Ref<Canvas> _rootCanvas;
+    bool _rootKnown = false;
     Layout::State _layout;
 };
 

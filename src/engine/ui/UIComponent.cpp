@@ -17,7 +17,7 @@ RectTransform& UIComponent::GetRectTransform() const
 Canvas* UIComponent::RootCanvas() const
 {
     if (!_rootCanvas || !IsActiveAndEnabled())
-        _rootCanvas = Canvas::RootOf(GetSceneObject());
+        _rootCanvas = GetRectTransform().RootCanvas();
     return _rootCanvas.Get();
 }
 
@@ -68,6 +68,8 @@ void UIComponent::AnnounceCanvasChange() const
 {
     if (!GetSceneObject().ActiveInHierarchy())
         return;
+    for (const Ref<RectTransform>& rect : GetSceneObject().GetComponentsInChildren<RectTransform>())
+        rect->ForgetRootCanvas();
     for (const Ref<UIComponent>& component : GetSceneObject().GetComponentsInChildren<UIComponent>()) {
         if (!component || !component->IsActiveAndEnabled())
             continue;

@@ -101,10 +101,14 @@ void MarkLineBreaks(std::span<ShapedCharacter> characters)
     breaker.setText(units);
     int32_t boundary = breaker.first();
     int32_t offset = 0;
+    // A break that falls inside a cluster, as after a space that carries a mark of its own, moves to the cluster's end.
+    bool pending = false;
     for (ShapedCharacter& character : characters) {
         while (boundary != icu::BreakIterator::DONE && boundary < offset)
             boundary = breaker.next();
-        character.mayStartLine = offset == boundary && character.startsCluster;
+        pending = pending || offset == boundary;
+        character.mayStartLine = pending && character.startsCluster;
+        pending = pending && !character.startsCluster;
         offset += U16_LENGTH(character.code);
     }
 }

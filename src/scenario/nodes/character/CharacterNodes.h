@@ -15,6 +15,12 @@ void RegisterCombatNodes();
 void RegisterCharacterTestNodes();
 /// Clip replacements, animation states, triggers and speed, idles and the head's look.
 void RegisterAnimationNodes();
+/// Factions and their relations, the AI's behaviour, following, and behaviour scripts.
+void RegisterFactionNodes();
+/// Spawning, resetting and removing characters, and who belongs to the party.
+void RegisterPartyNodes();
+/// Placing characters and markers without walking, and tests of where they stand.
+void RegisterPlacementNodes();
 /// All of the above.
 void RegisterCharacterNodes();
 
@@ -24,6 +30,9 @@ CharacterComponent& RequireCharacterOn(const Ref<SceneObject>& object);
 CharacterComponent& RequirePlayerCharacter();
 /// The record behind a character; throws when it has none.
 Character& RequireRecord(const CharacterComponent& character);
+/// Whether the filter of a point group stands in a point's name after its first letter; a leading "/" of the filter
+/// is dropped.
+bool MatchesFilter(const std::string& name, std::string_view filter);
 /// An object of the scene by name or path; throws with `what` and the name when there is none.
 Ref<SceneObject> RequireSceneObject(const std::string& name, std::string_view what);
 

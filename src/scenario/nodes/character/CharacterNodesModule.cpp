@@ -14,6 +14,9 @@ void RegisterCharacterNodes()
     RegisterCombatNodes();
     RegisterCharacterTestNodes();
     RegisterAnimationNodes();
+    RegisterFactionNodes();
+    RegisterPartyNodes();
+    RegisterPlacementNodes();
 }
 
 CharacterComponent& RequireCharacterOn(const Ref<SceneObject>& object)
@@ -40,6 +43,14 @@ Character& RequireRecord(const CharacterComponent& character)
     if (!record)
         throw std::runtime_error(character.GetSceneObject().Path() + " has no character record");
     return *record;
+}
+
+bool MatchesFilter(const std::string& name, std::string_view filter)
+{
+    if (filter.starts_with('/'))
+        filter.remove_prefix(1);
+    const std::size_t at = name.find(filter, 1);
+    return at != std::string::npos;
 }
 
 Ref<SceneObject> RequireSceneObject(const std::string& name, std::string_view what)

@@ -47,15 +47,6 @@ float SquaredFlatDistance(const Vector3& a, const Vector3& b)
     return dx * dx + dz * dz;
 }
 
-/// Whether the filter stands in the name after its first letter; a leading "/" of the filter is dropped.
-bool MatchesFilter(const std::string& name, std::string_view filter)
-{
-    if (filter.starts_with('/'))
-        filter.remove_prefix(1);
-    const std::size_t at = name.find(filter, 1);
-    return at != std::string::npos;
-}
-
 /// Walks a character to a marked place, and with "waitEnd" waits until it is there.
 class CharacterMoveToNode : public FindObjectNode {
 public:

@@ -52,6 +52,19 @@ TEST_F(LabelTest, BreaksLinesAsEachLanguageDoes)
     EXPECT_THAT(Lines("一夜之间，海干了", {}, box), ElementsAre("一夜之", "间，海干", "了"));
     EXPECT_THAT(Lines("mmmmmm", {}, box), ElementsAre("mmmm", "mm"));
     EXPECT_THAT(Lines("ab", {}, {0, 0}), ElementsAre("a", "b"));
+    // Struck through, each character carries an overlay mark, the spaces too; the words still wrap whole.
+    const auto struck = [](std::string_view plain) {
+        std::string marked;
+        for (const char letter : plain)
+            marked += std::string(1, letter) + "\u0336";
+        return marked;
+    };
+    EXPECT_THAT(Lines(struck("salt pan marsh"), {}, box), ElementsAre(struck("salt pan "), struck("marsh")));
+    const std::string sentence = "[Training camp] Marrow says the recruits are ready for the shore watch.";
+    for (const std::string& line : Lines("<color=#808080>\u2022 " + struck(sentence) + "</color>", {}, {500, 1000})) {
+        const std::string last = line.substr(line.size() - 3);
+        EXPECT_TRUE(last == " \u0336" || last == ".\u0336") << "a line ends inside a word: " << line;
+    }
 }
 
 TEST_F(LabelTest, CutsOrShrinksWhatDoesNotFit)
