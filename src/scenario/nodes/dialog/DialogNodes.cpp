@@ -314,7 +314,8 @@ private:
     void Start() override
     {
         const Ref<DialogHUD> dialog = Require(FindDialog(), "dialog screen");
-        dialog->UpdateAva(SpriteRef(std::string(PortraitFolder) + portrait).Get(), false);
+        // No name is no portrait, rather than a look-up of the folder itself.
+        dialog->UpdateAva(portrait.empty() ? nullptr : SpriteRef(std::string(PortraitFolder) + portrait).Get(), false);
         switch (mode) {
         case PortraitCharacterNameModification::SetOwnerNameIfExist:
             dialog->UpdateName(OwnerNameIfShown(sceneObject));

@@ -73,8 +73,8 @@ private:
     void Start() override
     {
         const Ref<MemoHUD> memo = Require(FindMemo(), "memo reader");
-        const SpriteRef picture{std::string(MemoPictureFolder) + img};
-        memo->AddImage(picture.Get());
+        // No name is no picture, rather than a look-up of the folder itself.
+        memo->AddImage(img.empty() ? nullptr : SpriteRef(std::string(MemoPictureFolder) + img).Get());
         DoneAll(false);
     }
 

@@ -10,6 +10,8 @@
 #include "scene/character/CharacterComponent.h"
 #include "screens/worldmap/WorldMapView.h"
 
+#include <fmt/format.h>
+
 namespace Zelk {
 
 namespace {
@@ -121,7 +123,15 @@ class ResetLevelDataNode final : public StateNode {
         keys.Always("level", level);
     }
 
-    void Start() override { Game::World()->ResetLevel(level); }
+    void Start() override
+    {
+        if (!IsSafeLevelName(level))
+            Fail(fmt::format("\"{}\" cannot be a level's name: its saved state is not touched", level));
+        Game::World()->ResetLevel(level);
+    }
+
+    // A failure goes on as a success would: the level's saved state was only left as it is.
+    void OnFailed() override { DoneAll(); }
 
     std::string level;
 };
