@@ -309,6 +309,8 @@ public:
                          bool inderectDamage, int stunChance, DamageTypeParam dmgType);
     bool ExplosionNode(const Vector3& from, const Node& cell, CharacterComponent& attacker, int damageMin,
                        int damageMax, int stunChance, DamageTypeParam dmgType);
+    /// One cell of a blast that nobody set off.
+    bool UnclaimedExplosionNode(const Node& cell, int damageMin, int damageMax, int stunChance);
     void DebugExplosion();
     void DebugTeleport();
 

@@ -3,7 +3,6 @@
 #include "combat/control/PlayerControl.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/entities/EntityHolder.h"
 #include "foundation/entities/ITargetable.h"
 #include "foundation/events/GameEvents.h"
@@ -37,13 +36,20 @@ bool BoostsBlast(const Character& attacker, DamageTypeParam type)
 bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damageRadius, int damageMin, int damageMax,
                            bool inderectDamage, int stunChance, DamageTypeParam dmgType)
 {
+    return ExplosionDamage(centre, &attacker, damageRadius, damageMin, damageMax, inderectDamage, stunChance, dmgType);
+}
+
+bool Game::ExplosionDamage(Node* centre, CharacterComponent* attacker, int damageRadius, int damageMin, int damageMax,
+                           bool inderectDamage, int stunChance, DamageTypeParam dmgType)
+{
     constexpr float ShakeBias = 0.01f;
     constexpr float ShakeSpeed = 5;
     constexpr int ShakeIterations = 5;
     if (dmgType == DamageTypeParam::Explosion && cameraControl() && !cameraControl()->HasShake())
         cameraControl()->Shake(ShakeBias, ShakeSpeed, ShakeIterations);
     BlastSize blast{damageRadius, damageMin, damageMax};
-    if (const Shared<Character> character = attacker.GetCharacter(); character && BoostsBlast(*character, dmgType))
+    if (const Shared<Character> character = attacker ? attacker->GetCharacter() : nullptr;
+        character && BoostsBlast(*character, dmgType))
         blast = BoostedBlast(blast);
     if (!centre)
         return false;
@@ -61,7 +67,10 @@ bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damag
                 continue;
             const int stun = CellStunChance(i, j, r, stunChance);
             const int factor = node == centre && inderectDamage ? CarrierDamageFactor : 1;
-            if (ExplosionNode(from, *node, attacker, factor * blast.damageMin, factor * blast.damageMax, stun, dmgType))
+            const int low = factor * blast.damageMin;
+            const int high = factor * blast.damageMax;
+            if (attacker ? ExplosionNode(from, *node, *attacker, low, high, stun, dmgType)
+                         : UnclaimedExplosionNode(*node, low, high, stun))
                 hit = true;
         }
     }
@@ -72,14 +81,24 @@ bool Game::ExplosionDamage(Node* centre, CharacterComponent& attacker, int damag
     return hit;
 }
 
-bool Game::ExplosionDamage(Node* centre, CharacterComponent* attacker, int damageRadius, int damageMin, int damageMax,
-                           bool inderectDamage, int stunChance, DamageTypeParam dmgType)
+bool Game::UnclaimedExplosionNode(const Node& cell, int damageMin, int damageMax, int stunChance)
 {
-    if (attacker)
-        return ExplosionDamage(centre, *attacker, damageRadius, damageMin, damageMax, inderectDamage, stunChance,
-                               dmgType);
-    NotBuiltYet("Game::ExplosionDamage");
-    return false;
+    // Nobody set the blast off: nobody is pursued, no relation changes and no battle begins; the victim is wounded
+    // and perhaps stunned as by any blast.
+    if (cell.busyId == 0)
+        return false;
+    const Ref<CharacterComponent> victim = FindCharacterById(static_cast<std::int32_t>(cell.busyId));
+    const Shared<Character> victimRecord = victim ? victim->GetCharacter() : nullptr;
+    if (!victimRecord)
+        return false;
+    if (victimRecord->HasPerk(Perk::SP_DOG_MPC)) {
+        damageMin /= 2;
+        damageMax /= 2;
+    }
+    const bool stunned = StunsVictim(*victimRecord, stunChance, engine::Random::Range(0, StunRollTop));
+    const int stunTurns = stunned ? engine::Random::Range(1, 3) : 0;
+    victim->UnclaimedDamage(victim->GetDice(damageMin, damageMax), stunTurns);
+    return true;
 }
 
 bool Game::ExplosionNode(const Vector3& from, const Node& cell, CharacterComponent& attacker, int damageMin,

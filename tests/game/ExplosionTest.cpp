@@ -1,3 +1,4 @@
+#include "combat/battle/Battle.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
 #include "game/explosions/ExplosionRules.h"
@@ -122,6 +123,18 @@ TEST_F(BlastTest, ABlastReachesOneCellLessThanItsRadiusAndMakesEnemiesOnlyOutsid
     // Empty cells hit nobody, and a blast without a cell hits nothing.
     EXPECT_FALSE(game.ExplosionDamage(grid->FindNodeByCell(0, 6), *player, 2, 5, 5, false, 0, DamageTypeParam::Normal));
     EXPECT_FALSE(game.ExplosionDamage(nullptr, *player, 3, 5, 5, false, 0, DamageTypeParam::Normal));
+}
+
+TEST_F(BlastTest, ABlastThatNobodySetOffWoundsButMakesNobodyHostile)
+{
+    using Caps = Character::CharacterCaps;
+    const Ref<CharacterComponent> stranger = Stand(Caps::None, "Saltmen", 3, 3);
+    const int hp = stranger->GetCharacter()->HP();
+    EXPECT_TRUE(
+        game.ExplosionDamage(grid->FindNodeByCell(3, 3), nullptr, 2, 4, 4, false, 100, DamageTypeParam::Explosion));
+    EXPECT_EQ(stranger->GetCharacter()->HP(), hp - 4);
+    EXPECT_EQ(stranger->GetCharacter()->GetRelationshipToPlayer(), StartRelationship);
+    EXPECT_FALSE(game.battle().InBattle());
 }
 
 } // namespace

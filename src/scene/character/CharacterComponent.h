@@ -662,6 +662,8 @@ public:
     void Heal(int hp, bool showNothing);
     /// A wound without a hit, as from a hazard.
     void DirectDamage(int damage);
+    /// A blast that nobody set off: the wound, and the stun it rolled, without an attacker to answer.
+    void UnclaimedDamage(int damage, int stunTurn);
     bool HasHurt() const;
     bool IsDead() const;
     bool IsEnemy(const CharacterComponent& other) const;

@@ -760,4 +760,10 @@ void CharacterComponent::DirectDamage(int damage)
         PlayRandomSound(body->Sounds.BodyHit, 1.0f, AudioSourceType::Character);
 }
 
+void CharacterComponent::UnclaimedDamage(int damage, int stunTurn)
+{
+    DirectDamage(damage);
+    ReactToHit(stunTurn);
+}
+
 } // namespace Zelk
