@@ -234,6 +234,9 @@ TEST_F(HazardZonesTest, TheDustCoversThoseInsideAndMarksThePlayer)
     Tick(1);
     EXPECT_FALSE(player->HasEffect(dust)) << "the respirator keeps the dust out";
     EXPECT_TRUE(notebook.HasNote(DustWind::PlayerInDustNote)) << "but the player is still in the storm";
+
+    storm->SetEnabled(false);
+    EXPECT_FALSE(notebook.HasNote(DustWind::PlayerInDustNote)) << "the storm goes, as the world map is left";
 }
 
 TEST_F(HazardZonesTest, TheGroundListsWhatLiesOnItOncePerCollider)
