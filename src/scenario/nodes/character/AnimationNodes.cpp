@@ -59,6 +59,7 @@ private:
     void Start() override
     {
         ++_run;
+        _hadOwner = static_cast<bool>(sceneObject);
         if (!_characterComponent)
             _characterComponent = &RequireCharacterOn(RequireObject());
         const engine::Animator& animator = RequireAnimator(*_characterComponent);
@@ -81,7 +82,7 @@ private:
         const Shared<engine::OverrideSet> temp = std::exchange(_tempAoc, nullptr);
         // The clip may come after the character, or the whole level, is gone.
         const Ref<engine::Animator> animator = _characterComponent ? _characterComponent->GetAnimator() : nullptr;
-        if (!animator || !sceneObject) {
+        if (!animator || (_hadOwner && !sceneObject)) {
             Cancel();
             return;
         }
@@ -99,6 +100,7 @@ private:
     bool _isTemp = false;
     Shared<engine::OverrideSet> _tempAoc;
     int _run = 0;
+    bool _hadOwner = false;
 };
 
 /// Replaces the clips of a list, in its order, at once.
@@ -255,6 +257,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
     void Start() override
     {
         ++_run;
+        _hadOwner = static_cast<bool>(sceneObject);
         _object = RequireObject();
         Wait();
         const int run = _run;
@@ -270,7 +273,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
         if (run != _run || Result != Waiting)
             return;
         // The tree may come after the object, or the whole level, is gone.
-        if (!_object || !sceneObject) {
+        if (!_object || (_hadOwner && !sceneObject)) {
             Cancel();
             return;
         }
@@ -289,6 +292,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
 
     Ref<SceneObject> _object;
     int _run = 0;
+    bool _hadOwner = false;
 };
 
 /// The character counts as busy until its running animation reports that it is ready; the node does not wait.

@@ -82,6 +82,19 @@ TEST_F(AnimationNodesTest, ScriptedClipsGatherInOneTemporarySetOverTheRunningOne
 
 TEST_F(AnimationNodesTest, AClipThatArrivesAfterItsCharacterIsGoneChangesNothing)
 {
+    const Shared<engine::OverrideSet> before = Overrides();
+    const Ref<SceneObject> stage = engine::Scene::Create("Stage");
+    Act(Override("Idle", "Models/Characters/Male/Male#MeleeRun"), stage);
+    engine::DestroyImmediate(stage);
+    RunFrames(3);
+    EXPECT_EQ(test::trail, "") << "its owner is gone";
+    EXPECT_EQ(Overrides(), before);
+
+    Act(Override("Idle", "Models/Characters/Male/Male#MeleeRun"), nullptr);
+    AwaitTrail();
+    EXPECT_EQ(test::trail, "a") << "a graph without an owner still acts on the named character";
+    EXPECT_EQ(Overrides()->Replacement("Idle"), Clip("MeleeRun"));
+
     Act(Override("Idle", "Models/Characters/Male/Male#MeleeRun"), owner);
     ASSERT_EQ(test::trail, "") << "the clip comes on a later frame";
     engine::DestroyImmediate(dancer->GetSceneObject());
