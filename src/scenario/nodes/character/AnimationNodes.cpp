@@ -79,12 +79,18 @@ private:
     {
         if (run != _run || Result != Waiting)
             return;
-        const Shared<engine::OverrideSet> temp = std::exchange(_tempAoc, nullptr);
+        Shared<engine::OverrideSet> temp = std::exchange(_tempAoc, nullptr);
         // The clip may come after the character, or the whole level, is gone.
         const Ref<engine::Animator> animator = _characterComponent ? _characterComponent->GetAnimator() : nullptr;
         if (!animator || (_hadOwner && !sceneObject)) {
             Cancel();
             return;
+        }
+        // Another node may have put its temporary set in while this clip loaded: the replacements gather in that one.
+        if (const Shared<engine::OverrideSet> running = animator->Controller().As<engine::OverrideSet>();
+            !_isTemp && running && running->Name() == TempOverridesName) {
+            temp = running;
+            _isTemp = true;
         }
         temp->Replace(anim, loaded);
         if (clip.IsValid())
