@@ -34,6 +34,12 @@ Ref<SceneObject> RequireHierarchical(const std::string& name)
     return object;
 }
 
+/// Whether the attack has yet to land. One whose attacker died first never will, and the script goes on.
+bool StillAttacking(const Ref<CharacterComponent>& attacker)
+{
+    return attacker && attacker->HasAttackTarget() && !attacker->IsDead();
+}
+
 /// Two characters fight: both join the battle, which starts when none runs.
 class CharacterAttackNode final : public FindObjectNode {
 public:
@@ -95,7 +101,7 @@ private:
 
     void OnUpdate() override
     {
-        if (Result != Waiting || (_attacker && _attacker->HasAttackTarget()))
+        if (Result != Waiting || StillAttacking(_attacker))
             return;
         OnAttackOver();
         ReleasePerk();
@@ -175,7 +181,7 @@ private:
 
     void OnUpdate() override
     {
-        if (Result != Waiting || (_shooter && _shooter->HasAttackTarget()))
+        if (Result != Waiting || StillAttacking(_shooter))
             return;
         _target = nullptr;
         DoneAll();

@@ -93,6 +93,14 @@ TEST_F(CombatNodesTest, AScriptStoppedDuringAScriptedShotTakesThePerkAway)
     shooter->NeedUpdate(false);
     EXPECT_FALSE(HoldsCutScenePerk());
     Game::World()->StopStates();
+
+    // A shooter that dies before its shot lands will never land it: the script goes on.
+    Act(R"("class": "CharacterShootHimNode", "objectName": "Shooter", "targetName": "Target")", owner);
+    ASSERT_TRUE(HoldsCutScenePerk());
+    shooter->Kill(CharacterComponent::KillMode::SetAsDead);
+    Pass();
+    EXPECT_EQ(test::trail, "a");
+    EXPECT_FALSE(HoldsCutScenePerk());
 }
 
 TEST_F(CombatNodesTest, AKillingAttackKillsOnlyATargetThatIsStillThere)
