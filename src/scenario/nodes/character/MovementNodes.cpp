@@ -339,7 +339,7 @@ class CharacterPatrolNode final : public StateNode {
         const std::string groupName = sceneObject->Name() + ".waypoints";
         const Ref<SceneObject> group = engine::Scene::Find(groupName);
         if (!group)
-            Fail(fmt::format("[CharacterPatrolNode] waypoints node not found: {}", groupName));
+            Fail(fmt::format("[CharacterPatrolNode] waypoints node not found: {0}", groupName));
         if (group->ChildCount() == 0)
             Fail(fmt::format("{} holds no waypoints", groupName));
         const SceneObject& point = group->Child(engine::Random::Range(0, group->ChildCount()));
