@@ -18,6 +18,9 @@
 #include "frontend/saves/SaveRemoveHUD.h"
 #include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
+#include "frontend/settings/QualityObjects.h"
+#include "frontend/settings/SettingQuality.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
@@ -29,8 +32,12 @@ void RegisterFrontendClasses()
 {
     engine::Types::Register<MainMenu, MainMenuContinueChecker, IntroMovie, GamepadLayout, ConsoleScript,
                             ConsoleActivation>();
-    // The blur behind modal screens.
-    engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
+    // The blur behind modal screens, and the terrain's detail.
+    engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder, Render::OfflineBlur,
+                            Render::TerrainLODSwitcher>();
+    // The graphics quality, and the objects that depend on it.
+    engine::Types::Register<SettingQualityMobile, SettingQuality, QualityCheck, QualityLightShadow, HBAOPlus,
+                            NvidiaHBAOPlusSupport, NvidiaHighlightSupport>();
     // What a film tells those who wait for it.
     engine::Types::Register<VideoPlayerCommon, VideoScenario>();
     // The main menu's canvas, its help and credits, and the making of a new character.
@@ -48,6 +55,8 @@ void ResetFrontend()
     Console::Reset();
     DeviceMetrics::Reset();
     VideoPlayerSettings::Reset();
+    SettingQualityMobile::Reset();
+    HBAOPlus::useHBOAPlus = true;
 }
 
 } // namespace Zelk

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/WeatherSettings.h"
@@ -82,6 +83,22 @@ void Weather::Start()
     if (m_SkyboxDay)
         m_SkyboxDay = m_SkyboxDay->Copy();
     Invalidate();
+}
+
+namespace {
+
+constexpr void (Weather::*ReapplyLook)() = &Weather::Invalidate;
+
+} // namespace
+
+void Weather::OnEnable()
+{
+    SettingQualityMobile::onSettingsChanged.Add(this, ReapplyLook);
+}
+
+void Weather::OnDisable()
+{
+    SettingQualityMobile::onSettingsChanged.Remove(this, ReapplyLook);
 }
 
 void Weather::UpdateTime(bool daytime)

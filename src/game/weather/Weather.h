@@ -64,6 +64,9 @@ private:
     static constexpr float LightningLifeTime = 10;
 
     void Start() override;
+    /// A new graphics quality is followed while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Rain, fog or neither for the block of four game hours that the clock is in.
     void ChooseWeather();

@@ -76,7 +76,7 @@ void PlayerHUD::FindStartObjects()
 {
     if (const Ref<engine::Camera> camera = engine::Camera::Main()) {
         if (const Ref<Render::BlurImageEffectHolder> holder = camera->GetComponent<Render::BlurImageEffectHolder>())
-            _blurEffect = holder->blurEffect;
+            _blurEffect = holder->GetBlurEffect();
     }
     if (const Ref<SceneObject> cells = GetSceneObject().Find(MoveCellsPath))
         MovesCells = cells->GetComponent<CellRenderer>();
