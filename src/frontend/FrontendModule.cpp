@@ -18,6 +18,13 @@
 #include "frontend/saves/SaveRemoveHUD.h"
 #include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
+#include "frontend/settings/SettingCamera.h"
+#include "frontend/settings/SettingDisplay.h"
+#include "frontend/settings/SettingForm.h"
+#include "frontend/settings/SettingInput.h"
+#include "frontend/settings/SettingLanguage.h"
+#include "frontend/settings/SettingOptions.h"
+#include "frontend/settings/SettingSound.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
@@ -41,6 +48,17 @@ void RegisterFrontendClasses()
     engine::Types::Register<MainMenuCamera>();
     // The save and load screens.
     engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
+    // The settings form and its controls.
+    engine::Types::Register<SettingControl, SettingForm, SettingsInitializer, SettingsWaitGamepad>();
+    engine::Types::Register<SettingBlood, SettingBattleSnap, SettingSnapCameraInDialog, SettingShowWhoopPopup,
+                            SettingPlayerTab, SettingMovePointAnimation, SettingSelectionColorInvert,
+                            SettingClearLogOnLoad, SettingRunInBackground, SettingGrassBending, SettingVideoClip,
+                            SettingImageEffects, SettingSSAO, SettingNVSPH>();
+    engine::Types::Register<SettingCameraInvert, SettingCameraIsometric, SettingCameraMaxDistance, SettingBattleSpeed,
+                            SettingSoundMasterVolume, SettingSoundVolume, SettingLanguage>();
+    engine::Types::Register<SettingDPI, SettingVSync, SettingFullscreen, SettingFullscreenMode, SettingResolution,
+                            SettingMonitor, SettingReflection>();
+    engine::Types::Register<SettingInput, SettingInputType, SettingJoystick, KeyboardScreenSlider>();
 }
 
 void ResetFrontend()
