@@ -3,6 +3,7 @@
 #include "combat/input/InputManager.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Type.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/settings/SettingControl.h"
 #include "frontend/settings/SettingInput.h"
@@ -122,6 +123,12 @@ void SettingsWaitGamepad::Cancel()
 void SettingsWaitGamepad::Accept()
 {
     Answer(true);
+}
+
+void SettingsWaitGamepad::Update()
+{
+    if (engine::Input::GetKeyDown(engine::KeyCode::GamepadA))
+        Accept();
 }
 
 void SettingsWaitGamepad::Answer(bool accept)

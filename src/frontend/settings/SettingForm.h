@@ -63,6 +63,8 @@ public:
     OnChange changeEvent;
 
 private:
+    /// A gamepad's A accepts, as the gamepad that is taken up is the one that answers.
+    void Update() override;
     void Answer(bool accept);
 };
 

@@ -265,8 +265,9 @@ void KeyboardScreenSlider::LateUpdate()
         const engine::Rect screen = GetScreenRect(corners, *_targetScreen);
         const float height = static_cast<float>(engine::Screen::Height());
         const float overshoot = height - engine::OnScreenKeyboard::Area().height - screen.YMax();
+        // Lifted from where it rests, so that a panel placed above its anchor also ends on the keyboard's edge.
         if (overshoot < 0)
-            _targetScreen->SetAnchoredPosition(Vector2(0, -overshoot));
+            _targetScreen->SetAnchoredPosition(_anchoredPosition + Vector2(0, -overshoot));
         _isScreenAlignedWithKeyboard = true;
     } else if (!shown && _isScreenAlignedWithKeyboard) {
         _targetScreen->SetAnchoredPosition(_anchoredPosition);
