@@ -19,8 +19,15 @@
 #include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/settings/QualityObjects.h"
+#include "frontend/settings/SettingCamera.h"
+#include "frontend/settings/SettingDisplay.h"
+#include "frontend/settings/SettingForm.h"
+#include "frontend/settings/SettingInput.h"
+#include "frontend/settings/SettingLanguage.h"
+#include "frontend/settings/SettingOptions.h"
 #include "frontend/settings/SettingQuality.h"
 #include "frontend/settings/SettingQualityMobile.h"
+#include "frontend/settings/SettingSound.h"
 #include "frontend/video/IntroMovie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
@@ -48,6 +55,17 @@ void RegisterFrontendClasses()
     engine::Types::Register<MainMenuCamera>();
     // The save and load screens.
     engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
+    // The settings form and its controls.
+    engine::Types::Register<SettingControl, SettingForm, SettingsInitializer, SettingsWaitGamepad>();
+    engine::Types::Register<SettingBlood, SettingBattleSnap, SettingSnapCameraInDialog, SettingShowWhoopPopup,
+                            SettingPlayerTab, SettingMovePointAnimation, SettingSelectionColorInvert,
+                            SettingClearLogOnLoad, SettingRunInBackground, SettingGrassBending, SettingVideoClip,
+                            SettingImageEffects, SettingSSAO, SettingNVSPH>();
+    engine::Types::Register<SettingCameraInvert, SettingCameraIsometric, SettingCameraMaxDistance, SettingBattleSpeed,
+                            SettingSoundMasterVolume, SettingSoundVolume, SettingLanguage>();
+    engine::Types::Register<SettingDPI, SettingVSync, SettingFullscreen, SettingFullscreenMode, SettingResolution,
+                            SettingMonitor, SettingReflection>();
+    engine::Types::Register<SettingInput, SettingInputType, SettingJoystick, KeyboardScreenSlider>();
 }
 
 void ResetFrontend()
