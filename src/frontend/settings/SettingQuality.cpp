@@ -11,7 +11,7 @@ namespace Zelk {
 
 void SettingQuality::Describe(engine::Type<SettingQuality>& type)
 {
-    type.Operation("UpdateText", &SettingQuality::UpdateText);
+    type.Extends<SettingControl>().Operation("UpdateText", &SettingQuality::UpdateText);
 }
 
 Ref<engine::Dropdown> SettingQuality::DropdownOf() const

@@ -57,7 +57,8 @@ void SetShown(const Ref<engine::SceneObject>& object, bool shown)
 
 void SettingQualityMobile::Describe(engine::Type<SettingQualityMobile>& type)
 {
-    type.Field("_initKind", &SettingQualityMobile::_initKind)
+    type.Extends<SettingControl>()
+        .Field("_initKind", &SettingQualityMobile::_initKind)
         .Field("_valueText", &SettingQualityMobile::_valueText)
         .Field("_graphicsSlider", &SettingQualityMobile::_graphicsSlider)
         .Field("_scale", &SettingQualityMobile::_scale)
