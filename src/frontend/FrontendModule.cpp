@@ -44,7 +44,7 @@ void RegisterFrontendClasses()
                             Render::TerrainLODSwitcher>();
     // The graphics quality, and the objects that depend on it.
     engine::Types::Register<SettingQualityMobile, SettingQuality, QualityCheck, QualityLightShadow, HBAOPlus,
-                            NvidiaHBAOPlusSupport, NvidiaHighlightSupport>();
+                            SettingHBAOPlus, NvidiaHBAOPlusSupport, NvidiaHighlightSupport>();
     // What a film tells those who wait for it.
     engine::Types::Register<VideoPlayerCommon, VideoScenario>();
     // The main menu's canvas, its help and credits, and the making of a new character.

@@ -1,5 +1,6 @@
 #include "frontend/settings/QualityObjects.h"
 
+#include "engine/core/Preferences.h"
 #include "engine/core/Type.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
@@ -52,6 +53,13 @@ void HBAOPlus::Describe(engine::Type<HBAOPlus>& type)
         .Field("enableBlur", &HBAOPlus::enableBlur)
         .Field("blurSharpness", &HBAOPlus::blurSharpness)
         .Field("blurRadiusMode", &HBAOPlus::blurRadiusMode);
+}
+
+SettingHBAOPlus::SettingHBAOPlus() : SettingOptionToggle(HBAOPlus::useHBOAPlus, &SettingHBAOPlus::Store) {}
+
+void SettingHBAOPlus::Store()
+{
+    engine::Preferences::SetInt("HBAOPlus", HBAOPlus::useHBOAPlus ? 1 : 0);
 }
 
 void NvidiaHBAOPlusSupport::Describe(engine::Type<NvidiaHBAOPlusSupport>& type)

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
 #include "frontend/settings/GameQualityLevel.h"
+#include "frontend/settings/SettingOptions.h"
 
 namespace engine {
 class Shader;
@@ -51,6 +52,15 @@ public:
     bool enableBlur = true;
     float blurSharpness = 1;
     BlurRadiusMode blurRadiusMode = BlurRadiusMode::BLUR_RADIUS_2;
+};
+
+/// The switch of that pass, kept under "HBAOPlus". Nothing here draws differently by it.
+class SettingHBAOPlus final : public SettingOptionToggle {
+public:
+    SettingHBAOPlus();
+
+private:
+    static void Store();
 };
 
 /// Keeps its object only where the support of that pass is `whether`.

@@ -6,10 +6,12 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
 #include "frontend/Launch.h"
 #include "frontend/settings/GraphicsCards.h"
+#include "frontend/settings/QualityObjects.h"
 #include "support/EngineTest.h"
 
 #include <climits>
@@ -240,6 +242,18 @@ TEST_F(GraphicsQualityTest, TheSliderOnlyMarksAChangeAndSavingAppliesAndStoresIt
     control->Load();
     EXPECT_EQ(Slider()->Value(), 4);
     EXPECT_EQ(Quality::Level(), 4);
+}
+
+TEST_F(GraphicsQualityTest, TheOcclusionSwitchIsKeptAsOneOrZero)
+{
+    const Ref<engine::SceneObject> row = Build(
+        R"({"components": {"Toggle": {"onValueChanged": {"target": ".", "call": "Apply"}}, "SettingHBAOPlus": {}}})");
+    const Ref<engine::Toggle> toggle = row->GetComponent<engine::Toggle>();
+    EXPECT_TRUE(toggle->IsOn());
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(HBAOPlus::useHBOAPlus);
+    row->GetComponent<SettingHBAOPlus>()->DoSave();
+    EXPECT_EQ(Preferences::GetInt("HBAOPlus", -1), 0);
 }
 
 } // namespace
