@@ -103,8 +103,9 @@ bool SettingQualityMobile::AdjustQualityByDeviceName(int& level)
 {
     const std::string device = engine::Text::ToLower(engine::Device::GraphicsDeviceName());
     const std::optional<GameQualityLevel> found = QualityForGraphicsCard(device);
+    // Most machines are not in the table, so this is no warning: it would come at every start.
     if (!found) {
-        Log::Warning("Quality not found for {} device.", device);
+        Log::Info("Quality not found for {} device.", device);
         return false;
     }
     level = engine::ToInt(*found);

@@ -5,6 +5,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
@@ -12,6 +13,7 @@
 #include "frontend/Launch.h"
 #include "frontend/settings/GraphicsCards.h"
 #include "frontend/settings/QualityObjects.h"
+#include "frontend/settings/SettingQuality.h"
 #include "support/EngineTest.h"
 
 #include <climits>
@@ -168,7 +170,7 @@ TEST_F(GraphicsQualityTest, TheFirstStartChoosesByMemoryWhenTheCardIsUnknown)
         EXPECT_EQ(ScaleShown(), start.scale) << start.megabytes;
         EXPECT_EQ(Slider()->Value(), start.level) << start.megabytes;
     }
-    EXPECT_THAT(TakeWarnings(), Contains("Quality not found for imaginary graphics 9000 device."));
+    EXPECT_THAT(TakeInfos(), Contains("Quality not found for imaginary graphics 9000 device."));
 }
 
 TEST_F(GraphicsQualityTest, TheFirstStartChoosesByCardBeforeMemory)
@@ -242,6 +244,24 @@ TEST_F(GraphicsQualityTest, TheSliderOnlyMarksAChangeAndSavingAppliesAndStoresIt
     control->Load();
     EXPECT_EQ(Slider()->Value(), 4);
     EXPECT_EQ(Quality::Level(), 4);
+}
+
+TEST_F(GraphicsQualityTest, TheListAppliesALevelAtOnceAndStoresItForTheNextStart)
+{
+    Localization::Setup("en", true);
+    const Ref<engine::SceneObject> row = Build(
+        R"({"components": {"Dropdown": {"onValueChanged": {"target": ".", "call": "Apply"}}, "SettingQuality": {}}})");
+    const Ref<engine::Dropdown> list = row->GetComponent<engine::Dropdown>();
+    EXPECT_EQ(list->Options().size(), 6);
+    EXPECT_EQ(list->Options()[5], "Fantastic");
+    EXPECT_EQ(list->Value(), 3);
+
+    list->SetValue(1);
+    EXPECT_EQ(Quality::Level(), 1);
+    EXPECT_EQ(Shader::GlobalMaximumLOD(), 175);
+    EXPECT_EQ(changes, 1);
+    row->GetComponent<SettingQuality>()->DoSave();
+    EXPECT_EQ(Preferences::GetInt(QualityKey), 1);
 }
 
 TEST_F(GraphicsQualityTest, TheOcclusionSwitchIsKeptAsOneOrZero)
