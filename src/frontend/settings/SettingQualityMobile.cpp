@@ -103,14 +103,14 @@ bool SettingQualityMobile::AdjustQualityByDeviceName(int& level)
 {
     const std::string device = engine::Text::ToLower(engine::Device::GraphicsDeviceName());
     const std::optional<GameQualityLevel> found = QualityForGraphicsCard(device);
-    // Most machines are not in the table, so this is no warning: it would come at every start.
+    // The choice runs at every start, so what it finds is noted, not warned of.
     if (!found) {
         Log::Info("Quality not found for {} device.", device);
         return false;
     }
     level = engine::ToInt(*found);
     SetSettings(level, false, true, InitKind::Normal);
-    Log::Warning("Selected {} quality for {} device.", engine::EnumName(*found), device);
+    Log::Info("Selected {} quality for {} device.", engine::EnumName(*found), device);
     return true;
 }
 

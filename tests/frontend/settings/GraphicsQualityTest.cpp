@@ -191,7 +191,7 @@ TEST_F(GraphicsQualityTest, TheFirstStartChoosesByCardBeforeMemory)
         OpenSlider();
         EXPECT_EQ(Slider()->MaxValue(), 5) << card;
     }
-    EXPECT_THAT(TakeWarnings(), Contains("Selected Good quality for adreno (tm) 650 device."));
+    EXPECT_THAT(TakeInfos(), Contains("Selected Good quality for adreno (tm) 650 device."));
     EXPECT_EQ(QualityForGraphicsCard("No device"), std::nullopt);
 }
 

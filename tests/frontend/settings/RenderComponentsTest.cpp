@@ -1,5 +1,6 @@
 #include "frontend/settings/BlurImageEffectEx.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/terrain/Terrain.h"
@@ -44,6 +45,22 @@ TEST_F(RenderComponentsTest, ABlurGrabsOneFrameAndCallsEveryoneWhoAskedInItOnce)
     RunFrames(1);
     EXPECT_FALSE(blur->Enabled());
     EXPECT_EQ(first, 1);
+}
+
+TEST_F(RenderComponentsTest, AnOfflineBlurSwitchesItsCameraOnWhenAskedAndOffOnceItHasBlurred)
+{
+    const Ref<engine::SceneObject> object = Build(
+        R"({"components": {"Camera": {"enabled": false}, "OfflineBlur": {"_blurCamera": ".", "_activate": true}}})");
+    const Ref<engine::Camera> camera = object->GetComponent<engine::Camera>();
+    RunFrames(1);
+    EXPECT_TRUE(camera->Enabled());
+
+    const Ref<Render::OfflineBlur> blur = object->GetComponent<Render::OfflineBlur>();
+    blur->StartRoutine(blur->DelayedActivation());
+    RunFrames(1);
+    EXPECT_TRUE(camera->Enabled());
+    RunFrames(1);
+    EXPECT_FALSE(camera->Enabled());
 }
 
 TEST_F(RenderComponentsTest, ATerrainSwitcherCoarsensItsTerrainAFrameAfterItAppears)
