@@ -2,6 +2,7 @@
 
 #include "engine/app/Display.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Type.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -67,6 +68,12 @@ void SettingDropdownControl::Fill(const std::vector<std::string>& options, int s
         return;
     list->ClearOptions();
     list->AddOptions(options);
+    const int count = static_cast<int>(options.size());
+    if (selected < -1 || selected >= count) {
+        // A value from a preference that the list does not offer: none is chosen, and the value stays in effect.
+        engine::Log::Warning("{}: the value in effect, {}, is none of the {} choices", Whereabouts(), selected, count);
+        selected = -1;
+    }
     list->SetValueWithoutNotify(selected);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/app/Application.h"
+#include "engine/app/Display.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
@@ -180,6 +181,20 @@ TEST_F(SettingControlsTest, AScreenSizeThatIsNotOfferedSelectsNoResolutionUntilO
     form->SetActive(false);
     EXPECT_EQ(Preferences::GetInt("Display Width"), 1280);
     EXPECT_EQ(Preferences::GetInt("Display Height"), 720);
+}
+
+TEST_F(SettingControlsTest, AValueInEffectThatAListDoesNotOfferChoosesNoneAndIsLogged)
+{
+    engine::Display::SetVSyncCount(7);
+    const Ref<SceneObject> control =
+        Form(R"("Dropdown": {"onValueChanged": {"target": ".", "call": "Apply"}})", "SettingVSync");
+    form->SetActive(true);
+    EXPECT_EQ(control->GetComponent<engine::Dropdown>()->Value(), -1);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("7, is none of the 3 choices")));
+    control->GetComponent<engine::Dropdown>()->SetValue(1);
+    EXPECT_EQ(engine::Display::VSyncCount(), 1);
+    form->SetActive(false);
+    EXPECT_EQ(engine::Preferences::GetInt("VSync"), 1);
 }
 
 } // namespace

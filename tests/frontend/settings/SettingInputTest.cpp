@@ -20,7 +20,6 @@ namespace {
 
 using engine::KeyCode;
 using engine::Preferences;
-using Action = InputManager::Action;
 
 /// The input page: the inventory's and the map's keys, the device kind with its waiting panel, and the joystick.
 constexpr std::string_view InputPage = R"({
@@ -74,27 +73,27 @@ protected:
 
 TEST_F(SettingInputTest, AKeyBoundHereIsTakenFromTheActionThatHadIt)
 {
-    const KeyCode mapKey = InputManager::GetCode(Action::Map);
+    const KeyCode mapKey = InputManager::GetCode(InputManager::Action::Map);
     ASSERT_NE(mapKey, KeyCode::None);
     const std::string name = engine::EnumName(mapKey);
     EXPECT_EQ(Field("Map/Main").Text(), name);
 
     Bind("Inventory/Alt", name);
-    EXPECT_EQ(InputManager::GetAltCode(Action::Inventory), mapKey);
-    EXPECT_EQ(InputManager::GetCode(Action::Map), KeyCode::None);
+    EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Inventory), mapKey);
+    EXPECT_EQ(InputManager::GetCode(InputManager::Action::Map), KeyCode::None);
     EXPECT_EQ(Field("Map/Main").Text(), "") << "the other control shows it at once";
     EXPECT_EQ(Preferences::GetString("InputManager Map"), "None") << "and the freed slot is stored";
 }
 
 TEST_F(SettingInputTest, ClearingAFieldUnbindsOnlyThatSlot)
 {
-    const KeyCode inventoryMain = InputManager::GetCode(Action::Inventory);
-    const KeyCode mapMain = InputManager::GetCode(Action::Map);
+    const KeyCode inventoryMain = InputManager::GetCode(InputManager::Action::Inventory);
+    const KeyCode mapMain = InputManager::GetCode(InputManager::Action::Map);
     Bind("Inventory/Alt", "F5");
     Bind("Inventory/Alt", "");
-    EXPECT_EQ(InputManager::GetAltCode(Action::Inventory), KeyCode::None);
-    EXPECT_EQ(InputManager::GetCode(Action::Inventory), inventoryMain);
-    EXPECT_EQ(InputManager::GetCode(Action::Map), mapMain);
+    EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Inventory), KeyCode::None);
+    EXPECT_EQ(InputManager::GetCode(InputManager::Action::Inventory), inventoryMain);
+    EXPECT_EQ(InputManager::GetCode(InputManager::Action::Map), mapMain);
 }
 
 TEST_F(SettingInputTest, AClearedAlternateKeyStaysClearedAfterARestart)
@@ -108,23 +107,23 @@ TEST_F(SettingInputTest, AClearedAlternateKeyStaysClearedAfterARestart)
     InputManager::Reset();
     Preferences::Reset();
     InputManager::Init();
-    EXPECT_EQ(InputManager::GetAltCode(Action::Inventory), KeyCode::None);
+    EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Inventory), KeyCode::None);
 }
 
 TEST_F(SettingInputTest, OneKeyInBothSlotsOfAnActionStaysInTheSlotSetLast)
 {
     Bind("Inventory/Main", "F6");
     Bind("Inventory/Alt", "F6");
-    EXPECT_EQ(InputManager::GetCode(Action::Inventory), KeyCode::None);
-    EXPECT_EQ(InputManager::GetAltCode(Action::Inventory), KeyCode::F6);
+    EXPECT_EQ(InputManager::GetCode(InputManager::Action::Inventory), KeyCode::None);
+    EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Inventory), KeyCode::F6);
     EXPECT_EQ(Field("Inventory/Main").Text(), "F6") << "the control itself is not refreshed";
 }
 
 TEST_F(SettingInputTest, TextThatNamesNoKeyKeepsTheBindingAndIsLogged)
 {
-    const KeyCode before = InputManager::GetCode(Action::Inventory);
+    const KeyCode before = InputManager::GetCode(InputManager::Action::Inventory);
     Bind("Inventory/Main", "Banana");
-    EXPECT_EQ(InputManager::GetCode(Action::Inventory), before);
+    EXPECT_EQ(InputManager::GetCode(InputManager::Action::Inventory), before);
     EXPECT_EQ(Field("Inventory/Main").Text(), engine::EnumName(before));
     EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"Banana\" names no key")));
 }

@@ -3,7 +3,6 @@
 #include "game/Game.h"
 #include "game/services/GameSettings.h"
 #include "hud/hub/PlayerHUD.h"
-#include "hud/uikit/UIScale.h"
 #include "support/TemporaryFolder.h"
 #include "support/driver/Driver.h"
 #include "support/driver/Script.h"
@@ -23,10 +22,22 @@ void PlaySteps(Driver& driver, std::string_view steps)
     Script(driver, output).Run(lines, "settings.drive");
 }
 
-/// In the main menu's form: blood off, fights at three times the speed, no music, the interface a quarter larger, a
-/// second key that closes screens, and the second key that keeps the target cleared.
+/// In the main menu's form: a gamepad, which makes the menu anew; then blood off, fights at three times the speed, no
+/// music, a second key that closes screens, and the second key that keeps the target cleared.
 constexpr std::string_view ChangeEverything = R"(
 wait-level MainMenu
+wait Menu/Panel/Settings
+seconds 1.5
+tap Menu/Panel/Settings
+wait Tabs/Controls
+tap Tabs/Controls
+wait Device/Choice
+tap Device/Choice
+wait Item1
+tap Item1
+wait UseGamepad
+tap UseGamepad
+wait-gone Header/Title
 wait Menu/Panel/Settings
 seconds 1.5
 tap Menu/Panel/Settings
@@ -38,11 +49,6 @@ tap BattleSpeed/Slider@1,0.5
 tap Tabs/Sound
 wait Music/Slider
 tap Music/Slider@0,0.5
-tap Tabs/Screen
-wait Scale/Choice
-tap Scale/Choice
-wait Item1
-tap Item1
 tap Tabs/Controls
 wait Close/Alt
 tap Close/Alt
@@ -62,11 +68,9 @@ expect Content/Blood off
 tap Tabs/Sound
 wait Music/Slider
 expect Music/Slider value=0
-tap Tabs/Screen
-wait Scale/Choice
-expect-text 1.25x
 tap Tabs/Controls
 wait Close/Alt
+expect-text Gamepad, four-colour buttons
 expect Close/Alt text=F7
 expect SelectTarget/Main text=LeftControl
 expect SelectTarget/Alt text=
@@ -84,7 +88,7 @@ TEST(SettingsRestartTest, WhatTheFormSetHoldsAtTheNextStart)
     PlaySteps(driver, "wait-level MainMenu\nwait Menu/Panel/Settings\nseconds 1.5\n");
     EXPECT_FALSE(GameSettings::Blood);
     EXPECT_FLOAT_EQ(GameSettings::BattleSpeed, 3);
-    EXPECT_EQ(UIScaleMultiplier::GetScaleMultiplier(), 1);
+    EXPECT_EQ(InputManager::GetInputType(), InputType::Xbox);
     EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Close), KeyCode::F7);
     EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::SelectTarget), KeyCode::None)
         << "a cleared alternate stays cleared";
