@@ -19,6 +19,7 @@
 #include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "frontend/video/IntroMovie.h"
+#include "frontend/video/Movie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 #include "frontend/video/VideoScenario.h"
@@ -31,8 +32,8 @@ void RegisterFrontendClasses()
                             ConsoleActivation>();
     // The blur behind modal screens.
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
-    // What a film tells those who wait for it.
-    engine::Types::Register<VideoPlayerCommon, VideoScenario>();
+    // The films, their subtitles, and what a film tells those who wait for it.
+    engine::Types::Register<VideoPlayerCommon, VideoScenario, Movie>();
     // The main menu's canvas, its help and credits, and the making of a new character.
     engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
                             CreditsHUD>();

@@ -1,27 +1,105 @@
 #include "frontend/video/IntroMovie.h"
 
 #include "engine/core/Type.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/text/Label.h"
 #include "engine/video/VideoPlayer.h"
-#include "foundation/NotBuiltYet.h"
+#include "foundation/text/Localization.h"
+#include "frontend/video/FilmParts.h"
+#include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 
 namespace Zelk {
 
+namespace {
+
+/// Where the film's picture lies: the first layer.
+constexpr engine::LayerMask IntroFilmLayer = engine::LayerMask::Only(0);
+constexpr engine::LayerMask IntroNothingShown{0};
+
+} // namespace
+
 void IntroMovie::Describe(engine::Type<IntroMovie>& type)
 {
-    type.Field("nextLevel", &IntroMovie::nextLevel);
+    type.Field("text", &IntroMovie::text)
+        .Field("subtitleName", &IntroMovie::subtitleName)
+        .Field("tracks", &IntroMovie::tracks)
+        .Field("nextLevel", &IntroMovie::nextLevel)
+        .Field("_skipButton", &IntroMovie::_skipButton)
+        .Operation("StopVideo", &IntroMovie::StopVideo);
 }
 
+// Numbers and dates are written in one invariant form by the engine, so the film has no culture to fix.
 void IntroMovie::Start()
 {
-    if (!VideoPlayerSettings::VideoEnable() || !GetComponent<engine::VideoPlayer>()) {
+    _playerCommon = GetComponent<VideoPlayerCommon>();
+    _player = GetComponent<engine::VideoPlayer>();
+    if (!VideoPlayerSettings::VideoEnable() || !_player) {
+        _player = nullptr;
         engine::Scene::Load(std::string(MainMenuScene));
         return;
     }
-    // Until the film is shown, the start goes on to the scene that follows it.
-    NotBuiltYet("IntroMovie::Play");
-    engine::Scene::Load(nextLevel.empty() ? std::string(MainMenuScene) : nextLevel);
+    _camera = GetComponent<engine::Camera>();
+    if (_camera)
+        _player->SetTargetCamera(_camera);
+    _player->SetAudioTrack(ChooseAudioTrack(tracks, Localization::GetDetectLanguage()));
+    LoadFilmSubtitles(_subtitles, subtitleName);
+    _player->ended.Add(this, &IntroMovie::Skip);
+    _player->prepareCompleted.Add(this, &IntroMovie::Prepared);
+    _player->Prepare();
+    if (_skipButton)
+        _skipRoutine = StartRoutine(ShowSkipButton());
+}
+
+void IntroMovie::Update()
+{
+    if (!_player)
+        return;
+    if (_player->IsPrepared() && !_shouldSwitchLevel)
+        FollowFocus(*_player);
+    if (_player->IsPlaying() && !_shouldSwitchLevel)
+        _subtitles.Step(text.Get(), _player->Time());
+    if (std::exchange(_stop, false)) {
+        if (_camera)
+            _camera->cullingMask = IntroNothingShown;
+        _player->Stop();
+        _shouldSwitchLevel = true;
+        return;
+    }
+    if (_shouldSwitchLevel && !_player->IsPlaying()) {
+        _shouldSwitchLevel = false;
+        // A start-up scene that names no scene to follow would hold the game for ever.
+        engine::Scene::Load(nextLevel.empty() ? std::string(MainMenuScene) : nextLevel);
+    }
+}
+
+void IntroMovie::StopVideo()
+{
+    _stop = true;
+    if (text)
+        text->SetEnabled(false);
+    if (_playerCommon)
+        _playerCommon->OnPlayerStop();
+}
+
+void IntroMovie::Skip(engine::VideoPlayer&)
+{
+    _stop = true;
+}
+
+void IntroMovie::Prepared(engine::VideoPlayer& player)
+{
+    player.Play();
+    if (_camera)
+        _camera->cullingMask = IntroFilmLayer;
+}
+
+Routine IntroMovie::ShowSkipButton()
+{
+    co_await engine::RealSeconds(SkipButtonDelay);
+    if (_skipButton)
+        _skipButton->SetActive(true);
 }
 
 } // namespace Zelk
