@@ -28,10 +28,13 @@ protected:
     ~IntroMovieTest() override { ResetGame(); }
 };
 
-TEST_F(IntroMovieTest, TheStartSceneGoesOnToTheMainMenu)
+TEST_F(IntroMovieTest, TheStartScenePlaysItsFilmAndGoesOnToTheMainMenu)
 {
     Scene::Load(FirstScene);
     RunFrames(3);
+    ASSERT_TRUE(Scene::Find("Intro"));
+    EXPECT_TRUE(Scene::Find("Intro")->GetComponent<engine::VideoPlayer>()->IsPlaying());
+    RunSeconds(15);
     EXPECT_EQ(Scene::Name(), IntroMovie::MainMenuScene);
     EXPECT_TRUE(Scene::Find("Menu"));
 }

@@ -1,5 +1,6 @@
 #include "frontend/video/IntroMovie.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/text/Localization.h"
 #include "frontend/video/FilmParts.h"
+#include "game/levels/StartOptions.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 
@@ -33,6 +35,7 @@ void IntroMovie::Describe(engine::Type<IntroMovie>& type)
 // Numbers and dates are written in one invariant form by the engine, so the film has no culture to fix.
 void IntroMovie::Start()
 {
+    SetUpTexts();
     _playerCommon = GetComponent<VideoPlayerCommon>();
     _player = GetComponent<engine::VideoPlayer>();
     if (!VideoPlayerSettings::VideoEnable() || !_player) {
@@ -50,6 +53,17 @@ void IntroMovie::Start()
     _player->Prepare();
     if (_skipButton)
         _skipRoutine = StartRoutine(ShowSkipButton());
+}
+
+/// The film comes before the game, which sets up the texts for good; its controls speak the language already.
+void IntroMovie::SetUpTexts()
+{
+    if (!Localization::Language().empty())
+        return;
+    const StartOptions options = StartOptions::Parse(engine::Application::Arguments());
+    if (options.localizationDirectory)
+        Localization::SetCustomDirectory(*options.localizationDirectory);
+    Localization::Setup(options.language, true);
 }
 
 void IntroMovie::Update()

@@ -35,6 +35,7 @@ private:
     void Start() override;
     void Update() override;
 
+    void SetUpTexts();
     void Skip(engine::VideoPlayer& player);
     void Prepared(engine::VideoPlayer& player);
     Routine ShowSkipButton();
