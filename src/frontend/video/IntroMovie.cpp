@@ -8,9 +8,9 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/text/Localization.h"
 #include "frontend/video/FilmParts.h"
-#include "game/levels/StartOptions.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
+#include "game/levels/StartOptions.h"
 
 namespace Zelk {
 
