@@ -12,6 +12,7 @@
 #include "frontend/menu/MainMenuScreen.h"
 #include "frontend/menu/MenuPictures.h"
 #include "frontend/menu/PublicEventMenu.h"
+#include "frontend/mods/GameModHUD.h"
 #include "frontend/newgame/CreateCharMenu.h"
 #include "frontend/newgame/NewGameCreator.h"
 #include "frontend/saves/SaveLoadPanel.h"
@@ -34,6 +35,8 @@ void RegisterFrontendClasses()
     engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
     // The films, their subtitles, and what a film tells those who wait for it.
     engine::Types::Register<VideoPlayerCommon, VideoScenario, Movie>();
+    // The mods screen, which lists mod libraries and never loads them.
+    engine::Types::Register<GameModHUD>();
     // The main menu's canvas, its help and credits, and the making of a new character.
     engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
                             CreditsHUD>();
