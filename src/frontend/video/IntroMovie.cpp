@@ -1,6 +1,7 @@
 #include "frontend/video/IntroMovie.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -35,14 +36,19 @@ void IntroMovie::Describe(engine::Type<IntroMovie>& type)
 // Numbers and dates are written in one invariant form by the engine, so the film has no culture to fix.
 void IntroMovie::Start()
 {
-    SetUpTexts();
     _playerCommon = GetComponent<VideoPlayerCommon>();
     _player = GetComponent<engine::VideoPlayer>();
     if (!VideoPlayerSettings::VideoEnable() || !_player) {
+        if (_player)
+            Log::Info("Films are switched off, so the main menu comes at once");
+        else
+            Log::Info("The start has no film, so the main menu comes at once");
         _player = nullptr;
         engine::Scene::Load(std::string(MainMenuScene));
         return;
     }
+    Log::Info("The intro film {} plays", _player->Clip() ? _player->Clip()->FileName() : "");
+    SetUpTexts();
     _camera = GetComponent<engine::Camera>();
     if (_camera)
         _player->SetTargetCamera(_camera);
