@@ -57,13 +57,25 @@ void GameModHUD::OnEnable()
     if (_folder && !folders.empty())
         _folder->SetText(engine::Text::Format(Localization::Localize("mods.folder"), folders.front().string()));
     for (const std::filesystem::path& folder : folders) {
-        if (!engine::Files::DirectoryExists(folder))
-            continue;
-        for (const std::filesystem::path& file : engine::Files::ListRecursively(folder)) {
-            const std::string path = file.string();
-            if (file.extension() == ModLibraryExtension && !gameMods->Contains(path))
-                AddEntry(unactivate, path);
-        }
+        if (engine::Files::DirectoryExists(folder))
+            AddAvailable(folder);
+    }
+}
+
+void GameModHUD::AddAvailable(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    try {
+        files = engine::Files::ListRecursively(folder);
+    } catch (const std::exception& error) {
+        Log::Error("The mod folder {} cannot be searched: {}", folder.string(), error.what());
+        return;
+    }
+    for (const std::filesystem::path& file : files) {
+        const std::string path = file.string();
+        if (file.extension() == ModLibraryExtension && !engine::Files::DirectoryExists(file) &&
+            !gameMods->Contains(path))
+            AddEntry(unactivate, path);
     }
 }
 

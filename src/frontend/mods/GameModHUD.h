@@ -35,6 +35,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The libraries of a folder and its subfolders that are not enabled.
+    void AddAvailable(const std::filesystem::path& folder);
     void AddEntry(const Ref<SceneObject>& column, const std::string& fileName);
     void ClearColumn(const Ref<SceneObject>& column) const;
 
