@@ -116,5 +116,16 @@ TEST_F(IntroMovieTest, TheSkipControlEndsTheFilmAndTellsWhoeverWaits)
     EXPECT_EQ(Scene::Name(), "Other");
 }
 
+TEST_F(IntroMovieTest, AFilmThatCannotBePlayedIsLoggedByNameAndTheGameGoesOn)
+{
+    WriteContent("Films/Torn.webm", "no film at all");
+    std::string film(IntroFilm);
+    film.replace(film.find("Films/Intro"), std::string_view("Films/Intro").size(), "Films/Torn");
+    Build(film);
+    RunFrames(5);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Torn.webm")));
+    EXPECT_EQ(Scene::Name(), "Other");
+}
+
 } // namespace
 } // namespace Zelk
