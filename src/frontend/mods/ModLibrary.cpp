@@ -137,6 +137,10 @@ ModLibraryInfo ModLibraryInfo::FromBytes(std::string_view bytes)
 
 ModLibraryInfo ModLibraryInfo::Read(const std::filesystem::path& file)
 {
+    // A pipe or a device would never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw ModLibraryError(engine::Files::Exists(file) ? "it is no file" : "there is no such file");
     const std::optional<std::string> bytes = engine::Files::TryRead(file);
     if (!bytes)
         throw ModLibraryError("the file cannot be read");

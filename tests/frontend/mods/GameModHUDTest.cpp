@@ -152,7 +152,8 @@ TEST(ModLibraryTest, AnyDamageToALibraryIsRefusedAndNoTitleIsMadeUp)
         } catch (const ModLibraryError&) {
         }
     }
-    EXPECT_THROW(ModLibraryInfo::Read("/nowhere/Mod.dll"), ModLibraryError);
+    for (const std::string_view notAFile : {"/nowhere/Mod.dll", "/dev/zero", "/tmp"})
+        EXPECT_THROW(ModLibraryInfo::Read(notAFile), ModLibraryError) << notAFile;
 }
 
 } // namespace
