@@ -38,15 +38,24 @@ void IntroMovie::Start()
 {
     _playerCommon = GetComponent<VideoPlayerCommon>();
     _player = GetComponent<engine::VideoPlayer>();
-    if (!VideoPlayerSettings::VideoEnable() || !_player) {
-        if (_player)
-            Log::Info("Films are switched off, so the main menu comes at once");
-        else
-            Log::Info("The start has no film, so the main menu comes at once");
-        _player = nullptr;
-        engine::Scene::Load(std::string(MainMenuScene));
-        return;
-    }
+    if (VideoPlayerSettings::VideoEnable() && _player)
+        PlayFilm();
+    else
+        GoToTheMenuAtOnce();
+}
+
+void IntroMovie::GoToTheMenuAtOnce()
+{
+    if (_player)
+        Log::Info("Films are switched off, so the main menu comes at once");
+    else
+        Log::Info("The start has no film, so the main menu comes at once");
+    _player = nullptr;
+    engine::Scene::Load(std::string(MainMenuScene));
+}
+
+void IntroMovie::PlayFilm()
+{
     Log::Info("The intro film {} plays", _player->Clip() ? _player->Clip()->FileName() : "");
     SetUpTexts();
     _camera = GetComponent<engine::Camera>();

@@ -35,6 +35,8 @@ private:
     void Start() override;
     void Update() override;
 
+    void GoToTheMenuAtOnce();
+    void PlayFilm();
     void SetUpTexts();
     void Skip(engine::VideoPlayer& player);
     void Prepared(engine::VideoPlayer& player);
