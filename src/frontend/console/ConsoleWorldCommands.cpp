@@ -358,7 +358,7 @@ Answer Fog(const ConsoleCommand& command)
     const Ref<SceneObject> level = engine::Scene::Find("Level");
     const Ref<EnvironmentLevel> environment = level ? level->GetComponent<EnvironmentLevel>() : nullptr;
     if (!environment)
-        throw std::runtime_error("the level has no environment");
+        throw std::runtime_error("there is no object \"Level\" with an environment");
     environment->ApplyFog(command.Count() > 0 && command.GetIntValue(0) == 1);
     return std::nullopt;
 }
