@@ -631,6 +631,7 @@ TEST_F(ConsoleTableTest, EveryCommandAnswersNoWrongAndRightArgumentsAsDescribed)
         {"StatusQuest well", Reply::Says, "WELL: ACTIVE"},
         {"DoneQuest", Reply::Nothing},
         {"DoneQuest roof", Reply::Nothing},
+        {"StatusQuest Roof", Reply::Says, "ROOF: DONE"},
         {"AddPerk", Reply::Nothing},
         {"AddPerk glutton", Reply::Fails},
         {"AddPerk 99999", Reply::Fails},
@@ -694,7 +695,9 @@ TEST_F(ConsoleTableTest, EveryCommandAnswersNoWrongAndRightArgumentsAsDescribed)
         {"Items", Reply::Holds, "\nHuntingRifle\n"},
         {"MusicOff", Reply::Nothing},
         {"KnowAllNames", Reply::Nothing},
-        {"PlayDialog", Reply::Begins, "Usage example:<color=green> PlayDialog dialog_name"},
+        {"PlayDialog", Reply::Says,
+         "Usage example:<color=green> PlayDialog dialog_name [None|dialog_owner_name] [id_node]</color> Example: "
+         "PlayDialog Camp_Cook Camp_Cook 5d1c7a20-93be-4f6a-8c41-0e7b2f6d9a13"},
         {"PlayDialog Farewell", Reply::Says, "Wrong dialog \"Farewell\" name"},
         {"PlayDialog ../../../../../../etc/hostname", Reply::Says,
          "Wrong dialog \"../../../../../../etc/hostname\" name"},
