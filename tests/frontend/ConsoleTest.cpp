@@ -10,6 +10,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/events/GlobalEvents.h"
@@ -21,6 +22,7 @@
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
 #include "game/vehicle/VehicleData.h"
+#include "hud/hub/PlayerHUD.h"
 #include "rules/character/Character.h"
 #include "rules/crafting/CraftProto.h"
 #include "rules/inventory/Inventory.h"
@@ -844,6 +846,20 @@ TEST_F(GameConsoleTest, TabCompletesAndReturnRunsTheLine)
     console.View()->GetComponent<ConsoleScript>()->Close();
     EXPECT_FALSE(console.IsActive());
     EXPECT_TRUE(Game::World()->WaitInput(false));
+}
+
+TEST_F(GameConsoleTest, TheConsoleClosesOnTheFrameAfterTheDebugCanvasIsSwitchedOff)
+{
+    RunFrames(1);
+    Game::World()->ToggleConsole();
+    RunFrames(1);
+    ASSERT_TRUE(console.IsActive());
+    const Ref<engine::Canvas> canvas = Game::WorldHUD()->GetDebugCanvas();
+    ASSERT_TRUE(canvas);
+    canvas->SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(console.IsActive());
+    EXPECT_FALSE(console.View());
 }
 
 // The level's name is typed, and its working files are deleted: no name reaches another file.
