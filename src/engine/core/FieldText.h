@@ -38,9 +38,10 @@ std::string NumbersText(const float* numbers, std::size_t count);
 
 } // namespace detail
 
-/// `Type()` names the type in words, with class names in backticks; `Value()` shows a value as content writes it, and
-/// is empty where a value says nothing (an empty text, a null reference, an empty list). `Choices()` and `Record()`
-/// lead to what the type is made of: an enumeration, or a structure with fields of its own.
+/// `Type()` names the type in words (a class may name itself with `static std::string FieldTypeText()`), with class
+/// names in backticks; `Value()` shows a value as content writes it, and is empty where a value says nothing (an empty
+/// text, a null reference, an empty list). `Choices()` and `Record()` lead to what the type is made of: an enumeration,
+/// or a structure with fields of its own.
 template<class T>
 struct FieldText {
     static std::string Type()
@@ -65,6 +66,8 @@ struct FieldText {
             return "2 whole numbers";
         else if constexpr (detail::NameMap<T>)
             return "map of text to " + FieldText<typename T::mapped_type>::Type();
+        else if constexpr (requires { T::FieldTypeText(); })
+            return T::FieldTypeText();
         else
             return "`" + detail::ScopedTypeName(typeid(T)) + "`";
     }
