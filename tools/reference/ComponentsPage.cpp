@@ -10,10 +10,9 @@ namespace {
 
 using engine::TypeInfo;
 
-std::string Linked(const TypeInfo& type, const std::set<std::string>& listed)
+std::string Linked(const TypeInfo& type)
 {
-    const std::string name = Code(type.Name());
-    return listed.contains(type.Name()) ? "[" + name + "](#" + Anchor(type.Name()) + ")" : name;
+    return "[" + Code(type.Name()) + "](#" + Anchor(type.Name()) + ")";
 }
 
 void WriteOperations(const TypeInfo& type, std::string& page)
@@ -28,13 +27,22 @@ void WriteOperations(const TypeInfo& type, std::string& page)
     page += "Operations: " + line + ".\n\n";
 }
 
-/// Its own fields with their defaults, and the structures and choices that they lead to.
-void WriteClass(const TypeInfo& type, const std::set<std::string>& listed, std::vector<const TypeInfo*>& records,
-                Choices& choices, std::string& page)
+/// What the classes of a section lead to that is not listed yet: the bases that content never names by themselves,
+/// and the structures that fields hold.
+struct LeadsTo {
+    std::vector<const TypeInfo*> bases;
+    std::vector<const TypeInfo*> records;
+};
+
+/// Its own fields with their defaults, and what they lead to.
+void WriteClass(const TypeInfo& type, LeadsTo& leads, Choices& choices, std::string& page)
 {
     page += "### " + Code(type.Name()) + "\n\n";
-    if (type.Base() && type.Base()->Name() != "Component")
-        page += "Extends " + Linked(*type.Base(), listed) + ".\n\n";
+    if (const TypeInfo* const base = type.Base()) {
+        leads.bases.push_back(base);
+        if (base->Name() != "Component")
+            page += "Extends " + Linked(*base) + ".\n\n";
+    }
     if (type.OwnFields().empty() && type.OwnOperations().empty()) {
         page += "No fields of its own.\n\n";
         return;
@@ -47,8 +55,8 @@ void WriteClass(const TypeInfo& type, const std::set<std::string>& listed, std::
             const TypeInfo* const record = field->Record();
             std::string kind = field->TypeText();
             if (record) {
-                records.push_back(record);
-                kind += " (see [" + Code(record->Name()) + "](#" + Anchor(record->Name()) + "))";
+                leads.records.push_back(record);
+                kind += " (see " + Linked(*record) + ")";
             }
             choices.Add(field->Choices());
             page += "| " + Code(field->Name()) + " | " + Cell(kind) + " | " +
@@ -59,33 +67,44 @@ void WriteClass(const TypeInfo& type, const std::set<std::string>& listed, std::
     WriteOperations(type, page);
 }
 
-/// Structures that fields hold, each once, with those that they hold in turn.
-void WriteRecords(std::vector<const TypeInfo*> pending, const std::set<std::string>& listed, Choices& choices,
-                  std::string& page)
+using Section = std::map<std::string, const TypeInfo*>;
+
+void Follow(const TypeInfo& type, LeadsTo& leads)
 {
-    std::set<std::string> written;
-    std::map<std::string, const TypeInfo*> byName;
-    while (!pending.empty()) {
-        std::vector<const TypeInfo*> found;
-        for (const TypeInfo* record : pending) {
-            if (!listed.contains(record->Name()) && byName.emplace(record->Name(), record).second)
-                found.push_back(record);
-        }
-        pending.clear();
-        for (const TypeInfo* record : found) {
-            for (const auto& field : record->OwnFields()) {
-                if (const TypeInfo* inner = field->Record())
-                    pending.push_back(inner);
+    if (type.Base())
+        leads.bases.push_back(type.Base());
+    for (const auto& field : type.OwnFields()) {
+        if (const TypeInfo* record = field->Record())
+            leads.records.push_back(record);
+    }
+}
+
+/// Bases and structures that no section holds yet, each once, with all that they lead to in turn.
+void Collect(LeadsTo pending, std::set<std::string>& written, Section& bases, Section& records)
+{
+    while (!pending.bases.empty() || !pending.records.empty()) {
+        LeadsTo next;
+        for (const auto& [wanted, section] : {std::pair{&pending.bases, &bases}, {&pending.records, &records}}) {
+            for (const TypeInfo* type : *wanted) {
+                if (written.insert(type->Name()).second) {
+                    section->emplace(type->Name(), type);
+                    Follow(*type, next);
+                }
             }
         }
+        pending = std::move(next);
     }
-    if (byName.empty())
-        return;
+}
 
-    page += "## Structures\n\nValues that fields hold, written as a JSON object of their own fields.\n\n";
-    std::vector<const TypeInfo*> unused;
-    for (const auto& [name, record] : byName)
-        WriteClass(*record, listed, unused, choices, page);
+void WriteSection(std::string_view heading, std::string_view about, const Section& section, Choices& choices,
+                  std::string& page)
+{
+    if (section.empty())
+        return;
+    page += "## " + std::string(heading) + "\n\n" + std::string(about) + "\n\n";
+    LeadsTo collected;
+    for (const auto& [name, type] : section)
+        WriteClass(*type, collected, choices, page);
 }
 
 } // namespace
@@ -104,20 +123,27 @@ std::string ComponentsPage()
                        "Every class that content can name, with the fields it reads and the operations that layouts "
                        "may call, grouped by the folder of `src/` that registers it. A field's default is its value "
                        "in a new object; fields of a base class are listed with the base, and a class extends "
-                       "`Component` unless it says otherwise. How scenes, templates and "
+                       "[`Component`](#component) unless it says otherwise. How scenes, templates and "
                        "assets are written is in [scenes.md](../content/scenes.md).\n\n";
     for (const auto& [folder, types] : byFolder)
         page += "- [src/" + folder + "](#" + Anchor("src/" + folder) + "): " + std::to_string(types.size()) + "\n";
     page += "\n";
 
-    std::vector<const TypeInfo*> records;
+    LeadsTo leads;
     Choices choices;
     for (const auto& [folder, types] : byFolder) {
         page += "## src/" + folder + "\n\n";
         for (const TypeInfo* type : types)
-            WriteClass(*type, listed, records, choices, page);
+            WriteClass(*type, leads, choices, page);
     }
-    WriteRecords(records, listed, choices, page);
+
+    Section bases;
+    Section records;
+    Collect(std::move(leads), listed, bases, records);
+    WriteSection("Base classes", "Classes that content names only through those that extend them.", bases, choices,
+                 page);
+    WriteSection("Structures", "Values that fields hold, written as a JSON object of their own fields.", records,
+                 choices, page);
     choices.Write(page);
     page.pop_back();
     return page;
