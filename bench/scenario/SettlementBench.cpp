@@ -40,6 +40,8 @@ constexpr int FieldCells = Plot * RowLength + 4;
 constexpr std::int64_t MillisecondsAnHour = 3'600'000;
 /// Noon of the first day, when the workers are at work.
 constexpr std::int64_t Noon = 12 * MillisecondsAnHour;
+/// Night begins at nine, and with it every routine starts again: the workers make for bed.
+constexpr std::int64_t Nightfall = 21 * MillisecondsAnHour;
 /// A person's start waits for the animations of its hands, which load on later frames.
 constexpr int FramesForTheStart = 30;
 /// Long enough for the workers to reach their spots and for the beats to be under way.
@@ -105,8 +107,9 @@ public:
         const auto creature = LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11");
         if (!body || !creature)
             throw std::runtime_error("The body BaseMale11 is not in the content");
-        _people = engine::Scene::Create("People");
+        // As in a level, whose markers are loaded before its people.
         _places = engine::Scene::Create("Places");
+        _people = engine::Scene::Create("People");
         for (int index = 0; index < Population; ++index)
             Settle(*body, creature, index);
         WaitForTheStart();
@@ -123,6 +126,16 @@ public:
     std::function<void()> Frames(int count)
     {
         return [this, count] { _engine.RunFrames(count); };
+    }
+
+    /// Brings the day back, and the clock to the moment before night falls.
+    std::function<void()> BeforeNightfall()
+    {
+        return [this] {
+            test::SetWorldTime(Noon);
+            _engine.RunFrames(1);
+            test::SetWorldTime(Nightfall);
+        };
     }
 
 private:
@@ -229,4 +242,7 @@ GOALS(Settlement)
     Settlement settlement;
     const double seconds = Measure(settlement.Frames(MeasuredFrames)) / MeasuredFrames;
     Goal("A frame of a settlement of 100 on routines, undrawn").Seconds(seconds).AtMost(1.5e-3);
+    Goal("The frame in which night falls and every routine starts again")
+        .Seconds(Measure(settlement.BeforeNightfall(), settlement.Frames(1)))
+        .AtMost(1.5e-3);
 }
