@@ -138,6 +138,21 @@ public:
         };
     }
 
+    /// Measured night falls in vain unless the workers set out for bed in that frame.
+    void CheckTheyMakeForBed() const
+    {
+        const auto bound = std::ranges::count_if(_settlers, [](const Settler& settler) {
+            const Ref<SceneObject> bed = engine::Scene::Find(settler.person->GetSceneObject().Name() + ".sleep");
+            const std::vector<Node>& path = settler.person->Path();
+            return settler.routine == Routine::Work && bed && !path.empty() &&
+                   Pathfinder::GetCell(path.back().GetPosition()) ==
+                       Pathfinder::GetCell(bed->GetTransform().Position());
+        });
+        const auto workers = std::ranges::count(_settlers, Routine::Work, &Settler::routine);
+        if (bound * 10 < workers * 9)
+            throw std::runtime_error(fmt::format("Only {} of {} workers make for bed at nightfall", bound, workers));
+    }
+
 private:
     void MakeField()
     {
@@ -245,4 +260,5 @@ GOALS(Settlement)
     Goal("The frame in which night falls and every routine starts again")
         .Seconds(Measure(settlement.BeforeNightfall(), settlement.Frames(1)))
         .AtMost(1.5e-3);
+    settlement.CheckTheyMakeForBed();
 }
