@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -125,6 +126,11 @@ std::vector<std::string> Traits(const Seen& seen)
         traits.push_back(openable->IsOpen() ? "open" : "closed");
     if (const auto character = seen.object->GetComponent<CharacterComponent>(); character && character->IsDead())
         traits.push_back("dead");
+    // A mesh in the world that only throws its shadow, like the roof of a building the party is in, is not seen.
+    if (const auto mesh = seen.object->GetComponent<MeshRenderer>()) {
+        const bool shown = mesh->Enabled() && mesh->ShadowCasting() != ShadowCastingMode::ShadowsOnly;
+        traits.push_back(shown ? "shown" : "hidden");
+    }
     if (EventSystem::Selected() == seen.object)
         traits.push_back("selected");
     if (const std::string text = ShownText(*seen.object); !text.empty())
