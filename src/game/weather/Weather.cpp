@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/WeatherSettings.h"
@@ -82,6 +83,17 @@ void Weather::Start()
     if (m_SkyboxDay)
         m_SkyboxDay = m_SkyboxDay->Copy();
     Invalidate();
+}
+
+// A new quality level changes how the ambient light is worked out.
+void Weather::OnEnable()
+{
+    SettingQualityMobile::onSettingsChanged.Add(this, static_cast<void (Weather::*)()>(&Weather::Invalidate));
+}
+
+void Weather::OnDisable()
+{
+    SettingQualityMobile::onSettingsChanged.Remove(this, static_cast<void (Weather::*)()>(&Weather::Invalidate));
 }
 
 void Weather::UpdateTime(bool daytime)

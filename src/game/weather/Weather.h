@@ -64,6 +64,8 @@ private:
     static constexpr float LightningLifeTime = 10;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Rain, fog or neither for the block of four game hours that the clock is in.
     void ChooseWeather();

@@ -6,6 +6,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/WeatherSettings.h"
@@ -121,3 +122,27 @@ TEST_F(WeatherTest, TheSixNearestRoofsShelterFromTheRain)
 }
 
 } // namespace
+
+TEST_F(WeatherTest, ANewQualityLevelRefreshesTheAmbientLight)
+{
+    SetHour(12);
+    const Ref<Weather> weather = MakeWeather(R"("m_SkyboxDay": "Materials/Sky")");
+    RunFrames();
+    weather->UpdateTime(true);
+    ASSERT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Skybox);
+    engine::RenderSettings::Current().ambientMode = engine::AmbientMode::Flat;
+    weather->UpdateTime(true);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Flat)
+        << "nothing asked for a refresh";
+
+    // The lowest level draws shaders too plain for a sky's ambient light.
+    SettingQualityMobile::SetSettings(0, false, true, SettingQualityMobile::InitKind::Normal);
+    weather->UpdateTime(true);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Trilight);
+
+    weather->SetEnabled(false);
+    engine::RenderSettings::Current().ambientMode = engine::AmbientMode::Flat;
+    SettingQualityMobile::SetSettings(4, false, true, SettingQualityMobile::InitKind::Normal);
+    weather->UpdateTime(true);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Flat) << "a disabled weather is deaf";
+}
