@@ -85,7 +85,7 @@ void MiniMapHUD::Start()
     if (_fogImage)
         _fogImage->SetSprite(engine::MakeShared<engine::Sprite>(_texture));
     _mapImage = GetSceneObject().GetComponent<engine::Image>();
-    if (_mapImage && !_picture)
+    if (_mapImage && !_picture.Sprite())
         _mapImage->SetEnabled(false);
 }
 
@@ -146,7 +146,7 @@ void MiniMapHUD::OnDisable()
 
 void MiniMapHUD::OnDestroy()
 {
-    ReleasePicture();
+    _picture.Release(_mapImage.Get());
 }
 
 bool MiniMapHUD::IsVirtualWorldMapMode() const
@@ -181,10 +181,8 @@ void MiniMapHUD::Refresh()
 {
     if (_levelName != _toLocationName) {
         _levelName = _toLocationName;
-        ReleasePicture();
-        const std::string path =
-            _levelName.empty() ? std::string(MapView::NoMapPicture) : std::string(MapView::PictureFolder) + _levelName;
-        LoadPicture(path, ++_pictureSerial, _levelName.empty());
+        _picture.Load(*this, _levelName, _mapImage.Get(),
+                      MapPicture::Arrived(this, [this](const Shared<engine::Sprite>& picture) { OnPicture(picture); }));
     }
     PlaceMarkers();
     RefreshFog();
@@ -192,46 +190,13 @@ void MiniMapHUD::Refresh()
     RefreshLabels();
 }
 
-void MiniMapHUD::LoadPicture(const std::string& path, int serial, bool isFallback)
+void MiniMapHUD::OnPicture(const Shared<engine::Sprite>& picture)
 {
-    const bool counted = ResourceManager::IsAddressablePath(path, ResourceManager::EXT_TEXTURE);
-    ResourceManager::LoadAsync<engine::Sprite>(
-        path, ResourceManager::EXT_TEXTURE,
-        engine::Action<const Shared<engine::Sprite>&>(
-            this, [this, serial, isFallback, counted](const Shared<engine::Sprite>& picture) {
-                if (serial != _pictureSerial) {
-                    // A newer picture was asked for meanwhile.
-                    if (picture)
-                        ResourceManager::Release(picture, counted);
-                    return;
-                }
-                _pictureCounted = counted;
-                OnPicture(picture, serial, isFallback);
-            }));
-}
-
-void MiniMapHUD::OnPicture(const Shared<engine::Sprite>& picture, int serial, bool isFallback)
-{
-    if (!picture && !isFallback) {
-        LoadPicture(std::string(MapView::NoMapPicture), serial, true);
-        return;
-    }
-    _picture = picture;
     if (!_mapImage)
         return;
     _mapImage->SetSprite(picture);
     _mapImage->SetEnabled(true);
     _mapImage->SetNativeSize();
-}
-
-void MiniMapHUD::ReleasePicture()
-{
-    if (!_picture)
-        return;
-    if (_mapImage && _mapImage->GetSprite() == _picture)
-        _mapImage->SetSprite(nullptr);
-    ResourceManager::Release(_picture, _pictureCounted);
-    _picture = nullptr;
 }
 
 float MiniMapHUD::OwnScale() const

@@ -6,6 +6,7 @@
 #include "foundation/Prelude.h"
 #include "foundation/prototypes/RefResource.h"
 #include "game/Game.h"
+#include "screens/worldmap/MapPicture.h"
 
 #include <string>
 #include <vector>
@@ -59,9 +60,7 @@ private:
 
     void Refresh();
     void MakeLocations();
-    void LoadPicture(const std::string& path, int serial, bool isFallback);
-    void OnPicture(const Shared<engine::Sprite>& picture, int serial, bool isFallback);
-    void ReleasePicture();
+    void OnPicture(const Shared<engine::Sprite>& picture);
     void PlaceMarkers();
     void RefreshFog();
     void ShowLocations();
@@ -88,9 +87,7 @@ private:
     /// Shows the fog texture over the picture.
     Ref<engine::Image> _fogImage;
 
-    Shared<engine::Sprite> _picture;
-    bool _pictureCounted = false;
-    int _pictureSerial = 0;
+    MapPicture _picture;
 };
 
 /// A place on the minimap, drawn with the sprite of its set whose width is nearest to its own on the screen.

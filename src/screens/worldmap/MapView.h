@@ -7,6 +7,7 @@
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/utils/ObjectPool.h"
 #include "game/worldmap/MiniMapProto.h"
+#include "screens/worldmap/MapPicture.h"
 
 #include <memory>
 #include <string>
@@ -37,8 +38,6 @@ private:
 /// party knows and the parked vehicle.
 class MapView : public engine::Component {
 public:
-    static constexpr std::string_view PictureFolder = "UI/Minimap/";
-    static constexpr std::string_view NoMapPicture = "UI/Minimap/NoMap";
     static constexpr std::string_view CarMarkerTemplate = "UI/Prefabs/CarStop";
 
     static void Describe(engine::Type<MapView>& type);
@@ -70,9 +69,7 @@ private:
 
     void OnLevelLoaded(const GlobalEvents::LevelLoaded& loaded);
     void LoadLevel(const std::string& levelName);
-    void LoadPicture(const std::string& path, int serial, bool isFallback);
-    void OnPicture(const Shared<engine::Sprite>& picture, int serial, bool isFallback);
-    void ReleasePicture();
+    void OnPicture(const Shared<engine::Sprite>& picture);
     void ApplyPositionAndZoom();
     void SetupPlaces();
     Ref<MapPlaceView> MakePlace();
@@ -90,10 +87,7 @@ private:
     std::vector<Ref<MapPlaceView>> _places;
     Ref<SceneObject> _carMarker;
     std::string _levelName;
-    Shared<engine::Sprite> _picture;
-    bool _pictureCounted = false;
-    /// Counts the pictures asked for, so that one that arrives after a newer request is dropped.
-    int _pictureSerial = 0;
+    MapPicture _picture;
 };
 
 } // namespace Zelk
