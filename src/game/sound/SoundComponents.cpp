@@ -137,15 +137,30 @@ void MixerParamCharacterOverlap::Describe(engine::Type<MixerParamCharacterOverla
 void MixerParamCharacterOverlap::OnCharacterEnter(const Ref<CharacterComponent>& cc)
 {
     const Shared<engine::AudioMixer> mixer = HudMixer();
-    if (mixer && IsPlayersCharacter(cc))
+    if (mixer && IsPlayersCharacter(cc)) {
         mixer->SetFloat(parameter, value);
+        _applied = true;
+    }
 }
 
 void MixerParamCharacterOverlap::OnCharacterExit(const Ref<CharacterComponent>& cc)
 {
-    const Shared<engine::AudioMixer> mixer = HudMixer();
-    if (mixer && IsPlayersCharacter(cc))
+    if (IsPlayersCharacter(cc))
+        ClearParameter();
+}
+
+void MixerParamCharacterOverlap::OnDisable()
+{
+    CharactersZone::OnDisable();
+    if (_applied)
+        ClearParameter();
+}
+
+void MixerParamCharacterOverlap::ClearParameter()
+{
+    if (const Shared<engine::AudioMixer> mixer = HudMixer())
         mixer->ClearFloat(parameter);
+    _applied = false;
 }
 
 void ParticleCollisionSound::Describe(engine::Type<ParticleCollisionSound>& type)

@@ -194,7 +194,8 @@ void AnimationOffset::Update()
     placement.SetLocalPosition(Vector3(0));
     placement.SetLocalRotation(Quaternion(1, 0, 0, 0));
     placement.SetLocalScale(Vector3(1));
-    placement.SetLocalPosition(_translate);
+    // Along the pivot's own axes in world units, whatever the scale of the object above it.
+    placement.SetPosition(placement.Position() + placement.TransformDirection(_translate));
     for (const Ref<SceneObject>& child : children) {
         if (child)
             child->SetParent(pivot, engine::Keep::WorldPlacement);
