@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -131,6 +132,9 @@ std::vector<std::string> Traits(const Seen& seen)
         const bool shown = mesh->Enabled() && mesh->ShadowCasting() != ShadowCastingMode::ShadowsOnly;
         traits.push_back(shown ? "shown" : "hidden");
     }
+    // A lamp, whether it shines now.
+    if (const auto light = seen.object->GetComponent<Light>())
+        traits.push_back(light->IsActiveAndEnabled() ? "lit" : "unlit");
     if (EventSystem::Selected() == seen.object)
         traits.push_back("selected");
     if (const std::string text = ShownText(*seen.object); !text.empty())
