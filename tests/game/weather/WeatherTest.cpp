@@ -149,22 +149,28 @@ TEST_F(WeatherTest, ANewQualityLevelRefreshesTheAmbientLight)
 }
 
 TEST_F(WeatherTest, RainSoaksTheGroundAndThickensTheAirAndTheGroundDriesSlowlyAfter)
-const Ref<Weather> weather = MakeWeather(R"("_weatherMode": "RainCloudly")");
-const auto runSeconds = [&](float seconds) {
-    for (float passed = 0; passed < seconds; passed += FrameSeconds) {
-        RunFrames();
-        weather->UpdateTime(true);
-    }
-};
-runSeconds(5);
-EXPECT_NEAR(weather->Wetness(), 0.5f, 0.03f);
-EXPECT_FLOAT_EQ(engine::Shader::Globals().GetFloat("_Wetness"), weather->Wetness()) << "the shaders see it";
-EXPECT_GT(engine::RenderSettings::Current().fogDensity, 1);
-runSeconds(10);
-EXPECT_FLOAT_EQ(weather->Wetness(), 1) << "never wetter than soaked";
-weather->Invalidate(nullptr, WeatherMode::Clear, WeatherModeMask::All, true, Color::Gray);
-runSeconds(10);
-EXPECT_NEAR(weather->Wetness(), 0.8f, 0.03f) << "drying takes longer than soaking";
-EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogDensity, 1) << "a clear sky has the level's own fog";
-weather->SunEnabled(false);
-EXPECT_FLOAT_EQ(weather->Wetness(), 0) << "indoors nothing is wet";
+{
+    SetHour(12);
+    const Ref<Weather> weather = MakeWeather(R"("_weatherMode": "RainCloudly")");
+    const auto runSeconds = [&](float seconds) {
+        for (float passed = 0; passed < seconds; passed += FrameSeconds) {
+            RunFrames();
+            weather->UpdateTime(true);
+        }
+    };
+    runSeconds(5);
+    EXPECT_NEAR(weather->Wetness(), 0.5f, 0.03f);
+    EXPECT_FLOAT_EQ(engine::Shader::Globals().GetFloat("_Wetness"), weather->Wetness()) << "the shaders see it";
+    EXPECT_GT(engine::RenderSettings::Current().fogDensity, 1);
+    runSeconds(10);
+    EXPECT_FLOAT_EQ(weather->Wetness(), 1) << "never wetter than soaked";
+
+    weather->Invalidate(nullptr, WeatherMode::Clear, WeatherModeMask::All, true, Color::Gray);
+    runSeconds(10);
+    EXPECT_NEAR(weather->Wetness(), 0.8f, 0.03f) << "drying takes longer than soaking";
+    EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogDensity, 1) << "a clear sky has the level's own fog";
+
+    weather->SunEnabled(false);
+    weather->UpdateTime(true);
+    EXPECT_FLOAT_EQ(weather->Wetness(), 0) << "indoors nothing is wet";
+}
