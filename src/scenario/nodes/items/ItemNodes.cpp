@@ -417,7 +417,7 @@ class GroundHasItemNode final : public YesNoNode<WithItem<FindObjectNode>> {
     {
         const Item& item = *RequireItem();
         int remaining = item.Count();
-        for (const Ref<SceneObject>& lying : RequireTarget<GroundObjectsZone>()->GetObjects()) {
+        for (const Ref<SceneObject>& lying : RequireTarget<GroundObjectsZone>()->SceneObjects()) {
             const Ref<ItemComponent> component = lying ? lying->GetComponent<ItemComponent>() : nullptr;
             const Shared<Item> held = component ? component->item() : nullptr;
             if (held && held->Prototype() == item.Prototype())
