@@ -19,6 +19,7 @@
 #include "game/worldmap/WorldMap.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/hub/WaitState.h"
+#include "scenario/nodes/presentation/PresentationNodes.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
 
@@ -110,11 +111,13 @@ void Game::AbandonLevelLoad()
     _isLevelLoading = false;
 }
 
-// No dialog, no battle, no turn and no fog go on past the level they belong to.
+// No dialog, no scripted scene, no battle, no turn and no fog go on past the level they belong to.
 void Game::StopLevelActivity()
 {
     if (_hud && _hud->Dialog() && _hud->Dialog()->IsOpen())
         _hud->Dialog()->End();
+    // A scene whose script went with the level would keep the player's canvases and the camera for good.
+    EndCutShortCinematic();
     _battle->UnRegisterAll();
     GetAllTeamMatesNoAlloc(_teamMatesTemp);
     for (const Ref<CharacterComponent>& mate : _teamMatesTemp)

@@ -91,6 +91,19 @@ TEST_F(SceneObjectNodesTest, ATemplateThatArrivesAfterItsOwnerIsGoneIsNotSpawned
     RunFrames(3);
     EXPECT_EQ(RootCount(), before) << "only the owner is gone; nothing new came";
     EXPECT_EQ(test::trail, "");
+
+    // The owner stays, as the player does, but the level round it is switched for another.
+    const Ref<SceneObject> keeper = engine::Scene::Create("Keeper");
+    const Ref<SceneObject> level = engine::Scene::Create("Level");
+    Play(R"({"t": {"class": "SpawnTemplateNode", "template": "UI/Props/Banner", "child": ["a"]},
+             "a": {"class": "ActorNode"}})",
+         keeper);
+    engine::DestroyImmediate(level);
+    engine::Scene::Create("Level");
+    const std::size_t beside = RootCount();
+    RunFrames(3);
+    EXPECT_EQ(RootCount(), beside) << "nothing comes into the next level";
+    EXPECT_EQ(test::trail, "");
     EXPECT_TRUE(TakeErrors().empty());
 }
 

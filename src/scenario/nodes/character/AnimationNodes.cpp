@@ -59,6 +59,7 @@ private:
     void Start() override
     {
         ++_run;
+        _hadOwner = static_cast<bool>(sceneObject);
         if (!_characterComponent)
             _characterComponent = &RequireCharacterOn(RequireObject());
         const engine::Animator& animator = RequireAnimator(*_characterComponent);
@@ -78,12 +79,18 @@ private:
     {
         if (run != _run || Result != Waiting)
             return;
-        const Shared<engine::OverrideSet> temp = std::exchange(_tempAoc, nullptr);
+        Shared<engine::OverrideSet> temp = std::exchange(_tempAoc, nullptr);
         // The clip may come after the character, or the whole level, is gone.
         const Ref<engine::Animator> animator = _characterComponent ? _characterComponent->GetAnimator() : nullptr;
-        if (!animator || !sceneObject) {
+        if (!animator || (_hadOwner && !sceneObject)) {
             Cancel();
             return;
+        }
+        // Another node may have put its temporary set in while this clip loaded: the replacements gather in that one.
+        if (const Shared<engine::OverrideSet> running = animator->Controller().As<engine::OverrideSet>();
+            !_isTemp && running && running->Name() == TempOverridesName) {
+            temp = running;
+            _isTemp = true;
         }
         temp->Replace(anim, loaded);
         if (clip.IsValid())
@@ -99,6 +106,7 @@ private:
     bool _isTemp = false;
     Shared<engine::OverrideSet> _tempAoc;
     int _run = 0;
+    bool _hadOwner = false;
 };
 
 /// Replaces the clips of a list, in its order, at once.
@@ -255,6 +263,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
     void Start() override
     {
         ++_run;
+        _hadOwner = static_cast<bool>(sceneObject);
         _object = RequireObject();
         Wait();
         const int run = _run;
@@ -270,7 +279,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
         if (run != _run || Result != Waiting)
             return;
         // The tree may come after the object, or the whole level, is gone.
-        if (!_object || !sceneObject) {
+        if (!_object || (_hadOwner && !sceneObject)) {
             Cancel();
             return;
         }
@@ -289,6 +298,7 @@ class AnimatorSetDefaultAnimTreeNode final : public FindObjectNode {
 
     Ref<SceneObject> _object;
     int _run = 0;
+    bool _hadOwner = false;
 };
 
 /// The character counts as busy until its running animation reports that it is ready; the node does not wait.

@@ -34,6 +34,13 @@ Ref<SceneObject> RequireHierarchical(const std::string& name)
     return object;
 }
 
+/// Whether the attack has yet to land. One whose attacker died or was put away first never will, and the script goes
+/// on.
+bool StillAttacking(const Ref<CharacterComponent>& attacker)
+{
+    return attacker && attacker->HasAttackTarget() && !attacker->IsDead() && attacker->IsActiveAndEnabled();
+}
+
 /// Two characters fight: both join the battle, which starts when none runs.
 class CharacterAttackNode final : public FindObjectNode {
 public:
@@ -95,7 +102,7 @@ private:
 
     void OnUpdate() override
     {
-        if (Result != Waiting || (_attacker && _attacker->HasAttackTarget()))
+        if (Result != Waiting || StillAttacking(_attacker))
             return;
         OnAttackOver();
         ReleasePerk();
@@ -109,9 +116,9 @@ private:
     {
         _perkHolder = attacker.GetCharacter();
         RequireRecord(attacker).ProtoStats().PerksObservable.Add(Perk::CutSceneAttack);
-        // A stopped script polls the node no more, so the perk goes when its scripts stop or, at the latest, when the
-        // graph is let go. The handlers do not hold the graph, so that it can be.
-        attacker.onStopUpdate.Add(this, &CutSceneAttackNode::ReleasePerk);
+        // A stopped script polls the node no more, so the perk goes when the owner's scripts stop or, at the latest,
+        // when the graph is let go. The handler does not hold the graph, so that it can be. The attacker's own
+        // scripts are not this one, unless it is the owner.
         if (const Ref<BehaviorComponent> owner = sceneObject ? sceneObject->GetComponent<BehaviorComponent>() : nullptr)
             owner->onStopUpdate.Add(this, &CutSceneAttackNode::ReleasePerk);
     }
@@ -121,8 +128,6 @@ private:
         const Shared<Character> holder = std::exchange(_perkHolder, nullptr);
         if (holder && holder->CharProto())
             holder->ProtoStats().PerksObservable.Remove(Perk::CutSceneAttack);
-        if (_attacker)
-            _attacker->onStopUpdate.Remove(this, &CutSceneAttackNode::ReleasePerk);
         const Ref<BehaviorComponent> owner = sceneObject ? sceneObject->GetComponent<BehaviorComponent>() : nullptr;
         if (owner)
             owner->onStopUpdate.Remove(this, &CutSceneAttackNode::ReleasePerk);
@@ -175,7 +180,7 @@ private:
 
     void OnUpdate() override
     {
-        if (Result != Waiting || (_shooter && _shooter->HasAttackTarget()))
+        if (Result != Waiting || StillAttacking(_shooter))
             return;
         _target = nullptr;
         DoneAll();

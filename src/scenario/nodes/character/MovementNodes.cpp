@@ -1,7 +1,9 @@
 #include "combat/battle/Battle.h"
 #include "combat/camera/CameraControl.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -40,6 +42,18 @@ void ForgetSavedPoint(Character& record)
     record.RemoveKey(SavedIndexKey);
 }
 
+/// A number that a walk or a wander kept in a keyword; text that is none, as a damaged save may hold, is logged and
+/// counts as nothing kept.
+std::optional<int> KeptNumber(const Character& record, std::string_view key, const SceneObject& holder)
+{
+    const std::string text = record.GetValueOrZero(key);
+    const std::optional<int> number = engine::Text::ParseInt(text);
+    if (!number)
+        engine::Log::Warning("{}: the keyword {} holds \"{}\", which is no whole number; it is chosen afresh",
+                             holder.Path(), key, text);
+    return number;
+}
+
 float SquaredFlatDistance(const Vector3& a, const Vector3& b)
 {
     const float dx = a.x - b.x;
@@ -73,21 +87,19 @@ protected:
     /// The place chosen before a save, for a walk that keeps its point across saving and loading.
     Ref<SceneObject> SavedPoint()
     {
-        if (!saveLoadProtection)
+        const Shared<Character> record = _walker->GetCharacter();
+        if (!saveLoadProtection || !record || !record->HasKey(SavedGroupKey))
             return nullptr;
-        Character& record = RequireRecord(*_walker);
-        if (!record.HasKey(SavedGroupKey))
-            return nullptr;
-        const Ref<SceneObject> group = engine::Scene::Find(record.GetValue(SavedGroupKey));
+        const Ref<SceneObject> group = engine::Scene::Find(record->GetValue(SavedGroupKey));
         if (!group) {
-            ForgetSavedPoint(record);
+            ForgetSavedPoint(*record);
             return nullptr;
         }
-        // The group may have lost children since the save.
-        const int index = RequireNumber(record.GetValueOrZero(SavedIndexKey));
-        if (index < 0 || index >= group->ChildCount())
+        // The group may have lost children since the save, and the save may be damaged.
+        const std::optional<int> index = KeptNumber(*record, SavedIndexKey, _walker->GetSceneObject());
+        if (!index || *index < 0 || *index >= group->ChildCount())
             return nullptr;
-        return &group->Child(index);
+        return &group->Child(*index);
     }
 
     std::string RelativeName() const
@@ -173,7 +185,8 @@ private:
             if (!_walker->IsDead() && off > ArrivedFacingDegrees)
                 return;
         }
-        ForgetSavedPoint(RequireRecord(*_walker));
+        if (const Shared<Character> record = _walker->GetCharacter())
+            ForgetSavedPoint(*record);
         DoneAll();
     }
 
@@ -326,7 +339,7 @@ class CharacterPatrolNode final : public StateNode {
         const std::string groupName = sceneObject->Name() + ".waypoints";
         const Ref<SceneObject> group = engine::Scene::Find(groupName);
         if (!group)
-            Fail(fmt::format("[CharacterPatrolNode] waypoints node not found: {}", groupName));
+            Fail(fmt::format("[CharacterPatrolNode] waypoints node not found: {0}", groupName));
         if (group->ChildCount() == 0)
             Fail(fmt::format("{} holds no waypoints", groupName));
         const SceneObject& point = group->Child(engine::Random::Range(0, group->ChildCount()));
@@ -355,8 +368,11 @@ private:
             return;
         const PathCell cell = walker.GetCell();
         PathCell anchor = cell;
-        if (record.HasKey(AnchorX)) {
-            anchor = {RequireNumber(record.GetValue(AnchorX)), RequireNumber(record.GetValueOrZero(AnchorY))};
+        const std::optional<int> keptX =
+            record.HasKey(AnchorX) ? KeptNumber(record, AnchorX, *sceneObject) : std::nullopt;
+        const std::optional<int> keptY = keptX ? KeptNumber(record, AnchorY, *sceneObject) : std::nullopt;
+        if (keptX && keptY) {
+            anchor = {*keptX, *keptY};
         } else {
             record.AddKeyValue(AnchorX, std::to_string(cell.X));
             record.AddKeyValue(AnchorY, std::to_string(cell.Y));

@@ -332,6 +332,15 @@ class InputVibrationNode final : public StateNode {
 
 } // namespace
 
+void EndCutShortCinematic()
+{
+    if (const Ref<CameraControl>& camera = CameraControl::Instance())
+        camera->cinematicMode = false;
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (hud && hud->GetCanvasesSwitcher() && hud->GetCanvasesSwitcher()->IsLocked(CanvasKind::Game))
+        LockGameCanvases(*hud, false);
+}
+
 void RegisterCinematicNodes()
 {
     ClassCreator::Register<CinematicBeginNode, CinematicEndNode, PlayerWaitNode, CameraMoveToNode, CameraShakeNode,

@@ -11,4 +11,8 @@ void RegisterSoundNodes();
 /// The film told in clips that leads to the main menu.
 void RegisterVideoScenarioNode();
 
+/// Gives back what a scripted scene took, the player's canvases and the camera, when its script has gone with its
+/// level before the scene's end. Nothing happens when no scene holds them.
+void EndCutShortCinematic();
+
 } // namespace Zelk

@@ -4,6 +4,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
 #include "foundation/entities/ClassCreator.h"
 #include "foundation/entities/Entity.h"
 #include "foundation/entities/EntityComponent.h"
@@ -19,6 +20,9 @@
 namespace Zelk {
 
 namespace {
+
+/// The root of the level in play; a level switch puts a new copy in its place, so a `Ref` to it reads null after one.
+constexpr std::string_view LevelRootObject = "Level";
 
 /// Plays a film in the HUD, which then takes the party to "nextLevel" at "enterPoint". Every running script stops;
 /// this node's own children still start.
@@ -61,6 +65,8 @@ private:
     {
         ++_run;
         _hadOwner = static_cast<bool>(sceneObject);
+        _level = engine::Scene::Find(LevelRootObject);
+        _hadLevel = static_cast<bool>(_level);
         _character = nullptr;
         if (!playOnObject) {
             _character = sceneObject ? sceneObject->GetComponent<CharacterComponent>() : nullptr;
@@ -71,7 +77,6 @@ private:
             Wait();
         _loading = true;
         const int run = _run;
-        // The clip may come on a later frame, when the owner, the level or this run may be gone.
         ResourceManager::LoadAsync<engine::AudioClip>(
             sound, ResourceManager::EXT_AUDIO,
             {SharedFrom(this), [this, run](const Shared<engine::AudioClip>& clip) { OnLoaded(run, clip); }});
@@ -81,6 +86,11 @@ private:
     {
         if (!saveStateOnSaveAndLoad || _loading || Result == Stopped)
             return;
+        // Its sound went with the owner.
+        if (Result == Waiting && Outlived()) {
+            Cancel();
+            return;
+        }
         const Ref<engine::AudioSource> source =
             sceneObject ? sceneObject->GetComponent<engine::AudioSource>() : nullptr;
         const Ref<EntityComponent> component = sceneObject ? sceneObject->GetComponent<EntityComponent>() : nullptr;
@@ -108,11 +118,14 @@ private:
         if (run != _run)
             return;
         _loading = false;
-        if (!clip || (_hadOwner && !sceneObject))
+        if (!clip || Outlived())
             return;
         if (!engine::Guarded(this, "Playing a sound", [&] { Play(clip); }) && Result == Waiting)
             Cancel();
     }
+
+    /// Whether the owner, or the level that it was started in, is gone: a clip may come on a later frame.
+    bool Outlived() const { return (_hadOwner && !sceneObject) || (_hadLevel && !_level); }
 
     void Play(const Shared<engine::AudioClip>& clip)
     {
@@ -144,6 +157,8 @@ private:
     int _run = 0;
     bool _loading = false;
     bool _hadOwner = false;
+    Ref<SceneObject> _level;
+    bool _hadLevel = false;
     Ref<CharacterComponent> _character;
 };
 
@@ -193,6 +208,7 @@ Shared<Entity> PlayerEntity()
 
 /// Starts the child of the channel that is on, 0 when none was switched.
 class TVShowNode final : public StateNode {
+    std::string_view OutputsText() const override { return "the one of the channel that is on"; }
     void Start() override { Done(RequireNumber(PlayerEntity()->GetValueOrZero(TVShowKey))); }
 };
 

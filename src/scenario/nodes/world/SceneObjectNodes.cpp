@@ -62,7 +62,10 @@ class SpawnTemplateNode final : public StateNode {
     {
         ++_run;
         _hadOwner = static_cast<bool>(sceneObject);
-        _level = engine::Scene::Name();
+        _scene = engine::Scene::Name();
+        // A level switch puts a new copy of the level's root in place of the old one, in the same scene.
+        _level = engine::Scene::Find(LevelRootName);
+        _hadLevel = static_cast<bool>(_level);
         _origin = spawnPoint.empty() ? sceneObject : engine::Scene::Find(SpawnPointName(sceneObject, spawnPoint));
         if (!_origin)
             Fail(fmt::format("there is no spawn point \"{}\"", SpawnPointName(sceneObject, spawnPoint)));
@@ -79,7 +82,7 @@ class SpawnTemplateNode final : public StateNode {
         if (run != _run || (Result != Waiting && Result != Stopped))
             return;
         // The template may come after the place, the owner or the whole level is gone.
-        if (!_origin || (_hadOwner && !sceneObject) || engine::Scene::Name() != _level) {
+        if (!_origin || (_hadOwner && !sceneObject) || (_hadLevel && !_level) || engine::Scene::Name() != _scene) {
             Cancel();
             return;
         }
@@ -110,7 +113,9 @@ class SpawnTemplateNode final : public StateNode {
     bool asChild = false;
     Ref<SceneObject> _origin;
     bool _hadOwner = false;
-    std::string _level;
+    std::string _scene;
+    Ref<SceneObject> _level;
+    bool _hadLevel = false;
     int _run = 0;
 };
 

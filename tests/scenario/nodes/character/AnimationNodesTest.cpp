@@ -70,6 +70,16 @@ TEST_F(AnimationNodesTest, ScriptedClipsGatherInOneTemporarySetOverTheRunningOne
     EXPECT_EQ(temp->Replacement("Idle"), Clip("MeleeGuard"));
     EXPECT_EQ(temp->Replacement("Walk"), Clip("MeleeRun"));
 
+    // Two replacements loading side by side, before there is a temporary set, both land in the same one.
+    animator->SetController(unarmed);
+    Act(Override("Idle", "Models/Characters/Male/Male#MeleeGuard"), owner);
+    Act(Override("Walk", "Models/Characters/Male/Male#MeleeRun"), owner);
+    RunFrames(3);
+    EXPECT_EQ(Overrides()->Name(), "__TEMP");
+    EXPECT_EQ(Overrides()->Replacement("Idle"), Clip("MeleeGuard"));
+    EXPECT_EQ(Overrides()->Replacement("Walk"), Clip("MeleeRun"));
+    animator->SetController(temp);
+
     Act(Override("Idle", ""), owner);
     EXPECT_EQ(test::trail, "a") << "no clip to wait for";
     EXPECT_EQ(temp->Replacement("Idle"), nullptr) << "the state machine's own clip plays again";
@@ -82,6 +92,19 @@ TEST_F(AnimationNodesTest, ScriptedClipsGatherInOneTemporarySetOverTheRunningOne
 
 TEST_F(AnimationNodesTest, AClipThatArrivesAfterItsCharacterIsGoneChangesNothing)
 {
+    const Shared<engine::OverrideSet> before = Overrides();
+    const Ref<SceneObject> stage = engine::Scene::Create("Stage");
+    Act(Override("Idle", "Models/Characters/Male/Male#MeleeRun"), stage);
+    engine::DestroyImmediate(stage);
+    RunFrames(3);
+    EXPECT_EQ(test::trail, "") << "its owner is gone";
+    EXPECT_EQ(Overrides(), before);
+
+    Act(Override("Idle", "Models/Characters/Male/Male#MeleeRun"), nullptr);
+    AwaitTrail();
+    EXPECT_EQ(test::trail, "a") << "a graph without an owner still acts on the named character";
+    EXPECT_EQ(Overrides()->Replacement("Idle"), Clip("MeleeRun"));
+
     Act(Override("Idle", "Models/Characters/Male/Male#MeleeRun"), owner);
     ASSERT_EQ(test::trail, "") << "the clip comes on a later frame";
     engine::DestroyImmediate(dancer->GetSceneObject());

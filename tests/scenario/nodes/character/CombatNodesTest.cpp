@@ -85,14 +85,38 @@ TEST_F(CombatNodesTest, AScriptStoppedDuringAScriptedShotTakesThePerkAway)
     Game::World()->StopState(*owner);
     EXPECT_FALSE(HoldsCutScenePerk());
 
-    // The scripts of the shooter itself stop as its behaviour starts again; the graph still runs somewhere else.
+    // The shooter's own script stops as its behaviour starts again, while the graph is still held somewhere else.
     const Shared<StateNode> kept =
         StateNode::LoadSequenceFromString(R"({"entry": "k", "states": {"k": {)" + keys + R"(}}})", "Kept");
-    Game::World()->PlayState(kept, owner, false);
+    Game::World()->PlayState(kept, shooter->GetSceneObject(), false);
     ASSERT_TRUE(HoldsCutScenePerk());
     shooter->NeedUpdate(false);
     EXPECT_FALSE(HoldsCutScenePerk());
     Game::World()->StopStates();
+
+    // A script of another owner is not the shooter's: its behaviour starting again leaves the shot as it is.
+    Act(keys, owner);
+    shooter->NeedUpdate(false);
+    EXPECT_TRUE(HoldsCutScenePerk());
+    Game::World()->StopStates();
+    EXPECT_FALSE(HoldsCutScenePerk());
+
+    // A shooter put away or dead before its shot lands will never land it: the script goes on.
+    const std::string shot = R"("class": "CharacterShootHimNode", "objectName": "Shooter", "targetName": "Target")";
+    Act(shot, owner);
+    ASSERT_TRUE(HoldsCutScenePerk());
+    shooter->GetSceneObject().SetActive(false);
+    Pass();
+    EXPECT_EQ(test::trail, "a");
+    EXPECT_FALSE(HoldsCutScenePerk());
+    shooter->GetSceneObject().SetActive(true);
+
+    Act(shot, owner);
+    ASSERT_TRUE(HoldsCutScenePerk());
+    shooter->Kill(CharacterComponent::KillMode::SetAsDead);
+    Pass();
+    EXPECT_EQ(test::trail, "a");
+    EXPECT_FALSE(HoldsCutScenePerk());
 }
 
 TEST_F(CombatNodesTest, AKillingAttackKillsOnlyATargetThatIsStillThere)

@@ -120,16 +120,18 @@ TEST_F(MovementNodesTest, ASavedRandomWalkResumesToItsPointAndAnUnusableOneIsCho
         Game::World()->StopStates();
     }
 
-    for (const std::string saved : {"3", "-1"}) {
+    for (const std::string saved : {"3", "-1", "second"}) {
         record.AddKeyValue("_ENTITY_MOVETOOBJ_PN", "Posts");
         record.AddKeyValue("_ENTITY_MOVETOOBJ_CI", saved);
         Act(keys, owner);
+        EXPECT_EQ(test::trail, "") << saved << ": the walk goes on, to a point chosen afresh";
         EXPECT_TRUE(walker->HasPath()) << saved;
         const int index = std::stoi(Saved(*walker, "_ENTITY_MOVETOOBJ_CI"));
         ASSERT_TRUE(index >= 0 && index < 3) << saved;
         EXPECT_EQ(Goal(*walker), posts[static_cast<std::size_t>(index)]) << saved;
         Game::World()->StopStates();
     }
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("\"second\", which is no whole number")));
 
     record.AddKeyValue("_ENTITY_MOVETOOBJ_PN", "Torn down");
     Act(keys, owner);
@@ -140,12 +142,6 @@ TEST_F(MovementNodesTest, ASavedRandomWalkResumesToItsPointAndAnUnusableOneIsCho
     EXPECT_FALSE(walker->HasPath());
     EXPECT_FALSE(record.HasKey("_ENTITY_MOVETOOBJ_PN"));
     EXPECT_FALSE(record.HasKey("_ENTITY_MOVETOOBJ_CI"));
-
-    record.AddKeyValue("_ENTITY_MOVETOOBJ_PN", "Posts");
-    record.AddKeyValue("_ENTITY_MOVETOOBJ_CI", "second");
-    Act(keys, owner);
-    EXPECT_EQ(test::trail, "");
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\"second\" is no whole number")));
 }
 
 TEST_F(MovementNodesTest, AWalkWithTheRotationEndsOnlyWithinTenDegreesOfThePointsFacing)
@@ -221,6 +217,18 @@ TEST_F(MovementNodesTest, AWandererStepsAboutItsAnchorAndBackWhenItStraysTooFar)
         walker->Stop(false);
         Walk({walker});
     }
+
+    // An anchor that a damaged save spoilt is taken afresh where the wanderer stands.
+    walker->Teleport(At(4, 1), false, false);
+    walker->SetCell(4, 1, false);
+    record.AddKeyValue("_SWING_Y", "north");
+    Act(R"("class": "CharacterSwingNode")", self);
+    EXPECT_EQ(test::trail, "a");
+    EXPECT_EQ(Saved(*walker, "_SWING_X"), "4");
+    EXPECT_EQ(Saved(*walker, "_SWING_Y"), "1");
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("_SWING_Y")));
+    walker->Stop(false);
+    Walk({walker});
 
     record.SetPanicLeft(2);
     Act(R"("class": "CharacterSwingNode")", self);

@@ -105,6 +105,23 @@ TEST_F(CinematicNodesTest, ACinematicHidesAndLocksThePlayersCanvasesAndTheEndGiv
     EXPECT_FALSE(Switcher().IsLocked(Kind::Game));
 }
 
+TEST_F(CinematicNodesTest, ASceneCutShortByALevelSwitchGivesTheCanvasesAndTheCameraBack)
+{
+    hud->GetCanvasesStackedSwitcher().Push(Kind::Game);
+    Build(R"({"name": "Mark", "position": [4, 5, 6]})");
+    Play(R"({"b": {"class": "CinematicBeginNode", "child": ["m"]},
+             "m": {"class": "CameraMoveToNode", "pointName": "Mark", "time": 60, "waitEnd": "true"}})",
+         owner);
+    ASSERT_TRUE(camera->cinematicMode);
+    Game::World()->NextLevel("Beginning", "EnterPoint", false, false);
+    RunFrames(6);
+    ASSERT_EQ(Game::World()->LevelName(), "Beginning");
+    EXPECT_FALSE(Switcher().IsLocked(Kind::Game));
+    EXPECT_FALSE(camera->cinematicMode);
+    hud->SetWaitState(nullptr);
+    EXPECT_TRUE(GameCanvasShown());
+}
+
 TEST_F(CinematicNodesTest, ACinematicThatNeedNotBeImmediateWaitsForTheCurrentStateToEnd)
 {
     hud->ShowLoadingSplash(false, false, false, false);

@@ -96,7 +96,28 @@ TEST_F(SoundNodesTest, ASoundThatArrivesAfterItsOwnerIsGoneIsDropped)
     Act(R"("class": "PlaySoundNode", "sound": "UI/Sounds/Bark", "playOnObject": "true")");
     engine::DestroyImmediate(owner);
     RunFrames(3);
+
+    // The owner stays, as the player does, but the level round it is switched for another.
+    const Ref<SceneObject> keeper = engine::Scene::Create("Keeper");
+    const Ref<engine::AudioSource> voice = keeper->AddComponent<engine::AudioSource>();
+    const Ref<SceneObject> level = engine::Scene::Create("Level");
+    Play(R"({"s": {"class": "PlaySoundNode", "sound": "UI/Sounds/Bark", "playOnObject": "true"}})", keeper);
+    engine::DestroyImmediate(level);
+    engine::Scene::Create("Level");
+    RunFrames(3);
+    EXPECT_FALSE(voice->IsPlaying()) << "the next level does not hear it";
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SoundNodesTest, AResumableSoundWhoseOwnerIsGoneNoLongerWaits)
+{
+    Keywords().AddKeyValue(Position, "0");
+    PlayBark(R"("saveStateOnSaveAndLoad": "true")");
+    ASSERT_EQ(Running(), 1);
+    engine::DestroyImmediate(owner);
+    RunFrames();
+    EXPECT_EQ(Running(), 0);
+    EXPECT_EQ(trail, "");
 }
 
 TEST_F(SoundNodesTest, SoundsAreAskedForStoppedAndSwitchedOff)
