@@ -798,7 +798,7 @@ TEST_F(ConsoleTableTest, EveryCommandAnswersNoWrongAndRightArgumentsAsDescribed)
     EXPECT_EQ(Game::World()->Vehicle()->fuel, Game::World()->Vehicle()->maxFuel);
     EXPECT_EQ(engine::Quality::Settings().shadows, engine::ShadowQuality::HardOnly);
     EXPECT_EQ(engine::Shader::GlobalMaximumLOD(), 200);
-    EXPECT_EQ(engine::Quality::Tier(), 2);
+    EXPECT_EQ(engine::Quality::Tier(), 1) << "the last line, set_quality 2, takes the middle tier";
     EXPECT_EQ(engine::Quality::TextureLimit(), 2);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 100);
     EXPECT_TRUE(engine::Scene::Find("Sentry"));
