@@ -50,13 +50,15 @@ std::string_view PatternOf(Game::DayTimeFormat format)
 
 } // namespace
 
-// Listeners may change the jump; resting then heals, flashes and starts every behaviour's script afresh.
+// Listeners may change the jump; resting then heals, flashes and starts every behaviour's script afresh. One listener
+// that breaks the rest off is enough: were another's yes to let it go on, the restart of the scripts would cancel
+// the one that broke it off, before it could act.
 void Game::ScrollTime(std::int64_t time, bool wait)
 {
     std::int64_t jump = time;
     bool waiting = wait;
     if (!_onScrollTime.Empty())
-        waiting = _onScrollTime.Ask(jump) && wait;
+        waiting = _onScrollTime.AskAll(jump) && wait;
 
     const std::int64_t hoursBefore = _worldTime->Hours();
     const bool dayBefore = _worldTime->InDayTime();

@@ -80,6 +80,17 @@ public:
         return anyYes;
     }
 
+    /// Calls every handler, also after a no, and tells whether none said no.
+    bool AskAll(Args... arguments) const requires std::is_same_v<Result, bool>
+    {
+        bool allYes = true;
+        if (const auto handlers = _list.Snapshot()) {
+            for (const auto& handler : *handlers)
+                allYes &= Typed(*handler).InvokeIfAlive(arguments...);
+        }
+        return allYes;
+    }
+
 private:
     static auto& Typed(detail::Handler& handler)
     {

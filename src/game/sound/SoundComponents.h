@@ -82,6 +82,12 @@ public:
 private:
     void OnCharacterEnter(const Ref<CharacterComponent>& cc) override;
     void OnCharacterExit(const Ref<CharacterComponent>& cc) override;
+    /// Also when the player went first, as a level is let go: the mixer outlives the level.
+    void OnDisable() override;
+    void ClearParameter();
+
+    /// Whether this zone holds the parameter now.
+    bool _applied = false;
 };
 
 /// Sounds where the particles of its system hit something.

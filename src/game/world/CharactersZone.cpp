@@ -42,7 +42,9 @@ void CharactersZone::OnTriggerEnter(engine::Collider& other)
 
 void CharactersZone::OnTriggerExit(engine::Collider& other)
 {
-    const Ref<CharacterComponent> character = GetCharacterComponentFromCollider(other);
+    // Without the filter: one who came in as a team mate and has since left the party must still go out, or the
+    // area would count them inside for ever.
+    const Ref<CharacterComponent> character = CharacterComponent::OfCollider(Ref<engine::Collider>(&other));
     if (!character)
         return;
     const auto counted =

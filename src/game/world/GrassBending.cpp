@@ -18,10 +18,6 @@ namespace {
 /// A bender this small or smaller bends nothing worth sending.
 constexpr float SmallestScale = 0.001f;
 
-std::vector<Ref<GrassBender>> registered;
-std::uint32_t currentID = 0;
-GrassBendersContainer container;
-
 Vector3 VecAbs(Vector3 v)
 {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
@@ -348,25 +344,25 @@ void GrassBendersContainer::GlobalMaterialUpdate() const
 
 void GrassBendersManager::AddBender(GrassBender& bender)
 {
-    const bool listed = std::any_of(registered.begin(), registered.end(),
+    const bool listed = std::any_of(benders.begin(), benders.end(),
                                     [&](const Ref<GrassBender>& entry) { return entry.Get() == &bender; });
     if (listed)
         return;
-    bender.ID = currentID++;
-    registered.emplace_back(&bender);
+    bender.ID = _currentID++;
+    benders.emplace_back(&bender);
 }
 
 void GrassBendersManager::Remove(const GrassBender& bender)
 {
-    std::erase_if(registered, [&](const Ref<GrassBender>& entry) { return !entry || entry.Get() == &bender; });
+    std::erase_if(benders, [&](const Ref<GrassBender>& entry) { return !entry || entry.Get() == &bender; });
 }
 
 void GrassBendersManager::UpdateBenders()
 {
-    for (std::size_t index = registered.size(); index-- > 0;) {
-        if (index >= registered.size())
+    for (std::size_t index = benders.size(); index-- > 0;) {
+        if (index >= benders.size())
             continue;
-        const Ref<GrassBender> bender = registered[index];
+        const Ref<GrassBender> bender = benders[index];
         if (bender && bender->IsActiveAndEnabled())
             bender->InternalUpdate();
     }
@@ -375,7 +371,7 @@ void GrassBendersManager::UpdateBenders()
 void GrassBendersManager::UpdateVertexBenders()
 {
     container.ResetLists();
-    for (const Ref<GrassBender>& bender : registered) {
+    for (const Ref<GrassBender>& bender : benders) {
         if (!bender || !engine::HasFlags(bender->Mode, BendingMode::Vertex) || !(bender->uniformScale > SmallestScale))
             continue;
         if (!container.AddBender(*bender))
@@ -391,20 +387,10 @@ void GrassBendersManager::Clear()
     container.GlobalMaterialUpdate();
 }
 
-const std::vector<Ref<GrassBender>>& GrassBendersManager::Benders()
-{
-    return registered;
-}
-
-GrassBendersContainer& GrassBendersManager::Container()
-{
-    return container;
-}
-
 void GrassBendersManager::Reset()
 {
-    registered.clear();
-    currentID = 0;
+    benders.clear();
+    _currentID = 0;
     container.ResetLists();
 }
 

@@ -154,9 +154,15 @@ public:
     /// The shaders get no benders at all.
     static void Clear();
 
-    static const std::vector<Ref<GrassBender>>& Benders();
-    static GrassBendersContainer& Container();
+    static const std::vector<Ref<GrassBender>>& Benders() { return benders; }
+    static GrassBendersContainer& Container() { return container; }
     static void Reset();
+
+private:
+    /// In the order they were registered.
+    static inline std::vector<Ref<GrassBender>> benders;
+    static inline std::uint32_t _currentID = 0;
+    static inline GrassBendersContainer container;
 };
 
 } // namespace Zelk::BendinGrass

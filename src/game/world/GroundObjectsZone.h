@@ -14,7 +14,7 @@ public:
     static void Describe(engine::Type<GroundObjectsZone>&) {}
 
     /// The objects inside, once for each of their colliders; some may have gone since.
-    std::vector<Ref<SceneObject>> GetObjects() const { return _sceneObjects; }
+    std::vector<Ref<SceneObject>> SceneObjects() const { return _sceneObjects; }
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;

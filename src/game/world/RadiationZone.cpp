@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Zelk {
 namespace {
@@ -202,6 +203,7 @@ void DustWind::GameUpdate(float)
             return;
         character.BeginEffect(effect, nullptr);
     });
+    _playerInside = playerInside;
     const Ref<Game>& game = Game::World();
     if (!game)
         return;
@@ -211,6 +213,14 @@ void DustWind::GameUpdate(float)
     } else {
         game->GetNotebook().RemoveNote(PlayerInDustNote);
     }
+}
+
+void DustWind::OnDisable()
+{
+    Zone::OnDisable();
+    const Ref<Game>& game = Game::World();
+    if (game && std::exchange(_playerInside, false))
+        game->GetNotebook().RemoveNote(PlayerInDustNote);
 }
 
 void AnomalyZone::OnTriggerEnter(engine::Collider& other)

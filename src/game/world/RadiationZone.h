@@ -88,6 +88,10 @@ public:
 private:
     void Start() override;
     void Update() override;
+    /// The storm that goes, as the world map is left, takes its note with it.
+    void OnDisable() override;
+
+    bool _playerInside = false;
 };
 
 /// Stings the player once for each of its colliders that comes in.

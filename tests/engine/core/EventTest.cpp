@@ -73,6 +73,7 @@ TEST(EventTest, AQuestionAsksEveryone)
 {
     Question<> question;
     EXPECT_FALSE(question.Ask());
+    EXPECT_TRUE(question.AskAll()) << "nobody said no";
     int asked = 0;
     for (const bool answer : {false, true, false}) {
         question.Add([&asked, answer] {
@@ -82,6 +83,8 @@ TEST(EventTest, AQuestionAsksEveryone)
     }
     EXPECT_TRUE(question.Ask());
     EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(question.AskAll());
+    EXPECT_EQ(asked, 6) << "a no does not stop the asking";
 }
 
 } // namespace

@@ -160,6 +160,15 @@ TEST_F(SoundComponentsTest, OnlyThePlayerIndoorsChangesTheMixer)
     MoveTo(player, Vector3(0));
     indoors->SetEnabled(false);
     EXPECT_EQ(mixer->GetFloat("InDoor"), own) << "a zone switched off lets the player out";
+
+    indoors->SetEnabled(true);
+    MoveTo(player, Away);
+    MoveTo(player, Vector3(0));
+    ASSERT_EQ(mixer->GetFloat("InDoor"), 10);
+    engine::Destroy(&player->GetSceneObject());
+    engine::Destroy(&indoors->GetSceneObject());
+    RunFrames();
+    EXPECT_EQ(mixer->GetFloat("InDoor"), own) << "a level let go with the player indoors leaves the mixer as it was";
 }
 
 TEST_F(SoundComponentsTest, AListTicksAsASlotCrossesTheMiddle)

@@ -234,6 +234,9 @@ TEST_F(HazardZonesTest, TheDustCoversThoseInsideAndMarksThePlayer)
     Tick(1);
     EXPECT_FALSE(player->HasEffect(dust)) << "the respirator keeps the dust out";
     EXPECT_TRUE(notebook.HasNote(DustWind::PlayerInDustNote)) << "but the player is still in the storm";
+
+    storm->SetEnabled(false);
+    EXPECT_FALSE(notebook.HasNote(DustWind::PlayerInDustNote)) << "the storm goes, as the world map is left";
 }
 
 TEST_F(HazardZonesTest, TheGroundListsWhatLiesOnItOncePerCollider)
@@ -246,14 +249,14 @@ TEST_F(HazardZonesTest, TheGroundListsWhatLiesOnItOncePerCollider)
     crate->GetTransform().SetPosition(Vector3(1, 0, 0));
     can->GetTransform().SetPosition(Vector3(-1, 0, 0));
     RunFrames();
-    EXPECT_EQ(ground->GetObjects().size(), 3u);
+    EXPECT_EQ(ground->SceneObjects().size(), 3u);
 
     crate->GetComponent<engine::BoxCollider>()->SetEnabled(false);
     RunFrames();
-    EXPECT_THAT(ground->GetObjects(), testing::UnorderedElementsAre(crate, can));
+    EXPECT_THAT(ground->SceneObjects(), testing::UnorderedElementsAre(crate, can));
     can->GetTransform().SetPosition(Outside);
     RunFrames();
-    EXPECT_THAT(ground->GetObjects(), testing::ElementsAre(crate));
+    EXPECT_THAT(ground->SceneObjects(), testing::ElementsAre(crate));
 }
 
 } // namespace

@@ -113,6 +113,14 @@ TEST_F(InteriorsTest, TheHouseIsOpenWhileAnyOfThePartyIsInside)
         SCOPED_TRACE("both gone");
         ExpectOpen(false);
     }
+
+    MoveTo(first, Vector3(0));
+    first->GetCharacter()->Caps.Set(Character::CharacterCaps::None);
+    MoveTo(first, Street);
+    {
+        SCOPED_TRACE("one who left the party while inside has gone out");
+        ExpectOpen(false);
+    }
 }
 
 TEST_F(InteriorsTest, SwitchingTheHouseOffLetsEveryoneOut)

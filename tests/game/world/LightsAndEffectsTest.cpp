@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -89,6 +90,18 @@ TEST_F(LightsAndEffectsTest, ATubeDimsItsGlowAndItsLightTogether)
     EXPECT_EQ(lamp->intensity, 1);
 }
 
+TEST_F(LightsAndEffectsTest, FlickerAndMotionLeaveTheRulesDiceAlone)
+{
+    // A lamp more or less in a level must not change how its fights go.
+    OnLamp<BlinkingLight>();
+    const Ref<SceneObject> tube = Build(R"({"components": {"MeshRenderer": {"shape": "Cube"}}})");
+    tube->AddComponent<FluorescentFlicker>();
+    tube->AddComponent<BobberAnim>();
+    const engine::Random::State before = engine::Random::GetState();
+    RunFrames(10);
+    EXPECT_EQ(engine::Random::GetState(), before);
+}
+
 TEST_F(LightsAndEffectsTest, AFlashFlickersForItsTimeAndThenGoesOut)
 {
     const Ref<LightingFlicker> flash = OnLamp<LightingFlicker>();
@@ -138,12 +151,19 @@ TEST_F(LightsAndEffectsTest, AnOffsetPivotTakesTheChildrenWithoutMovingThem)
 
     ASSERT_EQ(arm->ChildCount(), 1) << "one pivot, made once";
     const SceneObject& pivot = arm->Child(0);
-    EXPECT_EQ(pivot.GetTransform().LocalPosition(), Vector3(0, 0, 2));
+    EXPECT_NEAR(glm::distance(pivot.GetTransform().LocalPosition(), Vector3(0, 0, 2)), 0, 1e-5f);
     ASSERT_EQ(pivot.ChildCount(), 3);
     for (int index = 0; index < 3; ++index) {
         const Vector3 at = pivot.Child(index).GetTransform().Position();
         EXPECT_NEAR(glm::distance(at, before[static_cast<std::size_t>(index)]), 0, 1e-4f) << index;
     }
+
+    const Ref<SceneObject> big = Build(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+        "children": [{"name": "D"}]})");
+    big->AddComponent<AnimationOffset>()->_translate = Vector3(0, 0, 2);
+    RunFrames(3);
+    const Vector3 moved = big->Child(0).GetTransform().Position() - Vector3(1, 2, 3);
+    EXPECT_NEAR(glm::distance(moved, Vector3(2, 0, 0)), 0, 1e-4f) << "the offset is in world units, turned as the arm";
 }
 
 TEST_F(LightsAndEffectsTest, BlendModesSetUpAMaterial)

@@ -371,6 +371,7 @@ private:
     }
 
     void OnFailed() override { Done(1); }
+    std::string_view OutputsText() const override { return "0 yes, 1 no; none for what is no character"; }
 
     int cost = 0;
 };
@@ -417,7 +418,7 @@ class GroundHasItemNode final : public YesNoNode<WithItem<FindObjectNode>> {
     {
         const Item& item = *RequireItem();
         int remaining = item.Count();
-        for (const Ref<SceneObject>& lying : RequireTarget<GroundObjectsZone>()->GetObjects()) {
+        for (const Ref<SceneObject>& lying : RequireTarget<GroundObjectsZone>()->SceneObjects()) {
             const Ref<ItemComponent> component = lying ? lying->GetComponent<ItemComponent>() : nullptr;
             const Shared<Item> held = component ? component->item() : nullptr;
             if (held && held->Prototype() == item.Prototype())

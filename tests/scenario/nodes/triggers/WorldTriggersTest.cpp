@@ -40,7 +40,7 @@ protected:
     static std::pair<std::int64_t, bool> Rest()
     {
         std::int64_t length = 8 * Hour;
-        const bool goesOn = Game::World()->onScrollTime().Empty() || Game::World()->onScrollTime().Ask(length);
+        const bool goesOn = Game::World()->onScrollTime().AskAll(length);
         return {length, goesOn};
     }
 
@@ -163,6 +163,17 @@ TEST_F(WorldTriggersTest, ARaidCutsTheRestShortUnlessADogKeepsWatch)
     Await(R"("class": "OffenseRestNode", "chance": 1000)");
     EXPECT_EQ(Rest(), std::make_pair(8 * Hour, true));
     EXPECT_FALSE(Fired());
+}
+
+TEST_F(WorldTriggersTest, ARaidBreaksOffTheRestWhateverTheOtherWatchesSay)
+{
+    const Ref<SceneObject> quiet = engine::Scene::Create("QuietCamp");
+    quiet->AddComponent<InteractiveComponent>()->SetEntity(MakeShared<Behavior>());
+    Await(R"("class": "OffenseRestNode", "chance": -1)");
+    Await(R"("class": "OffenseRestNode", "chance": -100)", quiet);
+
+    Game::World()->ScrollTime(8 * Hour, true);
+    EXPECT_TRUE(Fired()) << "the camp that never strikes does not call off the raid of the other";
 }
 
 TEST_F(WorldTriggersTest, TheLevelExitStartsTheChildrenOnceAndOnlyWhileTheOwnerIsThere)
