@@ -208,6 +208,9 @@ private:
     {
         const Ref<PlayerHUD> hud = Require(Game::WorldHUD(), "HUD");
         hud->SetWaitState(MakeShared<ShowVideoScenarioWaitState>(scenario));
+        // The level lies hidden under the film until the main menu: the routines of its people, which look for their
+        // marks in it, stop with every other script. This node's own children still start.
+        Game::World()->StopStates();
     }
 
     std::string scenario;

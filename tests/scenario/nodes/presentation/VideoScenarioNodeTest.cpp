@@ -84,6 +84,18 @@ TEST_F(VideoScenarioNodeTest, TheClipsOfTheNotesPlayInTurnInTheLanguageOrElseInE
     EXPECT_TRUE(engine::Scene::Find("Menu"));
 }
 
+TEST_F(VideoScenarioNodeTest, TheLevelsScriptsStopUnderTheFilm)
+{
+    // A routine left running would look for its marks in the hidden level.
+    Note("Met");
+    PlayActors({{"w", "Hang", ""}});
+    ASSERT_EQ(Running(), 1);
+    PlayStory();
+    Pass();
+    EXPECT_EQ(Running(), 0);
+    EXPECT_TRUE(hud->HasWaitState());
+}
+
 TEST_F(VideoScenarioNodeTest, WhileTheGameHasNoFocusTheClipWaits)
 {
     Voice("en_01");
