@@ -12,6 +12,7 @@
 #include "frontend/menu/MainMenuScreen.h"
 #include "frontend/menu/MenuPictures.h"
 #include "frontend/menu/PublicEventMenu.h"
+#include "frontend/mods/GameModHUD.h"
 #include "frontend/newgame/CreateCharMenu.h"
 #include "frontend/newgame/NewGameCreator.h"
 #include "frontend/saves/SaveLoadPanel.h"
@@ -29,6 +30,7 @@
 #include "frontend/settings/SettingQualityMobile.h"
 #include "frontend/settings/SettingSound.h"
 #include "frontend/video/IntroMovie.h"
+#include "frontend/video/Movie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 #include "frontend/video/VideoScenario.h"
@@ -45,8 +47,10 @@ void RegisterFrontendClasses()
     // The graphics quality, and the objects that depend on it.
     engine::Types::Register<SettingQualityMobile, SettingQuality, QualityCheck, QualityLightShadow, HBAOPlus,
                             SettingHBAOPlus, NvidiaHBAOPlusSupport, NvidiaHighlightSupport>();
-    // What a film tells those who wait for it.
-    engine::Types::Register<VideoPlayerCommon, VideoScenario>();
+    // The films, their subtitles, and what a film tells those who wait for it.
+    engine::Types::Register<VideoPlayerCommon, VideoScenario, Movie>();
+    // The mods screen, which lists mod libraries and never loads them.
+    engine::Types::Register<GameModHUD>();
     // The main menu's canvas, its help and credits, and the making of a new character.
     engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
                             CreditsHUD>();
