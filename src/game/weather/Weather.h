@@ -55,6 +55,9 @@ public:
     void UpdateDay(bool day);
     static bool GetDay(int hours);
 
+    /// How wet the world is, from 0 to 1: it soaks while it rains and dries slowly after.
+    float Wetness() const { return _wetness; }
+
     /// The scene's reflection probe, where static copies look up their light.
     const Ref<engine::ReflectionProbe>& Probe() const { return probe; }
 
@@ -64,7 +67,6 @@ private:
     static constexpr float LightningLifeTime = 10;
 
     void Start() override;
-    /// A new graphics quality is followed while enabled.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -74,6 +76,8 @@ private:
     void ApplyClearOrFog(float gust, bool daytime, float& intensity);
     void UpdateLightning();
     void RefreshAmbient(const Color& skyColor, float intensity);
+    /// The look of the weather: how thick the fog is and how wet the ground.
+    void UpdateAir(float frame);
     void RefreshReflections();
     Vector3 RainCenter() const;
 
@@ -106,6 +110,7 @@ private:
     std::vector<WeatherModeMask> cachedMask;
     bool _hasRain = false;
     bool _hasFog = false;
+    float _wetness = 0;
 };
 
 } // namespace Zelk
