@@ -11,6 +11,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Secrets.h"
 #include "engine/core/Time.h"
 #include "engine/input/GuiEvent.h"
 #include "engine/input/Input.h"
@@ -116,6 +117,7 @@ void ResetEngine()
     Device::Reset();
     Assets::Reset();
     Preferences::Reset();
+    Secrets::Reset();
     Random::Seed(0);
     Screen::Reset();
     Time::Reset();
