@@ -1,0 +1,38 @@
+#include "frontend/cloud/CloudWire.h"
+
+#include "engine/core/Digest.h"
+
+#include <charconv>
+
+namespace Zelk::CloudWire {
+
+std::string Checksum(std::string_view file)
+{
+    return engine::Md5(file);
+}
+
+std::int64_t Timestamp(std::chrono::system_clock::time_point time)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+std::string TimestampText(std::chrono::system_clock::time_point time)
+{
+    return std::to_string(Timestamp(time));
+}
+
+std::optional<std::int64_t> ReadDecimal(const CloudResults& results, std::string_view name)
+{
+    const std::string* text = results.Find(name);
+    if (!text || text->empty())
+        return std::nullopt;
+    const char* first = text->data();
+    const char* last = first + text->size();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace Zelk::CloudWire
