@@ -1,6 +1,8 @@
 #include "frontend/cloud/CloudWire.h"
 
 #include "engine/core/Digest.h"
+#include "engine/core/Log.h"
+#include "frontend/cloud/CloudAccountManager.h"
 
 #include <charconv>
 
@@ -33,6 +35,30 @@ std::optional<std::int64_t> ReadDecimal(const CloudResults& results, std::string
     if (error != std::errc() || end != last)
         return std::nullopt;
     return value;
+}
+
+SaveDownload CheckSaveDownload(const CloudResults& results, const std::optional<std::string>& body,
+                               std::string_view slotName)
+{
+    SaveDownload download;
+    download.status = CloudAccountManager::ConvertResponseStatusCode(results.Get(Status));
+    if (download.status != CloudStatusCode::Ok)
+        return download;
+    const std::optional<std::int64_t> timestamp = ReadDecimal(results, SaveTimestamp);
+    const char* fault = nullptr;
+    if (results.Get(Slot) != slotName)
+        fault = "names another slot";
+    else if (!timestamp)
+        fault = "has no timestamp";
+    else if (!body || results.Get(SaveFileChecksum) != Checksum(*body))
+        fault = "does not match its checksum";
+    if (fault) {
+        engine::Log::Warning("[CloudSave] The download of {} {}", slotName, fault);
+        download.status = CloudStatusCode::Error;
+        return download;
+    }
+    download.timestamp = *timestamp;
+    return download;
 }
 
 } // namespace Zelk::CloudWire

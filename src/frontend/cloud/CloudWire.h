@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "frontend/cloud/CloudStatusCode.h"
 
 #include <chrono>
 #include <cstdint>
@@ -39,6 +40,18 @@ std::string TimestampText(std::chrono::system_clock::time_point time);
 
 /// A result that must be a signed decimal number: nothing when it is missing or is anything else.
 std::optional<std::int64_t> ReadDecimal(const CloudResults& results, std::string_view name);
+
+/// What a download of a slot brought, once checked.
+struct SaveDownload {
+    CloudStatusCode status = CloudStatusCode::Error;
+    std::int64_t timestamp = 0;
+};
+
+/// The status of a download's answer, but `Error` (logged) for an answer of `Ok` that contradicts itself: another
+/// slot than the one asked for, no timestamp, or bytes that do not match their checksum. Only an `Ok` from here may
+/// replace a local file.
+SaveDownload CheckSaveDownload(const CloudResults& results, const std::optional<std::string>& body,
+                               std::string_view slotName);
 
 } // namespace CloudWire
 
