@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -26,6 +27,8 @@ using Fault = CloudTestServer::Fault;
 /// Silent and endless servers end in this many seconds instead of the client's thirty.
 constexpr float ShortTimeout = 1.5f;
 constexpr auto PatienceSeconds = std::chrono::seconds(15);
+/// Far below the short time-out, so that a frame that waited for the network shows; far above a frame's work.
+constexpr auto LongestFrame = std::chrono::milliseconds(500);
 constexpr std::string_view Email = "ada@example.org";
 constexpr std::string_view Password = "Secret12";
 
@@ -40,6 +43,7 @@ struct Outcome {
     std::optional<CloudStatusCode> status;
     CloudResults results;
     std::optional<std::string> body;
+    std::chrono::steady_clock::duration longestFrame{};
 };
 
 class CloudProtocolTest : public engine::test::EngineTest {
@@ -86,7 +90,9 @@ protected:
         EXPECT_FALSE(outcome->status) << "A command must not end before the frame after it was asked for";
         const auto deadline = std::chrono::steady_clock::now() + PatienceSeconds;
         while (!outcome->status && std::chrono::steady_clock::now() < deadline) {
+            const auto frameStart = std::chrono::steady_clock::now();
             RunFrames(1);
+            outcome->longestFrame = std::max(outcome->longestFrame, std::chrono::steady_clock::now() - frameStart);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(outcome->status) << "No end for " << engine::EnumName(command);
@@ -307,6 +313,7 @@ TEST_F(CloudProtocolTest, AMisbehavingServerLeavesTheLocalSaveAlone)
                                       return download.status;
                                   });
         EXPECT_EQ(outcome->status, test.expected);
+        EXPECT_LT(outcome->longestFrame, LongestFrame) << "A frame waited for the server";
         EXPECT_EQ(engine::Files::Read(local), test.expected == CloudStatusCode::Ok ? remote : "the local save");
         if (test.fault == Fault::Redirect) {
             EXPECT_EQ(server.Requests().size(), 1u) << "The redirect was followed";
