@@ -13,5 +13,8 @@ pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
+pkg_check_modules(Http REQUIRED IMPORTED_TARGET libcurl)
+# The test server speaks TLS itself.
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET libssl libcrypto)
 pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil libswscale libswresample)
 find_library(TINYGLTF tinygltf REQUIRED)

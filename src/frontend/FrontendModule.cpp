@@ -1,6 +1,7 @@
 #include "frontend/FrontendModule.h"
 
 #include "engine/core/Type.h"
+#include "frontend/cloud/CloudAccountManager.h"
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
@@ -57,6 +58,8 @@ void RegisterFrontendClasses()
     engine::Types::Register<NewGameCreator, CreateCharMenu, DifficultSelector>();
     // The slow swing of the camera over the menu's backdrop.
     engine::Types::Register<MainMenuCamera>();
+    // The client of the save server.
+    engine::Types::Register<CloudAccountManager>();
     // The save and load screens.
     engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
     // The settings form and its controls.

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/gestures/Gestures.h"
+#include "engine/net/HttpService.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderModule.h"
@@ -47,6 +48,7 @@ void Simulate()
 {
     Scene::RunStarts();
     Scene::RunUpdates();
+    HttpService::Poll();
     Routines::Resume();
     Tween::AdvanceAll();
     AdvanceAnimations();
@@ -105,6 +107,7 @@ void ResetEngine()
 {
     Scene::Reset();
     Tween::KillAll();
+    HttpService::Reset();
 
     ResetInput();
     ResetUI();
