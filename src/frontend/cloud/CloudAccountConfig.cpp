@@ -3,10 +3,10 @@
 #include "engine/core/Build.h"
 #include "engine/core/Files.h"
 #include "engine/core/Secrets.h"
+#include "frontend/cloud/API.h"
 #include "frontend/cloud/CloudAccountPlayerDataWrapper.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Zelk {
 
@@ -18,16 +18,6 @@ constexpr std::string_view AuthTokenKey = "auth_token";
 constexpr std::string_view EulaVersionKey = "eula_version";
 constexpr std::string_view EulaNeedAcceptKey = "eula_need_accept";
 constexpr int NeedsAcceptingAtFirstStart = 1;
-
-/// An address from the environment, without the trailing slash that would double the one before "api".
-std::string ServerAddress(const char* setting)
-{
-    const char* value = std::getenv(setting);
-    std::string address = value ? value : "";
-    while (!address.empty() && address.back() == '/')
-        address.pop_back();
-    return address;
-}
 
 } // namespace
 
@@ -53,8 +43,8 @@ CloudAccountConfig::CloudAccountConfig()
                      {CloudStatusCode::ConnectionTimeoutError, "cloud.msg.connection_timeout"}},
       _cloudSlots{{"cloud_slot_0", -3}, {"cloud_slot_1", -4}, {"cloud_slot_2", -5}},
       _saveSlots{{-3, "cloud_slot_0"}, {-4, "cloud_slot_1"}, {-5, "cloud_slot_2"}},
-      _cloudUrlProd(ServerAddress(ProdUrlSetting)),
-      _cloudUrlQa(ServerAddress(QaUrlSetting))
+      _cloudUrlProd(API::ProductionAddress()),
+      _cloudUrlQa(API::TestAddress())
 {
     // The password and the token need no default: a secret that is not there reads as "".
     if (!CloudAccountPlayerDataWrapper::HasKey(EmailKey))

@@ -16,14 +16,11 @@ namespace Zelk {
 /// stay in memory for the run), and neither is ever logged.
 class CloudAccountConfig {
 public:
-    /// The server addresses come from these settings of the environment; unset, nothing is ever sent.
-    static constexpr const char* ProdUrlSetting = "ZELK_CLOUD_URL";
-    static constexpr const char* QaUrlSetting = "ZELK_CLOUD_TEST_URL";
-
     /// Writes the first-start defaults of the stored values that are missing.
     CloudAccountConfig();
 
-    /// The test server in a development build, otherwise the production one.
+    /// The test server in a development build, otherwise the production one. Both are settings of the environment
+    /// (`API::ProductionAddress`); one that is unset is never sent to.
     std::string DefaultCloudUrl() const;
 
     const std::string& CloudUrlQa() const { return _cloudUrlQa; }

@@ -89,14 +89,14 @@ TEST_F(CloudAccountConfigTest, SlotTablesAndStatusTexts)
 
 TEST_F(CloudAccountConfigTest, ServerAddressesComeFromTheEnvironment)
 {
-    setenv(CloudAccountConfig::ProdUrlSetting, "https://saves.example.org/", 1);
-    unsetenv(CloudAccountConfig::QaUrlSetting);
+    setenv("ZELK_CLOUD_URL", "https://saves.example.org/", 1);
+    unsetenv("ZELK_CLOUD_TEST_URL");
     const CloudAccountConfig config;
     EXPECT_EQ(config.CloudUrlProd(), "https://saves.example.org");
     EXPECT_EQ(config.CloudUrlQa(), "");
     // The tests are a development build, which starts on the test server.
     EXPECT_EQ(config.DefaultCloudUrl(), "");
-    unsetenv(CloudAccountConfig::ProdUrlSetting);
+    unsetenv("ZELK_CLOUD_URL");
 }
 
 } // namespace
