@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/app/AppServices.h"
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "engine/app/Display.h"
@@ -121,6 +122,7 @@ void ResetEngine()
     Assets::Reset();
     Preferences::Reset();
     Secrets::Reset();
+    ResetAppServices();
     Random::Seed(0);
     Screen::Reset();
     Time::Reset();
