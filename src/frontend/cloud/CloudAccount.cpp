@@ -1,3 +1,4 @@
+#include "engine/core/Build.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -136,12 +137,19 @@ void CloudAccountManager::SwitchServerMode(bool prod)
         return;
     const CloudAccountConfig& config = *client->_cloudConfig;
     client->_api = API(prod ? config.CloudUrlProd() : config.CloudUrlQa(), API::Version);
+    client->_prodServerMode = prod;
 }
 
+// The mode is remembered as well as the address, for the two addresses may be the same (both unset, say).
 bool CloudAccountManager::IsProdServerMode()
 {
     const engine::Ref<CloudAccountManager>& client = TheClient();
-    return client && client->_api.CloudUrl() == client->_cloudConfig->CloudUrlProd();
+    if (!client)
+        return false;
+    const CloudAccountConfig& config = *client->_cloudConfig;
+    if (config.CloudUrlProd() == config.CloudUrlQa())
+        return client->_prodServerMode && client->_api.CloudUrl() == config.CloudUrlProd();
+    return client->_api.CloudUrl() == config.CloudUrlProd();
 }
 
 void CloudAccountManager::OnCreate()
@@ -149,6 +157,7 @@ void CloudAccountManager::OnCreate()
     TheClient() = engine::Ref<CloudAccountManager>(this);
     _cloudConfig.emplace();
     _api = API(_cloudConfig->DefaultCloudUrl(), API::Version);
+    _prodServerMode = !engine::IsDevelopmentBuild();
     _baseHeaderData = {{std::string(AuthorizationHeader), ""},
                        {"game-name", std::string(_cloudConfig->GameName())},
                        {"api-version", std::string(API::Version)},

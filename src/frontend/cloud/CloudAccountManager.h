@@ -164,6 +164,7 @@ private:
     bool _isDevAccount = false;
     bool _isLogged = false;
     bool _synced = false;
+    bool _prodServerMode = false;
 };
 
 } // namespace Zelk

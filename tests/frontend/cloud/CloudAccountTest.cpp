@@ -289,6 +289,12 @@ TEST_F(CloudAccountTest, ServerModesSwitchOnlyTheAddress)
     EXPECT_EQ(client.Api().CloudUrl(), "https://test.example.org");
     unsetenv("ZELK_CLOUD_URL");
     unsetenv("ZELK_CLOUD_TEST_URL");
+
+    // With no addresses set both modes talk to nobody, and the mode still tells which was chosen.
+    StartClient("");
+    EXPECT_FALSE(CloudAccountManager::IsProdServerMode()) << "a development build starts in test mode";
+    CloudAccountManager::SwitchServerMode(true);
+    EXPECT_TRUE(CloudAccountManager::IsProdServerMode());
 }
 
 TEST_F(CloudAccountTest, EmailsAndPasswordsThatTheFormsAccept)
