@@ -40,16 +40,29 @@ TEST_F(HttpServiceTest, SpeaksNothingButHttps)
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpServiceTest, AHeaderThatWouldBreakItsLineIsRefusedUnsent)
+{
+    const std::vector<std::pair<std::string, std::string>> headers = {
+        {"language", "en\nrole: dev"}, {"language", "en\r"}, {"language", std::string("en\0dev", 6)},
+        {"lang uage", "en"},           {"language:", "en"},  {"", "en"},
+    };
+    CloudTestServer server;
+    for (const auto& header : headers) {
+        const Future<HttpResponse> answer =
+            HttpService::Send({HttpMethod::Post, server.Address() + "/api/v1/get_eula", {header}});
+        RunUntilDone(answer);
+        EXPECT_EQ(answer.Result().outcome, HttpOutcome::Refused) << header.first;
+        EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::Not(testing::HasSubstr("dev"))));
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(HttpServiceTest, AResetEndsEveryTransferInFlight)
 {
     CloudTestServer server(CloudTestServer::Fault::Silence);
     const Future<HttpResponse> answer = HttpService::Send({HttpMethod::Post, server.Address() + "/api/v1/logout"});
-    const Future<HttpResponse> refused =
-        HttpService::Send({HttpMethod::Post, server.Address(), {{"language", "en\nrole: dev"}}});
     RunFrames(3);
     EXPECT_FALSE(answer.IsDone());
-    EXPECT_EQ(refused.Result().outcome, HttpOutcome::Refused);
-    TakeWarnings();
 
     HttpService::Reset();
     ASSERT_TRUE(answer.IsDone());
