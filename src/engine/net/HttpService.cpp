@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view HttpsOnly = "https";
+/// This machine is reached directly, whatever proxy the environment names.
+constexpr std::string_view LoopbackHosts = "localhost,127.0.0.1,::1";
 constexpr long FirstErrorStatus = 400;
 constexpr float MillisecondsPerSecond = 1000.0f;
 
@@ -170,6 +172,7 @@ std::unique_ptr<Transfer> Prepare(HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, HttpsOnly.data());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, LoopbackHosts.data());
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!TheService().authorities.empty())
