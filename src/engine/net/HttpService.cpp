@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view HttpsOnly = "https";
+/// This machine is reached directly, whatever proxy the environment names.
+constexpr std::string_view LoopbackHosts = "localhost,127.0.0.1,::1";
 constexpr long FirstErrorStatus = 400;
 constexpr float MillisecondsPerSecond = 1000.0f;
 
@@ -70,9 +72,18 @@ Service& TheService()
     return service;
 }
 
-bool HasLineBreak(std::string_view text)
+/// A line break would start a header of its own, and a zero would end the line early.
+bool BreaksTheLine(std::string_view text)
 {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    constexpr std::string_view breaking("\r\n\0", 3);
+    return text.find_first_of(breaking) != std::string_view::npos;
+}
+
+bool IsSoundHeader(const std::pair<std::string, std::string>& header)
+{
+    const std::string_view name = header.first;
+    return !name.empty() && name.find_first_of(": \t") == std::string_view::npos && !BreaksTheLine(name) &&
+           !BreaksTheLine(header.second);
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -82,6 +93,15 @@ std::string_view Trimmed(std::string_view text)
         return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
+}
+
+/// A name fit for the log, its breaks shown as spaces.
+std::string Printable(std::string_view name)
+{
+    std::string text(name);
+    std::ranges::replace_if(
+        text, [](char letter) { return letter == '\r' || letter == '\n' || letter == '\0'; }, ' ');
+    return text;
 }
 
 std::size_t ReceiveBody(char* data, std::size_t size, std::size_t count, void* user)
@@ -152,6 +172,7 @@ std::unique_ptr<Transfer> Prepare(HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, HttpsOnly.data());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, LoopbackHosts.data());
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!TheService().authorities.empty())
@@ -216,13 +237,10 @@ Future<HttpResponse> HttpService::Send(HttpRequest request)
     HttpResponse refusal;
     refusal.outcome = HttpOutcome::Refused;
 
-    const auto broken = std::ranges::find_if(request.headers, [](const auto& header) {
-        return header.first.empty() || HasLineBreak(header.first) || HasLineBreak(header.second) ||
-               header.first.find(':') != std::string::npos;
-    });
+    const auto broken = std::ranges::find_if_not(request.headers, IsSoundHeader);
     if (broken != request.headers.end()) {
         // The value is not logged: it may be a credential.
-        refusal.error = fmt::format("the header \"{}\" would break the request", Trimmed(broken->first));
+        refusal.error = fmt::format("the header \"{}\" would break the request", Printable(broken->first));
         Log::Warning("A request to {} is refused: {}", request.url, refusal.error);
         service.refused.emplace_back(future, std::move(refusal));
         return future;

@@ -43,9 +43,9 @@ struct HttpResponse {
 /// transfer on as far as it can without waiting and completes the futures of those that ended.
 ///
 /// Certificates and host names are always verified. No redirect is followed, so credentials never travel to another
-/// address: a redirect is an answer like any other. A header whose name or value holds a line break is refused before
-/// anything is sent, as it would add headers of its own. A body larger than `MaxBodyBytes` ends the request as a
-/// network error.
+/// address: a redirect is an answer like any other. A header whose name or value holds a line break or a zero, or whose
+/// name is empty or holds a colon or a space, is refused before anything is sent, as it would add headers of its own. A
+/// body larger than `MaxBodyBytes` ends the request as a network error.
 class HttpService {
 public:
     static constexpr std::size_t MaxBodyBytes = std::size_t{256} << 20;
