@@ -8,6 +8,7 @@
 #include "frontend/cloud/CloudAccountManager.h"
 #include "game/save/SaveGameLogic.h"
 
+#include <cctype>
 #include <regex>
 
 namespace Zelk {
