@@ -39,7 +39,7 @@ bool SelectableScript::FocusLost()
 
 void SelectableScript::Select(Ref<engine::Selectable> target)
 {
-    StartRoutine(SelectLater(std::move(target)));
+    StartRoutine(SelectLater(std::move(target), false));
 }
 
 void SelectableScript::OnEnable()
@@ -51,12 +51,15 @@ void SelectableScript::Update()
 {
     // A screen that its canvas hides leaves the focus to the one on top.
     if (FocusLost() && engine::Canvas::Shows(GetSceneObject()))
-        Select(Element());
+        StartRoutine(SelectLater(Element(), true));
 }
 
-engine::Routine SelectableScript::SelectLater(Ref<engine::Selectable> target)
+engine::Routine SelectableScript::SelectLater(Ref<engine::Selectable> target, bool whileLost)
 {
     co_await engine::NextFrame();
+    // A search for a lost focus gives way to a focus that someone set in the meantime.
+    if (whileLost && !FocusLost())
+        co_return;
     if (!target)
         target = FirstSelectableBelow(GetSceneObject());
     if (target)

@@ -35,7 +35,7 @@ protected:
     virtual Ref<engine::Selectable> Element() const { return element; }
 
 private:
-    engine::Routine SelectLater(Ref<engine::Selectable> element);
+    engine::Routine SelectLater(Ref<engine::Selectable> element, bool whileLost);
 
     Ref<engine::Selectable> element;
 };
