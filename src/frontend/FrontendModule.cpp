@@ -6,6 +6,7 @@
 #include "frontend/device/DeviceMetrics.h"
 #include "frontend/gamepad/ConsoleGlyphs.h"
 #include "frontend/gamepad/ConsoleSelectors.h"
+#include "frontend/gamepad/ConsoleSlotCursor.h"
 #include "frontend/gamepad/DragForwarding.h"
 #include "frontend/gamepad/FocusHolders.h"
 #include "frontend/gamepad/GamepadHelp.h"
@@ -52,7 +53,7 @@ void RegisterFrontendClasses()
                             ConsoleScroller, ConsoleToggleSelector, ConsoleToggleSelector2, ConsoleButtonSelector>();
     engine::Types::Register<ConsoleButtonSprite, ConsoleSceneObjectSelector, ConsoleAction,
                             UI::Utils::ScrollRectInputWrapper, UI::SelectTextOnFocusHandler, GamepadHelp,
-                            GamepadHelpController>();
+                            GamepadHelpController, ConsoleSlotCursor>();
 }
 
 void ResetFrontend()

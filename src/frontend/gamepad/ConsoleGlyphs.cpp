@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "frontend/gamepad/GamepadHelp.h"
 #include "game/Game.h"
 
 namespace Zelk {
@@ -77,8 +78,10 @@ void ConsoleAction::Describe(engine::Type<ConsoleAction>& type)
 
 void ConsoleAction::Update()
 {
-    // A screen that another covers leaves the button to the one on top.
-    if (!engine::Canvas::Shows(GetSceneObject()))
+    // A screen that another covers, or a small dialog over it, leaves the button to the one on top; so does one that
+    // has only just come back, as the press that closed the other is the other's.
+    const bool free = engine::Canvas::Shows(GetSceneObject()) && !GamepadHelpController::UIMenuCovers(GetSceneObject());
+    if (!std::exchange(_free, free) || !free)
         return;
     if (actionDown != InputManager::GamepadAction::None && InputManager::GetKeyDown(actionDown))
         onEventDown.Raise();

@@ -59,6 +59,8 @@ private:
     InputManager::GamepadAction actionUp = InputManager::GamepadAction::None;
     engine::BoundEvent<> onEventDown;
     engine::BoundEvent<> onEventUp;
+    /// Its screen showed, with nothing over it, in the last frame.
+    bool _free = false;
 };
 
 } // namespace Zelk

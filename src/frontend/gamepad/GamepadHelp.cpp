@@ -178,4 +178,15 @@ bool GamepadHelpController::ShowUIMenu()
            (hud->m_BombTimer && hud->m_BombTimer->IsShown());
 }
 
+bool GamepadHelpController::UIMenuCovers(const SceneObject& object)
+{
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (!hud)
+        return false;
+    const auto covers = [&object](const auto& menu) {
+        return menu && menu->IsShown() && !object.IsWithin(menu->GetSceneObject());
+    };
+    return covers(hud->moveItem) || covers(hud->Memo()) || covers(hud->m_BombTimer);
+}
+
 } // namespace Zelk

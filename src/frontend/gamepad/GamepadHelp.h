@@ -63,6 +63,8 @@ public:
     static ItemMode GetSelectedItemMode();
     /// The HUD shows its count dialog, the memo reader or the bomb timer.
     static bool ShowUIMenu();
+    /// One of those shows and the object is not part of it: the gamepad's buttons are the dialog's.
+    static bool UIMenuCovers(const SceneObject& object);
 
 protected:
     void Start() override;
