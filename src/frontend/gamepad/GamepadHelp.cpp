@@ -25,6 +25,8 @@
 #include "rules/items/WeaponProto.h"
 #include "screens/dialog/MemoHUD.h"
 
+#include <algorithm>
+
 namespace Zelk {
 
 namespace {
@@ -116,6 +118,10 @@ float GamepadHelp::AddBlock(HelpType type, float pos)
         image->SetNativeSize();
         iconWidth = image->NativeSize().x;
     }
+    // A glyph wider than a button's, as both shoulders are, moves right by what it has more, so that it keeps clear
+    // of the text before it.
+    const float widening = std::max(0.0f, iconWidth / 2 - GlyphHalfWidth);
+    pos += widening;
     icon->GetTransform().SetLocalPosition({pos, 0, 0});
 
     const Ref<SceneObject> text = engine::Instantiate(*layout->helpText, &panel);
@@ -126,7 +132,7 @@ float GamepadHelp::AddBlock(HelpType type, float pos)
         engine::RectTransform::Of(*text).SetSize(engine::Horizontal, textWidth);
     }
     text->GetTransform().SetLocalPosition({pos + iconWidth / 2 + TextGap, 0, 0});
-    return iconWidth / 2 + TextGap + textWidth + BlockGap;
+    return widening + iconWidth / 2 + TextGap + textWidth + BlockGap;
 }
 
 void GamepadHelp::UpdateText()

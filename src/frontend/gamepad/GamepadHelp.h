@@ -23,6 +23,8 @@ public:
     static constexpr float TextGap = 10;
     /// After a text, to the next glyph's centre.
     static constexpr float BlockGap = 30;
+    /// Half the width of a one-button glyph, which the gaps are measured for.
+    static constexpr float GlyphHalfWidth = 20;
 
     static void Describe(engine::Type<GamepadHelp>& type);
 
