@@ -17,6 +17,14 @@ bool HelpVisible()
     return game && game->ConsoleHelpVisible();
 }
 
+/// B also answers the keys bound to closing, so that Escape leaves a screen as B does.
+bool WentDown(InputManager::GamepadAction action)
+{
+    if (action == InputManager::GamepadAction::B)
+        return InputManager::GetKeyDown(InputManager::Action::Close);
+    return InputManager::GetKeyDown(action);
+}
+
 void ActivateAll(const std::vector<Ref<SceneObject>>& objects, bool active)
 {
     for (const Ref<SceneObject>& object : objects) {
@@ -83,7 +91,7 @@ void ConsoleAction::Update()
     const bool free = engine::Canvas::Shows(GetSceneObject()) && !GamepadHelpController::UIMenuCovers(GetSceneObject());
     if (!std::exchange(_free, free) || !free)
         return;
-    if (actionDown != InputManager::GamepadAction::None && InputManager::GetKeyDown(actionDown))
+    if (actionDown != InputManager::GamepadAction::None && WentDown(actionDown))
         onEventDown.Raise();
     if (actionUp != InputManager::GamepadAction::None && InputManager::GetKeyUp(actionUp))
         onEventUp.Raise();

@@ -46,7 +46,8 @@ private:
 };
 
 /// Raises its events when a gamepad button goes down or up while its screen shows, so that a layout can bind a
-/// button to an operation: B to a screen's close, a shoulder to its next page.
+/// button to an operation: B to a screen's close, a shoulder to its next page. B going down also answers the keys
+/// bound to closing (Escape).
 class ConsoleAction : public engine::Component {
 public:
     static void Describe(engine::Type<ConsoleAction>& type);

@@ -218,6 +218,36 @@ TEST_F(GamepadFocus, ADragOverTheWrapperScrollsOnlyWhileAllowedAndIsNoClick)
     EXPECT_FALSE(area->Find("Lamp")->ActiveSelf());
 }
 
+TEST_F(GamepadFocus, AButtonsActionWaitsForItsScreenToShowAndBAlsoAnswersEscape)
+{
+    const Ref<SceneObject> screen = Build(R"({"name": "Screen", "components": {"Canvas": {},
+        "ConsoleAction": {"actionDown": "B", "onEventDown": {"target": "@Lamp", "call": "SetActive", "with": false}}},
+        "children": [{"name": "Lamp"}]})");
+    SceneObject& lamp = *screen->Find("Lamp");
+    const auto press = [this](engine::KeyCode key) {
+        engine::Input::Push(engine::ButtonChanged{key, true});
+        RunFrames(1);
+        engine::Input::Push(engine::ButtonChanged{key, false});
+        RunFrames(1);
+    };
+    RunFrames(1);
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(lamp.ActiveSelf());
+
+    lamp.SetActive(true);
+    auto& canvas = *screen->GetComponent<engine::Canvas>();
+    canvas.SetEnabled(false);
+    RunFrames(1);
+    press(engine::KeyCode::GamepadB);
+    EXPECT_TRUE(lamp.ActiveSelf()) << "a hidden screen";
+
+    canvas.SetEnabled(true);
+    press(engine::KeyCode::GamepadB);
+    EXPECT_TRUE(lamp.ActiveSelf()) << "the press in the frame its screen came back belongs to the one that closed";
+    press(engine::KeyCode::GamepadB);
+    EXPECT_FALSE(lamp.ActiveSelf());
+}
+
 } // namespace
 
 } // namespace Zelk::test
