@@ -6,8 +6,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/prototypes/EntityProto.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "frontend/gamepad/GamepadLayout.h"
 #include "game/Game.h"
+#include "hud/items/InventorySlot.h"
+#include "rules/items/ItemProtos.h"
+#include "rules/items/Weapon.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
@@ -96,6 +101,41 @@ TEST_F(GamepadHints, HintsComeInTheScreensOrderAndShowOnlyWhileGamepadHelpIsOn)
     InputManager::SetInputType(InputType::KeyMouse);
     RunFrames(1);
     EXPECT_FALSE(row.ActiveSelf()) << "keyboard and mouse have no gamepad hints";
+}
+
+TEST_F(GamepadHints, TheSelectedCellTellsWhetherItsItemIsUsedOrUnloaded)
+{
+    using ItemMode = GamepadHelpController::ItemMode;
+    const auto make = [](std::string_view folder, std::string_view name) {
+        return LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
+    };
+    const Ref<SceneObject> cell = Build(R"({"name": "Cell", "template": "UI/HUD/Items/SlotRow"})");
+    auto& slot = *cell->GetComponent<InventorySlot>();
+    EXPECT_EQ(GamepadHelpController::GetSelectedItemMode(), ItemMode::None) << "no cell chosen yet";
+
+    const Shared<Weapon> rifle = make("Entities/Weapon/", "HuntingRifle").As<Weapon>();
+    const Shared<Item> rounds = make("Entities/Ammo/", "Round762");
+    const struct {
+        Shared<Item> item;
+        int loaded;
+        ItemMode mode;
+    } cases[] = {
+        {make("Entities/Consumable/", "DriedFish"), 0, ItemMode::Use},
+        {make("Entities/Weapon/", "ReedKnife"), 0, ItemMode::None},
+        {rifle, 0, ItemMode::None},
+        {rifle, 3, ItemMode::Unload},
+    };
+    for (const auto& each : cases) {
+        // A new rifle comes loaded; the first case empties it.
+        rifle->Ammo = each.loaded > 0 ? rounds.As<Ammo>() : nullptr;
+        rounds->SetCount(each.loaded);
+        slot.SetItem(each.item);
+        slot.Select();
+        EXPECT_EQ(GamepadHelpController::GetSelectedItemMode(), each.mode)
+            << each.item->Prototype()->ResourcePath() << " with " << each.loaded;
+    }
+    cell->SetActive(false);
+    EXPECT_EQ(GamepadHelpController::GetSelectedItemMode(), ItemMode::None) << "a cell that does not show";
 }
 
 } // namespace
