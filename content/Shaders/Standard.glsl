@@ -11,6 +11,10 @@ uniform vec4 _MainTex_ST;
 uniform float _Cutoff;
 uniform float _Glossiness;
 
+// A soaked surface is this much darker, and at least this glossy.
+const float WetDarkening = 0.3;
+const float WetGloss = 0.55;
+
 VARYING vec2 vUV;
 VARYING float vAlpha;
 
@@ -22,7 +26,11 @@ void main()
     vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
     vAlpha = aColor.a * _Color.a;
 #ifndef SHADOW_CASTER
-    Illuminate(world, NormalToWorld(aNormal), aColor.rgb * _Color.rgb, _EmissionColor, _Glossiness);
+    vec3 normal = NormalToWorld(aNormal);
+    float dry = 1.0 - WetDarkening * Wetness(normal);
+    // A lamp's glow is not dimmed by the wet.
+    Illuminate(world, normal, aColor.rgb * _Color.rgb * dry, _EmissionColor / dry,
+               max(_Glossiness, WetGloss * Wetness(normal)));
 #endif
 }
 #else

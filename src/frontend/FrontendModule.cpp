@@ -19,13 +19,25 @@
 #include "frontend/menu/MainMenuScreen.h"
 #include "frontend/menu/MenuPictures.h"
 #include "frontend/menu/PublicEventMenu.h"
+#include "frontend/mods/GameModHUD.h"
 #include "frontend/newgame/CreateCharMenu.h"
 #include "frontend/newgame/NewGameCreator.h"
 #include "frontend/saves/SaveLoadPanel.h"
 #include "frontend/saves/SaveRemoveHUD.h"
 #include "frontend/saves/SaveSlotHUD.h"
 #include "frontend/settings/BlurImageEffectEx.h"
+#include "frontend/settings/QualityObjects.h"
+#include "frontend/settings/SettingCamera.h"
+#include "frontend/settings/SettingDisplay.h"
+#include "frontend/settings/SettingForm.h"
+#include "frontend/settings/SettingInput.h"
+#include "frontend/settings/SettingLanguage.h"
+#include "frontend/settings/SettingOptions.h"
+#include "frontend/settings/SettingQuality.h"
+#include "frontend/settings/SettingQualityMobile.h"
+#include "frontend/settings/SettingSound.h"
 #include "frontend/video/IntroMovie.h"
+#include "frontend/video/Movie.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
 #include "frontend/video/VideoScenario.h"
@@ -36,10 +48,16 @@ void RegisterFrontendClasses()
 {
     engine::Types::Register<MainMenu, MainMenuContinueChecker, IntroMovie, GamepadLayout, ConsoleScript,
                             ConsoleActivation>();
-    // The blur behind modal screens.
-    engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder>();
-    // What a film tells those who wait for it.
-    engine::Types::Register<VideoPlayerCommon, VideoScenario>();
+    // The blur behind modal screens, and the terrain's detail.
+    engine::Types::Register<Render::BlurImageEffectEx, Render::BlurImageEffectHolder, Render::OfflineBlur,
+                            Render::TerrainLODSwitcher>();
+    // The graphics quality, and the objects that depend on it.
+    engine::Types::Register<SettingQualityMobile, SettingQuality, QualityCheck, QualityLightShadow, HBAOPlus,
+                            SettingHBAOPlus, NvidiaHBAOPlusSupport, NvidiaHighlightSupport>();
+    // The films, their subtitles, and what a film tells those who wait for it.
+    engine::Types::Register<VideoPlayerCommon, VideoScenario, Movie>();
+    // The mods screen, which lists mod libraries and never loads them.
+    engine::Types::Register<GameModHUD>();
     // The main menu's canvas, its help and credits, and the making of a new character.
     engine::Types::Register<MainMenuScreen, PublicEventMenu, HelpScreenHUD, VersionText, ChangeChineseText,
                             CreditsHUD>();
@@ -54,6 +72,17 @@ void RegisterFrontendClasses()
     engine::Types::Register<ConsoleButtonSprite, ConsoleSceneObjectSelector, ConsoleAction,
                             UI::Utils::ScrollRectInputWrapper, UI::SelectTextOnFocusHandler, GamepadHelp,
                             GamepadHelpController, ConsoleSlotCursor>();
+    // The settings form and its controls.
+    engine::Types::Register<SettingControl, SettingForm, SettingsInitializer, SettingsWaitGamepad>();
+    engine::Types::Register<SettingBlood, SettingBattleSnap, SettingSnapCameraInDialog, SettingShowWhoopPopup,
+                            SettingPlayerTab, SettingMovePointAnimation, SettingSelectionColorInvert,
+                            SettingClearLogOnLoad, SettingRunInBackground, SettingGrassBending, SettingVideoClip,
+                            SettingImageEffects, SettingSSAO, SettingNVSPH>();
+    engine::Types::Register<SettingCameraInvert, SettingCameraIsometric, SettingCameraMaxDistance, SettingBattleSpeed,
+                            SettingSoundMasterVolume, SettingSoundVolume, SettingLanguage>();
+    engine::Types::Register<SettingDPI, SettingVSync, SettingFullscreen, SettingFullscreenMode, SettingResolution,
+                            SettingMonitor, SettingReflection>();
+    engine::Types::Register<SettingInput, SettingInputType, SettingJoystick, KeyboardScreenSlider>();
 }
 
 void ResetFrontend()
@@ -61,6 +90,8 @@ void ResetFrontend()
     Console::Reset();
     DeviceMetrics::Reset();
     VideoPlayerSettings::Reset();
+    SettingQualityMobile::Reset();
+    HBAOPlus::useHBOAPlus = true;
 }
 
 } // namespace Zelk

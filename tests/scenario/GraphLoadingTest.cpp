@@ -4,6 +4,8 @@
 #include "scenario/runtime/NodeComponent.h"
 #include "scenario/runtime/NodeKeys.h"
 
+#include <fmt/format.h>
+
 using namespace Zelk;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -205,6 +207,37 @@ TEST(NodeKeysTest, AnEnumerationMustNameAMember)
     EXPECT_THROW(read(R"({"choice": "Third"})", false), engine::DataError);
     EXPECT_THROW(read(R"({"choice": "2"})", true), engine::DataError);
     EXPECT_THROW(read(R"({})", true), engine::DataError);
+}
+
+TEST(NodeKeysTest, DescribingSaysWhatAnAbsentKeyCountsAs)
+{
+    using Absence = NodeKeys::KeyDetails::Absence;
+    const auto described = [](bool always) {
+        Keyed keyed{.always = always};
+        Choice choice = Choice::Second;
+        Choice mode = Choice::First;
+        std::string selected;
+        Json written;
+        NodeKeys keys = NodeKeys::Describing(written);
+        keyed.Describe(keys);
+        keys.Always("choice", choice).Selects("selected", selected, mode, Choice::First, Choice::Second);
+        keys.Note("shaped");
+        std::vector<std::string> lines;
+        for (const NodeKeys::KeyDetails& key : keys.Details())
+            lines.push_back(
+                fmt::format("{} {} {} {}", key.name, key.kind, static_cast<int>(key.absence), key.whenAbsent));
+        EXPECT_EQ(keys.Details().size(), keys.Names().size());
+        EXPECT_EQ(keys.Details()[5].choices->members, (std::vector<std::string>{"First", "Second"}));
+        EXPECT_EQ(keys.Details()[5].absence, Absence::Required);
+        return lines;
+    };
+    // Read always, a key counts as nothing when absent; read when present, it keeps the node's default.
+    EXPECT_THAT(described(true),
+                ElementsAre("text text 0 \"\"", "flag flag 0 false", "number whole number 0 0", "big whole number 0 0",
+                            "real number 0 0", "choice choice `Choice` 1 ", "selected text 2 ", "shaped  0 "));
+    EXPECT_THAT(described(false), ElementsAre("text text 0 \"default\"", "flag flag 0 true", "number whole number 0 7",
+                                              "big whole number 0 8", "real number 0 9", "choice choice `Choice` 1 ",
+                                              "selected text 2 ", "shaped  0 "));
 }
 
 } // namespace

@@ -164,7 +164,8 @@ void CameraControl::OnRotate(engine::Gesture& gesture)
 {
     if (GesturesBlocked() || gesture.State() != engine::GestureState::Executing)
         return;
-    mouseX += static_cast<engine::RotateGesture&>(gesture).DegreesDelta();
+    const float turn = static_cast<engine::RotateGesture&>(gesture).DegreesDelta();
+    mouseX += invertRotation ? -turn : turn;
 }
 
 void CameraControl::OnPinch(engine::Gesture& gesture)

@@ -11,9 +11,20 @@
 
 namespace engine {
 
+namespace {
+
+struct Imitation {
+    int systemMemoryMegabytes = 0;
+    std::string graphicsDeviceName;
+};
+
+std::optional<Imitation> imitation;
+
+} // namespace
+
 int Device::SystemMemoryMegabytes()
 {
-    return SDL_GetSystemRAM();
+    return imitation ? imitation->systemMemoryMegabytes : SDL_GetSystemRAM();
 }
 
 int Device::GraphicsMemoryMegabytes()
@@ -35,6 +46,8 @@ std::int64_t Device::WorkingSetBytes()
 
 std::string Device::GraphicsDeviceName()
 {
+    if (imitation)
+        return imitation->graphicsDeviceName;
     const std::string name = Graphics::DeviceName();
     return name.empty() ? "No device" : name;
 }
@@ -44,6 +57,16 @@ std::string Device::SystemLanguage()
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     const std::string language = locales && locales->language ? Text::ToLower(locales->language) : "";
     return language.empty() || language == "c" || language == "posix" ? "en" : language;
+}
+
+void Device::Imitate(int systemMemoryMegabytes, std::string graphicsDeviceName)
+{
+    imitation = Imitation{systemMemoryMegabytes, std::move(graphicsDeviceName)};
+}
+
+void Device::Reset()
+{
+    imitation.reset();
 }
 
 } // namespace engine

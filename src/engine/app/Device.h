@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,10 @@ public:
 
     /// The user's first language as a lower-case ISO 639 code, such as "ru"; "en" when none is set.
     static std::string SystemLanguage();
+
+    /// Stands in for another machine until `Reset`: the system memory and the graphics device's name read as given.
+    static void Imitate(int systemMemoryMegabytes, std::string graphicsDeviceName);
+    static void Reset();
 };
 
 } // namespace engine

@@ -147,9 +147,12 @@ void Display::Attach(Window& shown)
 {
     window = &shown;
     if (!shown.IsOffScreen()) {
+        // The display chosen in the settings, while it is still connected; else the one the window opened on.
+        const int stored = Preferences::GetInt(IndexKey, -1);
+        const int display = stored >= 0 && stored < Count() ? stored : Index();
+        SDL_SetWindowPosition(shown.Handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         Resize(StoredSize());
-        SDL_SetWindowPosition(shown.Handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(Index()),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(Index()));
         SetMode(static_cast<FullScreenMode>(Preferences::GetInt(ModeKey, ToInt(FullScreenMode::Windowed))));
     }
     if (float dpi = 0; SDL_GetDisplayDPI(Index(), &dpi, nullptr, nullptr) == 0 && dpi > 0)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/app/Application.h"
+#include "engine/app/Device.h"
 #include "engine/app/Display.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/AssetsModule.h"
@@ -112,6 +113,7 @@ void ResetEngine()
     ResetAudio();
     Application::Reset();
     Display::Reset();
+    Device::Reset();
     Assets::Reset();
     Preferences::Reset();
     Random::Seed(0);

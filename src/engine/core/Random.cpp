@@ -60,3 +60,13 @@ void Random::SeedFromEntropy()
 }
 
 } // namespace engine
+
+namespace engine {
+
+RandomGenerator& LooksRandom()
+{
+    static RandomGenerator looks(0x5A17);
+    return looks;
+}
+
+} // namespace engine

@@ -12,6 +12,7 @@ struct Registry {
     std::map<std::string, const TypeInfo*, std::less<>> byName;
     // By the address of the class's `type_info`, which is one object per class in one program.
     std::unordered_map<const std::type_info*, const TypeInfo*> byClass;
+    std::unordered_map<const TypeInfo*, const char*> files;
 };
 
 /// Never destroyed, like the types that it lists.
@@ -106,12 +107,19 @@ void TypeInfo::Adopt(OperationInfo* operation)
     _operations.emplace_back(operation);
 }
 
-void Types::Register(const TypeInfo& type)
+void Types::Register(const TypeInfo& type, const char* file)
 {
     const auto [entry, added] = TheRegistry().byName.emplace(type.Name(), &type);
     if (!added && entry->second != &type)
         throw std::logic_error("two classes are registered as " + type.Name());
     TheRegistry().byClass.emplace(&type.CppType(), &type);
+    TheRegistry().files.emplace(&type, file);
+}
+
+std::string_view Types::RegisteredIn(const TypeInfo& type)
+{
+    const auto entry = TheRegistry().files.find(&type);
+    return entry == TheRegistry().files.end() ? std::string_view() : entry->second;
 }
 
 const TypeInfo* Types::Find(std::string_view name)

@@ -5,10 +5,14 @@
 // Headers need only "engine/core/TypeFwd.h"; this file belongs in the .cpp that defines `Describe`.
 
 #include "engine/core/Argument.h"
+#include "engine/core/FieldText.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeFwd.h"
 
 #include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +30,13 @@ public:
     virtual void Copy(const void*, void*) const {}
     virtual void Remap(void*, const Remapping&) const {}
 
+    // What the reference of content says of the field (see `FieldText`).
+    virtual std::string TypeText() const = 0;
+    /// The field's value in `object`; empty when the field cannot be read back.
+    virtual std::string ValueText(const void*) const { return ""; }
+    virtual std::optional<ChoiceList> Choices() const = 0;
+    virtual const TypeInfo* Record() const = 0;
+
 private:
     std::string_view _name;
 };
@@ -39,6 +50,8 @@ public:
 
     /// Reads an authored constant as the type that the operation takes.
     virtual Argument ReadArgument(const FieldReader& reader) const = 0;
+    /// The type of that constant in words (see `FieldText`), or empty when the operation takes none.
+    virtual std::string ArgumentText() const = 0;
     /// `object` must be of the class that lists the operation, or of one derived from it.
     virtual void Invoke(Object& object, const Argument& argument) const = 0;
 
@@ -76,6 +89,9 @@ public:
     std::unique_ptr<Object> Create() const;
     /// Throws unless the class is a `SharedObject`.
     Shared<SharedObject> CreateShared() const;
+    /// An object of the class as its constructor leaves it, to show the defaults of its fields; null when the class
+    /// cannot be made.
+    std::shared_ptr<void> Sample() const { return _sample ? _sample() : nullptr; }
 
 private:
     template<class>
@@ -89,6 +105,7 @@ private:
     const TypeInfo* _base = nullptr;
     void* (*_toBase)(void*) = nullptr;
     Object* (*_create)() = nullptr;
+    std::shared_ptr<void> (*_sample)() = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> _fields;
     std::vector<std::unique_ptr<OperationInfo>> _operations;
 };
@@ -107,6 +124,14 @@ public:
     {
         FieldCodec<Value>::Remap(In(object), remapping);
     }
+
+    std::string TypeText() const override { return FieldText<Value>::Type(); }
+    std::string ValueText(const void* object) const override
+    {
+        return FieldText<Value>::Value(static_cast<const T*>(object)->*_member);
+    }
+    std::optional<ChoiceList> Choices() const override { return FieldText<Value>::Choices(); }
+    const TypeInfo* Record() const override { return FieldText<Value>::Record(); }
 
 private:
     Value& In(void* object) const { return static_cast<T*>(object)->*_member; }
@@ -127,6 +152,10 @@ public:
         (static_cast<T*>(object)->*_setter)(reader.As<Value>());
     }
 
+    std::string TypeText() const override { return FieldText<Value>::Type(); }
+    std::optional<ChoiceList> Choices() const override { return FieldText<Value>::Choices(); }
+    const TypeInfo* Record() const override { return FieldText<Value>::Record(); }
+
 private:
     void (T::*_setter)(Parameter);
 };
@@ -144,6 +173,14 @@ public:
             reader.Expected("no argument");
         else
             return ToArgument(reader.As<std::remove_cvref_t<Parameter>>()...);
+    }
+
+    std::string ArgumentText() const override
+    {
+        if constexpr (sizeof...(Parameter) == 0)
+            return "";
+        else
+            return (FieldText<std::remove_cvref_t<Parameter>>::Type(), ...);
     }
 
     void Invoke(Object& object, [[maybe_unused]] const Argument& argument) const override
@@ -215,6 +252,8 @@ public:
         TypeInfo info(typeid(T));
         if constexpr (std::derived_from<T, Object> && std::is_default_constructible_v<T>)
             info._create = []() -> Object* { return new T(); };
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info._sample = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
 
         Type type(info);
         if constexpr (requires { T::Describe(type); })
@@ -249,12 +288,15 @@ class Types {
 public:
     /// Registering a class again does nothing; two classes of one name are an error.
     template<class... T>
-    static void Register()
+    static void Register(std::source_location where = std::source_location::current())
     {
-        (Register(TypeOf<T>()), ...);
+        (Register(TypeOf<T>(), where.file_name()), ...);
     }
 
-    static void Register(const TypeInfo& type);
+    /// `file` is the source file that registers the class, for the reference of content.
+    static void Register(const TypeInfo& type, const char* file = "");
+    /// As the compiler named it when the class was first registered.
+    static std::string_view RegisteredIn(const TypeInfo& type);
 
     static const TypeInfo* Find(std::string_view name);
     /// Null when the object's exact class is not registered.

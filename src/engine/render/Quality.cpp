@@ -10,13 +10,13 @@ namespace {
 
 // clang-format off
 constexpr std::array<QualitySettings, Quality::LevelCount> Levels{{
-    // name       shadows                  map   reach lamps scale  smooth probes
-    {"Fastest",   ShadowQuality::Disable,  512,  40,   0,    0.75f, false, false},
-    {"Fast",      ShadowQuality::Disable,  512,  40,   0,    1,     false, false},
-    {"Simple",    ShadowQuality::HardOnly, 1024, 45,   1,    1,     false, false},
-    {"Good",      ShadowQuality::All,      1536, 55,   2,    1,     false, false},
-    {"Beautiful", ShadowQuality::All,      2048, 70,   3,    1,     true,  true},
-    {"Fantastic", ShadowQuality::All,      3072, 90,   4,    1,     true,  true},
+    // name       shadows                  map   reach lamps scale  smooth probes grass thin  sparks
+    {"Fastest",   ShadowQuality::Disable,  512,  40,   0,    0.75f, false, false, 0,    2,    0.35f},
+    {"Fast",      ShadowQuality::Disable,  512,  40,   0,    1,     false, false, 0.5f, 2,    0.5f},
+    {"Simple",    ShadowQuality::HardOnly, 1024, 45,   1,    1,     false, false, 0.7f, 1,    0.75f},
+    {"Good",      ShadowQuality::All,      1536, 55,   2,    1,     false, false, 1,    0,    1},
+    {"Beautiful", ShadowQuality::All,      2048, 70,   3,    1,     true,  true,  1,    0,    1},
+    {"Fantastic", ShadowQuality::All,      3072, 90,   4,    1,     true,  true,  1.3f, 0,    1},
 }};
 // clang-format on
 
@@ -37,12 +37,17 @@ int Quality::Level()
 void Quality::SetLevel(int level)
 {
     state.level = Clamp(level, 0, LevelCount - 1);
-    state.settings = Levels[state.level];
+    state.settings = Of(state.level);
 }
 
 QualitySettings& Quality::Settings()
 {
     return state.settings;
+}
+
+const QualitySettings& Quality::Of(int level)
+{
+    return Levels[static_cast<std::size_t>(Clamp(level, 0, LevelCount - 1))];
 }
 
 int Quality::TextureLimit()

@@ -20,6 +20,12 @@ struct QualitySettings {
     float renderScale;
     bool antiAliasing;
     bool realtimeReflectionProbes;
+    /// The share of a terrain's grass distance that has grass; none at 0.
+    float grassReach;
+    /// How many of the finest grass densities are left out, near as well as far.
+    int grassThinning;
+    /// The share of the particles of each system that is drawn. All of them still move and collide.
+    float particleShare;
 };
 
 class Quality {
@@ -32,6 +38,8 @@ public:
     /// Clamps the level to those there are.
     static void SetLevel(int level);
     static QualitySettings& Settings();
+    /// What a level switches, clamped as `SetLevel` clamps.
+    static const QualitySettings& Of(int level);
 
     /// How many of their finest mip levels mipmapped textures go without.
     static int TextureLimit();

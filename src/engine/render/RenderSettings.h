@@ -44,6 +44,8 @@ struct RenderSettings {
     Color fogColor = Color::Gray;
     float fogStartDistance = 14;
     float fogEndDistance = 90;
+    /// How many times faster than its distances say the fog closes in; thick weather raises it.
+    float fogDensity = 1;
 
     AmbientMode ambientMode = AmbientMode::Trilight;
     Color ambientSkyColor{0.50f, 0.57f, 0.65f};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Argument.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldText.h"
 #include "engine/core/TypeFwd.h"
 
 #include <optional>
@@ -52,6 +53,14 @@ public:
     void Remap(const Remapping& remapping) { _calls.Remap(remapping); }
 
     bool Empty() const { return _calls.Empty() && Event<Args...>::Empty(); }
+
+    static std::string FieldTypeText()
+    {
+        if constexpr (sizeof...(Args) == 1)
+            return "calls, each given " + (FieldText<std::remove_cvref_t<Args>>::Type(), ...);
+        else
+            return "calls";
+    }
 
     void Raise(Args... arguments) const
     {

@@ -106,7 +106,10 @@ std::vector<Ref<SceneObject>> Scene::AllRoots()
 
 Ref<SceneObject> Scene::Find(std::string_view path)
 {
-    return FindActive([path](const SceneObject& object) { return PathEndsWith(object, path); });
+    // Every active object is looked at, so the cheap test of its own name comes first.
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return FindActive(
+        [path, name](const SceneObject& object) { return object.Name() == name && PathEndsWith(object, path); });
 }
 
 Ref<SceneObject> Scene::FindWithTag(std::string_view tag)

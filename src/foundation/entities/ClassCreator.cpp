@@ -14,12 +14,12 @@ std::unordered_map<std::type_index, const ClassCreator::Class*> classesByType;
 
 } // namespace
 
-void ClassCreator::Register(const std::type_info& type, engine::Object* (*create)())
+void ClassCreator::Register(const std::type_info& type, engine::Object* (*create)(), const char* file)
 {
     if (classesByType.contains(type))
         return;
     const std::string name = engine::PlainTypeName(type);
-    const auto [entry, added] = classesByName.emplace(name, Class{name, create});
+    const auto [entry, added] = classesByName.emplace(name, Class{name, create, file});
     if (!added)
         throw std::logic_error("two classes are registered as " + name);
     classesByType.emplace(type, &entry->second);

@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 
 #include <memory>
+#include <source_location>
 
 namespace Zelk {
 
@@ -13,12 +14,16 @@ public:
     struct Class {
         std::string name;
         engine::Object* (*create)();
+        /// The source file that registered the class, as the compiler named it; for the reference of content.
+        const char* file = "";
     };
 
     template<class... T>
-    static void Register()
+    static void Register(std::source_location where = std::source_location::current())
     {
-        (Register(typeid(T), []() -> engine::Object* { return new T(); }), ...);
+        (Register(
+             typeid(T), []() -> engine::Object* { return new T(); }, where.file_name()),
+         ...);
     }
 
     /// Null for an unknown name.
@@ -40,7 +45,7 @@ public:
     static std::vector<std::string> ClassNames();
 
 private:
-    static void Register(const std::type_info& type, engine::Object* (*create)());
+    static void Register(const std::type_info& type, engine::Object* (*create)(), const char* file);
 };
 
 } // namespace Zelk

@@ -49,6 +49,8 @@ class RefResource : public ResourceReference {
 public:
     using ResourceReference::ResourceReference;
 
+    static std::string FieldTypeText() { return "`" + engine::PlainTypeName(typeid(T)) + "` path"; }
+
     /// Null for an empty path, and after an error for a missing asset.
     Shared<T> Get() const
     {

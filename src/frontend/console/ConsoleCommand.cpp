@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Zelk {
@@ -53,8 +54,9 @@ float ConsoleCommand::GetFloatValue(std::size_t idx) const
 {
     if (idx >= args.size())
         return 0;
+    // "nan" and "inf" read as floats, but no amount, scale or force in the game can be either.
     const std::optional<float> value = engine::Text::ParseFloat(args[idx]);
-    if (!value)
+    if (!value || !std::isfinite(*value))
         throw std::invalid_argument(fmt::format("\"{}\" is no number", args[idx]));
     return *value;
 }

@@ -40,6 +40,7 @@
 #include "rules/stats/CharacterProtoStats.h"
 #include "scene/character/CharacterComponent.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace Zelk::ConsoleCommands {
@@ -51,7 +52,6 @@ constexpr float FuelWithoutArgument = 100000;
 constexpr float MutedMusicDecibels = -80;
 constexpr float NearestCameraDistance = 8;
 constexpr std::string_view DefaultEntrance = "EnterPoint";
-constexpr std::string_view NoHUD = "The game has no HUD";
 /// The slots of the saves that come with the game for testing.
 constexpr int FirstShippedSave = 1;
 constexpr int LastShippedSave = 23;
@@ -92,6 +92,14 @@ std::optional<CharacterStats::Perk> PerkOf(const std::string& word)
     return engine::ParseEnum<CharacterStats::Perk>(word);
 }
 
+Ref<PlayerHUD> RequireHUD()
+{
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    if (!hud)
+        throw std::runtime_error("the game has no HUD");
+    return hud;
+}
+
 /// The one argument as a whole number; none when there are more or fewer, or it is no number.
 std::optional<int> SoleNumber(const ConsoleCommand& command)
 {
@@ -104,10 +112,7 @@ Answer SwitchHUD(const ConsoleCommand& command, void (PlayerHUD::*apply)(bool))
     bool on = false;
     if (!ReadSwitch(command, on))
         return std::string("Usage: (on|off)");
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    if (!hud)
-        return std::string(NoHUD);
-    ((*hud).*apply)(on);
+    ((*RequireHUD()).*apply)(on);
     return std::nullopt;
 }
 
@@ -127,8 +132,10 @@ Answer AddBattleXP(const ConsoleCommand& command)
         return CurrentXP();
     const int experience = command.GetIntValue(0);
     for (const Ref<CharacterComponent>& mate : World().GetAllTeamMates()) {
-        if (const Shared<Character> record = mate ? mate->GetCharacter() : nullptr)
-            record->ProtoStats().ExperiencePointsObservable.Inc(experience);
+        const Shared<Character> record = mate ? mate->GetCharacter() : nullptr;
+        if (!record)
+            continue;
+        record->ProtoStats().ExperiencePointsObservable.Inc(experience);
         mate->OnCollectBattleExp(experience);
         mate->OnBattleEnd();
     }
@@ -136,6 +143,8 @@ Answer AddBattleXP(const ConsoleCommand& command)
     return std::nullopt;
 }
 
+// The rounds end early once the next level lies beyond what experience can count, or once a round gains nothing (a body
+// without a role), so a huge number neither hangs the game nor wraps the experience round.
 Answer AddLevel(const ConsoleCommand& command)
 {
     const int times = command.Count() == 0 ? 1 : command.GetIntValue(0);
@@ -143,7 +152,10 @@ Answer AddLevel(const ConsoleCommand& command)
         Game& game = World();
         game.NextXPLevel();
         const int experience = RequirePlayer().ProtoStats().ExperiencePointsObservable.Value();
-        game.AddExp(game.GetNextLevelXP(RequirePlayerComponent()) - experience, false);
+        const int needed = game.GetNextLevelXP(RequirePlayerComponent());
+        if (needed < 0 || needed == experience)
+            break;
+        game.AddExp(needed - experience, false);
     }
     return std::nullopt;
 }
@@ -318,9 +330,16 @@ Answer ScrollTime(const ConsoleCommand& command)
     const std::optional<std::int64_t> hours = engine::Text::ParseLong(command.args[0]);
     if (!hours)
         throw std::invalid_argument("\"" + command.args[0] + "\" is no whole number");
+    Game& game = World();
+    // Past this the clock's count of milliseconds would wrap round to a date before the game began.
+    const std::int64_t mostHours =
+        (std::numeric_limits<std::int64_t>::max() - std::max<std::int64_t>(game.worldTime().Time(), 0)) /
+        MillisecondsAnHour;
+    if (*hours > mostHours)
+        throw std::invalid_argument(fmt::format("the clock cannot run {} hours on", *hours));
     if (*hours > 0)
-        World().ScrollTime(*hours * MillisecondsAnHour, true);
-    engine::Log::Info("Current date:{}", World().GetDate());
+        game.ScrollTime(*hours * MillisecondsAnHour, true);
+    engine::Log::Info("Current date:{}", game.GetDate());
     return std::nullopt;
 }
 
@@ -339,7 +358,7 @@ Answer Fog(const ConsoleCommand& command)
     const Ref<SceneObject> level = engine::Scene::Find("Level");
     const Ref<EnvironmentLevel> environment = level ? level->GetComponent<EnvironmentLevel>() : nullptr;
     if (!environment)
-        throw std::runtime_error("the level has no environment");
+        throw std::runtime_error("there is no object \"Level\" with an environment");
     environment->ApplyFog(command.Count() > 0 && command.GetIntValue(0) == 1);
     return std::nullopt;
 }
@@ -361,8 +380,13 @@ Answer AddItem(const ConsoleCommand& command)
     }
     if (!item)
         return std::string("Cannt find ");
-    if (command.Count() > 1)
-        item->SetCount(command.GetIntValue(1));
+    if (command.Count() > 1) {
+        const int count = command.GetIntValue(1);
+        // A stack of none or of less would be carried, weighed and saved as if it were there.
+        if (count < 1)
+            throw std::invalid_argument(fmt::format("{} is no count of items", count));
+        item->SetCount(count);
+    }
     const std::string kind = item->ClassName();
     RequirePlayer().GetInventory().Add(item, false);
     return "added " + kind;
@@ -405,7 +429,10 @@ Answer LoadGame(const ConsoleCommand& command)
 {
     if (command.Count() == 0)
         return std::string("Set game by slotID");
-    SaveLoad::LoadGameLogic::LoadGame(World(), command.GetIntValue(0));
+    const int slot = command.GetIntValue(0);
+    // A slot that is there but cannot be read has said so already.
+    if (!SaveLoad::LoadGameLogic::LoadGame(World(), slot) && !SaveLoad::SaveGameLogic::SaveExist(slot))
+        throw std::runtime_error(fmt::format("there is no save in slot {}", slot));
     return std::nullopt;
 }
 
@@ -423,10 +450,9 @@ Answer CopySaves(const ConsoleCommand&)
 
 Answer MusicOff(const ConsoleCommand&)
 {
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    const Shared<engine::AudioMixer> mixer = hud ? hud->GetAudioMixer() : nullptr;
+    const Shared<engine::AudioMixer> mixer = RequireHUD()->GetAudioMixer();
     if (!mixer)
-        return std::string(NoHUD);
+        throw std::runtime_error("the HUD has no audio mixer");
     mixer->SetFloat("MusicVolume", MutedMusicDecibels);
     return std::nullopt;
 }
@@ -453,7 +479,10 @@ Answer InputType(const ConsoleCommand& command)
 {
     if (command.Count() == 0)
         return engine::EnumName(InputManager::inputType);
-    World().SetInputType(command.GetIntValue(0));
+    const int type = command.GetIntValue(0);
+    if (!engine::IsDefined(static_cast<Zelk::InputType>(type)))
+        throw std::invalid_argument(fmt::format("{} is no kind of input", type));
+    World().SetInputType(type);
     return std::nullopt;
 }
 
@@ -512,8 +541,9 @@ Answer SetShadows(const ConsoleCommand& command)
 
 Answer SetQuality(const ConsoleCommand& command)
 {
+    // The level indexes the table of levels, so one that is not there is refused as the usage says.
     const std::optional<int> level = SoleNumber(command);
-    if (!level)
+    if (!level || *level < 0 || *level >= engine::Quality::LevelCount)
         return std::string("Usage: set_quality <0-5>");
     SettingQualityMobile::SetSettings(*level, false, true, SettingQualityMobile::InitKind::Normal);
     return std::nullopt;

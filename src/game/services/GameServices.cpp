@@ -6,6 +6,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "frontend/settings/QualityObjects.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
 #include "game/services/GameConstants.h"
@@ -57,6 +58,7 @@ void GameServices::OnCreate()
                          {"WANDERER_1", 5}};
 
     engine::Preferences::SetInt("HBAOPlus", 0);
+    HBAOPlus::useHBOAPlus = engine::Preferences::GetInt("HBAOPlus") == 1;
     const int effects = engine::Quality::Level() > EffectsQualityLevel ? 1 : 0;
     SetDefault("PostImageEffects", effects);
     SetDefault("Setting_VideoClip", 1);

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
+#include "engine/core/LooksRandom.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
@@ -17,7 +17,7 @@ namespace {
 
 const Shared<engine::AudioClip>& AnyOf(const std::vector<Shared<engine::AudioClip>>& clips)
 {
-    return clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<std::size_t>(engine::LooksRandom().Range(0, static_cast<int>(clips.size())))];
 }
 
 Shared<engine::AudioMixer> HudMixer()
@@ -46,7 +46,7 @@ void AmbientSounds::Describe(engine::Type<AmbientSounds>& type)
 
 void AmbientSounds::NextTime()
 {
-    m_WaitTime = Random::Range(m_WaitTimeMin, m_WaitTimeMax);
+    m_WaitTime = engine::LooksRandom().Range(m_WaitTimeMin, m_WaitTimeMax);
 }
 
 void AmbientSounds::Start()
@@ -98,7 +98,7 @@ void SoundEx::Start()
     _volume = _src->Volume();
     _src->SetVolume(0);
     const float length = _src->Clip() ? _src->Clip()->Length() : 0;
-    _src->SetTime(Random::Range(0.0f, length / 2));
+    _src->SetTime(engine::LooksRandom().Range(0.0f, length / 2));
     ResetSoundMixer(_src.Get());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/WeatherSettings.h"
@@ -50,6 +51,12 @@ constexpr int ReflectionsOnFrame = 2;
 constexpr int ReflectionsOffFrame = 12;
 constexpr int CloudShadowQuality = 2;
 constexpr float CloudShadowWorldSize = 256;
+/// Rain and fog close the view in this many times sooner than a clear sky.
+constexpr float RainFogDensity = 1.4f;
+constexpr float FogFogDensity = 1.8f;
+/// Shares of wetness gained each second in the rain and lost each second after it.
+constexpr float SoakRate = 0.1f;
+constexpr float DryRate = 0.02f;
 
 bool ShowsWorldMap()
 {
@@ -82,6 +89,17 @@ void Weather::Start()
     if (m_SkyboxDay)
         m_SkyboxDay = m_SkyboxDay->Copy();
     Invalidate();
+}
+
+// A new quality level changes how the ambient light is worked out.
+void Weather::OnEnable()
+{
+    SettingQualityMobile::onSettingsChanged.Add(this, static_cast<void (Weather::*)()>(&Weather::Invalidate));
+}
+
+void Weather::OnDisable()
+{
+    SettingQualityMobile::onSettingsChanged.Remove(this, static_cast<void (Weather::*)()>(&Weather::Invalidate));
 }
 
 void Weather::UpdateTime(bool daytime)
@@ -135,6 +153,7 @@ void Weather::UpdateTime(bool daytime)
     }
     if (_light)
         _light->intensity = intensity;
+    UpdateAir(frame);
 
     if (m_Skybox && m_Skybox == m_SkyboxDay) {
         if (m_Skybox->HasProperty("_AtmosphereThickness"))
@@ -236,6 +255,19 @@ void Weather::RefreshAmbient(const Color& skyColor, float intensity)
             render.ambientMode = engine::AmbientMode::Skybox;
     }
     mUpdateGI = false;
+}
+
+void Weather::UpdateAir(float frame)
+{
+    engine::RenderSettings& render = engine::RenderSettings::Current();
+    if (!mEnableSun) {
+        render.fogDensity = 1;
+        _wetness = 0;
+    } else {
+        render.fogDensity = _hasRain ? RainFogDensity : _hasFog ? FogFogDensity : 1;
+        _wetness = engine::Clamp(_wetness + (_hasRain ? SoakRate : -DryRate) * frame, 0.0f, 1.0f);
+    }
+    engine::Shader::Globals().SetFloat("_Wetness", _wetness);
 }
 
 void Weather::RefreshReflections()

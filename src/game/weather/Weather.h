@@ -55,6 +55,9 @@ public:
     void UpdateDay(bool day);
     static bool GetDay(int hours);
 
+    /// How wet the world is, from 0 to 1: it soaks while it rains and dries slowly after.
+    float Wetness() const { return _wetness; }
+
     /// The scene's reflection probe, where static copies look up their light.
     const Ref<engine::ReflectionProbe>& Probe() const { return probe; }
 
@@ -64,6 +67,8 @@ private:
     static constexpr float LightningLifeTime = 10;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Rain, fog or neither for the block of four game hours that the clock is in.
     void ChooseWeather();
@@ -71,6 +76,8 @@ private:
     void ApplyClearOrFog(float gust, bool daytime, float& intensity);
     void UpdateLightning();
     void RefreshAmbient(const Color& skyColor, float intensity);
+    /// The look of the weather: how thick the fog is and how wet the ground.
+    void UpdateAir(float frame);
     void RefreshReflections();
     Vector3 RainCenter() const;
 
@@ -103,6 +110,7 @@ private:
     std::vector<WeatherModeMask> cachedMask;
     bool _hasRain = false;
     bool _hasFog = false;
+    float _wetness = 0;
 };
 
 } // namespace Zelk

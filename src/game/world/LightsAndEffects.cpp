@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/LooksRandom.h"
 #include "engine/core/Scalar.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
@@ -32,7 +33,7 @@ float SinePulse(float& phase, float step, float base, float flicker)
 /// `high` most of the time, `low` when the draw comes out above `percent`.
 float Flicker(float low, float high, float percent)
 {
-    return Random::Value() > percent ? low : high;
+    return engine::LooksRandom().Value() > percent ? low : high;
 }
 
 } // namespace
@@ -70,14 +71,15 @@ void BlinkingLight::Update()
         return;
     }
     if (campfireMethod != campfireMethods::Range) {
-        mLight->intensity = campfireIntesityStyle == campfireIntesityStyles::Random
-                                ? CampfireIntensityBaseValue + Random::Range(0.0f, CampfireIntensityFlickerValue)
-                                : SinePulse(CampfireSineCycleIntensity, CampfireSineCycleIntensitySpeed,
-                                            CampfireIntensityBaseValue, CampfireIntensityFlickerValue);
+        mLight->intensity =
+            campfireIntesityStyle == campfireIntesityStyles::Random
+                ? CampfireIntensityBaseValue + engine::LooksRandom().Range(0.0f, CampfireIntensityFlickerValue)
+                : SinePulse(CampfireSineCycleIntensity, CampfireSineCycleIntensitySpeed, CampfireIntensityBaseValue,
+                            CampfireIntensityFlickerValue);
     }
     if (campfireMethod != campfireMethods::Intensity) {
         mLight->range = campfireRangeStyle == campfireRangeStyles::Random
-                            ? CampfireRangeBaseValue + Random::Range(0.0f, CampfireRangeFlickerValue)
+                            ? CampfireRangeBaseValue + engine::LooksRandom().Range(0.0f, CampfireRangeFlickerValue)
                             : SinePulse(CampfireSineCycleRange, CampfireSineCycleRangeSpeed, CampfireRangeBaseValue,
                                         CampfireRangeFlickerValue);
     }
@@ -103,7 +105,7 @@ void FluorescentFlicker::Start()
 
 void FluorescentFlicker::Update()
 {
-    const bool dim = Random::Value() > Percent;
+    const bool dim = engine::LooksRandom().Value() > Percent;
     const float emission = dim ? EmissionMin : EmissionMax;
     if (_material)
         _material->SetColor(EmissionProperty, Color(emission, emission, emission, 1));
@@ -150,9 +152,9 @@ void BobberAnim::Describe(engine::Type<BobberAnim>& type)
 
 void BobberAnim::Start()
 {
-    _speed = Random::Range(_speedRange.x, _speedRange.y);
+    _speed = engine::LooksRandom().Range(_speedRange.x, _speedRange.y);
     _pos = GetTransform().LocalPosition();
-    _index = Random::Range(0.0f, RandomMaxTime);
+    _index = engine::LooksRandom().Range(0.0f, RandomMaxTime);
 }
 
 void BobberAnim::Update()
@@ -165,7 +167,7 @@ void BobberAnim::Update()
 void RandomStartAnim::Start()
 {
     if (const Ref<engine::Animator> animator = GetComponent<engine::Animator>())
-        animator->SetPlaybackTime(Random::Range(0.0f, RandomMaxTime));
+        animator->SetPlaybackTime(engine::LooksRandom().Range(0.0f, RandomMaxTime));
 }
 
 void RandomSpeedAnim::Describe(engine::Type<RandomSpeedAnim>& type)
@@ -176,7 +178,7 @@ void RandomSpeedAnim::Describe(engine::Type<RandomSpeedAnim>& type)
 void RandomSpeedAnim::Start()
 {
     if (const Ref<engine::Animator> animator = GetComponent<engine::Animator>())
-        animator->SetSpeed(Random::Range(_speedRange.x, _speedRange.y));
+        animator->SetSpeed(engine::LooksRandom().Range(_speedRange.x, _speedRange.y));
 }
 
 void AnimationOffset::Describe(engine::Type<AnimationOffset>& type)

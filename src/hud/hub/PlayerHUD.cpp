@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "game/Game.h"
@@ -76,7 +75,7 @@ void PlayerHUD::FindStartObjects()
 {
     if (const Ref<engine::Camera> camera = engine::Camera::Main()) {
         if (const Ref<Render::BlurImageEffectHolder> holder = camera->GetComponent<Render::BlurImageEffectHolder>())
-            _blurEffect = holder->blurEffect;
+            _blurEffect = holder->GetBlurEffect();
     }
     if (const Ref<SceneObject> cells = GetSceneObject().Find(MoveCellsPath))
         MovesCells = cells->GetComponent<CellRenderer>();

@@ -32,6 +32,7 @@ public:
 
     /// Ticks slot 0; true once it answered. Without a behaviour node there it never finishes.
     bool Process() override;
+    std::string_view OutputsText() const override { return "ticked as a behaviour tree"; }
     /// Every node below this one goes back to the state of a node not yet entered.
     void Reset();
     /// Gives the owner to this node and to every behaviour node below it.

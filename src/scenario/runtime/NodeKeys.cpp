@@ -11,7 +11,17 @@ NodeKeys& NodeKeys::Note(std::string_view key)
 {
     if (_names.empty() || _names.back() != key)
         _names.push_back(key);
+    if (_describing && (_details.empty() || _details.back().name != key))
+        _details.push_back({key, "", KeyDetails::Absence::Value, "", std::nullopt});
     return *this;
+}
+
+void NodeKeys::NoteDetails(KeyDetails details)
+{
+    if (!_details.empty() && _details.back().name == details.name)
+        _details.back() = std::move(details);
+    else
+        _details.push_back(std::move(details));
 }
 
 bool NodeKeys::Has(std::string_view key) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/FieldText.h"
 #include "foundation/Prelude.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Zelk {
 
@@ -15,13 +17,35 @@ public:
     /// It keeps a pointer to the state.
     static NodeKeys ReadFrom(const Json&& state) = delete;
     static NodeKeys WriteTo(Json& state) { return {nullptr, &state}; }
+    /// Writes, and notes for the reference of content what each key is and what it counts as when it is absent.
+    static NodeKeys Describing(Json& state)
+    {
+        NodeKeys keys(nullptr, &state);
+        keys._describing = true;
+        return keys;
+    }
+
+    /// What `Describing` noted of one key. `kind` is empty for a key of a shape of its own. `whenAbsent` is the
+    /// value that an absent key leaves, as content writes it.
+    struct KeyDetails {
+        enum class Absence { Value, Required, OtherMode };
+
+        std::string_view name;
+        std::string kind;
+        Absence absence = Absence::Value;
+        std::string whenAbsent;
+        std::optional<engine::ChoiceList> choices;
+    };
 
     /// When the key is absent the value stays as the constructor left it.
     template<class T>
     NodeKeys& WhenPresent(std::string_view key, T& value)
     {
+        const std::string before = _describing ? Shown(value) : std::string();
         if (_target || Has(key))
             Always(key, value);
+        if (_describing)
+            Detail<T>(key, KeyDetails::Absence::Value, before);
         return Note(key);
     }
 
@@ -40,6 +64,12 @@ public:
         } else {
             Transfer(key, value);
         }
+        if (_describing) {
+            if constexpr (engine::NamedEnum<T>)
+                Detail<T>(key, KeyDetails::Absence::Required, "");
+            else
+                Detail<T>(key, KeyDetails::Absence::Value, Shown(T{}));
+        }
         return Note(key);
     }
 
@@ -53,6 +83,8 @@ public:
             Mark(key);
             Always(key, value);
         }
+        if (_describing)
+            Detail<T>(key, KeyDetails::Absence::OtherMode, "");
         return Note(key);
     }
 
@@ -63,6 +95,8 @@ public:
     NodeKeys& Note(std::string_view key);
 
     const std::vector<std::string_view>& Names() const { return _names; }
+    /// One for each of `Names()`; filled only by `Describing`.
+    const std::vector<KeyDetails>& Details() const { return _details; }
 
 private:
     NodeKeys(const Json* source, Json* target) : _source(source), _target(target) {}
@@ -76,9 +110,29 @@ private:
     void Transfer(std::string_view key, float& value);
     [[noreturn]] static void ThrowNoMember(std::string_view key, std::string_view name);
 
+    template<class T>
+    static std::string Shown(const T& value)
+    {
+        if constexpr (std::is_same_v<T, std::string>)
+            return value.empty() ? "\"\"" : engine::FieldText<T>::Value(value);
+        else
+            return engine::FieldText<T>::Value(value);
+    }
+
+    /// A later note of the same key replaces an earlier one, so that the outer of two calls says how it is read.
+    template<class T>
+    void Detail(std::string_view key, KeyDetails::Absence absence, std::string whenAbsent)
+    {
+        NoteDetails(
+            {key, engine::FieldText<T>::Type(), absence, std::move(whenAbsent), engine::FieldText<T>::Choices()});
+    }
+    void NoteDetails(KeyDetails details);
+
     const Json* _source;
     Json* _target;
+    bool _describing = false;
     std::vector<std::string_view> _names;
+    std::vector<KeyDetails> _details;
 };
 
 } // namespace Zelk

@@ -52,6 +52,8 @@ public:
     void Deserialize(const Json& node);
     /// An override calls its base first.
     virtual void DescribeKeys(NodeKeys&) {}
+    /// Which of its children it starts when it ends, in a few words, for the reference of content.
+    virtual std::string_view OutputsText() const { return "all"; }
 
     void ClearLinks();
     void AddSubState(int index, StateNode* node);
@@ -122,6 +124,9 @@ private:
 /// A condition: slot 0 is yes and slot 1 is no. One that cannot be tested answers no.
 template<class Base = StateNode>
 class YesNoNode : public Base {
+public:
+    std::string_view OutputsText() const override { return "0 yes, 1 no"; }
+
 protected:
     virtual bool Test() = 0;
 

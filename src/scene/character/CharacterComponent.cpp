@@ -9,7 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"
@@ -61,7 +60,11 @@ Shared<Character> CharacterComponent::GetCharacter() const
 {
     if (!GetEntity() && !IsDestroyed())
         const_cast<CharacterComponent*>(this)->SetEntity(MakeShared<Character>());
-    return GetEntity().As<Character>();
+    // Asked for many times a frame by every character: the exact type is told apart more cheaply than a cast finds it.
+    const Shared<Entity>& entity = GetEntity();
+    if (entity && typeid(*entity) == typeid(Character))
+        return SharedFrom(static_cast<Character*>(entity.Get()));
+    return entity.As<Character>();
 }
 
 bool CharacterComponent::HasPerk(Perk perk) const

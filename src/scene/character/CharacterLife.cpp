@@ -56,11 +56,14 @@ void GiveCellToWhoStandsOnIt(Node& node, const CharacterComponent& leaving)
     const Ref<Game>& game = Game::World();
     if (!game)
         return;
+    const PathCell here{node.x, node.y};
     for (const Ref<CharacterComponent>& other : game->GetAllCharacters()) {
-        if (!other || other.Get() == &leaving || !other->IsActiveAndEnabled() || other->IsDead())
+        // The cell is asked first: it rules out nearly everybody at once.
+        if (!other || other.Get() == &leaving || !(other->GetCell() == here))
             continue;
-        const PathCell here{node.x, node.y};
-        if (other->GetCell() == here && Pathfinder::GetCell(other->GetTransform().Position()) == here) {
+        if (!other->IsActiveAndEnabled() || other->IsDead())
+            continue;
+        if (Pathfinder::GetCell(other->GetTransform().Position()) == here) {
             node.busyId = other->GetPathId();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Preferences.h"
+#include "frontend/settings/QualityObjects.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
 #include "game/services/GameServices.h"
@@ -50,6 +51,7 @@ TEST_F(GameSettingsTest, TheServicesSwitchAmbientOcclusionOffAtEveryStart)
     Preferences::SetInt("Setting_VideoClip", 0);
     GameServices::Create();
     EXPECT_EQ(Preferences::GetInt("HBAOPlus"), 0);
+    EXPECT_FALSE(HBAOPlus::useHBOAPlus);
     EXPECT_EQ(Preferences::GetInt("Setting_VideoClip"), 0) << "a stored choice stays";
     EXPECT_EQ(GameServices::FindOrCreate(), GameServices::FindOrCreate());
 }

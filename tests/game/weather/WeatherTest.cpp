@@ -3,9 +3,11 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "frontend/settings/SettingQualityMobile.h"
 #include "game/Game.h"
 #include "game/time/WorldTime.h"
 #include "game/weather/WeatherSettings.h"
@@ -121,3 +123,54 @@ TEST_F(WeatherTest, TheSixNearestRoofsShelterFromTheRain)
 }
 
 } // namespace
+
+TEST_F(WeatherTest, ANewQualityLevelRefreshesTheAmbientLight)
+{
+    SetHour(12);
+    const Ref<Weather> weather = MakeWeather(R"("m_SkyboxDay": "Materials/Sky")");
+    RunFrames();
+    weather->UpdateTime(true);
+    ASSERT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Skybox);
+    engine::RenderSettings::Current().ambientMode = engine::AmbientMode::Flat;
+    weather->UpdateTime(true);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Flat)
+        << "nothing asked for a refresh";
+
+    // The lowest level draws shaders too plain for a sky's ambient light.
+    SettingQualityMobile::SetSettings(0, false, true, SettingQualityMobile::InitKind::Normal);
+    weather->UpdateTime(true);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Trilight);
+
+    weather->SetEnabled(false);
+    engine::RenderSettings::Current().ambientMode = engine::AmbientMode::Flat;
+    SettingQualityMobile::SetSettings(4, false, true, SettingQualityMobile::InitKind::Normal);
+    weather->UpdateTime(true);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientMode, engine::AmbientMode::Flat) << "a disabled weather is deaf";
+}
+
+TEST_F(WeatherTest, RainSoaksTheGroundAndThickensTheAirAndTheGroundDriesSlowlyAfter)
+{
+    SetHour(12);
+    const Ref<Weather> weather = MakeWeather(R"("_weatherMode": "RainCloudly")");
+    const auto runSeconds = [&](float seconds) {
+        for (float passed = 0; passed < seconds; passed += FrameSeconds) {
+            RunFrames();
+            weather->UpdateTime(true);
+        }
+    };
+    runSeconds(5);
+    EXPECT_NEAR(weather->Wetness(), 0.5f, 0.03f);
+    EXPECT_FLOAT_EQ(engine::Shader::Globals().GetFloat("_Wetness"), weather->Wetness()) << "the shaders see it";
+    EXPECT_GT(engine::RenderSettings::Current().fogDensity, 1);
+    runSeconds(10);
+    EXPECT_FLOAT_EQ(weather->Wetness(), 1) << "never wetter than soaked";
+
+    weather->Invalidate(nullptr, WeatherMode::Clear, WeatherModeMask::All, true, Color::Gray);
+    runSeconds(10);
+    EXPECT_NEAR(weather->Wetness(), 0.8f, 0.03f) << "drying takes longer than soaking";
+    EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogDensity, 1) << "a clear sky has the level's own fog";
+
+    weather->SunEnabled(false);
+    weather->UpdateTime(true);
+    EXPECT_FLOAT_EQ(weather->Wetness(), 0) << "indoors nothing is wet";
+}

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -87,6 +88,18 @@ TEST_F(LightsAndEffectsTest, ATubeDimsItsGlowAndItsLightTogether)
     flicker->Percent = 2;
     RunFrames();
     EXPECT_EQ(lamp->intensity, 1);
+}
+
+TEST_F(LightsAndEffectsTest, FlickerAndMotionLeaveTheRulesDiceAlone)
+{
+    // A lamp more or less in a level must not change how its fights go.
+    OnLamp<BlinkingLight>();
+    const Ref<SceneObject> tube = Build(R"({"components": {"MeshRenderer": {"shape": "Cube"}}})");
+    tube->AddComponent<FluorescentFlicker>();
+    tube->AddComponent<BobberAnim>();
+    const engine::Random::State before = engine::Random::GetState();
+    RunFrames(10);
+    EXPECT_EQ(engine::Random::GetState(), before);
 }
 
 TEST_F(LightsAndEffectsTest, AFlashFlickersForItsTimeAndThenGoesOut)

@@ -286,6 +286,44 @@ TEST_F(ActionsTest, APlaceWithoutSpotsIsFishedFromTheNextCellAndOneWithSpotsFrom
     EXPECT_EQ(spotted.ActivationPoint(), near);
 }
 
+// The place's graph marks the place each time it runs: once as it comes alive, then on each cast.
+TEST_F(ActionsTest, OnlyARodInTheActiveHandCastsAndNoCastIsMadeInBattle)
+{
+    WriteContent("Entities/Item/Rod.asset.json", R"({"class": "FishingRodProto"})");
+    WriteContent("Entities/Interactive/Pond.asset.json",
+                 R"({"class": "InteractiveProto", "Interact": "Entities/Interactive/Scripts/Pond"})");
+    WriteContent("Entities/Interactive/Scripts/Pond.json",
+                 R"({"entry": "cast", "states": {"cast": {"class": "AddKeyValueNode", "key": "CAST", "value": "1"}}})");
+    const Ref<SceneObject> pond = Build(R"({"position": [9, 0, 9], "components": {"FishingComponent":
+        {"mEntityData": {"class": "Interactive", "proto": "Pond"}}}})");
+    FishingComponent& place = *pond->GetComponent<FishingComponent>();
+    RunFrames(1);
+    const Shared<Interactive> state = place.fishing();
+    ASSERT_TRUE(state && state->HasKey("CAST"));
+    state->RemoveKey("CAST");
+
+    Character& fisher = *walker->GetCharacter();
+    fisher.MainItem[1] = LoadPrototype<EntityProto>("Entities/Item/", "Rod")->CreateEntity().As<Item>();
+    fisher.MainItemIndex = 0;
+    place.Use(*walker);
+    EXPECT_FALSE(walker->HasAction()) << "the rod is in the other hand";
+
+    fisher.MainItemIndex = 1;
+    place.Use(*walker);
+    EXPECT_TRUE(walker->HasAction());
+    FishingComponent::FishAction cast(place);
+    Game::World()->battle().mInBattle = true;
+    cast.Do(*walker);
+    walker->OnUse();
+    EXPECT_FALSE(state->HasKey("CAST")) << "no cast while a battle runs";
+
+    Game::World()->battle().mInBattle = false;
+    cast.Do(*walker);
+    walker->OnUse();
+    EXPECT_TRUE(state->HasKey("CAST"));
+    EXPECT_EQ(AP(*walker), StartAP) << "fishing costs no action points";
+}
+
 TEST_F(ActionsTest, ASpeakerWalksUpToItsListenerOutOfBattleOnly)
 {
     const Ref<CharacterComponent> listener = Person("Listener", Character::CharacterCaps::None, At(5, 5));

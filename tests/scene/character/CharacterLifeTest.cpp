@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "foundation/entities/Behavior.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
@@ -54,6 +55,23 @@ protected:
             RunFrames(1);
     }
 };
+
+TEST_F(CharacterLifeTest, ItsRecordIsTheCharacterItCarriesAndAShareOfItOrNoneForAnotherKindOfEntity)
+{
+    const Ref<CharacterComponent> person = Build("{}")->AddComponent<CharacterComponent>();
+    person->SetEntity(MakeShared<Behavior>());
+    EXPECT_EQ(person->GetCharacter(), nullptr) << "a behaviour is no character";
+
+    Shared<Character> record = MakeCharacter(Caps::None);
+    const Character* const carried = record.Get();
+    person->SetEntity(record);
+    const Shared<Character> held = person->GetCharacter();
+    EXPECT_EQ(held.Get(), carried);
+    record = nullptr;
+    person->SetEntity(MakeCharacter(Caps::None));
+    EXPECT_TRUE(held.IsSoleHolder()) << "the share keeps the record that the component let go of";
+    EXPECT_NE(person->GetCharacter().Get(), carried);
+}
 
 TEST_F(CharacterLifeTest, TheWorldClockReachesACharacterOnlyWhileItIsEnabled)
 {

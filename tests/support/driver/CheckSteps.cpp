@@ -1,7 +1,12 @@
 #include "support/driver/Steps.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "scene/character/CharacterComponent.h"
+#include "scene/path/Pathfinder.h"
 #include "support/driver/Driver.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
@@ -16,6 +21,8 @@ namespace {
 
 /// How long a tap of `tap-until` is given to take effect before the next.
 constexpr float TapUntilPause = 1;
+/// How far, in world units, a person may stand from a place and still be at it: a little over a cell.
+constexpr float NearUnits = 2.5f;
 
 /// Takes the step's words, and waits until their test holds.
 void WaitFor(Script& script, Words& words, bool (*holds)(std::string_view), std::string_view what)
@@ -107,6 +114,104 @@ void ExpectErrorStep(Script& script, Words& words)
     script.GetDriver().ExpectError(words.Rest("A piece of the error's text"));
 }
 
+/// A person of the level, seen or not.
+CharacterComponent& FindPerson(std::string_view name)
+{
+    const Ref<SceneObject> object = Scene::Find(name);
+    const Ref<CharacterComponent> person = object ? object->GetComponent<CharacterComponent>() : nullptr;
+    if (!person)
+        throw StepFailure("There is no person named {}", name);
+    return *person;
+}
+
+bool IsNear(const Vector3& at, std::string_view place)
+{
+    const Ref<SceneObject> object = Scene::Find(place);
+    if (!object)
+        throw StepFailure("There is no place named {}", place);
+    const Vector3 there = object->GetTransform().Position();
+    const float dx = at.x - there.x;
+    const float dz = at.z - there.z;
+    return dx * dx + dz * dz <= NearUnits * NearUnits;
+}
+
+/// The state that the person's body plays, or fades into, on its first layer.
+bool Plays(const CharacterComponent& person, std::string_view state)
+{
+    const Ref<Animator> animator = person.GetAnimator();
+    if (!animator)
+        return false;
+    const std::optional<AnimatorStateInfo> next = animator->NextState();
+    return animator->CurrentState().IsName(state) || (next && next->IsName(state));
+}
+
+/// Whether the person is `asleep` or `awake`, `walking` or `still`, `near=PLACE` or `bound=PLACE` (its walk ends
+/// there), or `playing=STATE`.
+bool PersonHas(const CharacterComponent& person, std::string_view trait)
+{
+    if (trait == "asleep" || trait == "awake")
+        return person.InSleepState() == (trait == "asleep");
+    if (trait == "walking" || trait == "still")
+        return person.HasPath() == (trait == "walking");
+    if (trait.starts_with("near="))
+        return IsNear(person.GetTransform().Position(), trait.substr(5));
+    if (trait.starts_with("bound="))
+        return person.HasPath() && IsNear(person.Path().back().GetPosition(), trait.substr(6));
+    if (trait.starts_with("playing="))
+        return Plays(person, trait.substr(8));
+    throw StepFailure("A person has no trait \"{}\"", trait);
+}
+
+std::string DescribePerson(const CharacterComponent& person)
+{
+    const Vector3 at = person.GetTransform().Position();
+    std::string text = fmt::format("{} at {:.1f}, {:.1f}", person.InSleepState() ? "asleep" : "awake", at.x, at.z);
+    if (person.HasPath()) {
+        const Vector3 end = person.Path().back().GetPosition();
+        text += fmt::format(", walking to {:.1f}, {:.1f}", end.x, end.z);
+    }
+    return text;
+}
+
+struct PersonCheck {
+    std::string name;
+    std::vector<std::string> traits;
+};
+
+PersonCheck ReadPersonCheck(Words& words)
+{
+    PersonCheck check{words.Next("The person's name"), {}};
+    while (!words.Empty())
+        check.traits.push_back(words.Next("A trait"));
+    return check;
+}
+
+bool Holds(const PersonCheck& check)
+{
+    const CharacterComponent& person = FindPerson(check.name);
+    return std::ranges::all_of(check.traits, [&](const std::string& trait) { return PersonHas(person, trait); });
+}
+
+void ExpectPersonStep(Script&, Words& words)
+{
+    const PersonCheck check = ReadPersonCheck(words);
+    if (!Holds(check))
+        throw StepFailure("{} is not {} but {}", check.name, Text::Join(check.traits, " "),
+                          DescribePerson(FindPerson(check.name)));
+}
+
+void WaitPersonStep(Script& script, Words& words)
+{
+    const float limit = words.Limit(Driver::DefaultWaitSeconds);
+    const PersonCheck check = ReadPersonCheck(words);
+    try {
+        script.GetDriver().WaitUntil([&] { return Holds(check); },
+                                     fmt::format("{} to be {}", check.name, Text::Join(check.traits, " ")), limit);
+    } catch (const StepFailure& failure) {
+        throw StepFailure("{}; {} is {}", failure.what(), check.name, DescribePerson(FindPerson(check.name)));
+    }
+}
+
 } // namespace
 
 std::span<const Step> CheckSteps()
@@ -122,6 +227,8 @@ std::span<const Step> CheckSteps()
         {"expect-text", ExpectTextStep},
         {"expect-no-text", ExpectNoTextStep},
         {"expect-error", ExpectErrorStep},
+        {"expect-person", ExpectPersonStep},
+        {"wait-person", WaitPersonStep},
     };
     return Steps;
 }

@@ -13,6 +13,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "frontend/Launch.h"
+#include "frontend/video/VideoPlayerSettings.h"
 #include "support/driver/StepFailure.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ Driver::Driver(const DriverOptions& options) : _pointer(options.phone ? Pointer:
     Application::SetArguments(options.arguments);
     RegisterGameClasses();
     ResetGame();
+    if (!options.films)
+        VideoPlayerSettings::SetVideoEnable(false);
     Random::Seed(options.seed);
     SetUpScreen(options);
 

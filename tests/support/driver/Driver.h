@@ -30,6 +30,9 @@ struct DriverOptions {
     std::optional<std::string> scene;
     /// The game's own command line.
     std::vector<std::string> arguments;
+    /// Films are off unless asked for, so that a script starts at the main menu, as a player does who has switched
+    /// them off, and not fourteen seconds of intro later.
+    bool films = false;
 };
 
 enum class Pointer { Mouse, Finger };

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "frontend/device/DeviceMetrics.h"
+#include "frontend/video/VideoPlayerSettings.h"
 #include "support/driver/Driver.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
@@ -56,6 +57,15 @@ void FocusStep(Script& script, Words& words)
     script.GetDriver().Frames(1);
 }
 
+// For the rest of the run, as the settings' switch does; the intro plays when its scene is loaded again.
+void FilmsStep(Script&, Words& words)
+{
+    const bool on = words.Skip("on");
+    if (!on && !words.Skip("off"))
+        throw StepFailure("Films are \"on\" or \"off\"");
+    VideoPlayerSettings::SetVideoEnable(on);
+}
+
 void DumpStep(Script& script, Words&)
 {
     script.Output() << DumpScreen() << std::flush;
@@ -72,8 +82,9 @@ void ShotStep(Script& script, Words& words)
 std::span<const Step> FlowSteps()
 {
     static constexpr Step Steps[] = {
-        {"frames", FramesStep}, {"seconds", SecondsStep}, {"scene", SceneStep}, {"include", IncludeStep},
-        {"only", OnlyStep},     {"focus", FocusStep},     {"dump", DumpStep},   {"shot", ShotStep},
+        {"frames", FramesStep},   {"seconds", SecondsStep}, {"scene", SceneStep},
+        {"include", IncludeStep}, {"only", OnlyStep},       {"focus", FocusStep},
+        {"dump", DumpStep},       {"shot", ShotStep},       {"films", FilmsStep},
     };
     return Steps;
 }

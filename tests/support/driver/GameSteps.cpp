@@ -1,5 +1,8 @@
 #include "support/driver/Steps.h"
 
+#include "combat/camera/CameraControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "frontend/console/Console.h"
 #include "game/Game.h"
 
@@ -58,6 +61,21 @@ void WaitLevelStep(Script& script, Words& words)
     script.GetDriver().WaitUntil([&level] { return IsInLevel(level); }, "the level " + level, limit);
 }
 
+/// Flies the camera over an object of the level, seen or not, as a drag of the view would; the player's next step
+/// brings it back.
+void LookAtStep(Script& script, Words& words)
+{
+    const std::string name = words.Rest("The object's name");
+    const Ref<SceneObject> object = engine::Scene::Find(name);
+    if (!object)
+        throw StepFailure("There is no object named {}", name);
+    const Ref<CameraControl>& camera = CameraControl::Instance();
+    if (!camera)
+        throw StepFailure("There is no camera to move");
+    camera->SnapToTarget(object->GetTransform().Position(), false, false);
+    script.GetDriver().Frames(1);
+}
+
 } // namespace
 
 std::span<const Step> GameSteps()
@@ -65,6 +83,7 @@ std::span<const Step> GameSteps()
     static constexpr Step Steps[] = {
         {"console", ConsoleStep},
         {"wait-level", WaitLevelStep},
+        {"look-at", LookAtStep},
     };
     return Steps;
 }

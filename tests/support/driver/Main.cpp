@@ -13,9 +13,9 @@ using namespace Zelk::test;
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: zelk-drive [--seed N] [--data DIR] [--phone] [--size WxH] [--scene NAME] [--log] SCRIPT [GAME ARGUMENTS]\n"
-    "SCRIPT may be - for standard input. See docs/driver.md.";
+constexpr const char* Usage = "Usage: zelk-drive [--seed N] [--data DIR] [--phone] [--size WxH] [--scene NAME] [--log] "
+                              "[--films] SCRIPT [GAME ARGUMENTS]\n"
+                              "SCRIPT may be - for standard input. See docs/driver.md.";
 
 struct CommandLine {
     DriverOptions options;
@@ -62,6 +62,8 @@ CommandLine ParseCommandLine(std::span<char*> arguments)
             line.options.scene = next();
         else if (line.script == "--log")
             line.printsLog = true;
+        else if (line.script == "--films")
+            line.options.films = true;
         else
             throw StepFailure("{}", Usage);
     }

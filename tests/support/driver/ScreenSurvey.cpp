@@ -2,6 +2,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -125,6 +127,14 @@ std::vector<std::string> Traits(const Seen& seen)
         traits.push_back(openable->IsOpen() ? "open" : "closed");
     if (const auto character = seen.object->GetComponent<CharacterComponent>(); character && character->IsDead())
         traits.push_back("dead");
+    // A mesh in the world that only throws its shadow, like the roof of a building the party is in, is not seen.
+    if (const auto mesh = seen.object->GetComponent<MeshRenderer>()) {
+        const bool shown = mesh->Enabled() && mesh->ShadowCasting() != ShadowCastingMode::ShadowsOnly;
+        traits.push_back(shown ? "shown" : "hidden");
+    }
+    // A lamp, whether it shines now.
+    if (const auto light = seen.object->GetComponent<Light>())
+        traits.push_back(light->IsActiveAndEnabled() ? "lit" : "unlit");
     if (EventSystem::Selected() == seen.object)
         traits.push_back("selected");
     if (const std::string text = ShownText(*seen.object); !text.empty())

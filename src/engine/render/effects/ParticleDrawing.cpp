@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/effects/DefaultMaterial.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/WindZone.h"
@@ -72,7 +73,14 @@ void ParticleSystem::Submit(DrawList& list, const Camera& camera)
 
     MeshData& mesh = _mesh.Edit();
     mesh.Clear();
+    // The ones left out are spread evenly, so that a thinned system still fills its whole shape.
+    const float share = Quality::Settings().particleShare;
+    float owed = 1 - share;
     for (const Particle& particle : _particles) {
+        owed += share;
+        if (owed < 1)
+            continue;
+        owed -= 1;
         const float life = particle.age / particle.lifetime;
         const float radius = particle.size * sizeOverLife.Evaluate(life) / 2;
         const Frame frame = look == ParticleLook::Streak

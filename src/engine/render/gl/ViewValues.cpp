@@ -48,7 +48,8 @@ void SetEnvironment(ShaderValues& values, const Light* sun)
     SetSky(values, "uAmbient", settings.AmbientLight());
     SetSky(values, "uReflection", settings.reflection.value_or(settings.AmbientLight()));
 
-    const float thickening = settings.fog ? Divide(1.0f, settings.fogEndDistance - settings.fogStartDistance) : 0;
+    const float thickening =
+        settings.fog ? settings.fogDensity * Divide(1.0f, settings.fogEndDistance - settings.fogStartDistance) : 0;
     values.SetColor("uFogColor", settings.fogColor);
     values.SetVector("uFog", Vector3(settings.fogStartDistance, thickening, 0));
 

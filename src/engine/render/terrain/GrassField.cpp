@@ -144,10 +144,10 @@ void GrassField::Submit(DrawList& list, const DrawItem& item, const View& view)
     for (Patch& patch : _patches) {
         const Bounds bounds = patch.bounds.Transformed(item.matrix);
         const float distance = Distance(view.eye, bounds.ClosestPoint(view.eye));
-        if (distance < view.reach && view.frustum.Intersects(bounds))
-            SubmitPatch(list, item, patch,
-                        std::min<int>(ToInt(distance / view.reach * ThinnedShares.size()), ThinnedShares.size() - 1),
-                        view.instanced);
+        if (distance >= view.reach || !view.frustum.Intersects(bounds))
+            continue;
+        const int byDistance = ToInt(distance / view.reach * ThinnedShares.size()) + std::max(view.thinning, 0);
+        SubmitPatch(list, item, patch, std::min<int>(byDistance, ThinnedShares.size() - 1), view.instanced);
     }
 }
 

@@ -18,6 +18,8 @@ public:
         Vector3 eye;
         Frustum frustum;
         float reach = 0;
+        /// How many of the densest shares are skipped everywhere.
+        int thinning = 0;
         bool instanced = false;
     };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
 #include "engine/render/effects/DefaultMaterial.h"
 #include "engine/render/effects/WindZone.h"
 #include "engine/render/terrain/GrassField.h"
@@ -103,6 +104,10 @@ void Terrain::Submit(DrawList& list, const Camera& camera)
 
 void Terrain::SubmitGrass(DrawList& list, const Camera& camera, DrawItem item)
 {
+    const QualitySettings& quality = Quality::Settings();
+    const float reach = detailObjectDistance * quality.grassReach;
+    if (reach <= 0)
+        return;
     if (!_grass || !_grass->FitsData())
         _grass = std::make_unique<GrassField>(*_data);
     if (!_grassMaterial)
@@ -111,8 +116,9 @@ void Terrain::SubmitGrass(DrawList& list, const Camera& camera, DrawItem item)
 
     item.material = _grassMaterial.Get();
     item.shadowCasting = ShadowCastingMode::Off;
-    _grass->Submit(list, item,
-                   {camera.GetTransform().Position(), camera.GetFrustum(), detailObjectDistance, drawInstanced});
+    _grass->Submit(
+        list, item,
+        {camera.GetTransform().Position(), camera.GetFrustum(), reach, quality.grassThinning, drawInstanced});
 }
 
 } // namespace engine

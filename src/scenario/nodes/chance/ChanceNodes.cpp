@@ -58,6 +58,7 @@ class DiceNode final : public YesNoNode<> {
 
 /// Starts one of its children, each as likely as the others.
 class RandomNode final : public StateNode {
+    std::string_view OutputsText() const override { return "one, at random"; }
     void Start() override { Done(engine::Random::Range(0, static_cast<int>(SubStates.size()))); }
 };
 

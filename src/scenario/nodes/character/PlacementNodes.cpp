@@ -197,6 +197,8 @@ private:
         Done(yes ? 0 : 1);
     }
 
+    std::string_view OutputsText() const override { return "0 yes, 1 no"; }
+
     DistanceCondition distanceCondition = DistanceCondition::LessThan;
     int distance = 0;
 };
@@ -231,6 +233,8 @@ private:
         }
         Done(moved ? 0 : 1);
     }
+
+    std::string_view OutputsText() const override { return "0 when someone was moved, 1 when not"; }
 
     bool Fix(CharacterComponent& character) const
     {

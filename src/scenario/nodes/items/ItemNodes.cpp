@@ -371,6 +371,7 @@ private:
     }
 
     void OnFailed() override { Done(1); }
+    std::string_view OutputsText() const override { return "0 yes, 1 no; none for what is no character"; }
 
     int cost = 0;
 };

@@ -208,6 +208,7 @@ Shared<Entity> PlayerEntity()
 
 /// Starts the child of the channel that is on, 0 when none was switched.
 class TVShowNode final : public StateNode {
+    std::string_view OutputsText() const override { return "the one of the channel that is on"; }
     void Start() override { Done(RequireNumber(PlayerEntity()->GetValueOrZero(TVShowKey))); }
 };
 

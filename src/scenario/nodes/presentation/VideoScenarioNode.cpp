@@ -79,6 +79,9 @@ public:
             // A clip whose voice is missing, or never started because the film failed, ends with its film.
             if (_videoEnded && !_audioSource->IsPlaying())
                 _play = true;
+            // The skip control lets go of the film, which then raises no end of its own.
+            if (_videoScenario->TakeStopped())
+                _play = true;
             const bool focused = engine::Application::IsFocused();
             const bool prepared = _videoPlayer->IsPrepared();
             if (prepared) {
@@ -152,6 +155,8 @@ public:
             _audioSource->SetClip(std::move(voice));
             if (_hasVoice)
                 _videoScenario->LoadSubtitles(index, language);
+            else
+                _videoScenario->ClearSubtitles();
         }
 
         Shared<engine::AudioClip> VoiceTrack(int index, std::string_view language) const
@@ -203,6 +208,9 @@ private:
     {
         const Ref<PlayerHUD> hud = Require(Game::WorldHUD(), "HUD");
         hud->SetWaitState(MakeShared<ShowVideoScenarioWaitState>(scenario));
+        // The level lies hidden under the film until the main menu: the routines of its people, which look for their
+        // marks in it, stop with every other script. This node's own children still start.
+        Game::World()->StopStates();
     }
 
     std::string scenario;

@@ -38,6 +38,7 @@ class QuestResetNode final : public QuestKeyNode {
 
 /// Slot 0 while the quest runs, 1 once it is done, 2 before it has begun.
 class QuestStatusNode final : public QuestKeyNode {
+    std::string_view OutputsText() const override { return "0 running, 1 done, 2 not begun"; }
     void Start() override
     {
         switch (Game::World()->GetQuest().GetStatus(quest_key)) {

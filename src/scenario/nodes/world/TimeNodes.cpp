@@ -53,6 +53,8 @@ void KeyWrittenWhen(NodeKeys& keys, std::string_view key, T& value, bool write)
 /// Yes inside the last "timeLen" of each period of "timeStart" plus "timeLen", counted from the owner's stored time.
 /// Inside the window the stored time moves on to the next period boundary, so a graph passes once a period.
 class TimeDatePeriodNode final : public StateNode {
+    std::string_view OutputsText() const override { return "0 yes, 1 no"; }
+
     void DescribeKeys(NodeKeys& keys) override
     {
         StateNode::DescribeKeys(keys);

@@ -1,4 +1,7 @@
 #include "../Stage.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/Projector.h"
 #include "engine/render/effects/SpriteRenderer.h"
 
@@ -16,6 +19,25 @@ TEST_F(EffectPixelsTest, ParticlesFaceTheCameraAndChangeOverTheirLife)
     EXPECT_THAT(Seen({-3, 1.4f, 0}), LooksLike(Color::Black));
     RunSeconds(0.7f);
     EXPECT_THAT(Seen({-3, 1.4f, 0}), LooksLike(Color::Blue));
+}
+
+TEST_F(EffectPixelsTest, LowerQualityDrawsAnEvenShareOfTheParticlesAndMovesThemAll)
+{
+    const Ref<ParticleSystem> system =
+        Build(R"({"components": {"ParticleSystem": {"material": "Materials/Unlit", "bursts": [[0, 40]], "loop": false,
+        "lifetime": 99, "sides": 4, "size": 0.1}}})")
+            ->GetComponent<ParticleSystem>();
+    RunFrames(1);
+    const auto trianglesAt = [](int level) {
+        Quality::SetLevel(level);
+        DrawnFrame();
+        return Graphics::Statistics().triangles;
+    };
+    // Each particle of four sides is two triangles.
+    const int all = trianglesAt(3);
+    EXPECT_EQ(all - trianglesAt(2), 10 * 2);
+    EXPECT_EQ(all - trianglesAt(0), 26 * 2);
+    EXPECT_EQ(system->Particles().size(), 40);
 }
 
 TEST_F(EffectPixelsTest, StreaksTrailBehindTheirFlight)

@@ -2,6 +2,7 @@
 
 #include "../Stage.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
 
 namespace engine::test {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(TerrainTest, DetailFallsWithDistanceAndWithItsSettings)
     EXPECT_GE(finest, 64 * 64 * 2);
     EXPECT_LT(limited, finest / 2);
     EXPECT_LT(usual, limited);
+}
+
+TEST_F(TerrainTest, GrassThinsAndDrawsNearerAtLowerQuality)
+{
+    const auto grassTriangles = [this](int level) {
+        Quality::SetLevel(level);
+        terrain->drawTreesAndFoliage = false;
+        const int ground = TrianglesDrawn();
+        terrain->drawTreesAndFoliage = true;
+        return TrianglesDrawn() - ground;
+    };
+    terrain->detailObjectDistance = 20;
+    const int good = grassTriangles(3);
+    EXPECT_GT(good, 0);
+    EXPECT_EQ(grassTriangles(0), 0);
+    EXPECT_LT(grassTriangles(1), grassTriangles(2));
+    EXPECT_LT(grassTriangles(2), good);
+    EXPECT_GE(grassTriangles(5), good);
 }
 
 TEST_F(TerrainTest, AnImpossibleSizeIsRefused)

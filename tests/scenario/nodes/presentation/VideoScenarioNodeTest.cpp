@@ -4,8 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/text/Label.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/text/Localization.h"
+#include "frontend/video/VideoScenario.h"
 #include "game/quests/Notebook.h"
 #include "hud/hub/WaitingHUD.h"
 #include "scenario/ScriptTest.h"
@@ -16,11 +18,14 @@ namespace Zelk::test {
 
 namespace {
 
-/// Three clips of the game's own film, told by the notes "Met", "Fought" and "Fled", with voices in "Tests/Story".
+/// Three clips of the game's own film, told by the notes "Met", "Fought" and "Fled", with voices and subtitles in
+/// "Tests/Story", a subtitle line and a skip control.
 constexpr std::string_view StoryTemplate = R"({"name": "Story", "components": {"Camera": {}, "AudioSource": {},
-  "VideoPlayer": {}, "VideoScenario": {"audioDir": "Tests/Story", "subtitleDir": "Tests/Story", "clips": [
+  "VideoPlayer": {}, "VideoScenario": {"audioDir": "Tests/Story", "subtitleDir": "Tests/Story", "text": "@Line",
+    "_skipButton": "@Skip", "clips": [
     {"trigger": "Met", "videoClip": "Films/Intro"}, {"trigger": "Fought", "videoClip": "Films/Intro"},
-    {"trigger": "Fled", "videoClip": "Films/Intro"}]}}})";
+    {"trigger": "Fled", "videoClip": "Films/Intro"}]}},
+  "children": [{"name": "Line", "components": {"Label": {}}}, {"name": "Skip", "active": false}]})";
 
 class VideoScenarioNodeTest : public ScriptTest {
 protected:
@@ -35,6 +40,9 @@ protected:
 
     void Voice(std::string_view name) { WriteContent(fmt::format("Tests/Story/{}.ogg", name), bark); }
     static void Note(std::string_view key) { Game::World()->GetNotebook().AddNote(key); }
+
+    static std::string Line() { return engine::Scene::Find("Story/Line")->GetComponent<engine::Label>()->Text(); }
+    static Ref<VideoScenario> Scenario() { return engine::Scene::Find("Story")->GetComponent<VideoScenario>(); }
 
     void PlayStory() { Play(R"({"s": {"class": "ShowVideoScenarioNode", "scenario": "Story"}})", owner); }
 
@@ -76,6 +84,18 @@ TEST_F(VideoScenarioNodeTest, TheClipsOfTheNotesPlayInTurnInTheLanguageOrElseInE
     EXPECT_TRUE(engine::Scene::Find("Menu"));
 }
 
+TEST_F(VideoScenarioNodeTest, TheLevelsScriptsStopUnderTheFilm)
+{
+    // A routine left running would look for its marks in the hidden level.
+    Note("Met");
+    PlayActors({{"w", "Hang", ""}});
+    ASSERT_EQ(Running(), 1);
+    PlayStory();
+    Pass();
+    EXPECT_EQ(Running(), 0);
+    EXPECT_TRUE(hud->HasWaitState());
+}
+
 TEST_F(VideoScenarioNodeTest, WhileTheGameHasNoFocusTheClipWaits)
 {
     Voice("en_01");
@@ -101,6 +121,73 @@ TEST_F(VideoScenarioNodeTest, AClipWithoutAVoiceLastsAsLongAsItsFilm)
     EXPECT_EQ(engine::Scene::Name(), "") << "the film plays on";
     RunSeconds(11);
     EXPECT_EQ(engine::Scene::Name(), "MainMenu");
+}
+
+TEST_F(VideoScenarioNodeTest, SubtitlesFollowTheVoiceInTheLanguageOrElseInEnglish)
+{
+    Localization::Setup("pl", true);
+    TakeErrors(); // The content has no Polish texts.
+    Voice("en_01");
+    Voice("en_03");
+    WriteContent("Tests/Story/pl_01.json", R"({"0": "Brzeg.", "0.2": "Sól."})");
+    WriteContent("Tests/Story/en_03.json", R"({"0": "Away.", "0.2": "Gone."})");
+    Note("Met");
+    Note("Fled");
+    PlayStory();
+    RunFrames(3);
+    EXPECT_EQ(Line(), "Brzeg.");
+    RunSeconds(0.3f);
+    EXPECT_EQ(Line(), "Sól.") << "the voice's clock drives the lines";
+
+    RunSeconds(barkLength);
+    EXPECT_EQ(Speaking(), "en_03");
+    ASSERT_TRUE(Scenario()->GetSubtitles().HasList());
+    EXPECT_EQ(Scenario()->GetSubtitles().subtitle->front().text, "Away.")
+        << "no Polish file for the third clip: the English one";
+}
+
+TEST_F(VideoScenarioNodeTest, TheSkipControlShowsAfterAWhileAndEndsTheClipWithOrWithoutAVoice)
+{
+    Voice("en_01");
+    WriteContent("Tests/Story/en_01.json", R"({"0": "Once."})");
+    Note("Met");
+    Note("Fought");
+    Note("Fled");
+    PlayStory();
+    RunFrames(3);
+    const Ref<SceneObject> skip = engine::Scene::Find("Story")->Find("Skip");
+    EXPECT_FALSE(skip->ActiveSelf());
+    EXPECT_EQ(Line(), "Once.");
+    Scenario()->VideoPlayerStop();
+    RunFrames(3);
+    EXPECT_EQ(Speaking(), "") << "the second clip has no voice";
+    EXPECT_EQ(Line(), "") << "nor subtitles, so the first clip's line is gone";
+
+    RunSeconds(5);
+    EXPECT_TRUE(skip->ActiveSelf());
+    Scenario()->VideoPlayerStop();
+    RunFrames(3);
+    EXPECT_TRUE(engine::Scene::Find("Story")) << "the third clip";
+    Scenario()->VideoPlayerStop();
+    RunFrames(3);
+    EXPECT_EQ(engine::Scene::Name(), "MainMenu") << "a voiceless clip that is skipped is over as well";
+}
+
+TEST_F(VideoScenarioNodeTest, SubtitlesWithoutLinesLeaveNoLineOfTheClipBefore)
+{
+    Voice("en_01");
+    Voice("en_02");
+    WriteContent("Tests/Story/en_01.json", R"({"0": "Once."})");
+    WriteContent("Tests/Story/en_02.json", "{}");
+    Note("Met");
+    Note("Fought");
+    PlayStory();
+    RunFrames(3);
+    EXPECT_EQ(Line(), "Once.");
+    Scenario()->VideoPlayerStop();
+    RunFrames(3);
+    EXPECT_EQ(Speaking(), "en_02");
+    EXPECT_EQ(Line(), "");
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "frontend/settings/SettingLanguage.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Type.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
+#include "game/Game.h"
+
+#include <algorithm>
+
+namespace Zelk {
+
+namespace {
+
+constexpr std::string_view LanguageNameStem = "settings.language.";
+constexpr std::string_view InterfaceTableStem = "strings_";
+
+} // namespace
+
+void SettingLanguage::Describe(engine::Type<SettingLanguage>& type)
+{
+    type.Extends<SettingControl>()
+        .Field("_langText", &SettingLanguage::_langText)
+        .Operation("ChangeLanguageL", &SettingLanguage::ChangeLanguageL)
+        .Operation("ChangeLanguageR", &SettingLanguage::ChangeLanguageR);
+}
+
+bool SettingLanguage::HasTables(std::string_view lang)
+{
+    const std::string table = std::string(InterfaceTableStem) + std::string(lang) + ".json";
+    const std::string& custom = Localization::CustomDirectory();
+    if (!custom.empty() && engine::Files::Exists(std::filesystem::path(custom) / table))
+        return true;
+    return engine::Assets::Exists("Localization/" + table);
+}
+
+void SettingLanguage::RefreshTexts()
+{
+    for (const Ref<engine::Component>& component :
+         engine::Scene::FindAll<engine::Component>(engine::Search::IncludeInactive)) {
+        if (auto* text = dynamic_cast<ILocalizedText*>(&*component))
+            text->UpdateText();
+    }
+}
+
+void SettingLanguage::OnEnable()
+{
+    const std::string lang = engine::Preferences::GetString(PrefKey, Localization::Language());
+    const auto found = std::ranges::find(_langs, lang);
+    _index = found == _langs.end() ? 0 : static_cast<int>(found - _langs.begin());
+    ShowName();
+}
+
+void SettingLanguage::ShowName() const
+{
+    if (_langText)
+        _langText->SetText(Localization::Localize(std::string(LanguageNameStem) + std::string(Shown())));
+}
+
+void SettingLanguage::Step(int direction)
+{
+    const int count = MaxIndex + 1;
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((_index + direction * step) % count + count) % count;
+        if (HasTables(_langs[static_cast<std::size_t>(next)])) {
+            _index = next;
+            break;
+        }
+    }
+    ShowName();
+}
+
+void SettingLanguage::ChangeLanguageL()
+{
+    Step(-1);
+}
+
+void SettingLanguage::ChangeLanguageR()
+{
+    Step(1);
+}
+
+void SettingLanguage::Apply()
+{
+    const std::string_view lang = Shown();
+    if (lang == Localization::Language())
+        return;
+    Localization::Setup(lang, true);
+    RefreshTexts();
+    if (const Ref<Game>& game = Game::World())
+        game->OnChangeLanguage();
+    Dirty();
+}
+
+void SettingLanguage::Save()
+{
+    engine::Preferences::SetString(PrefKey, Localization::Language());
+}
+
+} // namespace Zelk
