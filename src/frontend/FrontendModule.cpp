@@ -7,7 +7,14 @@
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
+#include "frontend/gamepad/ConsoleGlyphs.h"
+#include "frontend/gamepad/ConsoleSelectors.h"
+#include "frontend/gamepad/ConsoleSlotCursor.h"
+#include "frontend/gamepad/DragForwarding.h"
+#include "frontend/gamepad/FocusHolders.h"
+#include "frontend/gamepad/GamepadHelp.h"
 #include "frontend/gamepad/GamepadLayout.h"
+#include "frontend/gamepad/ScrollSelection.h"
 #include "frontend/menu/CreditsHUD.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/menu/MainMenuCamera.h"
@@ -64,6 +71,12 @@ void RegisterFrontendClasses()
     engine::Types::Register<CloudAccountManager, Services::SocialService, Services::AppServicesService>();
     // The save and load screens.
     engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
+    // Gamepad play of the screens: the focus, lists that follow it, glyphs and the help rows.
+    engine::Types::Register<SelectableScript, MultiSelectableScript, ScrollBarSelection, ScrollToSelected,
+                            ConsoleScroller, ConsoleToggleSelector, ConsoleToggleSelector2, ConsoleButtonSelector>();
+    engine::Types::Register<ConsoleButtonSprite, ConsoleSceneObjectSelector, ConsoleAction,
+                            UI::Utils::ScrollRectInputWrapper, UI::SelectTextOnFocusHandler, GamepadHelp,
+                            GamepadHelpController, ConsoleSlotCursor>();
     // The settings form and its controls.
     engine::Types::Register<SettingControl, SettingForm, SettingsInitializer, SettingsWaitGamepad>();
     engine::Types::Register<SettingBlood, SettingBattleSnap, SettingSnapCameraInDialog, SettingShowWhoopPopup,

@@ -135,6 +135,8 @@ public:
     /// The weather and day-night controller beside this component.
     const Ref<Weather>& GetWeather() const { return _weather; }
     bool ConsoleHelpVisible() const;
+    /// The player's choice to see the gamepad's hints, which the Back button turns on and off.
+    void SetConsoleHelpVisible(bool visible) { _consoleHelpVisible = visible; }
 
     // Start-up and the frame.
     void LoadHUD();

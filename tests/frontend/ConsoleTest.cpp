@@ -729,6 +729,7 @@ TEST_F(ConsoleTableTest, EveryCommandAnswersNoWrongAndRightArgumentsAsDescribed)
         {"toggle_lights point off", Reply::Says, lightsUsage},
         {"toggle_lights 1 off", Reply::Says, lightsUsage},
         {"toggle_lights Spot on", Reply::Says, ""},
+        {"toggle_lights Disc off", Reply::Says, ""},
         {"toggle_lights Point off", Reply::Says, "toggle False light <Lamp> with type Point"},
         {"toggle_lights ALL On ignore:,sun,", Reply::Says, "toggle True light <Lamp> with type Point"},
         {"toggle_terrain", Reply::Says, switchUsage},

@@ -146,6 +146,11 @@ void PlayerControl::OnUpdate()
     }
     if (hud && hud->JoystickInput)
         player->SetDirectionalMove(hud->JoystickInput->Horizontal(), hud->JoystickInput->Vertical());
+    // A gamepad's left stick walks as the stick on the screen does, and stops when it is let go; the screen's stick
+    // wins while it is held.
+    if (IsGamepad() && !(hud && hud->JoystickInput && hud->JoystickInput->Direction() != Vector2(0)))
+        player->SetDirectionalMove(InputManager::GetAxis(InputManager::GamepadAxis::LeftStickX),
+                                   InputManager::GetAxis(InputManager::GamepadAxis::LeftStickY));
     if (player->HasPath() && player->HasDirectionalMove())
         Stop(true);
     if (_selection)

@@ -7,13 +7,13 @@ namespace Zelk {
 
 namespace {
 
-struct CommandSpec {
+struct CommandRoute {
     std::string_view path;
     RequestType method;
 };
 
 /// In the order of `CloudCommand`.
-constexpr std::array<CommandSpec, 12> Commands{{
+constexpr std::array<CommandRoute, 12> Commands{{
     {"/login", RequestType::Post},
     {"/logout", RequestType::Post},
     {"/get_eula", RequestType::Post},

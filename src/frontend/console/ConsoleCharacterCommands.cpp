@@ -277,22 +277,30 @@ Answer KnowAllNames(const ConsoleCommand&)
     return std::nullopt;
 }
 
-// The save and the load rebuild both characters with the controllers of their new kinds.
+// The save and the load rebuild both characters with the controllers of their new kinds. While a level loads the save
+// would only be put off, and a save that is not written leaves both kinds as they were, so that no character is left
+// with a kind that its controller does not serve.
 Answer Swap(const ConsoleCommand&)
 {
     const Ref<CharacterComponent> target = CharacterUnderPointer();
     if (!target)
         return std::nullopt;
+    Game& game = *Game::World();
+    if (game.IsLevelLoading())
+        throw std::runtime_error("a level is loading, so the characters cannot swap now");
     Character& player = RequirePlayer();
     Character& other = RequireRecord(*target);
     const Character::CharacterCaps playerCaps = player.Caps.Value();
-    player.Caps.Set(other.Caps.Value());
+    const Character::CharacterCaps otherCaps = other.Caps.Value();
+    player.Caps.Set(otherCaps);
     other.Caps.Set(playerCaps);
-    Game& game = *Game::World();
-    if (SaveLoad::SaveGameLogic::SaveGame(game, ScratchSlot, false)) {
-        SaveLoad::LoadGameLogic::LoadGame(game, ScratchSlot);
-        SaveLoad::SaveGameLogic::RemoveSave(ScratchSlot);
+    if (!SaveLoad::SaveGameLogic::SaveGame(game, ScratchSlot, false)) {
+        player.Caps.Set(playerCaps);
+        other.Caps.Set(otherCaps);
+        throw std::runtime_error("the game could not be saved, so the characters keep their kinds");
     }
+    SaveLoad::LoadGameLogic::LoadGame(game, ScratchSlot);
+    SaveLoad::SaveGameLogic::RemoveSave(ScratchSlot);
     return std::nullopt;
 }
 

@@ -37,6 +37,9 @@ constexpr std::string_view SwitchUsage = "Usage: (on|off)";
 constexpr std::string_view LightsUsage =
     "Usage: (all|Spot|Sirectional|Point|Area|Rectangle|Disc) (on|off) optional:[ignore:<sun,lamp,...>]";
 constexpr std::string_view IgnorePrefix = "ignore:";
+/// The kinds of light a line may name. The engine draws only some of them; the others are known words that match no
+/// light, so a scene without such lights answers with an empty list rather than the usage.
+constexpr std::string_view LightTypeNames[] = {"Spot", "Directional", "Point", "Area", "Rectangle", "Disc"};
 constexpr float DefaultDollForce = 10;
 /// Alpha-tested and blended materials.
 constexpr int AlphaTestQueue = 2450;
@@ -332,8 +335,7 @@ Answer ToggleLights(const ConsoleCommand& command)
         return std::string(LightsUsage);
     const std::string& which = command.args[0];
     const bool all = engine::Text::EqualsIgnoreCase(which, "all");
-    const std::optional<engine::LightType> type = engine::ParseEnum<engine::LightType>(which);
-    if (!all && (!type || engine::Text::IsDigit(static_cast<unsigned char>(which.front()))))
+    if (!all && std::ranges::find(LightTypeNames, which) == std::end(LightTypeNames))
         return std::string(LightsUsage);
     const bool on = engine::Text::ToLower(command.args[1]) == "on";
     std::vector<std::string> ignored;
@@ -343,7 +345,7 @@ Answer ToggleLights(const ConsoleCommand& command)
     std::string answer;
     for (const Ref<engine::Light>& light : EveryLoaded<engine::Light>()) {
         SceneObject& object = light->GetSceneObject();
-        if ((!all && light->type != *type) ||
+        if ((!all && LightTypeName(light->type) != which) ||
             std::ranges::find(ignored, engine::Text::ToLower(object.Name())) != ignored.end())
             continue;
         object.SetActive(on);

@@ -1,6 +1,7 @@
 #include "frontend/settings/SettingForm.h"
 
 #include "combat/input/InputManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Type.h"
 #include "engine/input/Input.h"
@@ -84,8 +85,11 @@ void SettingsInitializer::Describe(engine::Type<SettingsInitializer>& type)
 
 void SettingsInitializer::Start()
 {
-    if (!_settings)
+    if (!_settings) {
+        engine::Log::Warning("SettingsInitializer: the field _settings names no form, so no option is restored ({})",
+                             Whereabouts());
         return;
+    }
     _settings->onSettingsDisable.Add(this, &SettingsInitializer::OnSettingsDisable);
     _settings->LoadSettings();
 }

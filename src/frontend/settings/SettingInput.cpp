@@ -77,10 +77,12 @@ std::optional<KeyCode> SettingInput::Parse(const Ref<engine::InputField>& field)
 {
     if (!field || field->Text().empty())
         return KeyCode::None;
-    const std::optional<KeyCode> code = engine::ParseEnum<KeyCode>(field->Text());
-    if (!code || *code == KeyCode::None) {
+    const std::string& text = field->Text();
+    // Only a key's own name, letter for letter, binds it: not its number, nor the name with spaces round it.
+    const std::optional<KeyCode> code = engine::ParseEnum<KeyCode>(text);
+    if (!code || *code == KeyCode::None || engine::EnumName(*code) != text) {
         // A name that is no key keeps the binding the slot had.
-        engine::Log::Warning("SettingInput: \"{}\" names no key for the action {} ({})", field->Text(),
+        engine::Log::Warning("SettingInput: \"{}\" names no key for the action {} ({})", text,
                              engine::EnumName(inputAction), Whereabouts());
         return std::nullopt;
     }

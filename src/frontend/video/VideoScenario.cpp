@@ -53,6 +53,8 @@ void VideoScenario::LoadSubtitles(int index, const std::string& lang)
     for (const std::string_view language : {std::string_view(lang), FallbackSubtitleLanguage}) {
         const std::string path = fmt::format("{}/{}_{:02}", subtitleDir, language, index + 1);
         if (std::optional<std::vector<SubtitleEntity>> entries = Subtitles::Read(path)) {
+            // A file without lines shows none, not the last line of the clip before.
+            ClearSubtitles();
             _subtitles.Assign(std::move(*entries));
             return;
         }

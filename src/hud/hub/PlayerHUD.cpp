@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
 #include "frontend/settings/BlurImageEffectEx.h"
 #include "game/Game.h"

@@ -12,7 +12,6 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "game/Game.h"

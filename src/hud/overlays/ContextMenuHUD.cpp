@@ -25,6 +25,7 @@ void ContextMenuHUD::Describe(engine::Type<ContextMenuHUD>& type)
         .Field("m_SoundShown", &ContextMenuHUD::m_SoundShown)
         .Field("_menuCanvas", &ContextMenuHUD::_menuCanvas)
         .Operation("ShowForce", &ContextMenuHUD::ShowForce)
+        .Operation("Confirm", &ContextMenuHUD::Confirm)
         .Operation("Hide", &ContextMenuHUD::Hide);
 }
 
@@ -149,6 +150,24 @@ void ContextMenuHUD::KeepOnScreen()
     const Vector2 by(shift(area.x, area.XMax(), screen.x), shift(area.y, area.YMax(), screen.y));
     if (by != Vector2(0))
         GetTransform().SetPosition(GetTransform().Position() + Vector3(by, 0));
+}
+
+void ContextMenuHUD::Confirm()
+{
+    if (_shown)
+        return;
+    // The hover of a pointer that is not there drops the preselection each frame; the object that the gamepad
+    // faces keeps the entry it was armed with, as after a tap.
+    const Ref<Game>& game = Game::World();
+    const Ref<PlayerControl> control = game ? game->Player() : nullptr;
+    const MenuType choice = selected != MenuType::None          ? selected
+                            : control && control->autoSelection ? firstSelected
+                                                                : MenuType::None;
+    if ((choice & ~MenuType::Stub) == MenuType::None || !onChoiceHandler)
+        return;
+    onChoiceHandler(choice);
+    _showOnClick = false;
+    Hide();
 }
 
 bool ContextMenuHUD::OnTap(engine::Gesture& gesture)

@@ -39,6 +39,8 @@ public:
               bool showOnClick);
     /// Opens the armed menu.
     void ShowForce();
+    /// A gamepad's confirm in the world: acts as a tap on the armed object does.
+    void Confirm();
     /// Closes and disarms.
     void Hide();
     bool IsShown() const { return _shown; }

@@ -7,7 +7,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/Addictions.h"
 #include "scene/body/CharacterSkeleton.h"

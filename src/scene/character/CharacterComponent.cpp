@@ -9,7 +9,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/text/Localization.h"
 #include "foundation/utils/ProxyComponent.h"
 #include "game/Game.h"

@@ -14,6 +14,8 @@
 #include "game/services/GameSettings.h"
 #include "support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace Zelk::test {
 
 namespace {
@@ -122,10 +124,14 @@ TEST_F(SettingInputTest, OneKeyInBothSlotsOfAnActionStaysInTheSlotSetLast)
 TEST_F(SettingInputTest, TextThatNamesNoKeyKeepsTheBindingAndIsLogged)
 {
     const KeyCode before = InputManager::GetCode(InputManager::Action::Inventory);
-    Bind("Inventory/Main", "Banana");
-    EXPECT_EQ(InputManager::GetCode(InputManager::Action::Inventory), before);
-    EXPECT_EQ(Field("Inventory/Main").Text(), engine::EnumName(before));
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("\"Banana\" names no key")));
+    // A key's number, or its name with a space, is no key's name either.
+    for (const std::string_view text : {"Banana", "27", "F5 ", "f5"}) {
+        SCOPED_TRACE(text);
+        Bind("Inventory/Main", text);
+        EXPECT_EQ(InputManager::GetCode(InputManager::Action::Inventory), before);
+        EXPECT_EQ(Field("Inventory/Main").Text(), engine::EnumName(before));
+        EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(fmt::format("\"{}\" names no key", text))));
+    }
 }
 
 TEST_F(SettingInputTest, TheDeviceKindSwitchesAtOnceToKeysAndWaitsForAGamepad)

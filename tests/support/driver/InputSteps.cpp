@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "support/driver/Driver.h"
+#include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
 #include "support/driver/Words.h"
@@ -128,6 +129,29 @@ void TypeStep(Script& script, Words& words)
     script.GetDriver().Type(words.Rest("The text"));
 }
 
+/// How long a press of `pad-until` is given to take effect before the next.
+constexpr float PadUntilPause = 1;
+
+/// Presses a gamepad button a second apart until an object is visible: "pad-until X DeathText" ends turn after turn.
+void PadUntilStep(Script& script, Words& words)
+{
+    const float limit = words.Limit(Driver::DefaultWaitSeconds);
+    const std::string button = words.Next("The button");
+    const std::string until = words.Rest("The name of the object to wait for");
+    Driver& driver = script.GetDriver();
+    const KeyCode key = KeyNamed("Gamepad" + button);
+    const int pauseFrames = RoundToInt(PadUntilPause / Driver::FrameSeconds);
+    for (int framesLeft = RoundToInt(limit / Driver::FrameSeconds); !IsVisible(until);) {
+        if (framesLeft <= 0)
+            throw StepFailure("Pressed {} for {} seconds in vain for a visible object named \"{}\"", button, limit,
+                              until);
+        driver.PressKeys(std::span(&key, 1));
+        framesLeft -= 2;
+        for (int frame = 0; frame < pauseFrames && !IsVisible(until); ++frame, --framesLeft)
+            driver.Frames(1);
+    }
+}
+
 void PadStep(Script& script, Words& words)
 {
     const std::string name = words.Next("The button or axis");
@@ -158,6 +182,7 @@ std::span<const Step> InputSteps()
         {"key", KeyStep},
         {"type", TypeStep},
         {"pad", PadStep},
+        {"pad-until", PadUntilStep},
     };
     return Steps;
 }

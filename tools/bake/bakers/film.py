@@ -24,6 +24,9 @@ def bake(job: Job) -> bytes:
         folder = Path(name)
         command = ["ffmpeg", "-v", "error"]
         for index, shot in enumerate(shots):
+            # A shot shorter than one picture would hold its still for ever and leave the shots after it unseen.
+            if round(float(shot.get("length", 0)) * FRAME_RATE) < 1:
+                raise BakeError(f'shot {index + 1}: "length" must be at least one picture, 1/{FRAME_RATE} s')
             still = folder / f"{index}.png"
             still.write_bytes(picture.draw(job, shot["picture"] + ".svg", f"--width={width}", f"--height={height}"))
             command += ["-framerate", str(FRAME_RATE), "-i", str(still)]

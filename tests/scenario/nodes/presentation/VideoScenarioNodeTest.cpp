@@ -173,6 +173,23 @@ TEST_F(VideoScenarioNodeTest, TheSkipControlShowsAfterAWhileAndEndsTheClipWithOr
     EXPECT_EQ(engine::Scene::Name(), "MainMenu") << "a voiceless clip that is skipped is over as well";
 }
 
+TEST_F(VideoScenarioNodeTest, SubtitlesWithoutLinesLeaveNoLineOfTheClipBefore)
+{
+    Voice("en_01");
+    Voice("en_02");
+    WriteContent("Tests/Story/en_01.json", R"({"0": "Once."})");
+    WriteContent("Tests/Story/en_02.json", "{}");
+    Note("Met");
+    Note("Fought");
+    PlayStory();
+    RunFrames(3);
+    EXPECT_EQ(Line(), "Once.");
+    Scenario()->VideoPlayerStop();
+    RunFrames(3);
+    EXPECT_EQ(Speaking(), "en_02");
+    EXPECT_EQ(Line(), "");
+}
+
 } // namespace
 
 } // namespace Zelk::test

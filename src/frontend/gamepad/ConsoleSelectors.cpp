@@ -1,0 +1,147 @@
+#include "frontend/gamepad/ConsoleSelectors.h"
+
+#include "engine/core/Type.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
+#include "hud/inventory/craft/CraftWidgets.h"
+
+namespace Zelk {
+
+namespace {
+
+bool IsValidIndex(int index, std::size_t count)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < count;
+}
+
+void Colour(const Ref<engine::Toggle>& toggle, Color color)
+{
+    if (const Ref<engine::Label> label = toggle->GetSceneObject().GetComponentInChildren<engine::Label>())
+        label->SetColor(color);
+}
+
+} // namespace
+
+const Color ConsoleToggleSelector::Selected = Color::White;
+const Color ConsoleToggleSelector::Deselected{0.5f, 0.82f, 0.22f, 1};
+
+void ConsoleToggleSelector::Describe(engine::Type<ConsoleToggleSelector>& type)
+{
+    type.Field("_selectedIdx", &ConsoleToggleSelector::_selectedIdx)
+        .Operation("InvalidateSelection", &ConsoleToggleSelector::InvalidateSelection)
+        .Operation("Select", &ConsoleToggleSelector::Select)
+        .Operation("Clear", &ConsoleToggleSelector::Clear);
+}
+
+void ConsoleToggleSelector::OnEnable()
+{
+    _selectedIdx = 0;
+    InvalidateSelection();
+}
+
+void ConsoleToggleSelector::OnDisable()
+{
+    Clear();
+}
+
+void ConsoleToggleSelector::GatherButtons()
+{
+    _buttons.clear();
+    for (const Ref<engine::Toggle>& toggle : GetSceneObject().GetComponentsInChildren<engine::Toggle>()) {
+        if (toggle->GetSceneObject().GetComponent<CraftItemBtnHUD>())
+            _buttons.push_back(toggle);
+    }
+}
+
+void ConsoleToggleSelector::InvalidateSelection()
+{
+    GatherButtons();
+    for (const Ref<engine::Toggle>& toggle : _buttons)
+        Colour(toggle, Deselected);
+    if (IsValidIndex(_selectedIdx, _buttons.size())) {
+        Colour(_buttons[_selectedIdx], Selected);
+        Select(_selectedIdx);
+        return;
+    }
+    // An index left over from a longer list starts again at the top.
+    _selectedIdx = 0;
+    if (!_buttons.empty())
+        InvalidateSelection();
+}
+
+void ConsoleToggleSelector::Select(int index)
+{
+    const Ref<engine::ScrollView> scroll = GetSceneObject().GetComponent<engine::ScrollView>();
+    if (!scroll || !scroll->Content() || !IsValidIndex(index, _buttons.size()) || !_buttons[index])
+        return;
+    engine::RectTransform& view = engine::RectTransform::Of(scroll->GetSceneObject());
+    engine::RectTransform& toggle = engine::RectTransform::Of(_buttons[index]->GetSceneObject());
+    const float at = view.GetTransform().InverseTransformPoint(toggle.GetTransform().Position()).y;
+    const float halfView = view.Height() / 2;
+    const float halfToggle = toggle.Height() / 2;
+    Transform& content = scroll->Content()->GetTransform();
+    Vector3 position = content.LocalPosition();
+    if (at > halfView)
+        position.y -= at - halfView + halfToggle;
+    else if (at < halfView)
+        position.y += halfToggle / 2 - at;
+    else
+        return;
+    content.SetLocalPosition(position);
+}
+
+void ConsoleToggleSelector::AddButon(const Ref<engine::Toggle>& toggle)
+{
+    _buttons.push_back(toggle);
+}
+
+void ConsoleToggleSelector::Clear()
+{
+    _buttons.clear();
+    _selectedIdx = 0;
+}
+
+void ConsoleToggleSelector2::Describe(engine::Type<ConsoleToggleSelector2>& type)
+{
+    type.Field("mButtons", &ConsoleToggleSelector2::mButtons)
+        .Field("selectedIdx", &ConsoleToggleSelector2::selectedIdx)
+        .Operation("InvalidateSelection", &ConsoleToggleSelector2::InvalidateSelection);
+}
+
+void ConsoleToggleSelector2::Start()
+{
+    selectedIdx = 0;
+    InvalidateSelection();
+}
+
+void ConsoleToggleSelector2::InvalidateSelection()
+{
+    if (IsValidIndex(selectedIdx, mButtons.size()) && mButtons[selectedIdx])
+        mButtons[selectedIdx]->SetIsOn(true);
+}
+
+void ConsoleButtonSelector::Describe(engine::Type<ConsoleButtonSelector>& type)
+{
+    type.Field("mButtons", &ConsoleButtonSelector::mButtons)
+        .Field("selectedIdx", &ConsoleButtonSelector::selectedIdx)
+        .Operation("InvalidateSelection", &ConsoleButtonSelector::InvalidateSelection);
+}
+
+void ConsoleButtonSelector::Start()
+{
+    selectedIdx = 0;
+    InvalidateSelection();
+}
+
+void ConsoleButtonSelector::InvalidateSelection()
+{
+    if (IsValidIndex(selectedIdx, mButtons.size()) && mButtons[selectedIdx])
+        engine::EventSystem::SetSelected(&mButtons[selectedIdx]->GetSceneObject());
+}
+
+} // namespace Zelk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "foundation/Prelude.h"
+
+#include <vector>
+
+namespace engine {
+class Button;
+class Toggle;
+} // namespace engine
+
+namespace Zelk {
+
+/// The gamepad's cursor over the craft page's recipe list: the chosen recipe's name is lit, the others dimmed, and
+/// the list scrolls to it.
+class ConsoleToggleSelector : public engine::Component {
+public:
+    static const Color Selected;
+    static const Color Deselected;
+
+    static void Describe(engine::Type<ConsoleToggleSelector>& type);
+
+    /// Gathers the recipe toggles below anew, recolours them and scrolls to the chosen one.
+    void InvalidateSelection();
+    /// Scrolls the list so that toggle `index` comes into view.
+    void Select(int index);
+    void AddButon(const Ref<engine::Toggle>& toggle);
+    void Clear();
+
+    int SelectedIndex() const { return _selectedIdx; }
+    const std::vector<Ref<engine::Toggle>>& Buttons() const { return _buttons; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void GatherButtons();
+
+    std::vector<Ref<engine::Toggle>> _buttons;
+    int _selectedIdx = 0;
+};
+
+/// Switches on one toggle of its list when it starts.
+class ConsoleToggleSelector2 : public engine::Component {
+public:
+    static void Describe(engine::Type<ConsoleToggleSelector2>& type);
+
+    void InvalidateSelection();
+
+protected:
+    void Start() override;
+
+private:
+    std::vector<Ref<engine::Toggle>> mButtons;
+    int selectedIdx = 0;
+};
+
+/// Focuses one button of its list when it starts.
+class ConsoleButtonSelector : public engine::Component {
+public:
+    static void Describe(engine::Type<ConsoleButtonSelector>& type);
+
+    void InvalidateSelection();
+
+protected:
+    void Start() override;
+
+private:
+    std::vector<Ref<engine::Button>> mButtons;
+    int selectedIdx = 0;
+};
+
+} // namespace Zelk

@@ -1,0 +1,253 @@
+#include "combat/input/InputManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "frontend/gamepad/ConsoleSelectors.h"
+#include "frontend/gamepad/DragForwarding.h"
+#include "frontend/gamepad/FocusHolders.h"
+#include "frontend/gamepad/ScrollSelection.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Zelk::test {
+
+namespace {
+
+using engine::EventSystem;
+
+std::string Focused()
+{
+    const Ref<SceneObject> focused = EventSystem::Selected();
+    return focused ? focused->Name() : "";
+}
+
+/// A button of 100 x 40 at a place on the canvas.
+std::string Button(std::string_view name, int y, std::string_view extra = "")
+{
+    return fmt::format(R"({{"name": "{}", "components": {{"RectTransform": {{"size": [100, 40], "position": [0, {}]}},
+                          "Image": {{}}, "Button": {{{}}}}}}})",
+                       name, y, extra);
+}
+
+class GamepadFocus : public GameTest {
+protected:
+    /// A screen whose root carries the holder, over three buttons: First (not interactable), Second and Third.
+    Ref<SceneObject> ShowScreen(std::string_view holder)
+    {
+        return Build(fmt::format(R"({{"name": "Screen", "components": {{"Canvas": {{}}, {}}},
+                                     "children": [{}, {}, {}]}})",
+                                 holder, Button("First", 100, R"("interactable": false)"), Button("Second", 0),
+                                 Button("Third", -100)));
+    }
+};
+
+TEST_F(GamepadFocus, AHolderFocusesItsElementAFrameLaterAndAgainWhenTheFocusIsLost)
+{
+    const Ref<SceneObject> screen = ShowScreen(R"("SelectableScript": {"element": "Third"})");
+    EXPECT_EQ(Focused(), "");
+    RunFrames(1);
+    EXPECT_EQ(Focused(), "Third");
+
+    EventSystem::SetSelected(screen->Find("Second"));
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Second") << "a focus that is still there is left alone";
+
+    screen->Find("Second")->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Third");
+}
+
+TEST_F(GamepadFocus, WithoutAnElementTheFirstInteractableControlBelowTakesTheFocus)
+{
+    // The container itself is a control too, yet never counts.
+    const Ref<SceneObject> screen =
+        Build(fmt::format(R"({{"name": "Screen", "components": {{"Canvas": {{}}, "Image": {{}}, "Button": {{}},
+                                  "SelectableScript": {{}}}}, "children": [{}, {}]}})",
+                          Button("First", 100, R"("interactable": false)"), Button("Second", 0)));
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Second");
+
+    screen->Find("Second")->SetActive(false);
+    RunFrames(5);
+    EXPECT_EQ(Focused(), "Second") << "with nothing to focus the search goes on, and nothing changes";
+    screen->Find("Second")->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Second");
+}
+
+TEST_F(GamepadFocus, AListOfElementsSkipsThoseThatDoNotRunAndFallsBackToTheFirstControl)
+{
+    const Ref<SceneObject> screen = ShowScreen(R"("MultiSelectableScript": {"elements": ["Third", "Second"]})");
+    screen->Find("Third")->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Second");
+
+    screen->Find("Second")->SetActive(false);
+    screen->Find("Third")->SetActive(true);
+    EventSystem::SetSelected(nullptr);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Third");
+
+    const Ref<SceneObject> other = ShowScreen(R"("MultiSelectableScript": {"elements": []})");
+    other->Find("Second")->SetActive(false);
+    EventSystem::SetSelected(nullptr);
+    screen->SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Third") << "an empty list falls back to the first control below";
+    EXPECT_TRUE(SelectableScript::ParentContainsChild(*other, *other->Find("Third")));
+    EXPECT_FALSE(SelectableScript::ParentContainsChild(*other, *other));
+}
+
+TEST_F(GamepadFocus, AScreenHiddenByItsCanvasLeavesTheFocusToTheOneOnTop)
+{
+    const Ref<SceneObject> under = ShowScreen(R"("SelectableScript": {"element": "Third"})");
+    RunFrames(2);
+    under->GetComponent<engine::Canvas>()->SetEnabled(false);
+    const Ref<SceneObject> top = Build(fmt::format(
+        R"({{"name": "Top", "components": {{"Canvas": {{}}, "SelectableScript": {{}}}}, "children": [{}]}})",
+        Button("Close", 0)));
+    RunFrames(3);
+    EXPECT_EQ(Focused(), "Close");
+    top->SetActive(false);
+    under->GetComponent<engine::Canvas>()->SetEnabled(true);
+    RunFrames(2);
+    EXPECT_EQ(Focused(), "Third");
+}
+
+/// A view 200 high whose content holds ten rows of 40, the first at the top, and inside row 5 a list of its own.
+class GamepadListScroll : public GameTest {
+protected:
+    GamepadListScroll()
+    {
+        std::string rows;
+        for (int row = 0; row < 10; ++row)
+            rows += fmt::format(R"({}{{"name": "Row{}", "components": {{"RectTransform": {{"anchor": "Top",
+                                    "size": [100, 40], "position": [0, {}]}}, "Image": {{}}, "Button": {{}}}}}})",
+                                row == 0 ? "" : ",", row, -20 - 40 * row);
+        _view = Build(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [{{"name": "View",
+              "components": {{"RectTransform": {{"size": [100, 200]}},
+              "ScrollView": {{"content": "Content", "movement": "Unrestricted", "inertia": false}},
+              "ScrollBarSelection": {{}}}},
+            "children": [{{"name": "Content", "components": {{"RectTransform": {{"anchor": "TopEdge", "size": [0, 400]}}}},
+                          "children": [{}, {{"name": "Inner", "components": {{"RectTransform": {{"anchor": "Top",
+                            "size": [100, 40], "position": [0, -500]}}, "ScrollBarSelection": {{}}}},
+                            "children": [{{"name": "Nested", "components": {{"RectTransform": {{"size": [100, 40]}},
+                                           "Image": {{}}, "Button": {{}}}}}}]}}]}}]}}]}})",
+                                  rows))
+                    ->Find("View");
+        RunFrames(1);
+    }
+
+    float Scrolled() const { return engine::RectTransform::Of(*_view->Find("Content")).AnchoredPosition().y; }
+
+    void FocusOn(std::string_view path)
+    {
+        EventSystem::SetSelected(_view->Find(path));
+        RunFrames(1);
+    }
+
+    Ref<SceneObject> _view;
+};
+
+TEST_F(GamepadListScroll, OnlyARowThatSticksOutScrollsTheListAndOnlyOnce)
+{
+    const float start = Scrolled();
+    FocusOn("Content/Row2");
+    EXPECT_EQ(Scrolled(), start) << "a row inside the view";
+
+    FocusOn("Content/Row4");
+    EXPECT_EQ(Scrolled(), start) << "the last row that shows whole";
+
+    FocusOn("Content/Row5");
+    const float down = Scrolled();
+    EXPECT_GT(down, start) << "a row below the view brings the content up";
+    RunFrames(3);
+    EXPECT_EQ(Scrolled(), down) << "the same focus does not scroll again";
+
+    FocusOn("Content/Row0");
+    EXPECT_LT(Scrolled(), down) << "a row above the view brings the content down";
+
+    const float before = Scrolled();
+    FocusOn("Content/Inner/Nested");
+    EXPECT_EQ(Scrolled(), before) << "a nested list's item is that list's business";
+}
+
+TEST_F(GamepadListScroll, ARowThatTakesTheFocusCanScrollItsListThroughItsSelectEvent)
+{
+    auto& scroller = *_view->AddComponent<ScrollToSelected>();
+    engine::EventData event;
+    const float start = Scrolled();
+    scroller.OnSelected(&event);
+    EXPECT_EQ(Scrolled(), start) << "an event without a selection";
+
+    event.selectedObject = _view->Find("Content/Inner/Nested");
+    scroller.OnSelected(&event);
+    EXPECT_GT(Scrolled(), start) << "the item's row, here the inner list, comes up into view";
+}
+
+TEST_F(GamepadListScroll, AnEmptyRecipeListStaysAtTheTop)
+{
+    auto& selector = *_view->AddComponent<ConsoleToggleSelector>();
+    const float start = Scrolled();
+    selector.InvalidateSelection();
+    selector.Select(3);
+    EXPECT_EQ(selector.SelectedIndex(), 0);
+    EXPECT_TRUE(selector.Buttons().empty()) << "buttons without a recipe are not the list's";
+    EXPECT_EQ(Scrolled(), start);
+}
+
+TEST_F(GamepadFocus, ADragOverTheWrapperScrollsOnlyWhileAllowedAndIsNoClick)
+{
+    const Ref<SceneObject> area = Build(R"({"name": "Area", "components": {"Canvas": {},
+        "ScrollRectInputWrapper": {"OnClickEvent": {"target": "@Lamp", "call": "SetActive", "with": false}}},
+        "children": [{"name": "Lamp"}]})");
+    auto& wrapper = *area->GetComponent<UI::Utils::ScrollRectInputWrapper>();
+    engine::PointerEventData press;
+    press.dragging = true;
+    wrapper.OnPointerClick(press);
+    EXPECT_TRUE(area->Find("Lamp")->ActiveSelf()) << "a press that ended a drag";
+    press.dragging = false;
+    wrapper.OnPointerClick(press);
+    EXPECT_FALSE(area->Find("Lamp")->ActiveSelf());
+}
+
+TEST_F(GamepadFocus, AButtonsActionWaitsForItsScreenToShowAndBAlsoAnswersEscape)
+{
+    const Ref<SceneObject> screen = Build(R"({"name": "Screen", "components": {"Canvas": {},
+        "ConsoleAction": {"actionDown": "B", "onEventDown": {"target": "@Lamp", "call": "SetActive", "with": false}}},
+        "children": [{"name": "Lamp"}]})");
+    SceneObject& lamp = *screen->Find("Lamp");
+    const auto press = [this](engine::KeyCode key) {
+        engine::Input::Push(engine::ButtonChanged{key, true});
+        RunFrames(1);
+        engine::Input::Push(engine::ButtonChanged{key, false});
+        RunFrames(1);
+    };
+    RunFrames(1);
+    press(engine::KeyCode::Escape);
+    EXPECT_FALSE(lamp.ActiveSelf());
+
+    lamp.SetActive(true);
+    auto& canvas = *screen->GetComponent<engine::Canvas>();
+    canvas.SetEnabled(false);
+    RunFrames(1);
+    press(engine::KeyCode::GamepadB);
+    EXPECT_TRUE(lamp.ActiveSelf()) << "a hidden screen";
+
+    canvas.SetEnabled(true);
+    press(engine::KeyCode::GamepadB);
+    EXPECT_TRUE(lamp.ActiveSelf()) << "the press in the frame its screen came back belongs to the one that closed";
+    press(engine::KeyCode::GamepadB);
+    EXPECT_FALSE(lamp.ActiveSelf());
+}
+
+} // namespace
+
+} // namespace Zelk::test
