@@ -1,7 +1,5 @@
 #include "frontend/cloud/CloudAccountManager.h"
 
-#include "foundation/NotBuiltYet.h"
-
 #include <algorithm>
 #include <array>
 
@@ -29,30 +27,6 @@ std::string CloudAccountManager::GetSlotData(int slot)
         if (cloud.number == slot)
             return cloud.name;
     return {};
-}
-
-bool CloudAccountManager::GetEmptySlot(int& slotId)
-{
-    NotBuiltYet("CloudAccountManager::GetEmptySlot");
-    slotId = 0;
-    return false;
-}
-
-void CloudAccountManager::SetSaveData(int, engine::Action<CloudStatusCode>)
-{
-    NotBuiltYet("CloudAccountManager::SetSaveData");
-}
-
-void CloudAccountManager::DeleteSaveData(int, engine::Action<CloudStatusCode>)
-{
-    NotBuiltYet("CloudAccountManager::DeleteSaveData");
-}
-
-// Until the slots are synchronised, a sign-in finds nothing to download.
-void CloudAccountManager::SyncAllSaves(engine::Action<CloudStatusCode> callback)
-{
-    NotBuiltYet("CloudAccountManager::SyncAllSaves");
-    CallCallback(callback, CloudStatusCode::Ok);
 }
 
 } // namespace Zelk

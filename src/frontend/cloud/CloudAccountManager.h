@@ -87,6 +87,22 @@ public:
     /// Deletes the local copies of the three cloud slots.
     void CleanCachedSaves();
 
+    // The saves (CloudSaves.cpp).
+
+    /// A synchronisation when one may run (network seen, signed in, server not busy, no other check pending);
+    /// `callback` is called only if it ends with `Ok`, and otherwise never.
+    void CheckUpdates(engine::Action<> callback);
+    /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead.
+    void GetSaveData(int slot, engine::Action<CloudStatusCode> callback);
+    void UploadSave(int slot, engine::Action<CloudStatusCode> callback);
+    void RemoveSave(int slot, engine::Action<CloudStatusCode> callback);
+    /// Deletes the local file of one cloud slot.
+    static void DeleteSaveFile(int slot);
+    /// Positive when the server's copy is newer than the local file, negative when older, 0 when the same.
+    static int CompareSaveTimestamp(int slot, std::string_view cloudTimestamp);
+    /// Whether no download started by a synchronisation is still unsettled.
+    bool IsAllSavesSync() const;
+
     // The request layer that every command goes through (CloudRequests.cpp).
 
     /// Starts the command on this component with its method and URL. The caller's callback hears the outcome on a
@@ -150,6 +166,13 @@ private:
     /// Keeps a signed-in account: what was typed, when it was, and the token.
     void StoreSignIn(const SignIn& signIn, const CloudResults& results);
 
+    // The saves' steps (CloudSaves.cpp).
+    void SyncAllSavesCallback(CloudResults& results, const std::optional<std::string>& body,
+                              const engine::Action<CloudStatusCode>& callback);
+    engine::Routine WaitSavesSync(engine::Action<CloudStatusCode> callback);
+    void SettleSlot(const std::string& slotName);
+    void OnCheckUpdates(CloudStatusCode status);
+
     engine::Routine SendRequest(engine::HttpRequest request, RequestCallback requestCallback,
                                 engine::Action<CloudStatusCode> callback);
     void AddHeaders(engine::HttpRequest& request, const HeaderData& headerData) const;
@@ -165,6 +188,10 @@ private:
     bool _isLogged = false;
     bool _synced = false;
     bool _prodServerMode = false;
+
+    // The saves.
+    engine::OrderedMap<std::string, bool> _slotsToUpdate;
+    std::optional<engine::Action<>> _checkUpdatesCallback;
 };
 
 } // namespace Zelk

@@ -123,8 +123,10 @@ TEST_F(CloudAccountTest, ASignInIsKeptAndRepeatedAtTheNextStart)
     CloudAccountManager& again = StartClient(server.Address());
     EXPECT_FALSE(CloudAccountManager::IsLogged());
     ASSERT_EQ(AutoLogin(), CloudStatusCode::Ok);
-    EXPECT_EQ(server.Requests()[1].Header("Authorization"), Credentials(AdaEmail, AdaPassword));
-    EXPECT_EQ(server.Requests()[1].Header("eula-version"), "2");
+    // The first sign-in was followed by its synchronisation, which asked for the saves' times.
+    ASSERT_THAT(Paths(server), ElementsAre("login", "get_saves_timestamp", "login", "get_saves_timestamp"));
+    EXPECT_EQ(server.Requests()[2].Header("Authorization"), Credentials(AdaEmail, AdaPassword));
+    EXPECT_EQ(server.Requests()[2].Header("eula-version"), "2");
     EXPECT_EQ(Secrets::Get("auth_token"), server.TokenOf(std::string(AdaEmail)));
     EXPECT_TRUE(again.LoggedToCloud());
 }
