@@ -100,6 +100,9 @@ public:
     static void DeleteSaveFile(int slot);
     /// Positive when the server's copy is newer than the local file, negative when older, 0 when the same.
     static int CompareSaveTimestamp(int slot, std::string_view cloudTimestamp);
+    /// False while the last upload of the slot's local file in this run failed: the file is then not on the server,
+    /// and the next synchronisation sends it again.
+    static bool IsSaveInCloud(int slot);
     /// Whether no download started by a synchronisation is still unsettled.
     bool IsAllSavesSync() const;
 
@@ -192,6 +195,7 @@ private:
     // The saves.
     engine::OrderedMap<std::string, bool> _slotsToUpdate;
     std::optional<engine::Action<>> _checkUpdatesCallback;
+    engine::OrderedMap<std::string, bool> _unsentSlots;
 };
 
 } // namespace Zelk

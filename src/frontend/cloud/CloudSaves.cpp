@@ -82,8 +82,16 @@ void CloudAccountManager::DeleteSaveData(int slot, engine::Action<CloudStatusCod
         CallCallback(callback, CloudStatusCode::NetworkServicesError);
 }
 
+bool CloudAccountManager::IsSaveInCloud(int slot)
+{
+    const engine::Ref<CloudAccountManager> client = Instance();
+    return !client || !client->_unsentSlots.Get(GetSlotData(slot));
+}
+
 void CloudAccountManager::DeleteSaveFile(int slot)
 {
+    if (const engine::Ref<CloudAccountManager> client = Instance())
+        client->_unsentSlots.Set(GetSlotData(slot), false);
     const std::filesystem::path file = CloudSaveFile(slot);
     try {
         if (engine::Files::Exists(file))
@@ -150,8 +158,12 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
     for (const int slot : _cloudConfig->GetSlotIds()) {
         const std::string name = GetSlotData(slot);
         const std::string* cloudTimestamp = results.Find(name);
-        if (!cloudTimestamp)
+        if (!cloudTimestamp) {
+            // A save that failed to go up is on this device alone: it is offered again.
+            if (_unsentSlots.Get(name))
+                UploadSave(slot, nullptr);
             continue;
+        }
         const int newer = CompareSaveTimestamp(slot, *cloudTimestamp);
         if (newer > 0)
             downloads.push_back(slot);
@@ -228,13 +240,19 @@ void CloudAccountManager::GetSaveData(int slot, engine::Action<CloudStatusCode> 
                 std::move(settle), {{std::string(CloudWire::Slot), name}});
 }
 
-void CloudAccountManager::UploadSave(int slot, engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::UploadSave(int slot, engine::Action<CloudStatusCode> uploaded)
 {
+    const std::string name = GetSlotData(slot);
+    // Whatever the outcome, it says whether the local file is now on the server.
+    engine::Action<CloudStatusCode> callback = [this, name, uploaded](CloudStatusCode status) {
+        if (!name.empty())
+            _unsentSlots.Set(name, status != CloudStatusCode::Ok);
+        CallCallback(uploaded, status);
+    };
     if (!_cloudAvailable) {
-        CallCallback(callback, CloudStatusCode::ServerIsBusy);
+        callback(CloudStatusCode::ServerIsBusy);
         return;
     }
-    const std::string name = GetSlotData(slot);
     const std::filesystem::path file = CloudSaveFile(slot);
     std::optional<std::string> bytes;
     std::optional<std::int64_t> stamp;
@@ -245,7 +263,7 @@ void CloudAccountManager::UploadSave(int slot, engine::Action<CloudStatusCode> c
         stamp = LocalSaveStamp(file);
     }
     if (!bytes || !stamp) {
-        CallCallback(callback, CloudStatusCode::SaveNotSavedToCloud);
+        callback(CloudStatusCode::SaveNotSavedToCloud);
         return;
     }
     HeaderData parameters{{std::string(CloudWire::Slot), name},

@@ -386,11 +386,14 @@ void SaveSlotHUD::Invalidate()
 void SaveSlotHUD::InvalidateCloud()
 {
     const bool eligible = !_isEmpty && !_isDamaged && CloudAccountManager::IsLogged() && _slotId != SURVIVE_SLOT_ID;
-    Show(_cloudControl, eligible && (_isCloud || _syncing || _inSyncError || _selected));
+    // A cloud slot whose file never reached the server is marked as failed, never as kept there.
+    const bool unsent = _isCloud && !CloudAccountManager::IsSaveInCloud(_slotId);
+    const bool inSyncError = _inSyncError || unsent;
+    Show(_cloudControl, eligible && (_isCloud || _syncing || inSyncError || _selected));
     Show(_cloudInSync, eligible && _syncing);
-    Show(_cloudSyncError, eligible && _inSyncError && !_syncing);
-    Show(_cloudInCloud, eligible && _isCloud && !_syncing && !_inSyncError);
-    Show(_cloudUpload, eligible && !_isCloud && !_syncing && !_inSyncError && _selected);
+    Show(_cloudSyncError, eligible && inSyncError && !_syncing);
+    Show(_cloudInCloud, eligible && _isCloud && !_syncing && !inSyncError);
+    Show(_cloudUpload, eligible && !_isCloud && !_syncing && !inSyncError && _selected);
 }
 
 void SaveSlotHUD::Select()
@@ -444,8 +447,11 @@ void SaveSlotHUD::Do()
         Invalidate();
     }
     // The account's copy follows the slot whether or not the list is still open.
-    if (_isCloud)
-        CloudAccountManager::SetSaveData(_slotId, nullptr);
+    if (_isCloud) {
+        _syncing = true;
+        CloudAccountManager::SetSaveData(_slotId, Action<CloudStatusCode>(this, &SaveSlotHUD::SaveToCloudCallback));
+        InvalidateCloud();
+    }
 }
 
 void SaveSlotHUD::CopyToCloud()
@@ -483,7 +489,17 @@ void SaveSlotHUD::MoveToCloudCallback(CloudStatusCode status)
     } else {
         _inSyncError = true;
         SendCloudEvent("Upload", engine::EnumName(status));
+        // The copy reached no server: the local save it came from is still there, and the cloud slot is left
+        // free rather than showing a save that the account does not hold.
+        CloudAccountManager::DeleteSaveFile(_chachedNewSlotId);
     }
+    InvalidateCloud();
+}
+
+void SaveSlotHUD::SaveToCloudCallback(CloudStatusCode status)
+{
+    _syncing = false;
+    _inSyncError = status != CloudStatusCode::Ok;
     InvalidateCloud();
 }
 

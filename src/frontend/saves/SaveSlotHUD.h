@@ -103,6 +103,7 @@ private:
     void ShowScreenshot(Shared<engine::Sprite> sprite);
     void ShowActionLabel(const std::string& key);
     void MoveToCloudCallback(CloudStatusCode status);
+    void SaveToCloudCallback(CloudStatusCode status);
     void RemoveFromCloudCallback(CloudStatusCode status);
 
     Ref<engine::Label> _locationText;

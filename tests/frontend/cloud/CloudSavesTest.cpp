@@ -237,5 +237,32 @@ TEST_F(CloudSavesTest, OnlyOneCheckRunsAtATime)
     EXPECT_EQ(heard, 1) << "a failed check calls nobody";
 }
 
+// A save made into a cloud slot that never reached the server is not taken for one kept there, and the next
+// synchronisation sends it again.
+TEST_F(CloudSavesTest, AFailedUploadIsNotTakenForACloudSave)
+{
+    CloudTestServer server;
+    CloudAccountManager& client = SignedIn(server);
+    WriteSlot(-3, "only", 1'700'000'000);
+    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-3));
+
+    client.SetApi(API("", API::Version));
+    EXPECT_EQ(Await([](auto done) { CloudAccountManager::SetSaveData(-3, done); }),
+              CloudStatusCode::NetworkServicesError);
+    EXPECT_FALSE(CloudAccountManager::IsSaveInCloud(-3));
+    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-4));
+
+    client.SetApi(API(server.Address(), API::Version));
+    EXPECT_EQ(Await([&](auto done) { client.SyncAllSaves(done); }), CloudStatusCode::Ok);
+    for (int frame = 0; frame < 300 && !CloudAccountManager::IsSaveInCloud(-3); ++frame) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-3));
+    ASSERT_TRUE(server.FindSave(Player, "cloud_slot_0"));
+    EXPECT_EQ(server.FindSave(Player, "cloud_slot_0")->bytes, "only");
+    EXPECT_EQ(engine::Files::Read(SlotFile(-3)), "only");
+}
+
 } // namespace
 } // namespace Zelk::test
