@@ -1,0 +1,133 @@
+#include "frontend/cloud/CloudAuthForm.h"
+
+#include "engine/net/HttpService.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/InputField.h"
+#include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
+#include "frontend/Launch.h"
+#include "frontend/cloud/CloudAccountManager.h"
+#include "support/CloudTestServer.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Zelk::test {
+namespace {
+
+using engine::HttpService;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The sign-in form with its four fields, the message label and the waiting overlay.
+constexpr std::string_view AuthForm = R"({
+  "name": "Auth", "components": {"CloudAuthForm": {"_msg": "Msg", "_email": "Email", "_password": "Password",
+    "_passwordConfirm": "Confirm", "_emailForgot": "Forgot", "_waitServerResponseForm": "Wait"}},
+  "children": [
+    {"name": "Msg", "components": {"Label": {}}},
+    {"name": "Email", "components": {"InputField": {}, "CloudTextControl": {"_inputField": "."}}},
+    {"name": "Password", "components": {"InputField": {}, "CloudTextControl": {"_inputField": "."}}},
+    {"name": "Confirm", "components": {"InputField": {}, "CloudTextControl": {"_inputField": "."}}},
+    {"name": "Forgot", "components": {"InputField": {}, "CloudTextControl": {"_inputField": "."}}},
+    {"name": "Wait", "active": false}
+  ]
+})";
+
+class CloudAuthFormTest : public engine::test::EngineTest {
+protected:
+    CloudAuthFormTest()
+    {
+        RegisterGameClasses();
+        HttpService::SetTrustedAuthorities(CloudTestServer::AuthorityFile());
+        HttpService::CapTimeouts(1.5f);
+        _client = engine::Scene::Create("Services")->AddComponent<CloudAccountManager>();
+        _client->SetApi(API(_server.Address(), API::Version));
+        _form = Build(AuthForm);
+    }
+
+    CloudAuthForm& Form() const { return *_form->GetComponent<CloudAuthForm>(); }
+    void Type(std::string_view field, std::string_view text) const
+    {
+        _form->Find(field)->GetComponent<engine::InputField>()->SetText(std::string(text));
+    }
+    std::string Message() const { return _form->Find("Msg")->GetComponent<engine::Label>()->Text(); }
+
+    void PlayUntil(const auto& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    CloudTestServer _server;
+    Ref<CloudAccountManager> _client;
+    Ref<SceneObject> _form;
+};
+
+TEST_F(CloudAuthFormTest, RegistrationDataIsCheckedBeforeAnythingIsSent)
+{
+    struct Case {
+        const char* email;
+        const char* password;
+        const char* confirm;
+        const char* message;
+    };
+    for (const Case& wrong : {Case{"not an address", "Secret12", "Secret12", "cloud.msg.email_wrong"},
+                              Case{"ada@example.org", "secret", "secret", "cloud.msg.pwd_error"},
+                              Case{"ada@example.org", "Secret12", "Secret13", "cloud.msg.pwd_mismatch"}}) {
+        SCOPED_TRACE(wrong.message);
+        Type("Email", wrong.email);
+        Type("Password", wrong.password);
+        Type("Confirm", wrong.confirm);
+        Form().RequestEULA();
+        EXPECT_THAT(Message(), HasSubstr(Localization::Localize(wrong.message)));
+        EXPECT_THAT(Message(), HasSubstr("<color=#FF0000>"));
+        Form().Register();
+        RunFrames(3);
+    }
+    EXPECT_THAT(_server.Requests(), IsEmpty());
+}
+
+// The form waits for the sign-in and its synchronisation, refusing to close meanwhile, then reports and closes.
+TEST_F(CloudAuthFormTest, ASignInKeepsTheFormOpenUntilItIsDone)
+{
+    _server.AddAccount("ada@example.org", "Secret12");
+    _server.PutSave("ada@example.org", "cloud_slot_0", {"kept", 1'700'000'000});
+    int signedIn = 0;
+    Form()._onLogin.Add([&signedIn] { ++signedIn; });
+
+    Type("Email", "Ada@Example.org");
+    Type("Password", "Secret12");
+    Form().Login();
+    Form().Close();
+    EXPECT_TRUE(_form->ActiveSelf());
+    EXPECT_TRUE(_form->Find("Wait")->ActiveSelf());
+    EXPECT_EQ(Message(), Localization::Localize("cloud.msg.wait_server_response"));
+
+    PlayUntil([&] { return signedIn > 0; });
+    EXPECT_EQ(signedIn, 1);
+    EXPECT_FALSE(_form->ActiveSelf());
+    EXPECT_TRUE(_client->Synced()) << "the sign-in reported after its synchronisation";
+    EXPECT_TRUE(CloudAccountManager::IsLogged());
+}
+
+TEST_F(CloudAuthFormTest, AWrongPasswordIsShownAsTheServerSaysIt)
+{
+    _server.AddAccount("ada@example.org", "Secret12");
+    Type("Email", "ada@example.org");
+    Type("Password", "Secret99");
+    Form().Login();
+    PlayUntil([&] { return !_form->Find("Wait")->ActiveSelf(); });
+    EXPECT_TRUE(_form->ActiveSelf());
+    EXPECT_THAT(Message(), HasSubstr("<color=#FF0000>"));
+    EXPECT_FALSE(CloudAccountManager::IsLogged());
+}
+
+} // namespace
+} // namespace Zelk::test
