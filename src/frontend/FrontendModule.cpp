@@ -4,6 +4,7 @@
 #include "frontend/cloud/AppServicesService.h"
 #include "frontend/cloud/CloudAccountManager.h"
 #include "frontend/cloud/CloudAuthForm.h"
+#include "frontend/cloud/CloudAuthItem.h"
 #include "frontend/cloud/CloudEulaForm.h"
 #include "frontend/cloud/CloudTextControl.h"
 #include "frontend/cloud/SocialService.h"
@@ -72,8 +73,9 @@ void RegisterFrontendClasses()
     engine::Types::Register<MainMenuCamera>();
     // The client of the save server, and the wrappers of the social network and the app services.
     engine::Types::Register<CloudAccountManager, Services::SocialService, Services::AppServicesService>();
-    // The account's sign-in and registration form, its licence panel and its fields.
-    engine::Types::Register<CloudAuthForm, CloudEulaForm, CloudTextControl>();
+    // The account's sign-in and registration form, its licence panel, its fields, who is signed in, and whether
+    // the service answers.
+    engine::Types::Register<CloudAuthForm, CloudEulaForm, CloudTextControl, CloudAuthItem, CloudIndicator>();
     // The save and load screens.
     engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
     // Gamepad play of the screens: the focus, lists that follow it, glyphs and the help rows.

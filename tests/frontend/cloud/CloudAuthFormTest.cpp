@@ -1,5 +1,9 @@
 #include "frontend/cloud/CloudAuthForm.h"
 
+#include "engine/core/Files.h"
+#include "frontend/cloud/CloudAuthItem.h"
+#include "game/save/SaveGameLogic.h"
+
 #include "engine/net/HttpService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -127,6 +131,45 @@ TEST_F(CloudAuthFormTest, AWrongPasswordIsShownAsTheServerSaysIt)
     EXPECT_TRUE(_form->ActiveSelf());
     EXPECT_THAT(Message(), HasSubstr("<color=#FF0000>"));
     EXPECT_FALSE(CloudAccountManager::IsLogged());
+}
+
+// Shown while nobody is signed in, the status item clears what an earlier account left and says so; signed in,
+// it greets the player, and a second sign-out press while the first is on its way does nothing.
+TEST_F(CloudAuthFormTest, TheStatusItemFollowsTheSignIn)
+{
+    std::filesystem::path leftover = SaveLoad::SaveGameLogic::GetSaveGamePath(-4);
+    leftover += ".as";
+    engine::Files::Write(leftover, "someone else's");
+    std::vector<bool> states;
+    const Ref<SceneObject> item = Build(R"({"name": "Item", "active": false,
+      "components": {"CloudAuthItem": {"_buttonLogin": "In", "_buttonLogout": "Out"}},
+      "children": [{"name": "In"}, {"name": "Out"}]})");
+    item->GetComponent<CloudAuthItem>()->_onStateChanged.Add([&states](bool synced) { states.push_back(synced); });
+
+    item->SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(engine::Files::Exists(leftover));
+    EXPECT_THAT(states, testing::ElementsAre(false));
+    EXPECT_TRUE(item->Find("In")->ActiveSelf());
+    EXPECT_FALSE(item->Find("Out")->ActiveSelf());
+
+    _server.AddAccount("ada@example.org", "Secret12");
+    bool signedIn = false;
+    _client->Login("ada@example.org", "Secret12", engine::Action<CloudStatusCode>([&](CloudStatusCode code) {
+                       signedIn = code == CloudStatusCode::Ok;
+                   }));
+    PlayUntil([&] { return signedIn; });
+    RunFrames(1);
+    EXPECT_FALSE(item->Find("In")->ActiveSelf());
+    EXPECT_TRUE(item->Find("Out")->ActiveSelf());
+
+    const std::size_t sent = _server.Requests().size();
+    item->GetComponent<CloudAuthItem>()->Logout();
+    item->GetComponent<CloudAuthItem>()->Logout();
+    PlayUntil([&] { return !CloudAccountManager::IsLogged() && _server.Requests().size() > sent; });
+    RunFrames(3);
+    EXPECT_EQ(_server.Requests().size(), sent + 1);
+    EXPECT_TRUE(item->Find("In")->ActiveSelf());
 }
 
 } // namespace
