@@ -4,6 +4,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Secrets REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Gzip REQUIRED IMPORTED_TARGET libdeflate zlib)
 pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)

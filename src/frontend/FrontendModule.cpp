@@ -1,7 +1,9 @@
 #include "frontend/FrontendModule.h"
 
 #include "engine/core/Type.h"
+#include "frontend/cloud/AppServicesService.h"
 #include "frontend/cloud/CloudAccountManager.h"
+#include "frontend/cloud/SocialService.h"
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
@@ -65,8 +67,8 @@ void RegisterFrontendClasses()
     engine::Types::Register<NewGameCreator, CreateCharMenu, DifficultSelector>();
     // The slow swing of the camera over the menu's backdrop.
     engine::Types::Register<MainMenuCamera>();
-    // The client of the save server.
-    engine::Types::Register<CloudAccountManager>();
+    // The client of the save server, and the wrappers of the social network and the app services.
+    engine::Types::Register<CloudAccountManager, Services::SocialService, Services::AppServicesService>();
     // The save and load screens.
     engine::Types::Register<SaveLoadPanel, SaveSlotHUD, SaveRemoveHUD, SaveMonitorHUD>();
     // Gamepad play of the screens: the focus, lists that follow it, glyphs and the help rows.

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scalar.h"
+#include "engine/core/Secrets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -16,6 +17,8 @@ FreshEngine::FreshEngine()
     Files::SetPersistentDataPath(_data.Path());
     Assets::SetRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
     Assets::SetOverlay(_content.Path());
+    // The player's keyring is no place for a test's account.
+    Secrets::SetPreferred(Secrets::Keeper::Memory);
     ResetEngine();
 
     Log::SetPrinting(false);

@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/app/AppServices.h"
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "engine/app/Display.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Secrets.h"
 #include "engine/core/Time.h"
 #include "engine/input/GuiEvent.h"
 #include "engine/input/Input.h"
@@ -119,6 +121,8 @@ void ResetEngine()
     Device::Reset();
     Assets::Reset();
     Preferences::Reset();
+    Secrets::Reset();
+    ResetAppServices();
     Random::Seed(0);
     Screen::Reset();
     Time::Reset();

@@ -31,23 +31,6 @@ std::string CloudAccountManager::GetSlotData(int slot)
     return {};
 }
 
-void CloudAccountManager::SwitchServerMode(bool)
-{
-    NotBuiltYet("CloudAccountManager::SwitchServerMode");
-}
-
-bool CloudAccountManager::IsProdServerMode()
-{
-    NotBuiltYet("CloudAccountManager::IsProdServerMode");
-    return false;
-}
-
-bool CloudAccountManager::IsLogged()
-{
-    NotBuiltYet("CloudAccountManager::IsLogged");
-    return false;
-}
-
 bool CloudAccountManager::GetEmptySlot(int& slotId)
 {
     NotBuiltYet("CloudAccountManager::GetEmptySlot");
@@ -63,6 +46,13 @@ void CloudAccountManager::SetSaveData(int, engine::Action<CloudStatusCode>)
 void CloudAccountManager::DeleteSaveData(int, engine::Action<CloudStatusCode>)
 {
     NotBuiltYet("CloudAccountManager::DeleteSaveData");
+}
+
+// Until the slots are synchronised, a sign-in finds nothing to download.
+void CloudAccountManager::SyncAllSaves(engine::Action<CloudStatusCode> callback)
+{
+    NotBuiltYet("CloudAccountManager::SyncAllSaves");
+    CallCallback(callback, CloudStatusCode::Ok);
 }
 
 } // namespace Zelk

@@ -5,6 +5,7 @@
 #include "engine/net/HttpService.h"
 #include "engine/scene/Component.h"
 #include "frontend/cloud/API.h"
+#include "frontend/cloud/CloudAccountConfig.h"
 #include "frontend/cloud/CloudStatusCode.h"
 #include "frontend/cloud/CloudWire.h"
 
@@ -32,7 +33,7 @@ public:
     static void SwitchServerMode(bool prod);
     static bool IsProdServerMode();
 
-    /// Whether the player is signed in to the account.
+    /// Whether the player is signed in to the account in this run.
     static bool IsLogged();
     /// The first of the account's slots that holds no save, or false and slot 0.
     static bool GetEmptySlot(int& slotId);
@@ -40,6 +41,51 @@ public:
     static void SetSaveData(int slot, engine::Action<CloudStatusCode> callback);
     /// Removes the slot's save from the server.
     static void DeleteSaveData(int slot, engine::Action<CloudStatusCode> callback);
+
+    /// The client on the services object, or null before it is made.
+    static engine::Ref<CloudAccountManager> Instance();
+
+    // The account (CloudAccount.cpp). Every operation ends in its callback, which may be empty; those that answer
+    // without asking the server answer at once, the others on a later frame.
+
+    /// Signs in again with what was stored: `WrongCredentials` when no token is.
+    void AutoLogin(engine::Action<CloudStatusCode> callback);
+    /// With an e-mail and a password, or without them on the stored token. A success is followed by a
+    /// synchronisation of the saves, whose outcome the callback hears. The stored account changes only when the
+    /// server answers, so a start without network keeps it for the next.
+    void Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
+    /// Forgets the account and the local copies of its slots, whatever the server answers.
+    void Logout(engine::Action<CloudStatusCode> callback);
+    void GetEula(engine::Action<CloudStatusCode> callback);
+    void AcceptEula(engine::Action<CloudStatusCode> callback);
+    void CreateAccount(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
+    void DeleteAccount(engine::Action<CloudStatusCode> callback);
+    /// Asks the server to send the account a new password.
+    void ResetAccount(std::string email, engine::Action<CloudStatusCode> callback);
+    /// Forgets the stored account and sends the e-mail; the server decides what to make of it.
+    void ChangePassword(std::string email, std::string tempPassword, std::string newPassword,
+                        engine::Action<CloudStatusCode> callback);
+
+    bool IsDevAccount() const { return _isDevAccount; }
+    /// Whether a token is stored.
+    bool LoggedToCloud() const;
+    bool IsCloudAvailableAndConnected() const;
+    /// The stored licence text, "" when there is none.
+    std::string GetEulaText() const;
+    bool EulaNeedAccept() const;
+    /// One address and nothing around it: no display name, brackets or second address.
+    static bool ValidateEmail(std::string_view email);
+    bool ValidatePassword(std::string_view password) const;
+    /// The stored e-mail up to its at sign.
+    std::string GetNickname() const;
+    std::string GetLocalizationKey(CloudStatusCode code) const;
+
+    bool Synced() const { return _synced; }
+    void SetSynced(bool synced) { _synced = synced; }
+    /// Synchronises the three cloud slots with the server.
+    void SyncAllSaves(engine::Action<CloudStatusCode> callback);
+    /// Deletes the local copies of the three cloud slots.
+    void CleanCachedSaves();
 
     // The request layer that every command goes through (CloudRequests.cpp).
 
@@ -77,6 +123,33 @@ public:
     static constexpr float RequestTimeoutSeconds = 30.0f;
 
 private:
+    void OnCreate() override;
+
+    // The account's steps (CloudAccount.cpp).
+    struct SignIn;
+    void StartLogin(std::string email, std::string password, engine::Action<CloudStatusCode> callback, bool retried);
+    void LoginCallback(CloudResults& results, const std::optional<std::string>& body,
+                       const engine::Action<CloudStatusCode>& callback, const SignIn& signIn);
+    void LogoutCallback(CloudResults& results, const std::optional<std::string>& body,
+                        const engine::Action<CloudStatusCode>& callback);
+    void GetEulaCallback(CloudResults& results, const std::optional<std::string>& body,
+                         const engine::Action<CloudStatusCode>& callback);
+    void AcceptEulaCallback(CloudResults& results, const std::optional<std::string>& body,
+                            const engine::Action<CloudStatusCode>& callback);
+    void CreateAccountCallback(CloudResults& results, const std::optional<std::string>& body,
+                               const engine::Action<CloudStatusCode>& callback, const SignIn& signIn);
+    void ResetAccountCallback(CloudResults& results, const std::optional<std::string>& body,
+                              const engine::Action<CloudStatusCode>& callback);
+    void ChangePasswordCallback(CloudResults& results, const std::optional<std::string>& body,
+                                const engine::Action<CloudStatusCode>& callback);
+    void DeleteAuthData(bool deleteSaves);
+    void SaveAuthData(const std::string& email, const std::string& password);
+    void AddAuthToBaseHeader(std::string_view email, std::string_view password);
+    void SetAccountType(const CloudResults& results);
+    void UpdateEulaFile(const std::optional<std::string>& body, int eulaVersion);
+    /// Keeps a signed-in account: what was typed, when it was, and the token.
+    void StoreSignIn(const SignIn& signIn, const CloudResults& results);
+
     engine::Routine SendRequest(engine::HttpRequest request, RequestCallback requestCallback,
                                 engine::Action<CloudStatusCode> callback);
     void AddHeaders(engine::HttpRequest& request, const HeaderData& headerData) const;
@@ -85,6 +158,13 @@ private:
     engine::OrderedMap<std::string, std::string> _baseHeaderData;
     bool _cloudAvailable = false;
     bool _networkServicesAvailable = false;
+
+    // The account.
+    std::optional<CloudAccountConfig> _cloudConfig;
+    bool _isDevAccount = false;
+    bool _isLogged = false;
+    bool _synced = false;
+    bool _prodServerMode = false;
 };
 
 } // namespace Zelk

@@ -6,6 +6,9 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
 #include "foundation/prototypes/EntityProto.h"
+#include "frontend/cloud/AppServicesService.h"
+#include "frontend/cloud/CloudAccountManager.h"
+#include "frontend/cloud/SocialService.h"
 #include "frontend/settings/QualityObjects.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
@@ -63,7 +66,20 @@ void GameServices::OnCreate()
     SetDefault("PostImageEffects", effects);
     SetDefault("Setting_VideoClip", 1);
     SetDefault("PostImageEffects_SSAO", effects);
+    StartOutsideServices();
     _servicesInit = true;
+}
+
+// The player is signed in again before the social network and the app services start.
+void GameServices::StartOutsideServices()
+{
+    SceneObject& object = GetSceneObject();
+    _cloudAccountManager = object.AddComponent<CloudAccountManager>();
+    _cloudAccountManager->AutoLogin(nullptr);
+    _socialService = object.AddComponent<Services::SocialService>();
+    _socialService->Init();
+    _appServicesService = object.AddComponent<Services::AppServicesService>();
+    _appServicesService->Init(nullptr);
 }
 
 void GameServices::ApplyAchievement(std::string_view achievement, int amount)

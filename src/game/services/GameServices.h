@@ -10,7 +10,13 @@
 namespace Zelk {
 
 class Character;
+class CloudAccountManager;
 class Item;
+
+namespace Services {
+class AppServicesService;
+class SocialService;
+} // namespace Services
 
 /// The services that outlive the scenes: preference defaults, achievement hooks and the mod folders.
 class GameServices final : public engine::Component {
@@ -47,10 +53,18 @@ public:
 
     static std::vector<std::filesystem::path> GetModFolders();
 
+    const Ref<CloudAccountManager>& GetCloudAccountManager() const { return _cloudAccountManager; }
+    const Ref<Services::SocialService>& GetSocialService() const { return _socialService; }
+    const Ref<Services::AppServicesService>& GetAppServicesService() const { return _appServicesService; }
+
 private:
     void OnCreate() override;
+    void StartOutsideServices();
 
     bool _servicesInit = false;
+    Ref<CloudAccountManager> _cloudAccountManager;
+    Ref<Services::SocialService> _socialService;
+    Ref<Services::AppServicesService> _appServicesService;
     int _nvidiaHighlightsCounter = 0;
     std::vector<std::pair<std::string, std::string>> _achievementKill;
     std::vector<std::pair<std::string, std::string>> _achievementItems;
