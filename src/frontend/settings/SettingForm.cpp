@@ -6,6 +6,8 @@
 #include "engine/core/Type.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "frontend/settings/SettingControl.h"
 #include "frontend/settings/SettingInput.h"
 
@@ -131,12 +133,20 @@ void SettingsWaitGamepad::Accept()
 
 void SettingsWaitGamepad::Update()
 {
-    if (engine::Input::GetKeyDown(engine::KeyCode::GamepadA))
-        Accept();
+    if (!engine::Input::GetKeyDown(engine::KeyCode::GamepadA))
+        return;
+    // A on one of the panel's own buttons is that button's press: "Keep what I have" must not also take the pad.
+    const Ref<SceneObject> focused = engine::EventSystem::Selected();
+    if (focused && focused->IsWithin(GetSceneObject()) && focused->GetComponent<engine::Selectable>())
+        return;
+    Accept();
 }
 
 void SettingsWaitGamepad::Answer(bool accept)
 {
+    // The panel answers once; a second press in the frame it closes is no new answer.
+    if (!GetSceneObject().ActiveSelf())
+        return;
     changeEvent(accept);
     GetSceneObject().SetActive(false);
 }

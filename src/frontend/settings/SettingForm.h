@@ -63,7 +63,8 @@ public:
     OnChange changeEvent;
 
 private:
-    /// A gamepad's A accepts, as the gamepad that is taken up is the one that answers.
+    /// A gamepad's A accepts, as the gamepad that is taken up is the one that answers, unless it presses one of the
+    /// panel's buttons.
     void Update() override;
     void Answer(bool accept);
 };

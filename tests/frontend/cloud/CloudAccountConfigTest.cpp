@@ -1,5 +1,6 @@
 #include "frontend/cloud/CloudAccountConfig.h"
 
+#include "engine/core/Build.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Secrets.h"
@@ -94,8 +95,8 @@ TEST_F(CloudAccountConfigTest, ServerAddressesComeFromTheEnvironment)
     const CloudAccountConfig config;
     EXPECT_EQ(config.CloudUrlProd(), "https://saves.example.org");
     EXPECT_EQ(config.CloudUrlQa(), "");
-    // The tests are a development build, which starts on the test server.
-    EXPECT_EQ(config.DefaultCloudUrl(), "");
+    // A development build starts on the test server, a release on the real one.
+    EXPECT_EQ(config.DefaultCloudUrl(), engine::IsDevelopmentBuild() ? "" : "https://saves.example.org");
     unsetenv("ZELK_CLOUD_URL");
 }
 

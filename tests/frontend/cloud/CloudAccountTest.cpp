@@ -1,3 +1,4 @@
+#include "engine/core/Build.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
@@ -294,7 +295,10 @@ TEST_F(CloudAccountTest, ServerModesSwitchOnlyTheAddress)
 
     // With no addresses set both modes talk to nobody, and the mode still tells which was chosen.
     StartClient("");
-    EXPECT_FALSE(CloudAccountManager::IsProdServerMode()) << "a development build starts in test mode";
+    EXPECT_EQ(CloudAccountManager::IsProdServerMode(), !engine::IsDevelopmentBuild())
+        << "a development build starts in test mode, a release in the real one";
+    CloudAccountManager::SwitchServerMode(false);
+    EXPECT_FALSE(CloudAccountManager::IsProdServerMode());
     CloudAccountManager::SwitchServerMode(true);
     EXPECT_TRUE(CloudAccountManager::IsProdServerMode());
 }

@@ -3,9 +3,11 @@
 #include "combat/input/InputManager.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputHost.h"
 #include "engine/input/OnScreenKeyboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Toggle.h"
@@ -39,7 +41,8 @@ constexpr std::string_view InputPage = R"({
     {"name": "Device", "components": {
       "Dropdown": {"onValueChanged": {"target": ".", "call": "Apply"}},
       "SettingInputType": {"xboxSelector": "Wait"}}, "children": [
-      {"name": "Wait", "active": false, "components": {"SettingsWaitGamepad": {}}}]},
+      {"name": "Wait", "active": false, "components": {"SettingsWaitGamepad": {}}, "children": [
+        {"name": "Keep", "components": {"Image": {}, "Button": {}}}]}]},
     {"name": "Joystick", "components": {
       "Toggle": {"onValueChanged": {"target": ".", "call": "Apply"}}, "SettingJoystick": {"_toggle": "."}}}
   ]
@@ -156,6 +159,27 @@ TEST_F(SettingInputTest, TheDeviceKindSwitchesAtOnceToKeysAndWaitsForAGamepad)
     Device().SetValue(engine::ToInt(InputType::KeyMouse));
     EXPECT_FALSE(wait->ActiveSelf());
     EXPECT_EQ(InputManager::GetInputType(), InputType::KeyMouse) << "keys and mouse need no panel";
+}
+
+TEST_F(SettingInputTest, TheGamepadsAAcceptsUnlessItPressesOneOfThePanelsButtons)
+{
+    const Ref<SceneObject> wait = form->FindDescendant("Wait");
+    const auto pressA = [this] {
+        engine::Input::Push(engine::ButtonChanged{KeyCode::GamepadA, true});
+        RunFrames(1);
+        engine::Input::Push(engine::ButtonChanged{KeyCode::GamepadA, false});
+        RunFrames(1);
+    };
+    Device().SetValue(engine::ToInt(InputType::PS4));
+    engine::EventSystem::SetSelected(wait->Find("Keep"));
+    pressA();
+    EXPECT_TRUE(wait->ActiveSelf()) << "A on \"Keep what I have\" is that button's";
+    EXPECT_EQ(InputManager::GetInputType(), InputType::KeyMouse);
+
+    engine::EventSystem::SetSelected(nullptr);
+    pressA();
+    EXPECT_FALSE(wait->ActiveSelf());
+    EXPECT_EQ(InputManager::GetInputType(), InputType::PS4);
 }
 
 TEST_F(SettingInputTest, TheJoystickIsStoredWhenItIsApplied)
