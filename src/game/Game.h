@@ -156,6 +156,8 @@ public:
     /// "" before the first frame, which names it after the scene.
     const std::string& LevelName() const { return mLevelName ? *mLevelName : NoLevelName; }
     bool IsLevelLoading() const { return _isLevelLoading; }
+    /// The level that a switch asked for goes to; the current one when none waits.
+    const std::string& NextLevelName() const { return mNextLevelName; }
     /// False while the current level's entities were not read whole: then its file must not be written.
     bool IsLevelIntact() const { return _levelIntact; }
     /// Only records the target; the switch runs in the frames that follow.

@@ -65,13 +65,25 @@ Game::GameDifficult DifficultyOf(const Json& header)
 
 // The parts of the header that other parts of the game keep.
 
+/// The player's record. A loaded game's player takes control only as it starts, after its level is placed, and a
+/// save that waited for the level is written before that: then the record is found among the characters.
+Shared<Character> PlayerRecord(const Game& game)
+{
+    const Ref<PlayerControl> player = game.Player();
+    if (const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr)
+        return character->GetCharacter();
+    for (const Ref<CharacterComponent>& character : game.GetAllCharacters()) {
+        if (const Shared<Character> record = character->GetCharacter(); record && record->IsPlayer())
+            return record;
+    }
+    return nullptr;
+}
+
 /// The player's points layer, which the save screens summarise; empty before there is a player.
 Json SerializePlayerStats(const Game& game)
 {
     Json stats = Json::Object();
-    const Ref<PlayerControl> player = game.Player();
-    const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr;
-    if (const Shared<Character> record = character ? character->GetCharacter() : nullptr)
+    if (const Shared<Character> record = PlayerRecord(game))
         record->ProtoStats().Serialize(stats);
     return stats;
 }

@@ -76,4 +76,34 @@ TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
     TakeWarnings();
 }
 
+// A save asked for while a loaded game's level loads is written once the level is placed, before the loaded player
+// has started: its summary still tells the player's points.
+TEST_F(SaveRoundTrip, ASaveThatWaitsForALoadedLevelKeepsThePlayersSummary)
+{
+    Game& game = *Game::World();
+    PauseOnceTheHUDStarted(game);
+    const Shared<Character> made = MakeShared<Character>();
+    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
+    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
+    game.NewGame(false);
+    RunFrames(LevelSwitchFrames);
+    ASSERT_TRUE(SaveGameLogic::SaveGame(game, RoundTripSlot, false));
+    const SaveGameLogic::SaveGameMeta saved = SaveGameLogic::GetSaveGameMetaInfo(RoundTripSlot);
+    ASSERT_GT(saved.level, 0);
+
+    ASSERT_TRUE(LoadGameLogic::LoadGame(game, RoundTripSlot));
+    for (int frame = 0; frame < LevelSwitchFrames && !game.IsLevelLoading(); ++frame)
+        RunFrames(1);
+    ASSERT_TRUE(game.IsLevelLoading());
+    constexpr int WaitingSlot = RoundTripSlot + 1;
+    EXPECT_FALSE(SaveGameLogic::SaveGame(game, WaitingSlot, false)) << "it waits for the level";
+    RunFrames(LevelSwitchFrames);
+    ASSERT_TRUE(SaveGameLogic::SaveExist(WaitingSlot));
+    const SaveGameLogic::SaveGameMeta waited = SaveGameLogic::GetSaveGameMetaInfo(WaitingSlot);
+    EXPECT_EQ(waited.level, saved.level);
+    EXPECT_EQ(waited.perception, saved.perception);
+    EXPECT_EQ(waited.playerName, saved.playerName);
+    TakeWarnings();
+}
+
 } // namespace Zelk::test

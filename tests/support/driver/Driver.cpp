@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "frontend/Launch.h"
 #include "frontend/video/VideoPlayerSettings.h"
+#include "support/driver/SaveEachStep.h"
 #include "support/driver/StepFailure.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ Driver::Driver(const DriverOptions& options) : _pointer(options.phone ? Pointer:
         VideoPlayerSettings::SetVideoEnable(false);
     Random::Seed(options.seed);
     SetUpScreen(options);
+    if (options.saveEachStep)
+        _saveEachStep = std::make_unique<SaveEachStep>(*this);
 
     if (const std::string scene = options.scene.value_or(FirstScene); !scene.empty())
         LoadScene(scene);
@@ -65,6 +68,7 @@ void Driver::Frames(int count)
 {
     for (int frame = 0; frame < count && !Application::IsQuitRequested(); ++frame) {
         RunFrame(FrameSeconds);
+        ++_framesRun;
         CheckErrors();
     }
 }
@@ -97,6 +101,7 @@ Picture Driver::Shot()
 {
     OpenWindow();
     RunFrame(FrameSeconds, Drawing::Draw);
+    ++_framesRun;
     CheckErrors();
     std::optional<Picture> picture = Graphics::CaptureScreen();
     if (!picture)
@@ -116,6 +121,17 @@ void Driver::Finish()
     CheckErrors();
     if (!_expectedErrors.empty())
         throw StepFailure("The expected error \"{}\" never came", _expectedErrors.front());
+}
+
+void Driver::AfterStep()
+{
+    if (_saveEachStep)
+        _saveEachStep->AfterStep();
+}
+
+int Driver::SaveRounds() const
+{
+    return _saveEachStep ? _saveEachStep->Rounds() : 0;
 }
 
 void Driver::SetUpScreen(const DriverOptions& options)

@@ -19,6 +19,8 @@ class Window;
 
 namespace Zelk::test {
 
+class SaveEachStep;
+
 struct DriverOptions {
     std::int64_t seed = 1;
     /// A temporary one when empty.
@@ -33,6 +35,8 @@ struct DriverOptions {
     /// Films are off unless asked for, so that a script starts at the main menu, as a player does who has switched
     /// them off, and not fourteen seconds of intro later.
     bool films = false;
+    /// After each step, saves, loads that save and compares the working files (SaveEachStep.h).
+    bool saveEachStep = false;
 };
 
 enum class Pointer { Mouse, Finger };
@@ -93,6 +97,13 @@ public:
     /// Fails for errors that were not expected, and for expected ones that never came.
     void Finish();
 
+    /// Frames run since the start, drawn or not.
+    std::int64_t FramesRun() const { return _framesRun; }
+    /// What follows each step of a script.
+    void AfterStep();
+    /// How often a step was followed by a save and a load; 0 unless asked for.
+    int SaveRounds() const;
+
 private:
     void SetUpScreen(const DriverOptions& options);
     void OpenWindow();
@@ -108,6 +119,8 @@ private:
     Pointer _pointer;
     engine::Vector2 _position;
     bool _shutDown = false;
+    std::int64_t _framesRun = 0;
+    std::unique_ptr<SaveEachStep> _saveEachStep;
 };
 
 } // namespace Zelk::test

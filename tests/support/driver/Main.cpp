@@ -14,7 +14,7 @@ using namespace Zelk::test;
 namespace {
 
 constexpr const char* Usage = "Usage: zelk-drive [--seed N] [--data DIR] [--phone] [--size WxH] [--scene NAME] [--log] "
-                              "[--films] SCRIPT [GAME ARGUMENTS]\n"
+                              "[--films] [--save-each-step] SCRIPT [GAME ARGUMENTS]\n"
                               "SCRIPT may be - for standard input. See docs/driver.md.";
 
 struct CommandLine {
@@ -64,6 +64,8 @@ CommandLine ParseCommandLine(std::span<char*> arguments)
             line.printsLog = true;
         else if (line.script == "--films")
             line.options.films = true;
+        else if (line.script == "--save-each-step")
+            line.options.saveEachStep = true;
         else
             throw StepFailure("{}", Usage);
     }
@@ -92,6 +94,8 @@ void Play(const CommandLine& line)
         throw StepFailure("{}\n\nOn the screen:\n{}", failure.what(), DumpScreen());
     }
     driver.Finish();
+    if (line.options.saveEachStep)
+        std::cout << fmt::format("Saved, loaded and compared after {} steps\n", driver.SaveRounds());
 }
 
 } // namespace

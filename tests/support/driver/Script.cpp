@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "support/driver/Driver.h"
 #include "support/driver/StepFailure.h"
 #include "support/driver/Steps.h"
 #include "support/driver/Words.h"
@@ -66,6 +67,7 @@ void Script::RunLine(std::string_view line)
     step.run(*this, words);
     if (!words.Empty())
         throw StepFailure("\"{}\" is more than {} takes", words.Rest(""), step.name);
+    _driver.AfterStep();
 }
 
 } // namespace Zelk::test
