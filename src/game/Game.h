@@ -343,6 +343,7 @@ private:
 
     void ApplyCommandLine();
     void StopLevelActivity();
+    Ref<SceneObject> PlacedEntityObject(const std::string& name) const;
     void LeaveLevel();
     void AbandonLevelLoad();
     void SaveLeftLevel(const std::string& levelName);

@@ -172,6 +172,15 @@ Json Game::SerializeItems(EntityComponent::SaveMask saveMask)
     return items;
 }
 
+// An entity that the level's own template places, such as a fishing spot, is there before its saved record is read.
+// The record goes back into it: a new object beside it would make two, and every save after a load one more.
+Ref<SceneObject> Game::PlacedEntityObject(const std::string& name) const
+{
+    const Ref<SceneObject> placed = _levelGeometry ? _levelGeometry->FindDescendant(name) : nullptr;
+    const Ref<EntityComponent> component = placed ? placed->GetComponent<EntityComponent>() : nullptr;
+    return component && component->GetMask() == EntityComponent::SaveMask::Level ? placed : nullptr;
+}
+
 void Game::LoadItems(const std::string& path, std::string_view source)
 {
     const std::string text = source.empty() ? engine::Files::Read(path) : std::string(source);
@@ -197,15 +206,17 @@ void Game::LoadItems(const std::string& path, std::string_view source)
             _loadedCheck.clear();
             throw engine::DataError(fmt::format("\"{}\", the entity \"{}\": {}", path, name, error.what()));
         }
-        const Shared<engine::Template> shape =
-            entity && entity->Prototype() ? entity->Prototype()->Template() : nullptr;
-        if (!shape) {
-            engine::Log::Error("\"{}\", the entity \"{}\": it has no prototype with a template", path, name);
-            continue;
+        Ref<SceneObject> object = PlacedEntityObject(name);
+        if (!object) {
+            const Shared<engine::Template> shape =
+                entity && entity->Prototype() ? entity->Prototype()->Template() : nullptr;
+            if (!shape) {
+                engine::Log::Error("\"{}\", the entity \"{}\": it has no prototype with a template", path, name);
+                continue;
+            }
+            object = engine::Instantiate(*shape);
+            object->SetName(name);
         }
-
-        const Ref<SceneObject> object = engine::Instantiate(*shape);
-        object->SetName(name);
         DeserializeTransform(object->GetTransform(), record["transform"]);
         const Ref<EntityComponent> component = object->GetComponent<EntityComponent>();
         if (!component) {

@@ -11,6 +11,7 @@
 #include "hud/hub/PlayerHUD.h"
 #include "scene/character/CharacterComponent.h"
 #include "screens/dialog/DialogHUD.h"
+#include "screens/pda/PdaHUD.h"
 #include "support/driver/Driver.h"
 #include "support/driver/StepFailure.h"
 
@@ -32,6 +33,9 @@ constexpr float LoadStartSeconds = 5;
 constexpr float LoadSeconds = 60;
 /// Longer than the loading picture takes to fade.
 constexpr float SettleSeconds = 10;
+/// A screen that has just closed may still be fading out, and its end may still change the game: a save waits so long
+/// first, as a player's tap on the menu would.
+constexpr float CalmSeconds = 0.5f;
 /// Enough for the camera to glide to a view put back.
 constexpr float CameraGlideSeconds = 1;
 
@@ -73,6 +77,9 @@ bool ScreenIsFree(const Game& game)
     if (!hud || hud->HasModal() || hud->HasWaitState())
         return false;
     if (const Ref<DialogHUD>& dialog = hud->Dialog(); dialog && dialog->IsOpen())
+        return false;
+    // The device is no modal window, but a load closes it.
+    if (hud->Pda && hud->Pda->GetSceneObject().ActiveInHierarchy())
         return false;
     const Ref<CameraControl>& camera = game.cameraControl();
     return !(camera && camera->cinematicMode);
@@ -168,6 +175,30 @@ std::string HeaderWithSavedClock(const std::string& saved, const std::string& re
     }
 }
 
+/// A rotation is written in Euler degrees that a load turns into a quaternion and a save back, which may move its
+/// last digit; places and turns are compared to a ten-thousandth.
+std::string WithRoundedTransforms(const std::string& file)
+{
+    constexpr double Steps = 10000;
+    try {
+        Json records = Json::Parse(file);
+        if (!records.IsArray())
+            return file;
+        for (Json& record : records.EditItems()) {
+            Json* transform = record.IsObject() ? record.Find("transform") : nullptr;
+            if (!transform)
+                continue;
+            for (auto& [key, axes] : transform->EditMembers()) {
+                for (Json& axis : axes.EditItems())
+                    axis = Json(fmt::format("{}", std::round(axis.AsDouble() * Steps) / Steps + 0.0));
+            }
+        }
+        return records.ToString();
+    } catch (const std::exception&) {
+        return file;
+    }
+}
+
 } // namespace
 
 void SaveEachStep::AfterStep()
@@ -176,8 +207,10 @@ void SaveEachStep::AfterStep()
     if (frames == _framesSeen)
         return;
     _framesSeen = frames;
-    const Ref<Game>& game = Game::World();
-    if (!game || !CanSaveNow(*game))
+    if (!Game::World() || !CanSaveNow(*Game::World()))
+        return;
+    _driver.Seconds(CalmSeconds);
+    if (!Game::World() || !CanSaveNow(*Game::World()))
         return;
     SaveAndLoad();
     _framesSeen = _driver.FramesRun();
@@ -226,9 +259,15 @@ std::map<std::string, std::string> SaveEachStep::WorkingFiles()
     return files;
 }
 
-std::string SaveEachStep::Difference(const std::map<std::string, std::string>& saved,
+std::string SaveEachStep::Difference(std::map<std::string, std::string> saved,
                                      std::map<std::string, std::string> reloaded, std::int64_t loadMilliseconds)
 {
+    for (auto* files : {&saved, &reloaded}) {
+        for (auto& [name, bytes] : *files) {
+            if (name.ends_with(".dat") && name != HeaderName)
+                bytes = WithRoundedTransforms(bytes);
+        }
+    }
     if (saved.contains(std::string(HeaderName)) && reloaded.contains(std::string(HeaderName))) {
         std::string& header = reloaded[std::string(HeaderName)];
         header = HeaderWithSavedClock(saved.at(std::string(HeaderName)), header, loadMilliseconds);

@@ -29,8 +29,9 @@ public:
     static std::map<std::string, std::string> WorkingFiles();
     /// Empty when they are equal, else what differs first, by file and, in a list of records, by record and key.
     /// The world clock of the header runs while the level loads, so it may be later by up to `loadMilliseconds`.
-    static std::string Difference(const std::map<std::string, std::string>& saved,
-                                  std::map<std::string, std::string> reloaded, std::int64_t loadMilliseconds);
+    /// A place or turn of a record is compared to a ten-thousandth.
+    static std::string Difference(std::map<std::string, std::string> saved, std::map<std::string, std::string> reloaded,
+                                  std::int64_t loadMilliseconds);
 
 private:
     void SaveAndLoad();
