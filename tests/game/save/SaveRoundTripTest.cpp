@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "foundation/entities/EntityComponent.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
@@ -103,6 +104,40 @@ TEST_F(SaveRoundTrip, ASaveThatWaitsForALoadedLevelKeepsThePlayersSummary)
     EXPECT_EQ(waited.level, saved.level);
     EXPECT_EQ(waited.perception, saved.perception);
     EXPECT_EQ(waited.playerName, saved.playerName);
+    TakeWarnings();
+}
+
+// The fishing spot that Saltmarsh's template places takes its saved record back on a later visit and after a load,
+// so that the level's file keeps one of it.
+TEST_F(SaveRoundTrip, AnEntityTheLevelPlacesItselfStaysOneOverVisitsAndLoads)
+{
+    Game& game = *Game::World();
+    PauseOnceTheHUDStarted(game);
+    const Shared<Character> made = MakeShared<Character>();
+    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
+    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
+    game.NewGame(false);
+    RunFrames(LevelSwitchFrames);
+    const auto spots = [] {
+        int count = 0;
+        for (const Ref<EntityComponent>& entity :
+             engine::Scene::FindAll<EntityComponent>(engine::Search::IncludeInactive))
+            count += entity->GetSceneObject().Name() == "FishingPlace" ? 1 : 0;
+        return count;
+    };
+    game.NextLevel("Saltmarsh", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    ASSERT_EQ(spots(), 1);
+    game.NextLevel("TrainingCamp", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    game.NextLevel("Saltmarsh", "EnterPoint", false, false);
+    RunFrames(LevelSwitchFrames);
+    EXPECT_EQ(spots(), 1) << "on a later visit";
+    ASSERT_TRUE(SaveGameLogic::SaveGame(game, RoundTripSlot, false));
+    ASSERT_TRUE(LoadGameLogic::LoadGame(game, RoundTripSlot));
+    RunFrames(LevelSwitchFrames);
+    ASSERT_EQ(game.LevelName(), "Saltmarsh");
+    EXPECT_EQ(spots(), 1) << "after a load";
     TakeWarnings();
 }
 
