@@ -2,6 +2,7 @@
 
 #include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -26,6 +27,12 @@ void SetListening(CameraControl& camera, bool listening)
 {
     if (const Ref<engine::AudioListener> listener = camera.GetComponentInChildren<engine::AudioListener>())
         listener->SetEnabled(listening);
+}
+
+bool AskedToQuitAtMenu()
+{
+    const std::vector<std::string>& arguments = engine::Application::Arguments();
+    return std::ranges::find(arguments, MainMenu::QuitAtMenuOption) != arguments.end();
 }
 
 bool MadeCharacterIsDull()
@@ -83,6 +90,12 @@ engine::Routine MainMenu::ShowPanelLater()
         co_return;
     if (const Ref<SlidingPanelHUD> panel = _hud->GetComponent<SlidingPanelHUD>())
         panel->Show();
+    Log::Info("The main menu is up");
+    if (!AskedToQuitAtMenu())
+        co_return;
+    co_await engine::RealSeconds(QuitAtMenuSeconds);
+    Log::Info("Closing at the main menu, as {} asks", QuitAtMenuOption);
+    engine::Application::Quit();
 }
 
 void MainMenu::ShowCreditsOnRequest()
