@@ -33,4 +33,5 @@ install(CODE "
     set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/zelk.desktop\")
     message(STATUS \"Installing: \${entry}\")
     configure_file(\"${PROJECT_SOURCE_DIR}/desktop/zelk.desktop.in\" \"\${entry}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
 ")
