@@ -32,7 +32,7 @@ export XDG_DATA_HOME=$folder/data SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
 timeout 120 "$prefix/bin/zelk" -novideo -quitatmenu >"$log" 2>&1
 status=$?
 [ $status = 0 ] || fail "The installed game ended with status $status"
-grep -q "The main menu is up" "$log" || fail "The installed game never showed its main menu"
+grep -q "The main menu is up, and the game closes" "$log" || fail "The installed game never showed its main menu"
 grep -q " error: " "$log" && fail "The installed game logged an error"
 
 entry=$prefix/share/applications/zelk.desktop

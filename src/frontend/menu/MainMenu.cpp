@@ -19,6 +19,8 @@
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "rules/character/Character.h"
 
+#include <cstdio>
+
 namespace Zelk {
 
 namespace {
@@ -90,11 +92,11 @@ engine::Routine MainMenu::ShowPanelLater()
         co_return;
     if (const Ref<SlidingPanelHUD> panel = _hud->GetComponent<SlidingPanelHUD>())
         panel->Show();
-    Log::Info("The main menu is up");
     if (!AskedToQuitAtMenu())
         co_return;
     co_await engine::RealSeconds(QuitAtMenuSeconds);
-    Log::Info("Closing at the main menu, as {} asks", QuitAtMenuOption);
+    // Said whether or not the log is on, as a release build has it off.
+    fmt::print(stderr, "The main menu is up, and the game closes as {} asks\n", QuitAtMenuOption);
     engine::Application::Quit();
 }
 
