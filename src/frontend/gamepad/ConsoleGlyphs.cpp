@@ -97,4 +97,10 @@ void ConsoleAction::Update()
         onEventUp.Raise();
 }
 
+void ConsoleAction::OnDisable()
+{
+    // A page that was hidden and comes back in the frame of a press did not show when the press was made.
+    _free = false;
+}
+
 } // namespace Zelk

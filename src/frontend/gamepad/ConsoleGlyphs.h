@@ -54,6 +54,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
 
 private:
     InputManager::GamepadAction actionDown = InputManager::GamepadAction::None;
