@@ -342,6 +342,28 @@ TEST_F(GamepadFocus, AButtonsActionWaitsForItsScreenToShowAndBAlsoAnswersEscape)
     EXPECT_FALSE(lamp.ActiveSelf());
 }
 
+TEST_F(GamepadFocus, APanelInsideAFormTakesTheFormsButtonWhileItShows)
+{
+    // B closes the form, and on the question over it B answers no; the form's lamp goes out only with the question
+    // gone.
+    const Ref<SceneObject> form = Build(R"({"name": "Form", "components": {"Canvas": {},
+        "ConsoleAction": {"actionDown": "B", "onEventDown": {"target": "@FormLamp", "call": "SetActive", "with": false}}},
+        "children": [{"name": "FormLamp"}, {"name": "Question", "components": {"ConsoleAction": {"actionDown": "B",
+            "onEventDown": {"target": "@Question", "call": "SetActive", "with": false}}}}]})");
+    const auto pressB = [this] {
+        engine::Input::Push(engine::ButtonChanged{engine::KeyCode::GamepadB, true});
+        RunFrames(1);
+        engine::Input::Push(engine::ButtonChanged{engine::KeyCode::GamepadB, false});
+        RunFrames(1);
+    };
+    RunFrames(1);
+    pressB();
+    EXPECT_FALSE(form->Find("Question")->ActiveSelf());
+    EXPECT_TRUE(form->Find("FormLamp")->ActiveSelf());
+    pressB();
+    EXPECT_FALSE(form->Find("FormLamp")->ActiveSelf());
+}
+
 } // namespace
 
 } // namespace Zelk::test
