@@ -159,6 +159,8 @@ void CloudAccountManager::OnCreate()
     _cloudConfig.emplace();
     _api = API(_cloudConfig->DefaultCloudUrl(), API::Version);
     _prodServerMode = !engine::IsDevelopmentBuild();
+    for (const auto& [slot, pending] : _cloudConfig->GetCloudSlotsToUpdateTemplate())
+        _slotsToUpdate.Set(slot, pending);
     _baseHeaderData = {{std::string(AuthorizationHeader), ""},
                        {"game-name", std::string(_cloudConfig->GameName())},
                        {"api-version", std::string(API::Version)},
@@ -233,6 +235,9 @@ void CloudAccountManager::LoginCallback(CloudResults& results, const std::option
         CallCallback(callback, status);
         return;
     }
+    // A sign-in with what was typed replaces whatever account was stored, licence version and all.
+    if (signIn.WithCredentials())
+        DeleteAuthData(false);
     StoreSignIn(signIn, results);
     const std::optional<std::int64_t> eulaVersion = CloudWire::ReadDecimal(results, CloudWire::EulaVersion);
     if (eulaVersion)
@@ -242,12 +247,11 @@ void CloudAccountManager::LoginCallback(CloudResults& results, const std::option
     SyncAllSaves(callback);
 }
 
+// An account made a moment ago keeps the licence version that was accepted on the way to it.
 void CloudAccountManager::StoreSignIn(const SignIn& signIn, const CloudResults& results)
 {
-    if (signIn.WithCredentials()) {
-        DeleteAuthData(false);
+    if (signIn.WithCredentials())
         SaveAuthData(signIn.email, signIn.password);
-    }
     _isLogged = true;
     const std::string token = results.Get(CloudWire::Token);
     _cloudConfig->SetAuthToken(token);
