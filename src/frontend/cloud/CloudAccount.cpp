@@ -6,7 +6,6 @@
 #include "foundation/Prelude.h"
 #include "foundation/text/Localization.h"
 #include "frontend/cloud/CloudAccountManager.h"
-#include "game/save/SaveGameLogic.h"
 
 #include <cctype>
 #include <regex>
@@ -456,14 +455,11 @@ std::string CloudAccountManager::GetLocalizationKey(CloudStatusCode code) const
     return _cloudConfig->GetLocalizationKeyFromStatusCode(code);
 }
 
+// A file that cannot be removed is logged and the others still go, so that a sign-out always reaches its caller.
 void CloudAccountManager::CleanCachedSaves()
 {
-    for (const int slot : _cloudConfig->GetSlotIds()) {
-        std::filesystem::path file = SaveLoad::SaveGameLogic::GetSaveGamePath(slot);
-        file += ".as";
-        if (engine::Files::Exists(file))
-            engine::Files::Remove(file);
-    }
+    for (const int slot : _cloudConfig->GetSlotIds())
+        DeleteSaveFile(slot);
 }
 
 void CloudAccountManager::DeleteAuthData(bool deleteSaves)
@@ -497,9 +493,10 @@ void CloudAccountManager::SetAccountType(const CloudResults& results)
     _isDevAccount = type && *type == DevAccountType;
 }
 
+// An empty body is no text at all on the wire: it must not pass for a new licence that nobody could read.
 void CloudAccountManager::UpdateEulaFile(const std::optional<std::string>& body, int eulaVersion)
 {
-    if (!body || eulaVersion == _cloudConfig->EulaVersion())
+    if (!body || body->empty() || eulaVersion == _cloudConfig->EulaVersion())
         return;
     _cloudConfig->SetEulaNeedAccept(1);
     _cloudConfig->SetEulaVersion(eulaVersion);

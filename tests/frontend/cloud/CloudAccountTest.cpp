@@ -228,8 +228,12 @@ TEST_F(CloudAccountTest, SigningOutForgetsTheAccountAndItsSlotsWhateverTheAnswer
 TEST_F(CloudAccountTest, TheAcceptedLicenceVersionTravelsWithTheNextRequest)
 {
     CloudTestServer server;
-    server.SetEula("Be kind to the server.", 7);
+    server.SetEula("", 7);
     CloudAccountManager& client = StartClient(server.Address());
+    ASSERT_EQ(Await([&](auto done) { client.GetEula(done); }), CloudStatusCode::Ok);
+    EXPECT_EQ(engine::Preferences::GetInt("eula_version"), 0) << "a licence without a text is none";
+
+    server.SetEula("Be kind to the server.", 7);
     ASSERT_EQ(Await([&](auto done) { client.GetEula(done); }), CloudStatusCode::Ok);
     EXPECT_EQ(client.GetEulaText(), "Be kind to the server.");
     EXPECT_TRUE(client.EulaNeedAccept());
