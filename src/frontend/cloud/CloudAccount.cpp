@@ -455,13 +455,6 @@ std::string CloudAccountManager::GetLocalizationKey(CloudStatusCode code) const
     return _cloudConfig->GetLocalizationKeyFromStatusCode(code);
 }
 
-// A file that cannot be removed is logged and the others still go, so that a sign-out always reaches its caller.
-void CloudAccountManager::CleanCachedSaves()
-{
-    for (const int slot : _cloudConfig->GetSlotIds())
-        DeleteSaveFile(slot);
-}
-
 void CloudAccountManager::DeleteAuthData(bool deleteSaves)
 {
     _isLogged = false;

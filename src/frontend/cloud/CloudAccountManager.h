@@ -35,7 +35,7 @@ public:
 
     /// Whether the player is signed in to the account in this run.
     static bool IsLogged();
-    /// The first of the account's slots that holds no save, or false and slot 0.
+    /// The first of the account's slots that holds no save, here or on the server, or false and slot 0.
     static bool GetEmptySlot(int& slotId);
     /// Sends the slot's file to the server; `callback` (which may be empty) hears how it went.
     static void SetSaveData(int slot, engine::Action<CloudStatusCode> callback);
@@ -84,7 +84,7 @@ public:
     void SetSynced(bool synced) { _synced = synced; }
     /// Synchronises the three cloud slots with the server.
     void SyncAllSaves(engine::Action<CloudStatusCode> callback);
-    /// Deletes the local copies of the three cloud slots.
+    /// Deletes the local copies of the three cloud slots that the server holds, and sets aside those it does not.
     void CleanCachedSaves();
 
     // The saves (CloudSaves.cpp).
@@ -100,8 +100,9 @@ public:
     static void DeleteSaveFile(int slot);
     /// Positive when the server's copy is newer than the local file, negative when older, 0 when the same.
     static int CompareSaveTimestamp(int slot, std::string_view cloudTimestamp);
-    /// False while the last upload of the slot's local file in this run failed: the file is then not on the server,
-    /// and the next synchronisation sends it again.
+    /// Whether the server has confirmed holding the cloud slot's local file as it is now (true when there is no file).
+    /// A file that it has not is on this device alone: the next synchronisation sends it, and clearing the cloud
+    /// slots moves it into a free manual slot.
     static bool IsSaveInCloud(int slot);
     /// Whether no download started by a synchronisation is still unsettled.
     bool IsAllSavesSync() const;
@@ -195,7 +196,8 @@ private:
     // The saves.
     engine::OrderedMap<std::string, bool> _slotsToUpdate;
     std::optional<engine::Action<>> _checkUpdatesCallback;
-    engine::OrderedMap<std::string, bool> _unsentSlots;
+    /// The slots the server held at the last synchronisation, or has taken since.
+    engine::OrderedMap<std::string, bool> _heldByServer;
 };
 
 } // namespace Zelk
