@@ -84,15 +84,17 @@ public:
     void SetSynced(bool synced) { _synced = synced; }
     /// Synchronises the three cloud slots with the server.
     void SyncAllSaves(engine::Action<CloudStatusCode> callback);
-    /// Deletes the local copies of the three cloud slots that the server holds, and sets aside those it does not.
-    void CleanCachedSaves();
 
     // The saves (CloudSaves.cpp).
+
+    /// Deletes the local copies of the three cloud slots that the server holds, and sets aside those it does not.
+    void CleanCachedSaves();
 
     /// A synchronisation when one may run (network seen, signed in, server not busy, no other check pending);
     /// `callback` is called only if it ends with `Ok`, and otherwise never.
     void CheckUpdates(engine::Action<> callback);
-    /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead.
+    /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead. A local file
+    /// that never reached the server is set aside as a manual save before the server's takes its place.
     void GetSaveData(int slot, engine::Action<CloudStatusCode> callback);
     void UploadSave(int slot, engine::Action<CloudStatusCode> callback);
     void RemoveSave(int slot, engine::Action<CloudStatusCode> callback);
