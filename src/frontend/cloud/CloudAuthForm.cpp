@@ -40,6 +40,7 @@ void CloudAuthForm::Describe(engine::Type<CloudAuthForm>& type)
         .Field("_eula", &CloudAuthForm::_eula)
         .Field("_waitServerResponseForm", &CloudAuthForm::_waitServerResponseForm)
         .Field("_onLogin", &CloudAuthForm::_onLogin)
+        .Field("_onOpen", &CloudAuthForm::_onOpen)
         .Operation("Login", &CloudAuthForm::Login)
         .Operation("Register", &CloudAuthForm::Register)
         .Operation("Forgot", &CloudAuthForm::Forgot)
@@ -62,6 +63,7 @@ void CloudAuthForm::OnEnable()
     // Whoever signs in next starts from the server's copies.
     if (const Ref<CloudAccountManager> client = CloudAccountManager::Instance())
         client->CleanCachedSaves();
+    _onOpen.Raise();
 }
 
 void CloudAuthForm::DoMsg(std::string_view msgLocKey, bool isError)
