@@ -454,12 +454,8 @@ std::string CloudAccountManager::GetLocalizationKey(CloudStatusCode code) const
 
 void CloudAccountManager::CleanCachedSaves()
 {
-    for (const int slot : _cloudConfig->GetSlotIds()) {
-        std::filesystem::path file = SaveLoad::SaveGameLogic::GetSaveGamePath(slot);
-        file += ".as";
-        if (engine::Files::Exists(file))
-            engine::Files::Remove(file);
-    }
+    for (const int slot : _cloudConfig->GetSlotIds())
+        DeleteSaveFile(slot);
 }
 
 void CloudAccountManager::DeleteAuthData(bool deleteSaves)
@@ -470,8 +466,10 @@ void CloudAccountManager::DeleteAuthData(bool deleteSaves)
     _cloudConfig->SetAuthToken("");
     _cloudConfig->SetEulaVersion(0);
     AddAuthToBaseHeader("", "");
-    if (deleteSaves)
+    if (deleteSaves) {
+        KeepUnsentSaves();
         CleanCachedSaves();
+    }
 }
 
 void CloudAccountManager::SaveAuthData(const std::string& email, const std::string& password)

@@ -15,6 +15,9 @@ namespace {
 
 using SaveClock = std::chrono::system_clock;
 
+/// The highest of the player's own slots that the save lists offer.
+constexpr int LastOwnSlot = 100;
+
 /// The local copy of a cloud slot: the save store's slot file.
 std::filesystem::path CloudSaveFile(int slot)
 {
@@ -98,6 +101,31 @@ void CloudAccountManager::DeleteSaveFile(int slot)
             engine::Files::Remove(file);
     } catch (const std::exception& error) {
         Log::Error("[CloudSave] {} cannot be deleted: {}", file.string(), error.what());
+    }
+}
+
+void CloudAccountManager::KeepUnsentSaves()
+{
+    for (const int slot : _cloudConfig->GetSlotIds()) {
+        const std::filesystem::path file = CloudSaveFile(slot);
+        if (!_unsentSlots.Get(GetSlotData(slot)) || !engine::Files::Exists(file))
+            continue;
+        int own = 1;
+        while (own <= LastOwnSlot && SaveLoad::SaveGameLogic::SaveExist(own))
+            ++own;
+        if (own > LastOwnSlot) {
+            Log::Warning("[CloudSave] {} never reached the server, and no slot of this computer is free to keep it",
+                         file.string());
+            continue;
+        }
+        const std::filesystem::path kept = CloudSaveFile(own);
+        try {
+            engine::Files::Move(file, kept);
+            Log::Info("[CloudSave] {} never reached the server; it stays on this computer as {}", file.string(),
+                      kept.string());
+        } catch (const std::exception& error) {
+            Log::Error("[CloudSave] {} cannot be kept as {}: {}", file.string(), kept.string(), error.what());
+        }
     }
 }
 
