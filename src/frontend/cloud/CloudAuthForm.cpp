@@ -61,9 +61,13 @@ std::string CloudAuthForm::Lower(std::string_view text)
 void CloudAuthForm::OnEnable()
 {
     // Whoever signs in next starts from the server's copies.
-    if (const Ref<CloudAccountManager> client = CloudAccountManager::Instance())
+    const Ref<CloudAccountManager> client = CloudAccountManager::Instance();
+    if (client)
         client->CleanCachedSaves();
     _onOpen.Raise();
+    // With no server set nothing could be sent: the player learns it before typing anything.
+    if (client && client->Api().CloudUrl().empty())
+        ShowStatus(CloudStatusCode::NetworkServicesError);
 }
 
 void CloudAuthForm::DoMsg(std::string_view msgLocKey, bool isError)
