@@ -475,10 +475,12 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
         }
         return answer;
     }
-    if (command == "get_eula") {
+    // The licence is read and accepted on the way to an account, before there is one.
+    if (command == "get_eula" || command == "accept_eula") {
         status(0);
         answer.headers.emplace_back("eula-version", std::to_string(_eulaVersion));
-        answer.body = _eulaText;
+        if (command == "get_eula")
+            answer.body = _eulaText;
         return answer;
     }
     // A new player accepts the licence before the account exists; the version accepted travels with the request

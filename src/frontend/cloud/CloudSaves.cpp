@@ -178,10 +178,6 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
         CallCallback(callback, status);
         return;
     }
-    if (_slotsToUpdate.Empty())
-        for (const auto& [slot, pending] : _cloudConfig->GetCloudSlotsToUpdateTemplate())
-            _slotsToUpdate.Set(slot, pending);
-
     std::vector<int> downloads;
     for (const int slot : _cloudConfig->GetSlotIds()) {
         const std::string name = GetSlotData(slot);
