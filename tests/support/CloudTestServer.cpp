@@ -483,13 +483,6 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
             answer.body = _eulaText;
         return answer;
     }
-    // A new player accepts the licence before the account exists; the version accepted travels with the request
-    // that makes it.
-    if (command == "accept_eula") {
-        status(0);
-        answer.headers.emplace_back("eula-version", std::to_string(_eulaVersion));
-        return answer;
-    }
     if (command == "reset_account_password" || command == "change_password") {
         status(_accounts.contains(request.Header("email").value_or("")) ? 0 : 8);
         return answer;
