@@ -463,8 +463,9 @@ void CloudAccountManager::DeleteAuthData(bool deleteSaves)
     _cloudConfig->SetAuthToken("");
     _cloudConfig->SetEulaVersion(0);
     AddAuthToBaseHeader("", "");
-    if (deleteSaves)
+    if (deleteSaves) {
         CleanCachedSaves();
+    }
 }
 
 void CloudAccountManager::SaveAuthData(const std::string& email, const std::string& password)

@@ -16,6 +16,9 @@ namespace {
 
 using SaveClock = std::chrono::system_clock;
 
+/// The highest of the player's own slots that the save lists offer.
+constexpr int LastOwnSlot = 100;
+
 /// The local copy of a cloud slot: the save store's slot file.
 std::filesystem::path CloudSaveFile(int slot)
 {
