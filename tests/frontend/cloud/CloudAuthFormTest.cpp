@@ -119,6 +119,8 @@ TEST_F(CloudAuthFormTest, ASignInKeepsTheFormOpenUntilItIsDone)
     EXPECT_FALSE(_form->ActiveSelf());
     EXPECT_TRUE(_client->Synced()) << "the sign-in reported after its synchronisation";
     EXPECT_TRUE(CloudAccountManager::IsLogged());
+    EXPECT_THAT(_form->Find("Password")->GetComponent<engine::InputField>()->Text(), IsEmpty())
+        << "the password is not kept in the closed form";
 }
 
 TEST_F(CloudAuthFormTest, AWrongPasswordIsShownAsTheServerSaysIt)
