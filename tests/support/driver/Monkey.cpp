@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
 #include "frontend/console/Console.h"
@@ -44,6 +45,7 @@ constexpr float EscapePauseSeconds = 1;
 constexpr float MenuWaitSeconds = 10;
 constexpr float MainMenuWaitSeconds = 90;
 
+constexpr std::string_view DebugPanel = "/Debug/";
 constexpr std::string_view HudMenuButton = "MenuButton";
 constexpr std::string_view HudMenuToMainMenu = "Menu/Panel/Buttons/MainMenu";
 constexpr std::string_view QuickSaveButton = "Menu/Panel/Buttons/QuickSave";
@@ -318,7 +320,9 @@ Vector2 Monkey::RandomPoint()
 
 std::optional<std::pair<Vector2, std::string>> Monkey::RandomTarget()
 {
-    const std::vector<Tappable> targets = TappableObjects();
+    std::vector<Tappable> targets = TappableObjects();
+    // The developer's console would take a good share of the taps, and a player never sees it.
+    std::erase_if(targets, [](const Tappable& target) { return Text::Contains(target.object->Path(), DebugPanel); });
     if (targets.empty())
         return std::nullopt;
     for (int attempt = 0; attempt < ControlTries; ++attempt) {
