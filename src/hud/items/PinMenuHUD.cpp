@@ -38,6 +38,7 @@ void PinMenuHUD::Show(const PINFunction& action)
     if (!_pushed) {
         GetSceneObject().SetActive(true);
         if (const Ref<PlayerHUD> hud = PinHud()) {
+            _blurred = !hud->IsBlurred();
             hud->SetBlur(true, nullptr, true);
             hud->GetCanvasesStackedSwitcher().Push(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
         }
@@ -133,7 +134,9 @@ void PinMenuHUD::Undo()
         return;
     if (const Ref<PlayerHUD> hud = PinHud()) {
         hud->GetCanvasesStackedSwitcher().Pop(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
-        hud->SetBlur(false, nullptr, true);
+        // Turning off a blur that another screen holds would put the player's canvas on top of that screen.
+        if (std::exchange(_blurred, false))
+            hud->SetBlur(false, nullptr, true);
     }
 }
 

@@ -48,6 +48,8 @@ private:
     std::vector<int> _digits;
     /// Its blur and canvas are on.
     bool _pushed = false;
+    /// The blur was its own to turn on, and so to turn off: over the backpack it is the backpack's.
+    bool _blurred = false;
 };
 
 } // namespace Zelk

@@ -102,6 +102,27 @@ TEST_F(ItemDialogsTest, PinAnswersOnceAndUndoesTheBlurAndCanvasEveryWayOut)
     EXPECT_FALSE(Blurred());
 }
 
+// Over the backpack a pin once turned the backpack's blur off as it closed, which put the player's canvas on top, so
+// that the backpack's own close later popped the wrong kind.
+TEST_F(ItemDialogsTest, APinOverAnotherScreenLeavesThatScreensBlurAndCanvas)
+{
+    hud->SetBlur(true, nullptr, true);
+    Stack().Push(Kind::UI);
+    const int depth = Stack().Count();
+    PinMenuHUD& pin = *hud->pinMenu;
+    for (const bool confirm : {true, false}) {
+        pin.Show(nullptr);
+        EXPECT_EQ(Stack().Count(), depth + 1);
+        confirm ? pin.Done() : pin.Cancel();
+        EXPECT_EQ(Stack().Count(), depth);
+        EXPECT_EQ(Stack().Top(), Kind::UI);
+        EXPECT_TRUE(Blurred());
+    }
+    EXPECT_EQ(Stack().Pop(Kind::UI), Kind::UI);
+    hud->SetBlur(false, nullptr, true);
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+}
+
 TEST_F(ItemDialogsTest, TheFuseRunsFromTenSecondsToThreeMinutes)
 {
     const Shared<Explosive> charge = MakeStack("Entities/Explosive/", "ClockCharge", 1).As<Explosive>();

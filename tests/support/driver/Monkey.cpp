@@ -133,6 +133,13 @@ public:
         _doing = std::move(doing);
     }
 
+    /// Still at the same thing.
+    void Beat()
+    {
+        const std::scoped_lock lock(_mutex);
+        _last = Clock::now();
+    }
+
 private:
     void Watch()
     {
@@ -259,6 +266,7 @@ private:
     std::ostream& _output;
     Watchdog _watchdog;
     std::int64_t _firstFrame = Time::FrameCount();
+    Clock::time_point _started = Clock::now();
     std::optional<std::int64_t> _loadingSince;
     Pointer _pointer;
 };
@@ -267,7 +275,7 @@ void Monkey::Say(const std::string& what)
 {
     const std::string line = fmt::format("{:>6} {}", FramesPlayed(), what);
     _output << line << '\n' << std::flush;
-    _watchdog.Beat(line);
+    _watchdog.Beat(fmt::format("\"{}\" from frame {}", what, FramesPlayed()));
 }
 
 void Monkey::Play(int frames)
@@ -308,7 +316,7 @@ void Monkey::Idle(int frames)
 {
     for (int frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame) {
         _driver.Frames(1);
-        _watchdog.Beat(fmt::format("{:>6} a pause", FramesPlayed()));
+        _watchdog.Beat();
     }
 }
 
@@ -554,7 +562,8 @@ void Monkey::Escape()
                           "game or the main menu",
                           FramesPlayed());
     ProveInputAccepted();
-    Say("the player can go on");
+    const std::chrono::duration<float> took = Clock::now() - _started;
+    Say(fmt::format("the player can go on, after {:.0f} seconds", took.count()));
 }
 
 /// A tap opens a screen there, and Escape closes it again.

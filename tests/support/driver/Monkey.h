@@ -11,7 +11,7 @@ struct MonkeyOptions {
     std::uint64_t seed = 1;
     int frames = 1000;
     /// A frame, or a step of input, that takes longer than this in real time is a hang.
-    float hangSeconds = 120;
+    float hangSeconds = 60;
 };
 
 /// Plays the game with random input drawn from the seed: taps and drags at random points and at the visible controls
