@@ -8,6 +8,7 @@
 #include "frontend/console/Console.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
+#include "screens/dialog/DialogHUD.h"
 #include "support/driver/Driver.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/StepFailure.h"
@@ -46,6 +47,9 @@ constexpr float MenuWaitSeconds = 10;
 constexpr float MainMenuWaitSeconds = 90;
 
 constexpr std::string_view DebugPanel = "/Debug/";
+constexpr std::string_view DialogAnswer = "/Answers/Viewport/Content/Answer";
+/// How many answers the escape gives a talk before it counts as one that cannot be left.
+constexpr int DialogAnswers = 12;
 constexpr std::string_view HudMenuButton = "MenuButton";
 constexpr std::string_view HudMenuToMainMenu = "Menu/Panel/Buttons/MainMenu";
 constexpr std::string_view QuickSaveButton = "Menu/Panel/Buttons/QuickSave";
@@ -190,6 +194,12 @@ bool IsInMainMenu()
     return game && game->LevelName() == Game::MainMenuLevel && !game->IsLevelLoading();
 }
 
+bool IsInDialog()
+{
+    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    return hud && hud->Dialog() && hud->Dialog()->IsOpen();
+}
+
 bool IsConsoleOpen()
 {
     const Ref<Game>& game = Game::World();
@@ -249,6 +259,7 @@ private:
     void LoseFocus();
 
     bool IsAtRest();
+    void LeaveDialog();
     void ProveInputAccepted();
 
     static constexpr WeightedAction Actions[] = {
@@ -551,6 +562,7 @@ void Monkey::Escape()
         _driver.PressKeys(std::span(&back, 1));
         Idle(RoundToInt(EscapePauseSeconds / Driver::FrameSeconds));
     }
+    LeaveDialog();
     if (!IsAtRest() && TapNamed(HudMenuButton)) {
         _driver.WaitUntil([] { return FindTap(HudMenuToMainMenu).has_value(); }, "the game's menu", MenuWaitSeconds);
         TapNamed(HudMenuToMainMenu);
@@ -564,6 +576,24 @@ void Monkey::Escape()
     ProveInputAccepted();
     const std::chrono::duration<float> took = Clock::now() - _started;
     Say(fmt::format("the player can go on, after {:.0f} seconds", took.count()));
+}
+
+/// A talk is left by its last answer, the farewell, perhaps after a few more lines.
+void Monkey::LeaveDialog()
+{
+    for (int answer = 0; answer < DialogAnswers && IsInDialog(); ++answer) {
+        const std::vector<Tappable> targets = TappableObjects();
+        const auto last = std::ranges::find_if(targets.rbegin(), targets.rend(), [](const Tappable& target) {
+            return Text::Contains(target.object->Path(), DialogAnswer) && ReachOf(target).has_value();
+        });
+        if (last == targets.rend()) {
+            Idle(RoundToInt(EscapePauseSeconds / Driver::FrameSeconds));
+            continue;
+        }
+        Say("tap " + last->object->Path());
+        _driver.Tap(*ReachOf(*last));
+        Idle(RoundToInt(EscapePauseSeconds / Driver::FrameSeconds));
+    }
 }
 
 /// A tap opens a screen there, and Escape closes it again.
