@@ -115,6 +115,18 @@ void PinMenuHUD::OnEnable()
         hud->SetWaitState(MakeShared<PlayerHUD::ShowPopupState>(Ref<SceneObject>(&GetSceneObject())));
 }
 
+void PinMenuHUD::Update()
+{
+    // Asked for over another screen, it shares that screen's canvas, and the screen may close first: a pin that
+    // nobody sees would hold the player's input for good, so it gives up, and what it pushed has gone already.
+    const Ref<PlayerHUD> hud = PinHud();
+    if (!_pushed || !hud || hud->GetCanvasesStackedSwitcher().Top() == UI::Utils::CanvasesSwitcher::CanvasKind::UI)
+        return;
+    _pushed = false;
+    _blurred = false;
+    Cancel();
+}
+
 void PinMenuHUD::Close()
 {
     GetSceneObject().SetActive(false);

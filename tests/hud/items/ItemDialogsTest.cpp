@@ -123,6 +123,24 @@ TEST_F(ItemDialogsTest, APinOverAnotherScreenLeavesThatScreensBlurAndCanvas)
     EXPECT_EQ(Stack().Top(), Kind::Game);
 }
 
+// A lock's pin may come up over the level-up screen as the player reaches the lock; that screen's close takes the
+// canvas away, and the pin, which nobody could see any more, held the input for good.
+TEST_F(ItemDialogsTest, APinWhoseScreenClosesBeneathItGivesUp)
+{
+    hud->SetBlur(true, nullptr, true);
+    Stack().Push(Kind::UI);
+    std::vector<int> answers;
+    PinMenuHUD& pin = *hud->pinMenu;
+    pin.Show([&answers](int code) { answers.push_back(code); });
+    EXPECT_EQ(Stack().Pop(Kind::UI), Kind::UI);
+    hud->SetBlur(false, nullptr, true);
+    RunFrames(2);
+    EXPECT_FALSE(pin.IsShown());
+    EXPECT_THAT(answers, testing::ElementsAre(-1));
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_FALSE(hud->HasModal());
+}
+
 TEST_F(ItemDialogsTest, TheFuseRunsFromTenSecondsToThreeMinutes)
 {
     const Shared<Explosive> charge = MakeStack("Entities/Explosive/", "ClockCharge", 1).As<Explosive>();
