@@ -59,6 +59,7 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = DefaultWaitSeconds);
     void LoadScene(const std::string& name);
 
+    Pointer GetPointer() const { return _pointer; }
     void SetPointer(Pointer pointer) { _pointer = pointer; }
     void Press(engine::Vector2 point);
     void MoveTo(engine::Vector2 point, float seconds = 0);
