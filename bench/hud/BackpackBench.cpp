@@ -60,7 +60,16 @@ GOALS(Backpack)
 
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Ref<InventoryHUD> screen = Game::WorldHUD()->Inventory();
+    // As in play, a frame passes between closing and opening, and frees the rows that closing destroyed.
+    const auto closeAndWait = [&] {
+        screen->Close();
+        driver.Frames(1);
+    };
+    const auto open = [&] { screen->Show(*player); };
+    const double openingAsStarted = Measure(closeAndWait, open);
+    closeAndWait();
     Inventory& pack = player->GetCharacter()->GetInventory();
+    const int stacksAsStarted = pack.Count();
     for (int n = 0; n < StackCount; ++n) {
         const Shared<Item> item =
             LoadPrototype<EntityProto>("Entities/Item/", fmt::format("Crate{}", n))->CreateEntity().As<Item>();
@@ -69,13 +78,8 @@ GOALS(Backpack)
     }
 
     Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
-        .Seconds(Measure(
-            [&] {
-                // As in play, a frame passes between closing and opening, and frees the rows that closing destroyed.
-                screen->Close();
-                driver.Frames(1);
-            },
-            [&] { screen->Show(*player); }))
+        .Seconds(Measure(closeAndWait, open))
+        .Beside(fmt::format("on the {} it starts with", stacksAsStarted), openingAsStarted)
         .AtMost(0.016);
 
     if (!screen->IsShown())
@@ -92,12 +96,15 @@ GOALS(Backpack)
             driver.Frames(1);
         }
     };
+    const engine::test::AllocationCounter firstCounter;
     scroll();
+    const std::size_t firstAllocations = firstCounter.Count();
     const engine::test::AllocationCounter counter;
     scroll();
     const std::size_t allocations = counter.Count();
     Goal(fmt::format("Allocations in {} scroll steps and frames of a list of {} stacks", 2 * ScrollSteps, StackCount))
         .Count(static_cast<double>(allocations))
+        .Beside("the first time down and up, which fills the rows", static_cast<double>(firstAllocations))
         .AtMost(0);
     screen->Close();
     driver.Finish();
