@@ -66,21 +66,18 @@ GOALS(Backpack)
         driver.Frames(1);
     };
     const auto open = [&] { screen->Show(*player); };
-    const double openingAsStarted = Measure(closeAndWait, open);
-    closeAndWait();
     Inventory& pack = player->GetCharacter()->GetInventory();
     const int stacksAsStarted = pack.Count();
+    std::vector<Shared<Item>> crates;
     for (int n = 0; n < StackCount; ++n) {
         const Shared<Item> item =
             LoadPrototype<EntityProto>("Entities/Item/", fmt::format("Crate{}", n))->CreateEntity().As<Item>();
         item->SetCount(n % 7 + 1);
         pack.Add(item, false);
+        crates.push_back(item);
     }
 
-    Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
-        .Seconds(Measure(closeAndWait, open))
-        .Beside(fmt::format("on the {} it starts with", stacksAsStarted), openingAsStarted)
-        .AtMost(0.016);
+    const double opening = Measure(closeAndWait, open);
 
     if (!screen->IsShown())
         screen->Show(*player);
@@ -106,6 +103,14 @@ GOALS(Backpack)
         .Count(static_cast<double>(allocations))
         .Beside("the first time down and up, which fills the rows", static_cast<double>(firstAllocations))
         .AtMost(0);
+
+    closeAndWait();
+    for (const Shared<Item>& crate : crates)
+        pack.Remove(crate);
+    Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
+        .Seconds(opening)
+        .Beside(fmt::format("on the {} it starts with", stacksAsStarted), Measure(closeAndWait, open))
+        .AtMost(0.016);
     screen->Close();
     driver.Finish();
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 using namespace bench;
@@ -59,6 +60,8 @@ bool PlayableIn(std::string_view level)
 
 struct DrawnFigures {
     double framesASecond = 0;
+    /// The same frames run without drawing.
+    double undrawnFramesASecond = 0;
     int drawCalls = 0;
     int triangles = 0;
     int shadowTriangles = 0;
@@ -77,9 +80,13 @@ public:
         _driver.WaitUntil([] { return PlayableIn(Camp); }, "the training camp with its HUD");
         Game::World()->NextLevel(std::string(Settlement), "EnterPoint", true, false);
         _driver.WaitUntil([] { return PlayableIn(Settlement); }, "Saltmarsh with its HUD", 60);
+        _undrawnPeak = PeakResidentBytes();
         // The first drawn frame opens the device.
         _driver.Shot();
     }
+
+    /// The process's peak before anything was drawn.
+    double UndrawnPeakBytes() const { return _undrawnPeak; }
 
     ~DrawnSettlement() { _driver.Finish(); }
 
@@ -109,12 +116,18 @@ public:
         figures.triangles = drawn.triangles;
         figures.shadowTriangles = drawn.shadowTriangles;
         double best = std::numeric_limits<double>::infinity();
+        double bestUndrawn = std::numeric_limits<double>::infinity();
         for (int run = 0; run < Runs; ++run) {
-            const double start = SteadyNow();
+            double start = SteadyNow();
             DrawFrames(MeasuredFrames);
             best = std::min(best, SteadyNow() - start);
+            start = SteadyNow();
+            for (int frame = 0; frame < MeasuredFrames; ++frame)
+                engine::RunFrame(test::Driver::FrameSeconds);
+            bestUndrawn = std::min(bestUndrawn, SteadyNow() - start);
         }
         figures.framesASecond = MeasuredFrames / best;
+        figures.undrawnFramesASecond = MeasuredFrames / bestUndrawn;
         engine::test::DrawnFrame(picture);
         // A frame of the driver's own, which fails on any error that the drawn ones logged.
         _driver.Frames(1);
@@ -150,13 +163,20 @@ private:
     }
 
     test::Driver _driver;
+    double _undrawnPeak = 0;
 };
 
-void Report(std::string_view when, int quality, const DrawnFigures& figures, double goal)
+/// Each level is shown beside the frames that cost least: the lowest level beside the same frames undrawn, and the
+/// others beside the lowest level.
+void Report(std::string_view when, int quality, const DrawnFigures& figures, const DrawnFigures& fastest, double goal)
 {
-    Goal(fmt::format("Saltmarsh at {}, quality {}", when, quality))
-        .Count(figures.framesASecond, "frames/s")
-        .AtLeast(goal);
+    Goal line(fmt::format("Saltmarsh at {}, quality {}", when, quality));
+    line.Count(figures.framesASecond, "frames/s");
+    if (quality == Fastest)
+        line.Beside("the same frames undrawn", figures.undrawnFramesASecond);
+    else
+        line.Beside("quality 0", fastest.framesASecond);
+    line.AtLeast(goal);
     Goal("Its draw calls").Count(figures.drawCalls).Show();
     Goal("Its triangles, of which in shadows")
         .Count(figures.triangles, fmt::format("(shadows {})", figures.shadowTriangles))
@@ -171,8 +191,13 @@ GOALS_ALONE(SettlementDrawn)
     fmt::print("  drawn by {} at 1280x720\n", engine::Graphics::DeviceName());
     for (const auto& [when, hour] : {std::pair{"noon", Noon}, std::pair{"midnight", Midnight}}) {
         settlement.GoOnTo(hour);
-        for (const auto& [quality, goal] : {std::pair{Fastest, FastestGoal}, std::pair{Good, GoodGoal}})
-            Report(when, quality, settlement.Measure(quality, fmt::format("Saltmarsh-{}-{}", when, quality)), goal);
+        const DrawnFigures fastest = settlement.Measure(Fastest, fmt::format("Saltmarsh-{}-{}", when, Fastest));
+        Report(when, Fastest, fastest, fastest, FastestGoal);
+        const DrawnFigures good = settlement.Measure(Good, fmt::format("Saltmarsh-{}-{}", when, Good));
+        Report(when, Good, good, fastest, GoodGoal);
     }
-    Goal("The process's peak resident memory").Count(PeakResidentBytes() / 1e6, "MB").AtMost(MemoryGoalMegabytes);
+    Goal("The process's peak resident memory")
+        .Count(PeakResidentBytes() / 1e6, "MB")
+        .Beside("its peak before the first drawn frame", settlement.UndrawnPeakBytes() / 1e6)
+        .AtMost(MemoryGoalMegabytes);
 }
