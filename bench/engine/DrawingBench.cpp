@@ -149,11 +149,13 @@ GOALS(DrawingTheCamp)
     // This level draws each triangle once and at full size, as the bare draw does.
     Quality::SetLevel(1);
     RunDrawnFrame();
-    const double drawing = Measure([] {
-        Graphics::DrawFrame();
-        glFinish();
-    });
     const BareDraw bare(*camp.camera);
     bare.Draw();
-    Goal("Drawing it at quality 1").Seconds(drawing).AtMostTimes(2, "a bare draw", Measure([&] { bare.Draw(); }));
+    const bench::Comparison drawing = bench::MeasureByTurns(
+        [] {
+            Graphics::DrawFrame();
+            glFinish();
+        },
+        [&] { bare.Draw(); });
+    Goal("Drawing it at quality 1").Seconds(drawing.figure).AtMostTimes(2, "a bare draw", drawing.baseline);
 }
