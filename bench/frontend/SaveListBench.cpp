@@ -81,5 +81,8 @@ GOALS(SaveList)
     Goal("Frames until the last card is filled").Count(framesToFill, "frames").Show();
     Goal("A card's summary").Seconds(summary).Show();
     Goal("A card's picture").Seconds(picture).Show();
-    Goal("Cards shown").Count(static_cast<double>(panel->Cards().size()), "cards").AtLeast(SlotCount);
+    Goal("Cards shown")
+        .Count(static_cast<double>(panel->Cards().size()), "cards")
+        .Beside("slots saved", SlotCount)
+        .AtLeast(SlotCount);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -190,8 +191,12 @@ void Goal::Show() const
 
 std::string Goal::Print(double value) const
 {
-    if (!_isTime)
-        return fmt::format("{:.7g}{}{}", value, _unit.empty() ? "" : " ", _unit);
+    if (!_isTime) {
+        // Counts print whole; measured amounts, such as frames a second, to the digits that a run can repeat.
+        const bool isWhole = value == std::floor(value) && std::abs(value) < 1e15;
+        const std::string number = isWhole ? fmt::format("{:.0f}", value) : fmt::format("{:.4g}", value);
+        return fmt::format("{}{}{}", number, _unit.empty() ? "" : " ", _unit);
+    }
     for (const char* unit : {"s", "ms", "µs"}) {
         if (value >= 1)
             return fmt::format("{:.3g} {}", value, unit);
