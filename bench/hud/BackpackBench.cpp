@@ -109,7 +109,9 @@ GOALS(Backpack)
         pack.Remove(crate);
     Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
         .Seconds(opening)
-        .Beside(fmt::format("on the {} it starts with", stacksAsStarted), Measure(closeAndWait, open))
+        .Beside(stacksAsStarted == 0 ? "on the empty backpack it starts with"
+                                     : fmt::format("on the {} stacks it starts with", stacksAsStarted),
+                Measure(closeAndWait, open))
         .AtMost(0.016);
     screen->Close();
     driver.Finish();

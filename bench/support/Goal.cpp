@@ -193,7 +193,8 @@ std::string Goal::Print(double value) const
 {
     if (!_isTime) {
         // Counts print whole; measured amounts, such as frames a second, to the digits that a run can repeat.
-        const bool isWhole = value == std::floor(value) && std::abs(value) < 1e15;
+        constexpr double Large = 1000;
+        const bool isWhole = value == std::floor(value) || std::abs(value) >= Large;
         const std::string number = isWhole ? fmt::format("{:.0f}", value) : fmt::format("{:.4g}", value);
         return fmt::format("{}{}{}", number, _unit.empty() ? "" : " ", _unit);
     }
@@ -211,7 +212,7 @@ std::string Goal::PrintBaseline() const
         return "none";
     if (_baseline == 0)
         return fmt::format("{} ({})", Print(_baseline), _baselineName);
-    return fmt::format("{} ({}), is {:.2f} times", Print(_baseline), _baselineName, _figure / _baseline);
+    return fmt::format("{} ({}), is {:.3g} times", Print(_baseline), _baselineName, _figure / _baseline);
 }
 
 void Goal::Report(const std::string& baseline, const std::string& goal, bool met) const
