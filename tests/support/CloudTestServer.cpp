@@ -475,10 +475,12 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
         }
         return answer;
     }
-    if (command == "get_eula") {
+    // The licence is read and accepted on the way to an account, before there is one.
+    if (command == "get_eula" || command == "accept_eula") {
         status(0);
         answer.headers.emplace_back("eula-version", std::to_string(_eulaVersion));
-        answer.body = _eulaText;
+        if (command == "get_eula")
+            answer.body = _eulaText;
         return answer;
     }
     if (command == "reset_account_password" || command == "change_password") {
@@ -498,9 +500,6 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
     if (command == "logout") {
         account->token.clear();
         status(0);
-    } else if (command == "accept_eula") {
-        status(0);
-        answer.headers.emplace_back("eula-version", std::to_string(_eulaVersion));
     } else if (command == "delete_account") {
         std::erase_if(_accounts, [account](const auto& entry) { return &entry.second == account; });
         status(0);

@@ -54,7 +54,8 @@ public:
     /// synchronisation of the saves, whose outcome the callback hears. The stored account changes only when the
     /// server answers, so a start without network keeps it for the next.
     void Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
-    /// Forgets the account and the local copies of its slots, whatever the server answers.
+    /// Forgets the account and the local copies of its slots, whatever the server answers; a copy that never reached
+    /// the server stays as a save of this computer.
     void Logout(engine::Action<CloudStatusCode> callback);
     void GetEula(engine::Action<CloudStatusCode> callback);
     void AcceptEula(engine::Action<CloudStatusCode> callback);
@@ -86,6 +87,9 @@ public:
     void SyncAllSaves(engine::Action<CloudStatusCode> callback);
     /// Deletes the local copies of the three cloud slots.
     void CleanCachedSaves();
+    /// Moves each local copy of a cloud slot whose upload failed in this run into the first free slot of the player's
+    /// own, so that signing out loses no game and gives none to the next account.
+    void KeepUnsentSaves();
 
     // The saves (CloudSaves.cpp).
 

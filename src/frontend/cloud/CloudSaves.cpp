@@ -15,6 +15,9 @@ namespace {
 
 using SaveClock = std::chrono::system_clock;
 
+/// The highest of the player's own slots that the save lists offer.
+constexpr int LastOwnSlot = 100;
+
 /// The local copy of a cloud slot: the save store's slot file.
 std::filesystem::path CloudSaveFile(int slot)
 {
@@ -101,6 +104,31 @@ void CloudAccountManager::DeleteSaveFile(int slot)
     }
 }
 
+void CloudAccountManager::KeepUnsentSaves()
+{
+    for (const int slot : _cloudConfig->GetSlotIds()) {
+        const std::filesystem::path file = CloudSaveFile(slot);
+        if (!_unsentSlots.Get(GetSlotData(slot)) || !engine::Files::Exists(file))
+            continue;
+        int own = 1;
+        while (own <= LastOwnSlot && SaveLoad::SaveGameLogic::SaveExist(own))
+            ++own;
+        if (own > LastOwnSlot) {
+            Log::Warning("[CloudSave] {} never reached the server, and no slot of this computer is free to keep it",
+                         file.string());
+            continue;
+        }
+        const std::filesystem::path kept = CloudSaveFile(own);
+        try {
+            engine::Files::Move(file, kept);
+            Log::Info("[CloudSave] {} never reached the server; it stays on this computer as {}", file.string(),
+                      kept.string());
+        } catch (const std::exception& error) {
+            Log::Error("[CloudSave] {} cannot be kept as {}: {}", file.string(), kept.string(), error.what());
+        }
+    }
+}
+
 int CloudAccountManager::CompareSaveTimestamp(int slot, std::string_view cloudTimestamp)
 {
     const std::filesystem::path file = CloudSaveFile(slot);
@@ -150,10 +178,6 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
         CallCallback(callback, status);
         return;
     }
-    if (_slotsToUpdate.Empty())
-        for (const auto& [slot, pending] : _cloudConfig->GetCloudSlotsToUpdateTemplate())
-            _slotsToUpdate.Set(slot, pending);
-
     std::vector<int> downloads;
     for (const int slot : _cloudConfig->GetSlotIds()) {
         const std::string name = GetSlotData(slot);

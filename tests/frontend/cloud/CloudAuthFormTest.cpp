@@ -133,6 +133,24 @@ TEST_F(CloudAuthFormTest, AWrongPasswordIsShownAsTheServerSaysIt)
     EXPECT_FALSE(CloudAccountManager::IsLogged());
 }
 
+// With no server set, the form says so as it opens, and a sign-in sends nothing and says it again.
+TEST_F(CloudAuthFormTest, WithoutAServerTheFormSaysItCannotBeReached)
+{
+    _client->SetApi(API("", API::Version));
+    _form->SetActive(false);
+    _form->SetActive(true);
+    const std::string unreachable = Localization::Localize("cloud.msg.network_services_error");
+    EXPECT_THAT(Message(), HasSubstr(unreachable));
+
+    Form().ResetMsg();
+    Type("Email", "ada@example.org");
+    Type("Password", "Secret12");
+    Form().Login();
+    PlayUntil([&] { return !_form->Find("Wait")->ActiveSelf(); });
+    EXPECT_THAT(Message(), HasSubstr(unreachable));
+    EXPECT_THAT(_server.Requests(), IsEmpty());
+}
+
 // Shown while nobody is signed in, the status item clears what an earlier account left and says so; signed in,
 // it greets the player, and a second sign-out press while the first is on its way does nothing.
 TEST_F(CloudAuthFormTest, TheStatusItemFollowsTheSignIn)

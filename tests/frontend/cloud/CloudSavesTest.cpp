@@ -264,5 +264,26 @@ TEST_F(CloudSavesTest, AFailedUploadIsNotTakenForACloudSave)
     EXPECT_EQ(engine::Files::Read(SlotFile(-3)), "only");
 }
 
+// Signing out forgets the account's copies, but a save that never reached the server would be lost with them: it
+// stays on this computer, in the first free slot of the player's own.
+TEST_F(CloudSavesTest, SigningOutKeepsASaveThatNeverReachedTheServer)
+{
+    CloudTestServer server;
+    CloudAccountManager& client = SignedIn(server);
+    engine::Files::Write(SlotFile(1), "my own");
+    WriteSlot(-4, "kept there", 1'700'000'000);
+    ASSERT_EQ(Await([&](auto done) { client.UploadSave(-4, done); }), CloudStatusCode::Ok);
+    WriteSlot(-3, "never sent", 1'700'000'100);
+    server.ForceStatus("14");
+    ASSERT_EQ(Await([&](auto done) { client.UploadSave(-3, done); }), CloudStatusCode::SaveNotSavedToCloud);
+
+    EXPECT_TRUE(Await([&](auto done) { client.Logout(done); }));
+    EXPECT_FALSE(engine::Files::Exists(SlotFile(-3)));
+    EXPECT_FALSE(engine::Files::Exists(SlotFile(-4)));
+    EXPECT_EQ(engine::Files::Read(SlotFile(1)), "my own");
+    EXPECT_EQ(engine::Files::Read(SlotFile(2)), "never sent");
+    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-3)) << "the next account starts with nothing unsent";
+}
+
 } // namespace
 } // namespace Zelk::test

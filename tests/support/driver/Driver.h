@@ -19,6 +19,8 @@ class Window;
 
 namespace Zelk::test {
 
+class CloudTestServer;
+
 struct DriverOptions {
     std::int64_t seed = 1;
     /// A temporary one when empty.
@@ -88,6 +90,13 @@ public:
     /// Runs one frame and draws it.
     engine::Picture Shot();
 
+    /// Starts the game again at its first scene, as a player who quits and comes back; with `freshData`, on an empty
+    /// data folder of its own, as on another computer with nothing saved or remembered.
+    void Restart(bool freshData);
+    /// Runs the save server of the tests on the loopback for the rest of the run and starts the game again pointed at
+    /// it, trusting the server's certificate in this run only.
+    void StartCloudServer();
+
     /// Lets one later error pass that contains the text.
     void ExpectError(std::string text);
     /// Fails for errors that were not expected, and for expected ones that never came.
@@ -102,6 +111,10 @@ private:
     /// Calls `step` with shares up to 1, and runs a frame after each.
     void Glide(float seconds, const std::function<void(float)>& step);
 
+    /// Declared first, so that it outlives the game's last requests.
+    std::unique_ptr<CloudTestServer> _cloudServer;
+    DriverOptions _options;
+    std::vector<std::unique_ptr<engine::test::TemporaryFolder>> _moreDataFolders;
     engine::test::FreshEngine _engine;
     std::unique_ptr<engine::Window> _window;
     std::vector<std::string> _expectedErrors;
