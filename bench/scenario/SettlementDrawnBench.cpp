@@ -178,9 +178,7 @@ void Report(std::string_view when, int quality, const DrawnFigures& figures, con
         line.Beside("quality 0", fastest.framesASecond);
     line.AtLeast(goal);
     Goal("Its draw calls").Count(figures.drawCalls).Show();
-    Goal("Its triangles, of which in shadows")
-        .Count(figures.triangles, fmt::format("(shadows {})", figures.shadowTriangles))
-        .Show();
+    Goal("Its triangles").Count(figures.triangles, fmt::format("(shadows {})", figures.shadowTriangles)).Show();
 }
 
 } // namespace
