@@ -115,5 +115,6 @@ GOALS(Battle)
         battle.Turn(&frames);
     std::sort(frames.begin(), frames.end());
     const double slowest = frames.empty() ? 0 : frames[frames.size() * 99 / 100];
-    Goal("The 99th percentile of its frames").Seconds(slowest).AtMost(0.002);
+    const double median = frames.empty() ? 0 : frames[frames.size() / 2];
+    Goal("The 99th percentile of its frames").Seconds(slowest).Beside("their median", median).AtMost(0.002);
 }

@@ -49,8 +49,10 @@ GOALS(Animators)
         for (const Ref<SceneObject>& hand : crowd.hands)
             benchmark::DoNotOptimize(hand->GetTransform().Position());
     };
-    Goal("Advancing 100 undrawn animators").Seconds(Measure(Animator::AdvanceAll)).AtMost(0.2e-3);
-    Goal("Advancing and posing them").Seconds(Measure(advanceAndPose)).Show();
+    Goal("Advancing 100 undrawn animators")
+        .Seconds(Measure(Animator::AdvanceAll))
+        .Beside("advancing them and posing their hands, as a drawn frame does", Measure(advanceAndPose))
+        .AtMost(0.2e-3);
 }
 
 } // namespace engine

@@ -138,20 +138,24 @@ GOALS(DrawingTheCamp)
     const test::OffScreenDevice device(Width, Height);
     const test::Camp camp;
 
-    Goal("The camp at quality 0").Count(FramesASecondAt(0), "frames/s").AtLeast(30);
-    Goal("The camp at quality 5").Count(FramesASecondAt(5), "frames/s").Show();
-    Goal("The camp at quality 3").Count(FramesASecondAt(3), "frames/s").AtLeast(20);
-    Goal("Its draw calls").Count(Graphics::Statistics().drawCalls).AtMost(150);
+    const double fastest = FramesASecondAt(0);
+    const double finest = FramesASecondAt(5);
+    Goal("The camp at quality 0").Count(fastest, "frames/s").Beside("quality 5", finest).AtLeast(30);
+    Goal("The camp at quality 3").Count(FramesASecondAt(3), "frames/s").Beside("quality 5", finest).AtLeast(20);
+    const DrawStatistics drawn = Graphics::Statistics();
+    Goal("Its draw calls").Count(drawn.drawCalls).Beside("those of its shadows", drawn.shadowDrawCalls).AtMost(150);
     Goal("Its triangles, shadows included").Count(Graphics::Statistics().triangles).Show();
 
     // This level draws each triangle once and at full size, as the bare draw does.
     Quality::SetLevel(1);
     RunDrawnFrame();
-    const double drawing = Measure([] {
-        Graphics::DrawFrame();
-        glFinish();
-    });
     const BareDraw bare(*camp.camera);
     bare.Draw();
-    Goal("Drawing it at quality 1").Seconds(drawing).AtMostTimes(2, "a bare draw", Measure([&] { bare.Draw(); }));
+    const bench::Comparison drawing = bench::MeasureByTurns(
+        [] {
+            Graphics::DrawFrame();
+            glFinish();
+        },
+        [&] { bare.Draw(); });
+    Goal("Drawing it at quality 1").Seconds(drawing.figure).AtMostTimes(2, "a bare draw", drawing.baseline);
 }

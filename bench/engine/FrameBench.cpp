@@ -57,13 +57,21 @@ public:
         };
     }
 
-    std::size_t AllocationsInTenFrames(std::size_t count)
+    struct Allocations {
+        std::size_t firstFrames;
+        std::size_t laterFrames;
+    };
+
+    /// In the two frames after the groups are switched, and in ten after those.
+    Allocations AllocationsInTenFrames(std::size_t count)
     {
+        const test::AllocationCounter first;
         Activate(count);
         _engine.RunFrames(2);
-        const test::AllocationCounter counter;
+        const std::size_t firstFrames = first.Count();
+        const test::AllocationCounter later;
         _engine.RunFrames(10);
-        return counter.Count();
+        return {firstFrames, later.Count()};
     }
 
     static constexpr std::size_t GroupCount = 4;
@@ -110,7 +118,11 @@ GOALS(Frame)
         Goal("A frame of 10,000 updating components")
             .Seconds(calls.figure)
             .AtMostTimes(3, "bare virtual calls", calls.baseline);
-        Goal("Allocations in ten such frames").Count(static_cast<double>(busy.AllocationsInTenFrames(1))).AtMost(0);
+        const auto allocations = busy.AllocationsInTenFrames(1);
+        Goal("Allocations in ten such frames")
+            .Count(static_cast<double>(allocations.laterFrames))
+            .Beside("those of the frames that switch the groups", static_cast<double>(allocations.firstFrames))
+            .AtMost(0);
         const Comparison growth = MeasureByTurns(busy.Frame(Crowd<Counting>::GroupCount), busy.Frame(1));
         Goal("A frame of 40,000").Seconds(growth.figure).AtMostTimes(4.5, "10,000", growth.baseline);
     }

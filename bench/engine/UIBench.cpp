@@ -16,6 +16,7 @@ namespace {
 
 constexpr int Columns = 5;
 constexpr int Rows = 25;
+constexpr int ElementsInARow = 4;
 
 /// Each row shows four things: its background, an icon and two labels.
 constexpr std::string_view ScreenText = R"({
@@ -79,7 +80,9 @@ private:
 
 GOALS(UnchangedScreen)
 {
+    const test::AllocationCounter building;
     FullScreen screen;
+    const auto buildingAllocations = static_cast<double>(building.Count());
     const std::int64_t workBefore = Layout::WorkDone();
     const test::AllocationCounter counter;
     const int drawCalls = screen.Frame();
@@ -87,9 +90,16 @@ GOALS(UnchangedScreen)
 
     Goal("Layout steps in an idle frame of 500 elements")
         .Count(static_cast<double>(Layout::WorkDone() - workBefore))
+        .Beside("laying the screen out", static_cast<double>(workBefore))
         .AtMost(0);
-    Goal("Allocations in that frame").Count(allocations).AtMost(0);
-    Goal("Draw calls in that frame").Count(drawCalls).AtMost(20);
+    Goal("Allocations in that frame")
+        .Count(allocations)
+        .Beside("building the screen and its first frames", buildingAllocations)
+        .AtMost(0);
+    Goal("Draw calls in that frame")
+        .Count(drawCalls)
+        .Beside("one for each element", Columns * Rows * ElementsInARow)
+        .AtMost(20);
     Goal("That frame, without the device").Seconds(Measure([&] { screen.Frame(); })).Show();
 }
 

@@ -40,6 +40,8 @@ void StartWithoutScene()
 
 GOALS(MenuStart)
 {
-    Goal("From the start to a drawn main menu, in software").Seconds(Measure(StartToDrawnMenu)).AtMost(1.0);
-    Goal("Of which the engine and the game start, before any scene").Seconds(Measure(StartWithoutScene)).Show();
+    Goal("From the start to a drawn main menu, in software")
+        .Seconds(Measure(StartToDrawnMenu))
+        .Beside("the engine and the game starting alone, before any scene", Measure(StartWithoutScene))
+        .AtMost(1.0);
 }

@@ -68,11 +68,21 @@ GOALS(SaveList)
     };
     const auto close = [&] { screen->SetActive(false); };
 
-    Goal(fmt::format("A list of {} saves opens", SlotCount)).Seconds(Measure(close, open)).AtMost(0.1);
-    Goal("Frames until the last card is filled").Count(frames, "frames").Show();
+    const double opening = Measure(close, open);
+    const int framesToFill = frames;
     // What a card costs: its summary is read at once, its picture only once the card is in view.
     const Ref<SaveSlotHUD> card = panel->Cards().back();
-    Goal("A card's summary").Seconds(Measure([&] { card->Setup(); })).Show();
-    Goal("A card's picture").Seconds(Measure([&] { card->LoadImage(); })).Show();
-    Goal("Cards shown").Count(static_cast<double>(panel->Cards().size()), "cards").AtLeast(SlotCount);
+    const double summary = Measure([&] { card->Setup(); });
+    const double picture = Measure([&] { card->LoadImage(); });
+    Goal(fmt::format("A list of {} saves opens", SlotCount))
+        .Seconds(opening)
+        .Beside("every card's summary and picture read at once", SlotCount * (summary + picture))
+        .AtMost(0.1);
+    Goal("Frames until the last card is filled").Count(framesToFill, "frames").Show();
+    Goal("A card's summary").Seconds(summary).Show();
+    Goal("A card's picture").Seconds(picture).Show();
+    Goal("Cards shown")
+        .Count(static_cast<double>(panel->Cards().size()), "cards")
+        .Beside("slots saved", SlotCount)
+        .AtLeast(SlotCount);
 }

@@ -71,6 +71,7 @@ void CompareGridSources(const std::string& level)
     const double placed = Measure([&] { engine::Lifecycle::DestroyNow(*engine::Instantiate(*shape)); });
     Goal(fmt::format("Making the walk grid of {} ({}x{}) from its scenery", level, width, height))
         .Seconds(made)
+        .Beside("reading it carried in full", carried)
         .AtMost(FrameSeconds);
     Goal(fmt::format("Reading it carried in full ({} KB)", text.size() / 1024)).Seconds(carried).Show();
     Goal(fmt::format("Placing all of {}, its grid made", level)).Seconds(placed).Show();

@@ -120,9 +120,11 @@ GOALS(LevelSwitch)
     }
     Goal(fmt::format("From the camp to the shore, a level seen before ({} frames)", toShore.frames))
         .Seconds(toShore.seconds)
+        .Beside("the first visit, from its entity list", firstVisit.seconds)
         .AtMost(SwitchBudgetSeconds);
     Goal(fmt::format("From the shore to the camp, a level seen before ({} frames)", toCamp.frames))
         .Seconds(toCamp.seconds)
+        .Beside("the first return, from its saved file", firstReturn.seconds)
         .AtMost(SwitchBudgetSeconds);
     Goal("Beside them, the frames of the loading screen's fade")
         .Seconds(std::max(toShore.fadeSeconds, toCamp.fadeSeconds))

@@ -29,6 +29,8 @@ struct Listener : engine::Object {
 struct ClockCost {
     double seconds;
     std::size_t allocations;
+    /// In the first frames, with the timers just added.
+    std::size_t firstAllocations;
 };
 
 /// The world clock's advance of one frame, with timers that wait and characters that listen.
@@ -48,8 +50,10 @@ ClockCost MeasureClock()
     }
     for (int i = 0; i < Timers; ++i)
         clock.AddTimer(FarAhead + i, nullptr);
+    const engine::test::AllocationCounter firstCounter;
     for (int frame = 0; frame < 5; ++frame)
         clock.UpdateTimers();
+    const std::size_t firstAllocations = firstCounter.Count();
 
     const engine::test::AllocationCounter counter;
     for (int frame = 0; frame < 10; ++frame)
@@ -58,7 +62,7 @@ ClockCost MeasureClock()
     const double seconds = Measure([&clock] { clock.UpdateTimers(); });
     engine::Scene::Reset();
     ResetGame();
-    return {seconds, allocations};
+    return {seconds, allocations, firstAllocations};
 }
 
 /// The least such an advance can cost: one look at each timer, and the tick raised to each listener.
@@ -90,5 +94,8 @@ GOALS(WorldTime)
     Goal("A frame of the world clock with 1,000 waiting timers and 1,000 listeners")
         .Seconds(clock.seconds)
         .AtMostTimes(1.5, "a bare look at each timer and the tick raised to each listener", MeasureBareClock());
-    Goal("Allocations in ten such frames").Count(static_cast<double>(clock.allocations)).AtMost(0);
+    Goal("Allocations in ten such frames")
+        .Count(static_cast<double>(clock.allocations))
+        .Beside("the first five, with the timers just added", static_cast<double>(clock.firstAllocations))
+        .AtMost(0);
 }

@@ -60,23 +60,24 @@ GOALS(Backpack)
 
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
     const Ref<InventoryHUD> screen = Game::WorldHUD()->Inventory();
+    // As in play, a frame passes between closing and opening, and frees the rows that closing destroyed.
+    const auto closeAndWait = [&] {
+        screen->Close();
+        driver.Frames(1);
+    };
+    const auto open = [&] { screen->Show(*player); };
     Inventory& pack = player->GetCharacter()->GetInventory();
+    const int stacksAsStarted = pack.Count();
+    std::vector<Shared<Item>> crates;
     for (int n = 0; n < StackCount; ++n) {
         const Shared<Item> item =
             LoadPrototype<EntityProto>("Entities/Item/", fmt::format("Crate{}", n))->CreateEntity().As<Item>();
         item->SetCount(n % 7 + 1);
         pack.Add(item, false);
+        crates.push_back(item);
     }
 
-    Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
-        .Seconds(Measure(
-            [&] {
-                // As in play, a frame passes between closing and opening, and frees the rows that closing destroyed.
-                screen->Close();
-                driver.Frames(1);
-            },
-            [&] { screen->Show(*player); }))
-        .AtMost(0.016);
+    const double opening = Measure(closeAndWait, open);
 
     if (!screen->IsShown())
         screen->Show(*player);
@@ -92,13 +93,26 @@ GOALS(Backpack)
             driver.Frames(1);
         }
     };
+    const engine::test::AllocationCounter firstCounter;
     scroll();
+    const std::size_t firstAllocations = firstCounter.Count();
     const engine::test::AllocationCounter counter;
     scroll();
     const std::size_t allocations = counter.Count();
     Goal(fmt::format("Allocations in {} scroll steps and frames of a list of {} stacks", 2 * ScrollSteps, StackCount))
         .Count(static_cast<double>(allocations))
+        .Beside("the first time down and up, which fills the rows", static_cast<double>(firstAllocations))
         .AtMost(0);
+
+    closeAndWait();
+    for (const Shared<Item>& crate : crates)
+        pack.Remove(crate);
+    Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
+        .Seconds(opening)
+        .Beside(stacksAsStarted == 0 ? "on the empty backpack it starts with"
+                                     : fmt::format("on the {} stacks it starts with", stacksAsStarted),
+                Measure(closeAndWait, open))
+        .AtMost(0.016);
     screen->Close();
     driver.Finish();
 }

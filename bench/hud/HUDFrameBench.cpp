@@ -34,12 +34,18 @@ GOALS(HUDFrame)
     driver.Frames(2);
     driver.Tap("Start");
     driver.WaitUntil(ReadyInCamp, "the training camp with its HUD");
-    driver.Frames(WarmUpFrames);
+    const engine::test::AllocationCounter arriving;
+    driver.Frames(CountedFrames);
+    const std::size_t firstAllocations = arriving.Count();
+    driver.Frames(WarmUpFrames - CountedFrames);
 
     const engine::test::AllocationCounter counter;
     driver.Frames(CountedFrames);
     const std::size_t allocations = counter.Count();
-    Goal("Allocations in 100 idle frames in the camp, with the HUD shown").Count(allocations).AtMost(0);
+    Goal("Allocations in 100 idle frames in the camp, with the HUD shown")
+        .Count(allocations)
+        .Beside("the first 100 after arriving", firstAllocations)
+        .AtMost(0);
     Goal("An idle frame in the camp, with the HUD shown").Seconds(Measure([&] { driver.Frames(1); })).Show();
     driver.Finish();
 }

@@ -37,18 +37,25 @@ GOALS(CharacterTick)
 
     const Shared<Character> stranger = test::MakeCharacter();
     const Shared<Character> player = test::MakeCharacter(Character::CharacterCaps::Player);
-    for (int warmUp = 0; warmUp < 100; ++warmUp) {
+    const engine::test::AllocationCounter warmingUp;
+    for (int warmUp = 0; warmUp < 100; ++warmUp)
         WorldTick(*stranger);
+    const std::size_t firstAllocations = warmingUp.Count();
+    for (int warmUp = 0; warmUp < 100; ++warmUp)
         WorldTick(*player);
-    }
 
     const engine::test::AllocationCounter counter;
     for (int tick = 0; tick < 1000; ++tick)
         WorldTick(*stranger);
     const std::size_t allocations = counter.Count();
-    Goal("Allocations in 1,000 world ticks of a character outside the party").Count(allocations).AtMost(0);
+    Goal("Allocations in 1,000 world ticks of a character outside the party")
+        .Count(allocations)
+        .Beside("its first 100 ticks, which make its cells", firstAllocations)
+        .AtMost(0);
 
-    Goal("A world tick of a character outside the party").Seconds(Measure([&] { WorldTick(*stranger); })).AtMost(2e-6);
-    Goal("A world tick of the player, with ten conditions").Seconds(Measure([&] { WorldTick(*player); })).Show();
+    Goal("A world tick of a character outside the party")
+        .Seconds(Measure([&] { WorldTick(*stranger); }))
+        .Beside("a tick of the player, with ten conditions", Measure([&] { WorldTick(*player); }))
+        .AtMost(2e-6);
     ResetGame();
 }

@@ -138,6 +138,13 @@ public:
         };
     }
 
+    /// Every script stops, and the people stand where their walks end.
+    void StopRoutines()
+    {
+        Game::World()->Scripts().StopStates();
+        _engine.RunFrames(WarmUpFrames);
+    }
+
     /// Measured night falls in vain unless the workers set out for bed in that frame.
     void CheckTheyMakeForBed() const
     {
@@ -256,9 +263,16 @@ GOALS(Settlement)
 {
     Settlement settlement;
     const double seconds = Measure(settlement.Frames(MeasuredFrames)) / MeasuredFrames;
-    Goal("A frame of a settlement of 100 on routines, undrawn").Seconds(seconds).AtMost(1.5e-3);
-    Goal("The frame in which night falls and every routine starts again")
-        .Seconds(Measure(settlement.BeforeNightfall(), settlement.Frames(1)))
-        .AtMost(1.5e-3);
+    const double nightfall = Measure(settlement.BeforeNightfall(), settlement.Frames(1));
     settlement.CheckTheyMakeForBed();
+    settlement.StopRoutines();
+    const double standing = Measure(settlement.Frames(MeasuredFrames)) / MeasuredFrames;
+    Goal("A frame of a settlement of 100 on routines, undrawn")
+        .Seconds(seconds)
+        .Beside("the same 100 standing, their routines stopped", standing)
+        .AtMost(1.5e-3);
+    Goal("The frame in which night falls and every routine starts again")
+        .Seconds(nightfall)
+        .Beside("a frame of the routines going on", seconds)
+        .AtMost(1.5e-3);
 }

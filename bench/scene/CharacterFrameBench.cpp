@@ -179,7 +179,11 @@ GOALS(CharacterFrame)
 {
     CharacterCrowd crowd;
     const std::function<void()> hundred = crowd.Frame(1);
-    Goal("A frame of 100 characters, half walking, undrawn").Seconds(Measure(hundred)).AtMost(1e-3);
+    const double hundredFrame = Measure(hundred);
+    Goal("A frame of 100 characters, half walking, undrawn")
+        .Seconds(hundredFrame)
+        .Beside("a frame of the empty field", Measure(crowd.Frame(0)))
+        .AtMost(1e-3);
     const Comparison growth = MeasureByTurns(crowd.Frame(QuarterCount), hundred);
     Goal("A frame of 400").Seconds(growth.figure).AtMostTimes(4.5, "100", growth.baseline);
 }

@@ -178,11 +178,16 @@ GOALS(PathSearch)
         .Seconds(paths.figure)
         .AtMostTimes(1.0 / 3, "Boost.Graph's A*", paths.baseline);
 
+    const engine::test::AllocationCounter duringFirstPaths;
     ours();
+    const auto firstPathAllocations = static_cast<double>(duringFirstPaths.Count());
     const engine::test::AllocationCounter duringPaths;
     ours();
     const auto pathAllocations = static_cast<double>(duringPaths.Count());
-    Goal("Allocations of 100 warm paths, the lists handed out among them").Count(pathAllocations).AtMost(QueryCount);
+    Goal("Allocations of 100 warm paths, the lists handed out among them")
+        .Count(pathAllocations)
+        .Beside("those of the same 100 measured before", firstPathAllocations)
+        .AtMost(QueryCount);
 
     const auto costs = [&] {
         for (const Query& query : queries)
@@ -193,7 +198,10 @@ GOALS(PathSearch)
     const engine::test::AllocationCounter duringCosts;
     costs();
     const auto costAllocations = static_cast<double>(duringCosts.Count());
-    Goal("Allocations of 100 warm path costs").Count(costAllocations).AtMost(0);
+    Goal("Allocations of 100 warm path costs")
+        .Count(costAllocations)
+        .Beside("those of 100 warm paths", pathAllocations)
+        .AtMost(0);
 
     const Comparison shortQuery = MeasureByTurns(ShortQuery(512), ShortQuery(64));
     Goal("A 10-cell path cost on 512x512").Seconds(shortQuery.figure).AtMostTimes(1.5, "on 64x64", shortQuery.baseline);

@@ -15,6 +15,13 @@
     static const bool Name##IsListed = ::bench::AddBenchmark(#Name, Name##Goals);                                      \
     static void Name##Goals()
 
+/// The same for a benchmark that runs in a process of its own, started afresh and with the allocator as the game has
+/// it, so that the memory it reports is its own and not what the benchmarks before it left.
+#define GOALS_ALONE(Name)                                                                                              \
+    static void Name##Goals();                                                                                         \
+    static const bool Name##IsListed = ::bench::AddBenchmark(#Name, Name##Goals, ::bench::Process::Own);               \
+    static void Name##Goals()
+
 namespace bench {
 
 /// The seconds that one call takes: the best of several rounds, so that a busy machine matters little.
@@ -40,6 +47,9 @@ public:
     Goal& Seconds(double seconds);
     Goal& Count(double count, std::string unit = "");
 
+    /// What a goal in the figure's own unit is shown beside: a reference measured in the same run, in that unit.
+    Goal& Beside(std::string baselineName, double baseline);
+
     /// In the figure's unit.
     void AtMost(double limit) const;
     void AtLeast(double limit) const;
@@ -49,17 +59,28 @@ public:
 
 private:
     std::string Print(double value) const;
+    std::string PrintBaseline() const;
     void Report(const std::string& baseline, const std::string& goal, bool met) const;
 
     std::string _name;
     std::string _unit;
+    std::string _baselineName;
+    double _baseline = 0;
     double _figure = 0;
     bool _isTime = false;
 };
 
-bool AddBenchmark(std::string name, void (*run)());
+/// The resident memory that this process has held at most so far, in bytes.
+double PeakResidentBytes();
+
+enum class Process { Shared, Own };
+
+bool AddBenchmark(std::string name, void (*run)(), Process process = Process::Shared);
 
 /// Runs the benchmarks whose names contain the filter. False when one fails, a goal is missed or none matches.
 bool RunBenchmarks(const std::string& filter);
+
+/// Runs the one benchmark of that name here, as the process of its own that `RunBenchmarks` starts for it.
+bool RunAlone(const std::string& name);
 
 } // namespace bench

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -18,8 +19,11 @@ void KeepFreedMemory()
 } // namespace
 
 /// zelk-bench [NAME]
+/// zelk-bench --alone NAME    one benchmark by its whole name, with the allocator as the game has it
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::string_view(argv[1]) == "--alone")
+        return bench::RunAlone(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
     KeepFreedMemory();
     return bench::RunBenchmarks(argc > 1 ? argv[1] : "") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -11,6 +11,7 @@
 #include "frontend/console/Console.h"
 #include "frontend/console/ConsoleScript.h"
 #include "frontend/device/DeviceMetrics.h"
+#include "frontend/gamepad/ConsoleBattleTarget.h"
 #include "frontend/gamepad/ConsoleGlyphs.h"
 #include "frontend/gamepad/ConsoleSelectors.h"
 #include "frontend/gamepad/ConsoleSlotCursor.h"
@@ -83,7 +84,7 @@ void RegisterFrontendClasses()
                             ConsoleScroller, ConsoleToggleSelector, ConsoleToggleSelector2, ConsoleButtonSelector>();
     engine::Types::Register<ConsoleButtonSprite, ConsoleSceneObjectSelector, ConsoleAction,
                             UI::Utils::ScrollRectInputWrapper, UI::SelectTextOnFocusHandler, GamepadHelp,
-                            GamepadHelpController, ConsoleSlotCursor>();
+                            GamepadHelpController, ConsoleSlotCursor, ConsoleBattleTarget>();
     // The settings form and its controls.
     engine::Types::Register<SettingControl, SettingForm, SettingsInitializer, SettingsWaitGamepad>();
     engine::Types::Register<SettingBlood, SettingBattleSnap, SettingSnapCameraInDialog, SettingShowWhoopPopup,

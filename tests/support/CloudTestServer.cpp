@@ -306,6 +306,12 @@ void CloudTestServer::PutSave(const std::string& email, const std::string& slot,
     _accounts[email].saves[slot] = std::move(save);
 }
 
+void CloudTestServer::DropSave(const std::string& email, const std::string& slot)
+{
+    std::lock_guard lock(_mutex);
+    _accounts[email].saves.erase(slot);
+}
+
 std::optional<CloudTestServer::Save> CloudTestServer::FindSave(const std::string& email, const std::string& slot) const
 {
     std::lock_guard lock(_mutex);
@@ -359,7 +365,8 @@ void CloudTestServer::Serve(int socket)
                 _requests.push_back(*request);
                 answer = Handle(*request);
             }
-            if (_fault == Fault::Silence) {
+            const bool download = request->path.ends_with("/get_save_data");
+            if (_fault == Fault::Silence || (_fault == Fault::SilentDownload && download)) {
                 std::unique_lock lock(_mutex);
                 _stopped.wait(lock, [this] { return _stopping; });
             } else {
@@ -403,10 +410,11 @@ CloudTestServer::Answer CloudTestServer::Handle(const Request& request)
     if (_fault == Fault::Redirect && request.path != "/elsewhere")
         return Answer{302, {{"Location", Address() + "/elsewhere"}}, ""};
     Answer answer = Command(request);
-    if (_forcedStatus) {
+    const bool busy = _fault == Fault::BusyDownload && request.path.ends_with("/get_save_data");
+    if (_forcedStatus || busy) {
         for (auto& [name, value] : answer.headers)
             if (name == "status")
-                value = *_forcedStatus;
+                value = busy ? "2" : *_forcedStatus;
     }
     return answer;
 }
@@ -475,10 +483,12 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
         }
         return answer;
     }
-    if (command == "get_eula") {
+    // The licence is read and accepted on the way to an account, before there is one.
+    if (command == "get_eula" || command == "accept_eula") {
         status(0);
         answer.headers.emplace_back("eula-version", std::to_string(_eulaVersion));
-        answer.body = _eulaText;
+        if (command == "get_eula")
+            answer.body = _eulaText;
         return answer;
     }
     if (command == "reset_account_password" || command == "change_password") {
@@ -498,9 +508,6 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
     if (command == "logout") {
         account->token.clear();
         status(0);
-    } else if (command == "accept_eula") {
-        status(0);
-        answer.headers.emplace_back("eula-version", std::to_string(_eulaVersion));
     } else if (command == "delete_account") {
         std::erase_if(_accounts, [account](const auto& entry) { return &entry.second == account; });
         status(0);
@@ -533,7 +540,7 @@ CloudTestServer::Answer CloudTestServer::Command(const Request& request)
             answer.headers.emplace_back(name, std::to_string(save.timestamp));
     } else if (command == "delete_save_data") {
         status(account->saves.erase(slot) > 0 ? 0 : 15);
-        answer.headers.emplace_back("slot", slot);
+        answer.headers.emplace_back("slot", _fault == Fault::WrongSlot && slot == SlotNames[0] ? SlotNames[1] : slot);
     } else {
         answer.httpStatus = 404;
         answer.headers.clear();

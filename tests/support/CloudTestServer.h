@@ -27,8 +27,12 @@ public:
         CutBody,
         /// A download whose checksum is not that of its bytes.
         WrongChecksum,
-        /// A download that names another slot than the one asked for.
+        /// A download or a removal that names another slot than the one asked for.
         WrongSlot,
+        /// Reads a download and never answers it; the other commands are answered.
+        SilentDownload,
+        /// Answers a download that the server is busy; the other commands are answered.
+        BusyDownload,
         /// Answers 200 with none of the protocol's headers.
         MissingHeaders,
         /// A body that never ends.
@@ -76,6 +80,8 @@ public:
     void SetEula(std::string text, int version);
     void PutSave(const std::string& email, const std::string& slot, Save save);
     std::optional<Save> FindSave(const std::string& email, const std::string& slot) const;
+    /// Lets the slot go, as if it had been removed from another device.
+    void DropSave(const std::string& email, const std::string& slot);
     /// Every later answer carries this "status", whatever the command did.
     void ForceStatus(std::string status);
 

@@ -405,8 +405,8 @@ void PlayerControl::ProcessAutoSelection()
         const Vector3 position = body.Position();
         const Vector3 facing = body.Forward();
         const engine::Ray sweep(position + AutoSelectLift, facing);
-        Ref<EntityComponent> best;
-        float bestScore = AutoSelectBound;
+        std::vector<Ref<EntityComponent>> entities;
+        std::vector<PlayerRules::FacedCandidate> candidates;
         for (const engine::RaycastHit& hit :
              engine::Physics::SphereCastAll(sweep, AutoSelectRadius, AutoSelectDistance)) {
             if (!hit.collider)
@@ -419,12 +419,11 @@ void PlayerControl::ProcessAutoSelection()
             const float angle = engine::Angle(facing, offset);
             if (angle >= AutoSelectAngle)
                 continue;
-            const float score = angle * engine::SqrMagnitude(offset);
-            if (score <= bestScore) {
-                best = entity;
-                bestScore = score;
-            }
+            entities.push_back(entity);
+            candidates.push_back({angle * engine::SqrMagnitude(offset), entity == autoSelection});
         }
+        const std::optional<std::size_t> chosen = PlayerRules::FacedChoice(candidates, AutoSelectBound);
+        const Ref<EntityComponent> best = chosen ? entities[*chosen] : nullptr;
         if (best) {
             if (best == autoSelection)
                 return;

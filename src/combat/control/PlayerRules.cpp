@@ -7,6 +7,10 @@ namespace Zelk::PlayerRules {
 namespace {
 
 constexpr float AreaPerkShare = 0.3f;
+/// Another faced thing takes over from the selected one only below this share of its score, and by more than the
+/// margin, which keeps near-zero scores from flipping.
+constexpr float FacedSwitchShare = 0.75f;
+constexpr float FacedSwitchMargin = 2.0f;
 
 MenuType Tactics()
 {
@@ -83,6 +87,27 @@ MenuChoice LockerMenu(bool locked, bool humanTeamMate, bool canClose)
         entries |= MenuType::Close;
     }
     return {entries, MenuType::Use, false};
+}
+
+std::optional<std::size_t> FacedChoice(std::span<const FacedCandidate> candidates, float bound)
+{
+    std::optional<std::size_t> best;
+    std::optional<std::size_t> held;
+    float bestScore = bound;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const FacedCandidate& candidate = candidates[index];
+        if (candidate.score <= bestScore) {
+            best = index;
+            bestScore = candidate.score;
+        }
+        if (candidate.current && candidate.score <= bound && (!held || candidate.score < candidates[*held].score))
+            held = index;
+    }
+    if (!best || !held || candidates[*best].current)
+        return best;
+    const float heldScore = candidates[*held].score;
+    const bool clearlyBetter = bestScore < heldScore * FacedSwitchShare && heldScore - bestScore > FacedSwitchMargin;
+    return clearlyBetter ? best : held;
 }
 
 int AreaRadius(int radius, bool explosionPerk, bool firePerk)

@@ -3,6 +3,7 @@
 #include "hud/overlays/ContextMenuHUD.h"
 
 #include <optional>
+#include <span>
 
 namespace Zelk::PlayerRules {
 
@@ -46,6 +47,18 @@ struct CharacterMenuFacts {
 /// No menu for a stunned character.
 std::optional<MenuChoice> CharacterMenu(const CharacterMenuFacts& facts);
 MenuChoice LockerMenu(bool locked, bool humanTeamMate, bool canClose);
+/// One thing in front of the player, as the pad's automatic selection weighs it: its score (the angle off the facing
+/// times the square of the distance, lower is better) and whether it is the one selected now.
+struct FacedCandidate {
+    float score = 0;
+    bool current = false;
+};
+
+/// The index of the candidate that the automatic selection faces, or none: the lowest score not above `bound` (a later
+/// one wins a tie). The one selected now, while it is still a candidate, keeps its place until another is clearly
+/// better, so that two things side by side do not take turns from frame to frame.
+std::optional<std::size_t> FacedChoice(std::span<const FacedCandidate> candidates, float bound);
+
 /// The blast radius in cells, grown by three tenths (a half to even) for each perk that fits the damage.
 int AreaRadius(int radius, bool explosionPerk, bool firePerk);
 

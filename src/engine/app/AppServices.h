@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Future.h"
 
 #include <string>
@@ -64,7 +65,7 @@ public:
 /// The app-services kit, whose libraries a phone may have to bring up to date before they work.
 class AppServicesKit {
 public:
-    enum class DependencyStatus { Available, UnavailableDisabled, UnavailableMissing, UnavailableOther };
+    NESTED_NAMED_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableMissing, UnavailableOther);
 
     /// A handle on the kit's default app.
     struct App {

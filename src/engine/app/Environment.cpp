@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+/// Where `cmake --install` puts the content, from the folder that it puts the program in.
+constexpr std::string_view InstalledContentFromProgram = "../share/zelk/content";
+
 std::string_view Variable(const char* name)
 {
     const char* value = std::getenv(name);
@@ -25,7 +28,13 @@ std::filesystem::path FindContentRoot()
     if (const std::string_view named = Variable("ZELK_CONTENT"); !named.empty())
         return named;
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
-    return std::filesystem::path(folder ? folder.get() : ".") / "content";
+    const std::filesystem::path programFolder = folder ? folder.get() : ".";
+    const std::filesystem::path beside = programFolder / "content";
+    const std::filesystem::path installed = programFolder / InstalledContentFromProgram;
+    std::error_code error;
+    if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))
+        return installed.lexically_normal();
+    return beside;
 }
 
 void ApplyDpiOverride()

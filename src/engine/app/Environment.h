@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// $ZELK_CONTENT, or else the folder "content" beside the executable.
+/// $ZELK_CONTENT, or else the folder "content" beside the executable, or else an installed game's
+/// "share/zelk/content" under its prefix.
 std::filesystem::path FindContentRoot();
 
 /// Lets $ZELK_DPI replace the screen's dpi.

@@ -14,7 +14,8 @@ public:
 
     /// The value, or "" when there is none or it cannot be read.
     static std::string Get(std::string_view name);
-    /// Keeps the value at once; "" removes it.
+    /// Keeps the value at once; "" removes it. The service is written on a thread of its own, so the caller never
+    /// waits for it; one that refuses sends the rest of the run to memory. `Reset` waits for those writes.
     static void Set(std::string_view name, std::string_view value);
     static bool HasKey(std::string_view name);
 

@@ -37,6 +37,8 @@ struct Transfer {
 struct Service {
     ~Service()
     {
+        for (const std::unique_ptr<Transfer>& transfer : transfers)
+            curl_multi_remove_handle(multi, transfer->easy);
         transfers.clear();
         if (multi)
             curl_multi_cleanup(multi);

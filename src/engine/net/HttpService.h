@@ -48,7 +48,8 @@ struct HttpResponse {
 /// body larger than `MaxBodyBytes` ends the request as a network error.
 class HttpService {
 public:
-    static constexpr std::size_t MaxBodyBytes = std::size_t{256} << 20;
+    /// Hundreds of times the largest save, and still little to hold for a server that never stops sending.
+    static constexpr std::size_t MaxBodyBytes = std::size_t{32} << 20;
 
     static Future<HttpResponse> Send(HttpRequest request);
     static void Poll();

@@ -19,7 +19,7 @@ void AppServicesService::OnDependenciesChecked(engine::AppServicesKit::Dependenc
         _isReady = true;
         engine::AnalyticsKit::LogEvent("login");
     } else
-        engine::Log::Error("The app-services kit cannot be used: its dependencies are {}", static_cast<int>(status));
+        engine::Log::Error("The app-services kit cannot be used: its dependencies are {}", engine::EnumName(status));
     if (callback)
         callback(_isReady);
 }

@@ -6,7 +6,6 @@
 #include "foundation/Prelude.h"
 #include "foundation/text/Localization.h"
 #include "frontend/cloud/CloudAccountManager.h"
-#include "game/save/SaveGameLogic.h"
 
 #include <cctype>
 #include <regex>
@@ -159,6 +158,8 @@ void CloudAccountManager::OnCreate()
     _cloudConfig.emplace();
     _api = API(_cloudConfig->DefaultCloudUrl(), API::Version);
     _prodServerMode = !engine::IsDevelopmentBuild();
+    for (const auto& [slot, pending] : _cloudConfig->GetCloudSlotsToUpdateTemplate())
+        _slotsToUpdate.Set(slot, pending);
     _baseHeaderData = {{std::string(AuthorizationHeader), ""},
                        {"game-name", std::string(_cloudConfig->GameName())},
                        {"api-version", std::string(API::Version)},
@@ -233,6 +234,9 @@ void CloudAccountManager::LoginCallback(CloudResults& results, const std::option
         CallCallback(callback, status);
         return;
     }
+    // A sign-in with what was typed replaces whatever account was stored, licence version and all.
+    if (signIn.WithCredentials())
+        DeleteAuthData(false);
     StoreSignIn(signIn, results);
     const std::optional<std::int64_t> eulaVersion = CloudWire::ReadDecimal(results, CloudWire::EulaVersion);
     if (eulaVersion)
@@ -242,12 +246,11 @@ void CloudAccountManager::LoginCallback(CloudResults& results, const std::option
     SyncAllSaves(callback);
 }
 
+// An account made a moment ago keeps the licence version that was accepted on the way to it.
 void CloudAccountManager::StoreSignIn(const SignIn& signIn, const CloudResults& results)
 {
-    if (signIn.WithCredentials()) {
-        DeleteAuthData(false);
+    if (signIn.WithCredentials())
         SaveAuthData(signIn.email, signIn.password);
-    }
     _isLogged = true;
     const std::string token = results.Get(CloudWire::Token);
     _cloudConfig->SetAuthToken(token);
@@ -452,16 +455,6 @@ std::string CloudAccountManager::GetLocalizationKey(CloudStatusCode code) const
     return _cloudConfig->GetLocalizationKeyFromStatusCode(code);
 }
 
-void CloudAccountManager::CleanCachedSaves()
-{
-    for (const int slot : _cloudConfig->GetSlotIds()) {
-        std::filesystem::path file = SaveLoad::SaveGameLogic::GetSaveGamePath(slot);
-        file += ".as";
-        if (engine::Files::Exists(file))
-            engine::Files::Remove(file);
-    }
-}
-
 void CloudAccountManager::DeleteAuthData(bool deleteSaves)
 {
     _isLogged = false;
@@ -470,8 +463,9 @@ void CloudAccountManager::DeleteAuthData(bool deleteSaves)
     _cloudConfig->SetAuthToken("");
     _cloudConfig->SetEulaVersion(0);
     AddAuthToBaseHeader("", "");
-    if (deleteSaves)
+    if (deleteSaves) {
         CleanCachedSaves();
+    }
 }
 
 void CloudAccountManager::SaveAuthData(const std::string& email, const std::string& password)
@@ -493,9 +487,10 @@ void CloudAccountManager::SetAccountType(const CloudResults& results)
     _isDevAccount = type && *type == DevAccountType;
 }
 
+// An empty body is no text at all on the wire: it must not pass for a new licence that nobody could read.
 void CloudAccountManager::UpdateEulaFile(const std::optional<std::string>& body, int eulaVersion)
 {
-    if (!body || eulaVersion == _cloudConfig->EulaVersion())
+    if (!body || body->empty() || eulaVersion == _cloudConfig->EulaVersion())
         return;
     _cloudConfig->SetEulaNeedAccept(1);
     _cloudConfig->SetEulaVersion(eulaVersion);

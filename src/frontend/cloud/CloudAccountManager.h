@@ -35,7 +35,7 @@ public:
 
     /// Whether the player is signed in to the account in this run.
     static bool IsLogged();
-    /// The first of the account's slots that holds no save, or false and slot 0.
+    /// The first of the account's slots that holds no save, here or on the server, or false and slot 0.
     static bool GetEmptySlot(int& slotId);
     /// Sends the slot's file to the server; `callback` (which may be empty) hears how it went.
     static void SetSaveData(int slot, engine::Action<CloudStatusCode> callback);
@@ -54,7 +54,8 @@ public:
     /// synchronisation of the saves, whose outcome the callback hears. The stored account changes only when the
     /// server answers, so a start without network keeps it for the next.
     void Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
-    /// Forgets the account and the local copies of its slots, whatever the server answers.
+    /// Forgets the account and the local copies of its slots, whatever the server answers; a copy that never reached
+    /// the server stays as a save of this computer.
     void Logout(engine::Action<CloudStatusCode> callback);
     void GetEula(engine::Action<CloudStatusCode> callback);
     void AcceptEula(engine::Action<CloudStatusCode> callback);
@@ -84,15 +85,17 @@ public:
     void SetSynced(bool synced) { _synced = synced; }
     /// Synchronises the three cloud slots with the server.
     void SyncAllSaves(engine::Action<CloudStatusCode> callback);
-    /// Deletes the local copies of the three cloud slots.
-    void CleanCachedSaves();
 
     // The saves (CloudSaves.cpp).
+
+    /// Deletes the local copies of the three cloud slots that the server holds, and sets aside those it does not.
+    void CleanCachedSaves();
 
     /// A synchronisation when one may run (network seen, signed in, server not busy, no other check pending);
     /// `callback` is called only if it ends with `Ok`, and otherwise never.
     void CheckUpdates(engine::Action<> callback);
-    /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead.
+    /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead. A local file
+    /// that never reached the server is set aside as a manual save before the server's takes its place.
     void GetSaveData(int slot, engine::Action<CloudStatusCode> callback);
     void UploadSave(int slot, engine::Action<CloudStatusCode> callback);
     void RemoveSave(int slot, engine::Action<CloudStatusCode> callback);
@@ -100,8 +103,9 @@ public:
     static void DeleteSaveFile(int slot);
     /// Positive when the server's copy is newer than the local file, negative when older, 0 when the same.
     static int CompareSaveTimestamp(int slot, std::string_view cloudTimestamp);
-    /// False while the last upload of the slot's local file in this run failed: the file is then not on the server,
-    /// and the next synchronisation sends it again.
+    /// Whether the server has confirmed holding the cloud slot's local file as it is now (true when there is no file).
+    /// A file that it has not is on this device alone: the next synchronisation sends it, and clearing the cloud
+    /// slots moves it into a free manual slot.
     static bool IsSaveInCloud(int slot);
     /// Whether no download started by a synchronisation is still unsettled.
     bool IsAllSavesSync() const;
@@ -195,7 +199,8 @@ private:
     // The saves.
     engine::OrderedMap<std::string, bool> _slotsToUpdate;
     std::optional<engine::Action<>> _checkUpdatesCallback;
-    engine::OrderedMap<std::string, bool> _unsentSlots;
+    /// The slots the server held at the last synchronisation, or has taken since.
+    engine::OrderedMap<std::string, bool> _heldByServer;
 };
 
 } // namespace Zelk

@@ -40,6 +40,7 @@ void CloudAuthForm::Describe(engine::Type<CloudAuthForm>& type)
         .Field("_eula", &CloudAuthForm::_eula)
         .Field("_waitServerResponseForm", &CloudAuthForm::_waitServerResponseForm)
         .Field("_onLogin", &CloudAuthForm::_onLogin)
+        .Field("_onOpen", &CloudAuthForm::_onOpen)
         .Operation("Login", &CloudAuthForm::Login)
         .Operation("Register", &CloudAuthForm::Register)
         .Operation("Forgot", &CloudAuthForm::Forgot)
@@ -60,8 +61,13 @@ std::string CloudAuthForm::Lower(std::string_view text)
 void CloudAuthForm::OnEnable()
 {
     // Whoever signs in next starts from the server's copies.
-    if (const Ref<CloudAccountManager> client = CloudAccountManager::Instance())
+    const Ref<CloudAccountManager> client = CloudAccountManager::Instance();
+    if (client)
         client->CleanCachedSaves();
+    _onOpen.Raise();
+    // With no server set nothing could be sent: the player learns it before typing anything.
+    if (client && client->Api().CloudUrl().empty())
+        ShowStatus(CloudStatusCode::NetworkServicesError);
 }
 
 void CloudAuthForm::DoMsg(std::string_view msgLocKey, bool isError)

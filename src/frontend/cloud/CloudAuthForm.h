@@ -48,6 +48,8 @@ public:
 
     /// Raised after a sign-in or a registration succeeded.
     engine::BoundEvent<> _onLogin;
+    /// Raised each time the form opens, so that its layout can start again on its first page.
+    engine::BoundEvent<> _onOpen;
 
 private:
     void OnEnable() override;

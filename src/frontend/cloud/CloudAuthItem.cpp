@@ -77,8 +77,9 @@ void CloudAuthItem::Invalidate()
         _text->SetKeyValues({engine::FormatArgument(std::string(logged ? "cloud.hello" : "cloud.connect"))});
     ShowObject(_buttonLogin, !logged);
     ShowObject(_buttonLogout, logged);
-    if (logged && _mail)
-        _mail->SetText(client->GetNickname());
+    // Signed out, the name of the last account goes too.
+    if (_mail)
+        _mail->SetText(logged ? client->GetNickname() : std::string());
 }
 
 void CloudAuthItem::OnSync()

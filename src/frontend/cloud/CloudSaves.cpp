@@ -3,6 +3,7 @@
 #include "engine/scene/Routine.h"
 #include "foundation/Prelude.h"
 #include "frontend/cloud/CloudAccountManager.h"
+#include "frontend/cloud/CloudAccountPlayerDataWrapper.h"
 #include "game/save/SaveGameLogic.h"
 
 #include <chrono>
@@ -14,6 +15,9 @@ namespace Zelk {
 namespace {
 
 using SaveClock = std::chrono::system_clock;
+
+/// The highest of the player's own slots that the save lists offer.
+constexpr int LastOwnSlot = 100;
 
 /// The local copy of a cloud slot: the save store's slot file.
 std::filesystem::path CloudSaveFile(int slot)
@@ -37,6 +41,56 @@ std::optional<std::int64_t> LocalSaveStamp(const std::filesystem::path& file)
         std::chrono::time_point_cast<SaveClock::duration>(std::chrono::file_clock::to_sys(written)));
 }
 
+/// The preference that remembers the stamp of a slot's local file as the server last confirmed holding it: a file
+/// with another stamp, or with none remembered, is on this device alone.
+std::string KeptStampKey(std::string_view slotName)
+{
+    return "cloud_kept_" + std::string(slotName);
+}
+
+void RememberKept(std::string_view slotName, std::int64_t stamp)
+{
+    const std::string text = std::to_string(stamp);
+    if (CloudAccountPlayerDataWrapper::GetString(KeptStampKey(slotName)) == text)
+        return;
+    CloudAccountPlayerDataWrapper::SetString(KeptStampKey(slotName), text);
+    CloudAccountPlayerDataWrapper::Save();
+}
+
+void ForgetKept(std::string_view slotName)
+{
+    if (CloudAccountPlayerDataWrapper::GetString(KeptStampKey(slotName)).empty())
+        return;
+    CloudAccountPlayerDataWrapper::SetString(KeptStampKey(slotName), "");
+    CloudAccountPlayerDataWrapper::Save();
+}
+
+/// The save screens offer manual slots from 1 up to this one.
+constexpr int LastManualSlot = 100;
+
+/// Moves a cloud slot's file that never reached the server into the first free manual slot, where it stays the
+/// player's. False when there is no free slot or the move fails: the file then stays where it is.
+bool SetAsideUnsentSave(const std::filesystem::path& file)
+{
+    for (int manual = 1; manual <= LastManualSlot; ++manual) {
+        if (engine::Files::Exists(CloudSaveFile(manual)) ||
+            engine::Files::Exists(SaveLoad::SaveGameLogic::GetSaveGamePath(manual)))
+            continue;
+        try {
+            engine::Files::MoveDurably(file, CloudSaveFile(manual));
+            Log::Info("[CloudSave] {} never reached the server and is kept as the save of slot {}", file.string(),
+                      manual);
+            return true;
+        } catch (const std::exception& error) {
+            Log::Error("[CloudSave] {} never reached the server and cannot be set aside: {}", file.string(),
+                       error.what());
+            return false;
+        }
+    }
+    Log::Error("[CloudSave] {} never reached the server and stays, for no manual slot is free", file.string());
+    return false;
+}
+
 /// Writes the downloaded file in place of the old one, which stays whole if anything fails, and stamps it.
 bool WriteSaveFileToDisk(const std::string& bytes, const std::filesystem::path& file, std::int64_t stamp)
 {
@@ -52,11 +106,30 @@ bool WriteSaveFileToDisk(const std::string& bytes, const std::filesystem::path& 
     }
 }
 
+/// Puts the server's newer copy in place of the local file. A local file that the server never had is the player's
+/// only copy: it is set aside first, and stays if it cannot be.
+bool StoreDownload(int slot, const std::string& bytes, std::int64_t stamp)
+{
+    const std::filesystem::path file = CloudSaveFile(slot);
+    if (engine::Files::Exists(file) && !CloudAccountManager::IsSaveInCloud(slot) && !SetAsideUnsentSave(file))
+        return false;
+    if (!WriteSaveFileToDisk(bytes, file, stamp))
+        return false;
+    RememberKept(CloudAccountManager::GetSlotData(slot), stamp);
+    return true;
+}
+
 } // namespace
 
+// A slot that the server holds is not free even while its local copy is missing (its download is under way or
+// failed), for a copy into it would go up over the server's.
 bool CloudAccountManager::GetEmptySlot(int& slotId)
 {
+    const engine::Ref<CloudAccountManager> client = Instance();
     for (const int slot : {-3, -4, -5}) {
+        const std::string name = GetSlotData(slot);
+        if (client && (client->_slotsToUpdate.Get(name) || client->_heldByServer.Get(name)))
+            continue;
         if (SaveLoad::SaveGameLogic::GetSaveGameMetaInfo(slot).IsEmpty()) {
             slotId = slot;
             return true;
@@ -84,20 +157,38 @@ void CloudAccountManager::DeleteSaveData(int slot, engine::Action<CloudStatusCod
 
 bool CloudAccountManager::IsSaveInCloud(int slot)
 {
-    const engine::Ref<CloudAccountManager> client = Instance();
-    return !client || !client->_unsentSlots.Get(GetSlotData(slot));
+    const std::string name = GetSlotData(slot);
+    if (name.empty())
+        return false;
+    const std::filesystem::path file = CloudSaveFile(slot);
+    if (!engine::Files::Exists(file))
+        return true;
+    const std::optional<std::int64_t> stamp = LocalSaveStamp(file);
+    return stamp && CloudAccountPlayerDataWrapper::GetString(KeptStampKey(name)) == std::to_string(*stamp);
 }
 
 void CloudAccountManager::DeleteSaveFile(int slot)
 {
-    if (const engine::Ref<CloudAccountManager> client = Instance())
-        client->_unsentSlots.Set(GetSlotData(slot), false);
     const std::filesystem::path file = CloudSaveFile(slot);
     try {
         if (engine::Files::Exists(file))
             engine::Files::Remove(file);
+        ForgetKept(GetSlotData(slot));
     } catch (const std::exception& error) {
         Log::Error("[CloudSave] {} cannot be deleted: {}", file.string(), error.what());
+    }
+}
+
+// A file that cannot be removed is logged and the others still go, so that a sign-out always reaches its caller.
+// The copies the server holds go; one that never reached it is the player's only copy and is set aside.
+void CloudAccountManager::CleanCachedSaves()
+{
+    for (const int slot : _cloudConfig->GetSlotIds()) {
+        _heldByServer.Set(GetSlotData(slot), false);
+        const std::filesystem::path file = CloudSaveFile(slot);
+        if (engine::Files::Exists(file) && !IsSaveInCloud(slot) && !SetAsideUnsentSave(file))
+            continue;
+        DeleteSaveFile(slot);
     }
 }
 
@@ -150,17 +241,15 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
         CallCallback(callback, status);
         return;
     }
-    if (_slotsToUpdate.Empty())
-        for (const auto& [slot, pending] : _cloudConfig->GetCloudSlotsToUpdateTemplate())
-            _slotsToUpdate.Set(slot, pending);
-
     std::vector<int> downloads;
     for (const int slot : _cloudConfig->GetSlotIds()) {
         const std::string name = GetSlotData(slot);
         const std::string* cloudTimestamp = results.Find(name);
+        _heldByServer.Set(name, cloudTimestamp != nullptr);
         if (!cloudTimestamp) {
-            // A save that failed to go up is on this device alone: it is offered again.
-            if (_unsentSlots.Get(name))
+            // A file that never reached the server is on this device alone, and goes up. One that the server held
+            // and has let go (removed from another device) is left alone.
+            if (!IsSaveInCloud(slot))
                 UploadSave(slot, nullptr);
             continue;
         }
@@ -169,6 +258,8 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
             downloads.push_back(slot);
         else if (newer < 0)
             UploadSave(slot, nullptr);
+        else if (const std::optional<std::int64_t> stamp = LocalSaveStamp(CloudSaveFile(slot)))
+            RememberKept(name, *stamp);
     }
     if (downloads.empty()) {
         CallCallback(callback, CloudStatusCode::Ok);
@@ -232,7 +323,7 @@ void CloudAccountManager::GetSaveData(int slot, engine::Action<CloudStatusCode> 
                             UploadSave(slot, done);
                             return;
                         }
-                        if (!WriteSaveFileToDisk(*body, CloudSaveFile(slot), download.timestamp))
+                        if (!StoreDownload(slot, *body, download.timestamp))
                             download.status = CloudStatusCode::Error;
                     }
                     CallCallback(done, download.status);
@@ -240,19 +331,13 @@ void CloudAccountManager::GetSaveData(int slot, engine::Action<CloudStatusCode> 
                 std::move(settle), {{std::string(CloudWire::Slot), name}});
 }
 
-void CloudAccountManager::UploadSave(int slot, engine::Action<CloudStatusCode> uploaded)
+void CloudAccountManager::UploadSave(int slot, engine::Action<CloudStatusCode> callback)
 {
-    const std::string name = GetSlotData(slot);
-    // Whatever the outcome, it says whether the local file is now on the server.
-    engine::Action<CloudStatusCode> callback = [this, name, uploaded](CloudStatusCode status) {
-        if (!name.empty())
-            _unsentSlots.Set(name, status != CloudStatusCode::Ok);
-        CallCallback(uploaded, status);
-    };
     if (!_cloudAvailable) {
-        callback(CloudStatusCode::ServerIsBusy);
+        CallCallback(callback, CloudStatusCode::ServerIsBusy);
         return;
     }
+    const std::string name = GetSlotData(slot);
     const std::filesystem::path file = CloudSaveFile(slot);
     std::optional<std::string> bytes;
     std::optional<std::int64_t> stamp;
@@ -263,16 +348,23 @@ void CloudAccountManager::UploadSave(int slot, engine::Action<CloudStatusCode> u
         stamp = LocalSaveStamp(file);
     }
     if (!bytes || !stamp) {
-        callback(CloudStatusCode::SaveNotSavedToCloud);
+        CallCallback(callback, CloudStatusCode::SaveNotSavedToCloud);
         return;
     }
     HeaderData parameters{{std::string(CloudWire::Slot), name},
                           {std::string(CloudWire::SaveTimestamp), std::to_string(*stamp)},
                           {std::string(CloudWire::SaveFileChecksum), CloudWire::Checksum(*bytes)}};
+    // Only the slot that was sent counts as kept by the server, whatever slot its answer names.
     SendCommand(
         CloudCommand::SetSaveData,
-        [](CloudResults& results, const std::optional<std::string>&, const engine::Action<CloudStatusCode>& done) {
-            CallCallback(done, ConvertResponseStatusCode(results.Get(CloudWire::Status)));
+        [this, name, sent = *stamp](CloudResults& results, const std::optional<std::string>&,
+                                    const engine::Action<CloudStatusCode>& done) {
+            const CloudStatusCode status = ConvertResponseStatusCode(results.Get(CloudWire::Status));
+            if (status == CloudStatusCode::Ok) {
+                RememberKept(name, sent);
+                _heldByServer.Set(name, true);
+            }
+            CallCallback(done, status);
         },
         std::move(callback), std::move(parameters), *std::move(bytes));
 }
@@ -289,16 +381,18 @@ void CloudAccountManager::RemoveSave(int slot, engine::Action<CloudStatusCode> c
         return;
     }
     SendCommand(CloudCommand::DeleteSaveData,
-                [slot, name](CloudResults& results, const std::optional<std::string>&,
-                             const engine::Action<CloudStatusCode>& done) {
+                [this, slot, name](CloudResults& results, const std::optional<std::string>&,
+                                   const engine::Action<CloudStatusCode>& done) {
                     CloudStatusCode status = ConvertResponseStatusCode(results.Get(CloudWire::Status));
                     const std::string* answered = results.Find(CloudWire::Slot);
                     if (status == CloudStatusCode::Ok && answered && *answered != name) {
                         Log::Warning("[CloudSave] The removal of {} was answered for {}", name, *answered);
                         status = CloudStatusCode::Error;
                     }
-                    if (status == CloudStatusCode::Ok)
+                    if (status == CloudStatusCode::Ok) {
                         DeleteSaveFile(slot);
+                        _heldByServer.Set(name, false);
+                    }
                     CallCallback(done, status);
                 },
                 std::move(callback), {{std::string(CloudWire::Slot), name}});

@@ -52,4 +52,9 @@ void CloudTextControl::OnEnable()
     SetTextError(false);
 }
 
+void CloudTextControl::OnDisable()
+{
+    Settext("");
+}
+
 } // namespace Zelk

@@ -26,6 +26,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// What was typed, a password among it, is not kept once the field has gone.
+    void OnDisable() override;
 
     engine::Ref<engine::InputField> _inputField;
     engine::Ref<engine::Animator> _animator;

@@ -50,7 +50,9 @@ SaveDownload CheckSaveDownload(const CloudResults& results, const std::optional<
         fault = "names another slot";
     else if (!timestamp)
         fault = "has no timestamp";
-    else if (!body || results.Get(SaveFileChecksum) != Checksum(*body))
+    else if (!body || body->empty())
+        fault = "has no body";
+    else if (results.Get(SaveFileChecksum) != Checksum(*body))
         fault = "does not match its checksum";
     if (fault) {
         engine::Log::Warning("[CloudSave] The download of {} {}", slotName, fault);

@@ -48,8 +48,8 @@ struct SaveDownload {
 };
 
 /// The status of a download's answer, but `Error` (logged) for an answer of `Ok` that contradicts itself: another
-/// slot than the one asked for, no timestamp, or bytes that do not match their checksum. Only an `Ok` from here may
-/// replace a local file.
+/// slot than the one asked for, no timestamp, no bytes (a slot file is never empty), or bytes that do not match
+/// their checksum. Only an `Ok` from here may replace a local file.
 SaveDownload CheckSaveDownload(const CloudResults& results, const std::optional<std::string>& body,
                                std::string_view slotName);
 

@@ -91,10 +91,25 @@ void ConsoleAction::Update()
     const bool free = engine::Canvas::Shows(GetSceneObject()) && !GamepadHelpController::UIMenuCovers(GetSceneObject());
     if (!std::exchange(_free, free) || !free)
         return;
-    if (actionDown != InputManager::GamepadAction::None && WentDown(actionDown))
+    if (actionDown != InputManager::GamepadAction::None && WentDown(actionDown) && !InnerActionTakes(actionDown))
         onEventDown.Raise();
     if (actionUp != InputManager::GamepadAction::None && InputManager::GetKeyUp(actionUp))
         onEventUp.Raise();
+}
+
+bool ConsoleAction::InnerActionTakes(InputManager::GamepadAction action) const
+{
+    for (const Ref<ConsoleAction>& inner : GetSceneObject().GetComponentsInChildren<ConsoleAction>()) {
+        if (inner.Get() != this && inner->actionDown == action && engine::Canvas::Shows(inner->GetSceneObject()))
+            return true;
+    }
+    return false;
+}
+
+void ConsoleAction::OnDisable()
+{
+    // A page that was hidden and comes back in the frame of a press did not show when the press was made.
+    _free = false;
 }
 
 } // namespace Zelk

@@ -47,15 +47,19 @@ private:
 
 /// Raises its events when a gamepad button goes down or up while its screen shows, so that a layout can bind a
 /// button to an operation: B to a screen's close, a shoulder to its next page. B going down also answers the keys
-/// bound to closing (Escape).
+/// bound to closing (Escape). A panel inside its object that binds the same button and shows, such as a question
+/// over a form, takes the press instead.
 class ConsoleAction : public engine::Component {
 public:
     static void Describe(engine::Type<ConsoleAction>& type);
 
 protected:
     void Update() override;
+    void OnDisable() override;
 
 private:
+    bool InnerActionTakes(InputManager::GamepadAction action) const;
+
     InputManager::GamepadAction actionDown = InputManager::GamepadAction::None;
     InputManager::GamepadAction actionUp = InputManager::GamepadAction::None;
     engine::BoundEvent<> onEventDown;

@@ -1,14 +1,19 @@
 #include "frontend/gamepad/ConsoleSelectors.h"
 
+#include "combat/input/InputManager.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
+#include "frontend/gamepad/GamepadHelp.h"
 #include "hud/inventory/craft/CraftWidgets.h"
+
+#include <algorithm>
 
 namespace Zelk {
 
@@ -27,8 +32,9 @@ void Colour(const Ref<engine::Toggle>& toggle, Color color)
 
 } // namespace
 
-const Color ConsoleToggleSelector::Selected = Color::White;
-const Color ConsoleToggleSelector::Deselected{0.5f, 0.82f, 0.22f, 1};
+// The theme's amber for the recipe under the pad, its plain text for the rest.
+const Color ConsoleToggleSelector::Selected{1.0f, 0.769f, 0.349f, 1};
+const Color ConsoleToggleSelector::Deselected{0.945f, 0.914f, 0.839f, 1};
 
 void ConsoleToggleSelector::Describe(engine::Type<ConsoleToggleSelector>& type)
 {
@@ -49,6 +55,52 @@ void ConsoleToggleSelector::OnDisable()
     Clear();
 }
 
+void ConsoleToggleSelector::Update()
+{
+    if (InputManager::GetInputType() == InputType::KeyMouse || !engine::Canvas::Shows(GetSceneObject()) ||
+        GamepadHelpController::UIMenuCovers(GetSceneObject())) {
+        _lastStick = 0;
+        return;
+    }
+    // The recipes are made anew whenever the page opens or its filter changes, and one may be chosen by a touch.
+    GatherButtons();
+    if (_buttons.empty())
+        return;
+    const int step = StickStepThisFrame();
+    const int origin = StepOrigin();
+    if (step == 0) {
+        if (origin != _selectedIdx) {
+            _selectedIdx = origin;
+            InvalidateSelection();
+        }
+        return;
+    }
+    const int last = static_cast<int>(_buttons.size()) - 1;
+    _selectedIdx = std::clamp(origin + step, 0, last);
+    _buttons[_selectedIdx]->SetIsOn(true);
+    InvalidateSelection();
+}
+
+int ConsoleToggleSelector::StickStepThisFrame()
+{
+    const float stick = InputManager::GetAxis(InputManager::GamepadAxis::RightStickY);
+    const float before = std::exchange(_lastStick, stick);
+    if (stick > StickStep && before <= StickStep)
+        return -1;
+    if (stick < -StickStep && before >= -StickStep)
+        return 1;
+    return 0;
+}
+
+int ConsoleToggleSelector::StepOrigin() const
+{
+    for (std::size_t index = 0; index < _buttons.size(); ++index) {
+        if (_buttons[index] && _buttons[index]->IsOn())
+            return static_cast<int>(index);
+    }
+    return _selectedIdx;
+}
+
 void ConsoleToggleSelector::GatherButtons()
 {
     _buttons.clear();
@@ -64,7 +116,8 @@ void ConsoleToggleSelector::InvalidateSelection()
     for (const Ref<engine::Toggle>& toggle : _buttons)
         Colour(toggle, Deselected);
     if (IsValidIndex(_selectedIdx, _buttons.size())) {
-        Colour(_buttons[_selectedIdx], Selected);
+        // Without a pad the list's own mark shows the choice; a lit name would only repeat it, or contradict it.
+        Colour(_buttons[_selectedIdx], InputManager::GetInputType() == InputType::KeyMouse ? Deselected : Selected);
         Select(_selectedIdx);
         return;
     }

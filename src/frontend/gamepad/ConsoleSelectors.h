@@ -14,9 +14,12 @@ class Toggle;
 namespace Zelk {
 
 /// The gamepad's cursor over the craft page's recipe list: the chosen recipe's name is lit, the others dimmed, and
-/// the list scrolls to it.
+/// the list scrolls to it. The right stick steps up and down the list and picks the recipe it comes to.
 class ConsoleToggleSelector : public engine::Component {
 public:
+    /// How far the stick is pushed before it counts as one step.
+    static constexpr float StickStep = 0.5f;
+
     static const Color Selected;
     static const Color Deselected;
 
@@ -35,12 +38,18 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void GatherButtons();
+    /// -1 up the list, 1 down, 0 when the stick made no step in this frame.
+    int StickStepThisFrame();
+    /// Where a step starts: the recipe that is switched on, however it was chosen, else the lit one.
+    int StepOrigin() const;
 
     std::vector<Ref<engine::Toggle>> _buttons;
     int _selectedIdx = 0;
+    float _lastStick = 0;
 };
 
 /// Switches on one toggle of its list when it starts.

@@ -8,6 +8,7 @@
 #include "frontend/gamepad/GamepadHelp.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
+#include "hud/inventory/InventoryHUD.h"
 #include "hud/items/InventorySlot.h"
 #include "hud/items/SlotSelectionManager.h"
 
@@ -27,6 +28,13 @@ enum Way { Left, Up, Right, Down };
 bool Pushed(float now, float before, float sign)
 {
     return now * sign > ConsoleSlotCursor::StickStep && before * sign <= ConsoleSlotCursor::StickStep;
+}
+
+/// On the workbench X makes the recipe, so nothing goes to the ground by it there.
+bool WorkbenchShows(const PlayerHUD& hud)
+{
+    const Ref<InventoryHUD>& inventory = hud.Inventory();
+    return inventory && engine::Canvas::Shows(inventory->GetSceneObject()) && inventory->InCraftMode();
 }
 
 } // namespace
@@ -82,7 +90,7 @@ void ConsoleSlotCursor::Update()
         return;
     if (InputManager::GetKeyDown(InputManager::GamepadAction::A))
         hud->DoConsoleAction(cell);
-    else if (InputManager::GetKeyDown(InputManager::GamepadAction::X))
+    else if (InputManager::GetKeyDown(InputManager::GamepadAction::X) && !WorkbenchShows(*hud))
         hud->DoConsoleToGround(cell);
 }
 

@@ -9,7 +9,8 @@ namespace Zelk {
 
 /// Works an item screen's cells with a gamepad: the pad or the left stick moves the cursor from cell to cell, A makes
 /// the move that the screen makes of the cell (to the offer, into the hands, back to the pack), X puts it on the
-/// ground. While the screen shows, the UI's focus stays off the screens beneath it.
+/// ground, except on the workbench, where X makes the recipe. While the screen shows, the UI's focus stays off the
+/// screens beneath it.
 class ConsoleSlotCursor : public engine::Component {
 public:
     static void Describe(engine::Type<ConsoleSlotCursor>& type);

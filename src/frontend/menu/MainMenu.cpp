@@ -2,6 +2,7 @@
 
 #include "combat/camera/CameraControl.h"
 #include "combat/control/PlayerControl.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -18,6 +19,8 @@
 #include "hud/uikit/SlidingPanelHUD.h"
 #include "rules/character/Character.h"
 
+#include <cstdio>
+
 namespace Zelk {
 
 namespace {
@@ -26,6 +29,12 @@ void SetListening(CameraControl& camera, bool listening)
 {
     if (const Ref<engine::AudioListener> listener = camera.GetComponentInChildren<engine::AudioListener>())
         listener->SetEnabled(listening);
+}
+
+bool AskedToQuitAtMenu()
+{
+    const std::vector<std::string>& arguments = engine::Application::Arguments();
+    return std::ranges::find(arguments, MainMenu::QuitAtMenuOption) != arguments.end();
 }
 
 bool MadeCharacterIsDull()
@@ -83,6 +92,12 @@ engine::Routine MainMenu::ShowPanelLater()
         co_return;
     if (const Ref<SlidingPanelHUD> panel = _hud->GetComponent<SlidingPanelHUD>())
         panel->Show();
+    if (!AskedToQuitAtMenu())
+        co_return;
+    co_await engine::RealSeconds(QuitAtMenuSeconds);
+    // Said whether or not the log is on, as a release build has it off.
+    fmt::print(stderr, "The main menu is up, and the game closes as {} asks\n", QuitAtMenuOption);
+    engine::Application::Quit();
 }
 
 void MainMenu::ShowCreditsOnRequest()

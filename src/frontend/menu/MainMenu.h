@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view ShowCreditsKey = "SHOW_CREDITS";
     /// How long the backdrop shows alone before the panel slides in.
     static constexpr float PanelDelaySeconds = 1.0f;
+    /// On the command line, closes the game once the menu has shown: a check that a machine can run it.
+    static constexpr std::string_view QuitAtMenuOption = "-quitatmenu";
+    /// How long the menu stays up before that option closes the game.
+    static constexpr float QuitAtMenuSeconds = 1.0f;
 
     /// Places the menu canvas anew, as after a change of input device, and slides its panel in again.
     void LoadHud();

@@ -105,6 +105,7 @@ void SaveLoadPanel::OnDisable()
     if (_selected)
         _selected->DeSelect();
     _selected = nullptr;
+    _reselect.reset();
     for (const auto& [slot, card] : _slots) {
         if (!card)
             continue;
@@ -118,6 +119,9 @@ void SaveLoadPanel::OnDisable()
 
 void SaveLoadPanel::LateUpdate()
 {
+    // Signing in or out changes which slots the list offers, whichever form did it.
+    if (CloudAccountManager::IsLogged() != _listedSignedIn)
+        CheckSlots();
     LoadPicturesInView();
 }
 
@@ -166,6 +170,9 @@ void SaveLoadPanel::SetLoadMode(bool isLoad)
     if (mode == _mode)
         return;
     _mode = mode;
+    if (_selected)
+        _selected->DeSelect();
+    _selected = nullptr;
     if (GetSceneObject().ActiveInHierarchy())
         CheckSlots();
 }
@@ -187,11 +194,16 @@ void SaveLoadPanel::CheckSlots()
 {
     StopLoading();
     ShowObject(_waitScreen, true);
-    // Every card is filled anew, and shows as not chosen.
-    if (_selected)
+    // Every card is filled anew, and shows as not chosen until it is; the chosen one is chosen again once it is filled,
+    // so that a list rebuilt under the player's finger (a synchronisation ended) keeps the choice.
+    _reselect.reset();
+    if (_selected) {
+        _reselect = _selected->GetSlotID();
         _selected->DeSelect();
+    }
     _selected = nullptr;
     const bool signedIn = CloudAccountManager::IsLogged();
+    _listedSignedIn = signedIn;
     for (int slot = _slotsIndexFromTo.x; slot <= _slotsIndexFromTo.y; ++slot) {
         if (slot == SaveGameLogic::QuickSlot)
             continue;
@@ -298,9 +310,15 @@ engine::Routine SaveLoadPanel::LoadSlots()
         else
             EnableInSaveMode();
         PlaceLocalSeparator();
-        for (const Ref<SaveSlotHUD>& card : filled)
-            if (card)
-                card->Invalidate();
+        for (const Ref<SaveSlotHUD>& card : filled) {
+            if (!card)
+                continue;
+            card->Invalidate();
+            if (_reselect == card->GetSlotID() && card->GetSceneObject().ActiveSelf()) {
+                _reselect.reset();
+                card->Select();
+            }
+        }
         co_await engine::NextFrame();
     }
     _loader = {};

@@ -92,6 +92,10 @@ private:
     Ref<SaveSlotHUD> _selected;
     std::unique_ptr<Common::ObjectPool<Ref<SaveSlotHUD>>> _slotPool;
     engine::RoutineHandle _loader;
+    /// Whether the player was signed in to the cloud when the list was last made.
+    bool _listedSignedIn = false;
+    /// The slot of the card that was chosen when the list was last rebuilt, until that card is filled again.
+    std::optional<int> _reselect;
 };
 
 } // namespace Zelk

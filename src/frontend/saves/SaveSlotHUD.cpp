@@ -490,8 +490,12 @@ void SaveSlotHUD::MoveToCloudCallback(CloudStatusCode status)
         _inSyncError = true;
         SendCloudEvent("Upload", engine::EnumName(status));
         // The copy reached no server: the local save it came from is still there, and the cloud slot is left
-        // free rather than showing a save that the account does not hold.
-        CloudAccountManager::DeleteSaveFile(_chachedNewSlotId);
+        // free rather than showing a save that the account does not hold. A slot saved into since is kept.
+        std::filesystem::path copy = SaveGameLogic::GetSaveGamePath(_chachedNewSlotId);
+        copy += ".as";
+        const std::optional<std::string> copied = engine::Files::TryRead(copy);
+        if (copied && copied == engine::Files::TryRead(Path()))
+            CloudAccountManager::DeleteSaveFile(_chachedNewSlotId);
     }
     InvalidateCloud();
 }

@@ -131,9 +131,14 @@ void SettingsWaitGamepad::Accept()
     Answer(true);
 }
 
+void SettingsWaitGamepad::OnEnable()
+{
+    _shown = false;
+}
+
 void SettingsWaitGamepad::Update()
 {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::GamepadA))
+    if (!std::exchange(_shown, true) || !engine::Input::GetKeyDown(engine::KeyCode::GamepadA))
         return;
     // A on one of the panel's own buttons is that button's press: "Keep what I have" must not also take the pad.
     const Ref<SceneObject> focused = engine::EventSystem::Selected();

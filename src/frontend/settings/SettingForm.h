@@ -66,7 +66,11 @@ private:
     /// A gamepad's A accepts, as the gamepad that is taken up is the one that answers, unless it presses one of the
     /// panel's buttons.
     void Update() override;
+    void OnEnable() override;
     void Answer(bool accept);
+
+    /// The panel has shown for a frame: the A that chose the gamepad in the list is not yet its answer.
+    bool _shown = false;
 };
 
 } // namespace Zelk

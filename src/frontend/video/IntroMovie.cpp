@@ -36,7 +36,7 @@ void IntroMovie::Describe(engine::Type<IntroMovie>& type)
 // Numbers and dates are written in one invariant form by the engine, so the film has no culture to fix.
 void IntroMovie::Start()
 {
-    _playerCommon = GetComponent<VideoPlayerCommon>();
+    _playerCommon = VideoPlayerCommon::Of(*this);
     _player = GetComponent<engine::VideoPlayer>();
     if (VideoPlayerSettings::VideoEnable() && _player)
         PlayFilm();
@@ -61,13 +61,12 @@ void IntroMovie::PlayFilm()
     _camera = GetComponent<engine::Camera>();
     if (_camera)
         _player->SetTargetCamera(_camera);
-    _player->SetAudioTrack(ChooseAudioTrack(tracks, Localization::GetDetectLanguage()));
+    _playerCommon->ChooseAudioTrack(tracks);
     LoadFilmSubtitles(_subtitles, subtitleName);
     _player->ended.Add(this, &IntroMovie::Skip);
     _player->prepareCompleted.Add(this, &IntroMovie::Prepared);
     _player->Prepare();
-    if (_skipButton)
-        _skipRoutine = StartRoutine(ShowSkipButton());
+    _playerCommon->ShowSkipButtonLater(_skipButton);
 }
 
 /// The film comes before the game, which sets up the texts for good; its controls speak the language already.
@@ -122,13 +121,6 @@ void IntroMovie::Prepared(engine::VideoPlayer& player)
     player.Play();
     if (_camera)
         _camera->cullingMask = IntroFilmLayer;
-}
-
-Routine IntroMovie::ShowSkipButton()
-{
-    co_await engine::RealSeconds(SkipButtonDelay);
-    if (_skipButton)
-        _skipButton->SetActive(true);
 }
 
 } // namespace Zelk

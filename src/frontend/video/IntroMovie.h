@@ -40,7 +40,6 @@ private:
     void SetUpTexts();
     void Skip(engine::VideoPlayer& player);
     void Prepared(engine::VideoPlayer& player);
-    Routine ShowSkipButton();
 
     Ref<engine::Label> text;
     std::string subtitleName;
@@ -52,7 +51,6 @@ private:
     Ref<engine::Camera> _camera;
     Ref<VideoPlayerCommon> _playerCommon;
     Subtitles _subtitles;
-    engine::RoutineHandle _skipRoutine;
     bool _stop = false;
     bool _shouldSwitchLevel = false;
 };

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/text/Label.h"
 #include "engine/video/VideoPlayer.h"
-#include "foundation/text/Localization.h"
 #include "frontend/video/FilmParts.h"
 #include "frontend/video/VideoPlayerCommon.h"
 
@@ -29,7 +28,7 @@ void Movie::Describe(engine::Type<Movie>& type)
 
 void Movie::Start()
 {
-    _playerCommon = GetComponent<VideoPlayerCommon>();
+    _playerCommon = VideoPlayerCommon::Of(*this);
     _player = GetComponent<engine::VideoPlayer>();
     if (!_player) {
         Log::Error("{} has no video player beside it; the film cannot play", Whereabouts());
@@ -38,14 +37,14 @@ void Movie::Start()
     _camera = GetComponent<engine::Camera>();
     if (_camera)
         _player->SetTargetCamera(_camera);
-    _player->SetAudioTrack(ChooseAudioTrack(tracks, Localization::GetDetectLanguage()));
+    _playerCommon->ChooseAudioTrack(tracks);
     LoadFilmSubtitles(_subtitles, subtitleName);
     _player->ended.Add(this, &Movie::Skip);
     _player->prepareCompleted.Add(this, &Movie::Prepared);
     _player->Prepare();
     if (!_skipButton)
         Log::Error("{} has no _skipButton; the film cannot be skipped", Whereabouts());
-    StartRoutine(ShowSkipButton());
+    _playerCommon->ShowSkipButtonLater(_skipButton);
 }
 
 void Movie::Update()
@@ -87,13 +86,6 @@ void Movie::DrawNothing()
 {
     if (_camera)
         _camera->cullingMask = MovieNothingShown;
-}
-
-Routine Movie::ShowSkipButton()
-{
-    co_await engine::RealSeconds(SkipButtonDelay);
-    if (_skipButton)
-        _skipButton->SetActive(true);
 }
 
 } // namespace Zelk

@@ -34,7 +34,6 @@ private:
     void Skip(engine::VideoPlayer& player);
     void Prepared(engine::VideoPlayer& player);
     void DrawNothing();
-    Routine ShowSkipButton();
 
     Ref<engine::Label> text;
     std::string subtitleName;

@@ -5,7 +5,7 @@
 #include "engine/ui/text/Label.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
-#include "frontend/video/FilmParts.h"
+#include "frontend/video/VideoPlayerCommon.h"
 
 #include <fmt/format.h>
 
@@ -39,7 +39,7 @@ void VideoScenario::Start()
     _audio = GetComponent<engine::AudioSource>();
     if (!_vidioPlayer)
         _vidioPlayer = GetComponent<engine::VideoPlayer>();
-    StartRoutine(ShowSkipButton());
+    VideoPlayerCommon::Of(*this)->ShowSkipButtonLater(_skipButton);
 }
 
 void VideoScenario::OnGUI()
@@ -79,13 +79,6 @@ void VideoScenario::VideoPlayerStop()
         _audio->SetTime(0);
     }
     _stopped = true;
-}
-
-Routine VideoScenario::ShowSkipButton()
-{
-    co_await engine::RealSeconds(SkipButtonDelay);
-    if (_skipButton)
-        _skipButton->SetActive(true);
 }
 
 } // namespace Zelk

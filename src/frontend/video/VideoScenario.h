@@ -49,7 +49,6 @@ public:
 private:
     void Start() override;
     void OnGUI() override;
-    Routine ShowSkipButton();
 
     Ref<engine::Label> text;
     std::string audioDir;

@@ -353,6 +353,7 @@ public:
     /// The blurred frame behind a modal screen. `onBlurClick` answers a click on it, at most once, and only while
     /// this blur lasts.
     void SetBlur(bool enabled, const Action<>& onBlurClick, bool isChangePlayerUI);
+    bool IsBlurred() const;
     /// Shows or hides the on-screen joystick, as far as its setting allows.
     void SetJoystickEnabled(bool isEnabled, bool settings);
     void DeactivateBarter();

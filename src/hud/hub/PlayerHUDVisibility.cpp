@@ -147,6 +147,11 @@ void PlayerHUD::SetBlur(bool enabled, const Action<>& onBlurClick, bool isChange
         _blurEffectClickHandler->onPoninterClickAction.Add(onBlurClick);
 }
 
+bool PlayerHUD::IsBlurred() const
+{
+    return _blurImage && _blurImage->Enabled();
+}
+
 void PlayerHUD::ForgetBlurClicks()
 {
     if (_blurEffectClickHandler)

@@ -38,6 +38,7 @@ void PinMenuHUD::Show(const PINFunction& action)
     if (!_pushed) {
         GetSceneObject().SetActive(true);
         if (const Ref<PlayerHUD> hud = PinHud()) {
+            _blurred = !hud->IsBlurred();
             hud->SetBlur(true, nullptr, true);
             hud->GetCanvasesStackedSwitcher().Push(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
         }
@@ -114,6 +115,18 @@ void PinMenuHUD::OnEnable()
         hud->SetWaitState(MakeShared<PlayerHUD::ShowPopupState>(Ref<SceneObject>(&GetSceneObject())));
 }
 
+void PinMenuHUD::Update()
+{
+    // Asked for over another screen, it shares that screen's canvas, and the screen may close first: a pin that
+    // nobody sees would hold the player's input for good, so it gives up, and what it pushed has gone already.
+    const Ref<PlayerHUD> hud = PinHud();
+    if (!_pushed || !hud || hud->GetCanvasesStackedSwitcher().Top() == UI::Utils::CanvasesSwitcher::CanvasKind::UI)
+        return;
+    _pushed = false;
+    _blurred = false;
+    Cancel();
+}
+
 void PinMenuHUD::Close()
 {
     GetSceneObject().SetActive(false);
@@ -133,7 +146,9 @@ void PinMenuHUD::Undo()
         return;
     if (const Ref<PlayerHUD> hud = PinHud()) {
         hud->GetCanvasesStackedSwitcher().Pop(UI::Utils::CanvasesSwitcher::CanvasKind::UI);
-        hud->SetBlur(false, nullptr, true);
+        // Turning off a blur that another screen holds would put the player's canvas on top of that screen.
+        if (std::exchange(_blurred, false))
+            hud->SetBlur(false, nullptr, true);
     }
 }
 

@@ -36,6 +36,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void Close();
@@ -48,6 +49,8 @@ private:
     std::vector<int> _digits;
     /// Its blur and canvas are on.
     bool _pushed = false;
+    /// The blur was its own to turn on, and so to turn off: over the backpack it is the backpack's.
+    bool _blurred = false;
 };
 
 } // namespace Zelk

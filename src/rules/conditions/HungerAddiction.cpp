@@ -86,8 +86,8 @@ void HungerAddiction::Serialize(Json& node) const
         node.Set("hunger", Value());
     if (_processTime != -1)
         node.Set("hungerTimer", _processTime);
-    if (_hungerDmg != -1)
-        node.Set("hungerDmg", _hungerDmg);
+    // Written whatever it holds: an absent one reads as 0, which -1 is not.
+    node.Set("hungerDmg", _hungerDmg);
 }
 
 void HungerAddiction::Deserialize(const Json& node)
@@ -153,8 +153,8 @@ ConditionLevel Rolling::Level() const
 
 void Rolling::Serialize(Json& node) const
 {
-    if (_rolling != -1)
-        node.Set("rolling", _rolling);
+    // Written whatever it holds: an absent one reads as 0, which -1 is not.
+    node.Set("rolling", _rolling);
     if (_processTime != -1)
         node.Set("rollingTimer", _processTime);
 }

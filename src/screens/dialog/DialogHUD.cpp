@@ -243,8 +243,11 @@ void DialogHUD::UpdateName(const std::string& name)
 
 void DialogHUD::UpdateAva(const Shared<engine::Sprite>& ava, bool hideName)
 {
-    if (mAvatar)
+    if (mAvatar) {
         ExtensionMethods::SetSprite(*mAvatar, ava);
+        // A speaker without a face leaves the frame empty rather than a blank white picture.
+        mAvatar->SetEnabled(ava != nullptr);
+    }
     if (_dialogName)
         _dialogName->GetSceneObject().SetActive(!hideName);
 }

@@ -159,5 +159,39 @@ TEST(PlayerChoiceRulesTest, ABlastGrowsByThreeTenthsForEachFittingPerk)
     EXPECT_EQ(PlayerRules::AreaRadius(1, true, false), 1);
 }
 
+TEST(PlayerChoiceRulesTest, TheFacedThingStaysUntilAnotherIsClearlyBetter)
+{
+    using PlayerRules::FacedCandidate;
+    constexpr float Bound = 1000;
+    struct Case {
+        const char* what;
+        std::vector<FacedCandidate> candidates;
+        std::optional<std::size_t> chosen;
+    };
+    const std::vector<Case> cases = {
+        {"nothing in front", {}, std::nullopt},
+        {"none selected: the lowest", {{40, false}, {30, false}}, 1},
+        {"a tie goes to the later", {{30, false}, {30, false}}, 1},
+        {"above the bound is out of reach", {{1200, false}}, std::nullopt},
+        {"a neighbour a little better waits", {{40, true}, {36, false}}, 0},
+        {"a neighbour clearly better takes over", {{40, true}, {20, false}}, 1},
+        {"near zero the margin holds", {{1.5f, true}, {0.2f, false}}, 0},
+        {"the selected one gone: the best", {{40, false}, {36, false}}, 1},
+        {"the selected one beyond the bound gives way", {{1200, true}, {990, false}}, 1},
+        {"the selected one best of all", {{10, true}, {30, false}}, 0},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(PlayerRules::FacedChoice(each.candidates, Bound), each.chosen) << each.what;
+
+    // Two crates side by side whose scores take turns by a hair, frame after frame, keep the first chosen.
+    std::optional<std::size_t> held;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float wobble = frame % 2 == 0 ? 1.0f : -1.0f;
+        const std::vector<FacedCandidate> crates = {{50 + wobble, held == 0u}, {50 - wobble, held == 1u}};
+        held = PlayerRules::FacedChoice(crates, Bound);
+        EXPECT_EQ(held, 1u) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace Zelk::test

@@ -57,6 +57,18 @@ TEST_F(HttpServiceTest, AHeaderThatWouldBreakItsLineIsRefusedUnsent)
     EXPECT_TRUE(server.Requests().empty());
 }
 
+// A server that never stops sending costs a bounded buffer, well before the time-out.
+TEST_F(HttpServiceTest, AnEndlessBodyEndsAtItsBound)
+{
+    CloudTestServer server(CloudTestServer::Fault::EndlessBody);
+    const Future<HttpResponse> answer =
+        HttpService::Send({HttpMethod::Post, server.Address() + "/api/v1/get_eula", {}, "", 10.0f});
+    RunUntilDone(answer);
+    EXPECT_EQ(answer.Result().outcome, HttpOutcome::NetworkError);
+    EXPECT_EQ(answer.Result().body, std::nullopt);
+    EXPECT_THAT(answer.Result().error, testing::HasSubstr("larger than"));
+}
+
 TEST_F(HttpServiceTest, AResetEndsEveryTransferInFlight)
 {
     CloudTestServer server(CloudTestServer::Fault::Silence);

@@ -228,8 +228,12 @@ TEST_F(CloudAccountTest, SigningOutForgetsTheAccountAndItsSlotsWhateverTheAnswer
 TEST_F(CloudAccountTest, TheAcceptedLicenceVersionTravelsWithTheNextRequest)
 {
     CloudTestServer server;
-    server.SetEula("Be kind to the server.", 7);
+    server.SetEula("", 7);
     CloudAccountManager& client = StartClient(server.Address());
+    ASSERT_EQ(Await([&](auto done) { client.GetEula(done); }), CloudStatusCode::Ok);
+    EXPECT_EQ(engine::Preferences::GetInt("eula_version"), 0) << "a licence without a text is none";
+
+    server.SetEula("Be kind to the server.", 7);
     ASSERT_EQ(Await([&](auto done) { client.GetEula(done); }), CloudStatusCode::Ok);
     EXPECT_EQ(client.GetEulaText(), "Be kind to the server.");
     EXPECT_TRUE(client.EulaNeedAccept());
@@ -246,13 +250,16 @@ TEST_F(CloudAccountTest, TheAcceptedLicenceVersionTravelsWithTheNextRequest)
     EXPECT_EQ(server.Requests().back().Header("email"), AdaEmail);
 }
 
+// The licence is read and accepted first, as the registration does, and the account keeps the accepted version.
 TEST_F(CloudAccountTest, AnAccountIsMadeOnlyOnceTheServerHasAnswered)
 {
     CloudTestServer server;
+    server.SetEula("Share the campfire.", 4);
     CloudAccountManager& client = StartClient(server.Address());
     EXPECT_EQ(Await([&](auto done) { client.CreateAccount("bo@example.org", "Passw0rdX", done); }),
               CloudStatusCode::ServerIsBusy);
     ASSERT_EQ(Await([&](auto done) { client.GetEula(done); }), CloudStatusCode::Ok);
+    ASSERT_EQ(Await([&](auto done) { client.AcceptEula(done); }), CloudStatusCode::Ok);
     EXPECT_EQ(Await([&](auto done) { client.CreateAccount("", "Passw0rdX", done); }),
               CloudStatusCode::WrongCredentials);
 
@@ -261,7 +268,9 @@ TEST_F(CloudAccountTest, AnAccountIsMadeOnlyOnceTheServerHasAnswered)
     EXPECT_TRUE(CloudAccountManager::IsLogged());
     EXPECT_EQ(StoredEmail(), "bo@example.org");
     EXPECT_EQ(Secrets::Get("auth_token"), server.TokenOf("bo@example.org"));
-    EXPECT_THAT(Paths(server), ElementsAre("get_eula", "create_account"));
+    EXPECT_THAT(Paths(server), ElementsAre("get_eula", "accept_eula", "create_account"));
+    EXPECT_EQ(engine::Preferences::GetInt("eula_version"), 4);
+    EXPECT_FALSE(client.EulaNeedAccept());
 
     ASSERT_EQ(Await([&](auto done) { client.Logout(done); }), CloudStatusCode::Ok);
     EXPECT_EQ(Await([&](auto done) { client.CreateAccount("bo@example.org", "Passw0rdX", done); }),

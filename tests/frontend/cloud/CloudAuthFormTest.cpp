@@ -1,6 +1,7 @@
 #include "frontend/cloud/CloudAuthForm.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "frontend/cloud/CloudAuthItem.h"
 #include "game/save/SaveGameLogic.h"
 
@@ -98,13 +99,18 @@ TEST_F(CloudAuthFormTest, RegistrationDataIsCheckedBeforeAnythingIsSent)
     EXPECT_THAT(_server.Requests(), IsEmpty());
 }
 
-// The form waits for the sign-in and its synchronisation, refusing to close meanwhile, then reports and closes.
+// The form waits for the sign-in and its synchronisation, refusing to close meanwhile, then reports and closes. The
+// log names the e-mail, never the password, and the closed form keeps no password either.
 TEST_F(CloudAuthFormTest, ASignInKeepsTheFormOpenUntilItIsDone)
 {
     _server.AddAccount("ada@example.org", "Secret12");
     _server.PutSave("ada@example.org", "cloud_slot_0", {"kept", 1'700'000'000});
     int signedIn = 0;
     Form()._onLogin.Add([&signedIn] { ++signedIn; });
+    engine::Object listener;
+    std::vector<std::string> logged;
+    engine::Log::MessageReceived().Add(&listener,
+                                       [&logged](const engine::LogMessage& line) { logged.push_back(line.text); });
 
     Type("Email", "Ada@Example.org");
     Type("Password", "Secret12");
@@ -119,6 +125,9 @@ TEST_F(CloudAuthFormTest, ASignInKeepsTheFormOpenUntilItIsDone)
     EXPECT_FALSE(_form->ActiveSelf());
     EXPECT_TRUE(_client->Synced()) << "the sign-in reported after its synchronisation";
     EXPECT_TRUE(CloudAccountManager::IsLogged());
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("[CloudSave] Attempt to login by email: ada@example.org")));
+    EXPECT_THAT(logged, testing::Each(testing::Not(HasSubstr("Secret12"))));
+    EXPECT_THAT(_form->Find("Password")->GetComponent<engine::InputField>()->Text(), IsEmpty());
 }
 
 TEST_F(CloudAuthFormTest, AWrongPasswordIsShownAsTheServerSaysIt)
@@ -131,6 +140,24 @@ TEST_F(CloudAuthFormTest, AWrongPasswordIsShownAsTheServerSaysIt)
     EXPECT_TRUE(_form->ActiveSelf());
     EXPECT_THAT(Message(), HasSubstr("<color=#FF0000>"));
     EXPECT_FALSE(CloudAccountManager::IsLogged());
+}
+
+// With no server set, the form says so as it opens, and a sign-in sends nothing and says it again.
+TEST_F(CloudAuthFormTest, WithoutAServerTheFormSaysItCannotBeReached)
+{
+    _client->SetApi(API("", API::Version));
+    _form->SetActive(false);
+    _form->SetActive(true);
+    const std::string unreachable = Localization::Localize("cloud.msg.network_services_error");
+    EXPECT_THAT(Message(), HasSubstr(unreachable));
+
+    Form().ResetMsg();
+    Type("Email", "ada@example.org");
+    Type("Password", "Secret12");
+    Form().Login();
+    PlayUntil([&] { return !_form->Find("Wait")->ActiveSelf(); });
+    EXPECT_THAT(Message(), HasSubstr(unreachable));
+    EXPECT_THAT(_server.Requests(), IsEmpty());
 }
 
 // Shown while nobody is signed in, the status item clears what an earlier account left and says so; signed in,

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "frontend/Launch.h"
 #include "frontend/cloud/CloudAccountManager.h"
+#include "game/save/SaveGameLogic.h"
 #include "support/CloudTestServer.h"
 #include "support/EngineTest.h"
 
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -31,6 +34,13 @@ constexpr auto PatienceSeconds = std::chrono::seconds(15);
 constexpr auto LongestFrame = std::chrono::milliseconds(500);
 constexpr std::string_view Email = "ada@example.org";
 constexpr std::string_view Password = "Secret12";
+
+std::filesystem::file_time_type FileTime(std::int64_t seconds)
+{
+    using namespace std::chrono;
+    return time_point_cast<std::filesystem::file_time_type::duration>(
+        file_clock::from_sys(system_clock::time_point(std::chrono::seconds(seconds))));
+}
 
 std::string BasicAuthorization(std::string_view email, std::string_view password)
 {
@@ -69,24 +79,31 @@ protected:
     }
 
     /// Sends the command and plays frames until its callback hears the end. The handler records the answer and passes
-    /// its status on, or the `check` of it when one is given.
-    std::shared_ptr<Outcome>
-    Send(CloudCommand command, CloudAccountManager::HeaderData headerData = {}, std::string putData = {},
-         std::function<CloudStatusCode(const CloudResults&, const std::optional<std::string>&)> check = nullptr)
+    /// its status on.
+    std::shared_ptr<Outcome> Send(CloudCommand command, CloudAccountManager::HeaderData headerData = {},
+                                  std::string putData = {})
     {
         auto outcome = std::make_shared<Outcome>();
-        CloudAccountManager::RequestCallback handler([outcome, check](CloudResults& results,
-                                                                      const std::optional<std::string>& body,
-                                                                      const engine::Action<CloudStatusCode>& callback) {
+        CloudAccountManager::RequestCallback handler([outcome](CloudResults& results,
+                                                               const std::optional<std::string>& body,
+                                                               const engine::Action<CloudStatusCode>& callback) {
             outcome->handled = true;
             outcome->results = results;
             outcome->body = body;
             CloudAccountManager::CallCallback(
-                callback, check ? check(results, body)
-                                : CloudAccountManager::ConvertResponseStatusCode(results.Get(CloudWire::Status)));
+                callback, CloudAccountManager::ConvertResponseStatusCode(results.Get(CloudWire::Status)));
         });
-        engine::Action<CloudStatusCode> done([outcome](CloudStatusCode status) { outcome->status = status; });
-        _manager->SendCommand(command, handler, done, std::move(headerData), std::move(putData));
+        Play(outcome, engine::EnumName(command), [&](const engine::Action<CloudStatusCode>& done) {
+            _manager->SendCommand(command, handler, done, std::move(headerData), std::move(putData));
+        });
+        return outcome;
+    }
+
+    /// Starts an operation and plays frames until its callback hears the end, timing the longest frame.
+    void Play(const std::shared_ptr<Outcome>& outcome, std::string_view name,
+              const std::function<void(const engine::Action<CloudStatusCode>&)>& start)
+    {
+        start(engine::Action<CloudStatusCode>([outcome](CloudStatusCode status) { outcome->status = status; }));
         EXPECT_FALSE(outcome->status) << "A command must not end before the frame after it was asked for";
         const auto deadline = std::chrono::steady_clock::now() + PatienceSeconds;
         while (!outcome->status && std::chrono::steady_clock::now() < deadline) {
@@ -95,8 +112,7 @@ protected:
             outcome->longestFrame = std::max(outcome->longestFrame, std::chrono::steady_clock::now() - frameStart);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        EXPECT_TRUE(outcome->status) << "No end for " << engine::EnumName(command);
-        return outcome;
+        EXPECT_TRUE(outcome->status) << "No end for " << name;
     }
 
     CloudStatusCode StatusOf(CloudCommand command, CloudAccountManager::HeaderData headerData = {},
@@ -275,7 +291,7 @@ TEST_F(CloudProtocolTest, AHeaderWithALineBreakIsNeverSent)
     EXPECT_THAT(warnings[0], testing::Not(HasSubstr("ada@example.org\r")));
 }
 
-/// A download as the client takes it: the local file is replaced only when the answer holds together.
+/// A download as the client makes it: the local file is replaced only by a whole answer that holds together.
 TEST_F(CloudProtocolTest, AMisbehavingServerLeavesTheLocalSaveAlone)
 {
     struct Case {
@@ -294,27 +310,33 @@ TEST_F(CloudProtocolTest, AMisbehavingServerLeavesTheLocalSaveAlone)
         {Fault::OtherHostCertificate, CloudStatusCode::ConnectionTimeoutError},
         {Fault::Redirect, CloudStatusCode::ConnectionTimeoutError},
     };
-    const std::filesystem::path local = engine::Files::PersistentDataPath() / "cloud_slot_0.as";
+    // The client asks for a save only of a server that has answered once.
+    CloudTestServer sound;
+    UseServer(sound);
+    ASSERT_EQ(StatusOf(CloudCommand::GetEula), CloudStatusCode::Ok);
+
+    std::filesystem::path local = SaveLoad::SaveGameLogic::GetSaveGamePath(-3);
+    local += ".as";
+    constexpr std::int64_t LocalStamp = 1'600'000'000;
+    constexpr std::int64_t RemoteStamp = 1'767'000'000;
     const std::string remote = "the save kept on the server, long enough to be cut in two";
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.fault));
         engine::Files::Write(local, "the local save");
+        std::filesystem::last_write_time(local, FileTime(LocalStamp));
         CloudTestServer server(test.fault);
         UseServer(server);
         SignInAs(server.AddAccount(std::string(Email), std::string(Password)));
-        server.PutSave(std::string(Email), "cloud_slot_0", {remote, 1767000000});
+        server.PutSave(std::string(Email), "cloud_slot_0", {remote, RemoteStamp});
 
-        const auto outcome = Send(CloudCommand::GetSaveData, {{"slot", "cloud_slot_0"}}, {},
-                                  [&local](const CloudResults& results, const std::optional<std::string>& body) {
-                                      const CloudWire::SaveDownload download =
-                                          CloudWire::CheckSaveDownload(results, body, "cloud_slot_0");
-                                      if (download.status == CloudStatusCode::Ok)
-                                          engine::Files::Write(local, *body);
-                                      return download.status;
-                                  });
+        const auto outcome = std::make_shared<Outcome>();
+        Play(outcome, "a download", [this](const auto& done) { _manager->GetSaveData(-3, done); });
         EXPECT_EQ(outcome->status, test.expected);
         EXPECT_LT(outcome->longestFrame, LongestFrame) << "A frame waited for the server";
-        EXPECT_EQ(engine::Files::Read(local), test.expected == CloudStatusCode::Ok ? remote : "the local save");
+        const bool replaced = test.expected == CloudStatusCode::Ok;
+        EXPECT_EQ(engine::Files::Read(local), replaced ? remote : "the local save");
+        EXPECT_EQ(std::filesystem::last_write_time(local), FileTime(replaced ? RemoteStamp : LocalStamp));
+        EXPECT_TRUE(_manager->IsAllSavesSync());
         if (test.fault == Fault::Redirect) {
             EXPECT_EQ(server.Requests().size(), 1u) << "The redirect was followed";
         }

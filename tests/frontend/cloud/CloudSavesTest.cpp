@@ -125,7 +125,8 @@ TEST_F(CloudSavesTest, ASignInOnANewDeviceBringsEverySlotDown)
 }
 
 // Each slot against the server's copy: a newer local file goes up with its own write time, an older one is
-// replaced, a file the server has never heard of stays where it is and goes nowhere.
+// replaced (and, as it never went up, kept as a manual save), a file the server held and has let go stays where it
+// is and goes nowhere.
 TEST_F(CloudSavesTest, ASynchronisationMovesEachSlotTheWayOfItsNewerCopy)
 {
     CloudTestServer server;
@@ -134,6 +135,8 @@ TEST_F(CloudSavesTest, ASynchronisationMovesEachSlotTheWayOfItsNewerCopy)
     WriteSlot(-3, "mine0", 1'700'000'500);
     WriteSlot(-4, "mine1", 1'600'000'000);
     WriteSlot(-5, "mine2", 1'700'000'000);
+    EXPECT_EQ(Await([](auto done) { CloudAccountManager::SetSaveData(-5, done); }), CloudStatusCode::Ok);
+    server.DropSave(Player, "cloud_slot_2");
 
     EXPECT_EQ(Await([&](auto done) { client.SyncAllSaves(done); }), CloudStatusCode::Ok);
     for (int frame = 0; frame < 200 && server.FindSave(Player, "cloud_slot_0")->bytes != "mine0"; ++frame) {
@@ -145,27 +148,59 @@ TEST_F(CloudSavesTest, ASynchronisationMovesEachSlotTheWayOfItsNewerCopy)
     EXPECT_EQ(uploaded->bytes, "mine0");
     EXPECT_EQ(uploaded->timestamp, 1'700'000'500);
     EXPECT_EQ(engine::Files::Read(SlotFile(-4)), "server1");
+    EXPECT_EQ(engine::Files::Read(SlotFile(1)), "mine1");
     EXPECT_EQ(engine::Files::Read(SlotFile(-5)), "mine2");
     EXPECT_FALSE(server.FindSave(Player, "cloud_slot_2"));
     EXPECT_EQ(CloudAccountManager::CompareSaveTimestamp(-5, "soon"), 1) << "a stamp that is no number";
     EXPECT_EQ(CloudAccountManager::CompareSaveTimestamp(-5, "1700000000"), 0);
 }
 
-// A download that cannot be trusted keeps the old file, says so, and still counts as settled.
+// A download that cannot be trusted keeps the old file, says so, and still counts as settled; so does a removal
+// answered for another slot.
 TEST_F(CloudSavesTest, AnUntrustworthyDownloadKeepsTheLocalFile)
 {
-    for (const CloudTestServer::Fault fault :
-         {CloudTestServer::Fault::WrongChecksum, CloudTestServer::Fault::WrongSlot}) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        CloudTestServer server(fault);
-        CloudAccountManager& client = SignedIn(server, {{"cloud_slot_0", {"server0", 1'700'000'000}}});
+    struct Case {
+        CloudTestServer::Fault fault;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {CloudTestServer::Fault::WrongChecksum, "server0"},
+        {CloudTestServer::Fault::WrongSlot, "server0"},
+        {CloudTestServer::Fault::None, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.fault));
+        CloudTestServer server(test.fault);
+        CloudAccountManager& client = SignedIn(server, {{"cloud_slot_0", {test.kept, 1'700'000'000}}});
         EXPECT_TRUE(client.Synced()) << "the failed download was settled";
 
         WriteSlot(-3, "mine", 1'600'000'000);
         EXPECT_EQ(Await([&](auto done) { client.GetSaveData(-3, done); }), CloudStatusCode::Error);
         EXPECT_EQ(engine::Files::Read(SlotFile(-3)), "mine");
         EXPECT_FALSE(engine::Files::Exists(SlotFile(-4)));
-        EXPECT_EQ(server.FindSave(Player, "cloud_slot_0")->bytes, "server0");
+        EXPECT_EQ(server.FindSave(Player, "cloud_slot_0")->bytes, test.kept);
+        if (test.fault == CloudTestServer::Fault::WrongSlot) {
+            EXPECT_EQ(Await([](auto done) { CloudAccountManager::DeleteSaveData(-3, done); }), CloudStatusCode::Error);
+            EXPECT_EQ(engine::Files::Read(SlotFile(-3)), "mine");
+        }
+    }
+}
+
+// A download that is never answered, or is refused, settles its slot all the same and the synchronisation ends;
+// the slot that the server holds is still not offered as free.
+TEST_F(CloudSavesTest, ASynchronisationEndsWhateverItsDownloadsMeet)
+{
+    for (const CloudTestServer::Fault fault :
+         {CloudTestServer::Fault::SilentDownload, CloudTestServer::Fault::BusyDownload}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        CloudTestServer server(fault);
+        CloudAccountManager& client = SignedIn(server, {{"cloud_slot_0", {"server0", 1'700'000'000}}});
+        EXPECT_TRUE(client.Synced());
+        EXPECT_TRUE(client.IsAllSavesSync());
+        EXPECT_FALSE(engine::Files::Exists(SlotFile(-3)));
+        int free = 0;
+        EXPECT_TRUE(CloudAccountManager::GetEmptySlot(free));
+        EXPECT_EQ(free, -4);
     }
 }
 
@@ -244,7 +279,7 @@ TEST_F(CloudSavesTest, AFailedUploadIsNotTakenForACloudSave)
     CloudTestServer server;
     CloudAccountManager& client = SignedIn(server);
     WriteSlot(-3, "only", 1'700'000'000);
-    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-3));
+    EXPECT_FALSE(CloudAccountManager::IsSaveInCloud(-3)) << "not sent yet";
 
     client.SetApi(API("", API::Version));
     EXPECT_EQ(Await([](auto done) { CloudAccountManager::SetSaveData(-3, done); }),
@@ -262,6 +297,45 @@ TEST_F(CloudSavesTest, AFailedUploadIsNotTakenForACloudSave)
     ASSERT_TRUE(server.FindSave(Player, "cloud_slot_0"));
     EXPECT_EQ(server.FindSave(Player, "cloud_slot_0")->bytes, "only");
     EXPECT_EQ(engine::Files::Read(SlotFile(-3)), "only");
+}
+
+// Signing out clears the cloud slots; a save in them that never reached the server is the player's only copy and
+// becomes a manual save in the first free slot.
+TEST_F(CloudSavesTest, SigningOutKeepsASaveThatNeverWentUp)
+{
+    CloudTestServer server;
+    CloudAccountManager& client = SignedIn(server, {{"cloud_slot_0", {"server0", 1'700'000'000}}});
+    WriteSlot(-4, "unsent", 1'700'000'000);
+    WriteSlot(1, "manual", 1'600'000'000);
+    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-3));
+    EXPECT_FALSE(CloudAccountManager::IsSaveInCloud(-4));
+
+    EXPECT_EQ(Await([&](auto done) { client.Logout(done); }), CloudStatusCode::Ok);
+    EXPECT_FALSE(engine::Files::Exists(SlotFile(-3)));
+    EXPECT_FALSE(engine::Files::Exists(SlotFile(-4)));
+    EXPECT_EQ(engine::Files::Read(SlotFile(1)), "manual");
+    EXPECT_EQ(engine::Files::Read(SlotFile(2)), "unsent");
+}
+
+// Signing out forgets the account's copies, but a save that never reached the server would be lost with them: it
+// stays on this computer, in the first free slot of the player's own.
+TEST_F(CloudSavesTest, SigningOutKeepsASaveThatNeverReachedTheServer)
+{
+    CloudTestServer server;
+    CloudAccountManager& client = SignedIn(server);
+    engine::Files::Write(SlotFile(1), "my own");
+    WriteSlot(-4, "kept there", 1'700'000'000);
+    ASSERT_EQ(Await([&](auto done) { client.UploadSave(-4, done); }), CloudStatusCode::Ok);
+    WriteSlot(-3, "never sent", 1'700'000'100);
+    server.ForceStatus("14");
+    ASSERT_EQ(Await([&](auto done) { client.UploadSave(-3, done); }), CloudStatusCode::SaveNotSavedToCloud);
+
+    EXPECT_TRUE(Await([&](auto done) { client.Logout(done); }));
+    EXPECT_FALSE(engine::Files::Exists(SlotFile(-3)));
+    EXPECT_FALSE(engine::Files::Exists(SlotFile(-4)));
+    EXPECT_EQ(engine::Files::Read(SlotFile(1)), "my own");
+    EXPECT_EQ(engine::Files::Read(SlotFile(2)), "never sent");
+    EXPECT_TRUE(CloudAccountManager::IsSaveInCloud(-3)) << "the next account starts with nothing unsent";
 }
 
 } // namespace

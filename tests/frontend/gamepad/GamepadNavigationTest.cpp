@@ -8,6 +8,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
 #include "frontend/gamepad/ConsoleSelectors.h"
 #include "frontend/gamepad/DragForwarding.h"
 #include "frontend/gamepad/FocusHolders.h"
@@ -203,6 +205,98 @@ TEST_F(GamepadListScroll, AnEmptyRecipeListStaysAtTheTop)
     EXPECT_EQ(Scrolled(), start);
 }
 
+/// A recipe list of four toggles in one group, under the pad's selector.
+class GamepadRecipes : public GameTest {
+protected:
+    GamepadRecipes()
+    {
+        InputManager::SetInputType(InputType::Xbox);
+        std::string recipes;
+        for (int row = 0; row < 4; ++row)
+            recipes += fmt::format(R"({}{{"name": "Recipe{}", "components": {{"RectTransform": {{"anchor": "Top",
+                                      "size": [100, 40], "position": [0, {}]}}, "Image": {{}},
+                                      "Toggle": {{"group": ".."}}, "CraftItemBtnHUD": {{"_toggle": "."}}}},
+                                      "children": [{{"name": "Label", "components": {{"Label": {{}}}}}}]}})",
+                                   row == 0 ? "" : ",", row, -20 - 40 * row);
+        _list = Build(fmt::format(R"({{"components": {{"Canvas": {{}}}}, "children": [{{"name": "List",
+              "components": {{"RectTransform": {{"size": [100, 200]}},
+              "ScrollView": {{"content": "Content", "movement": "Unrestricted", "inertia": false}},
+              "ConsoleToggleSelector": {{}}}},
+            "children": [{{"name": "Content", "components": {{"RectTransform": {{"anchor": "TopEdge",
+                          "size": [0, 160]}}, "ToggleGroup": {{"allowSwitchOff": true}}}}, "children": [{}]}}]}}]}})",
+                                  recipes))
+                    ->Find("List");
+        RunFrames(1);
+    }
+
+    ~GamepadRecipes() override { InputManager::SetInputType(InputType::KeyMouse); }
+
+    void Stick(float value)
+    {
+        engine::Input::Push(engine::AxisMoved{engine::InputAxis::RightStickY, value});
+        RunFrames(1);
+    }
+
+    /// A push of the stick down (positive) or up (negative), and its return.
+    void Steps(int count)
+    {
+        for (int step = 0; step < std::abs(count); ++step) {
+            Stick(count > 0 ? -1.0f : 1.0f);
+            Stick(0);
+        }
+    }
+
+    std::string On() const
+    {
+        for (const Ref<engine::Toggle>& toggle : _list->GetComponentsInChildren<engine::Toggle>()) {
+            if (toggle->IsOn())
+                return toggle->GetSceneObject().Name();
+        }
+        return "";
+    }
+
+    Color Lit(std::string_view recipe) const
+    {
+        return _list->Find(fmt::format("Content/{}/Label", recipe))->GetComponent<engine::Label>()->GetColor();
+    }
+
+    Ref<SceneObject> _list;
+};
+
+TEST_F(GamepadRecipes, TheRightStickStepsThroughTheRecipesAndPicksEach)
+{
+    Steps(1);
+    EXPECT_EQ(On(), "Recipe1") << "from the top, one down";
+    EXPECT_EQ(Lit("Recipe1"), ConsoleToggleSelector::Selected);
+    EXPECT_EQ(Lit("Recipe0"), ConsoleToggleSelector::Deselected);
+    Stick(-1);
+    RunFrames(5);
+    EXPECT_EQ(On(), "Recipe2") << "a stick held down is one step";
+    Stick(0);
+    Steps(5);
+    EXPECT_EQ(On(), "Recipe3") << "the last stays";
+    Steps(-2);
+    EXPECT_EQ(On(), "Recipe1");
+
+    // A recipe chosen by a touch is where the next step starts, and its name is lit at once.
+    _list->Find("Content/Recipe3")->GetComponent<engine::Toggle>()->SetIsOn(true);
+    RunFrames(1);
+    EXPECT_EQ(Lit("Recipe3"), ConsoleToggleSelector::Selected);
+    EXPECT_EQ(Lit("Recipe1"), ConsoleToggleSelector::Deselected);
+    Steps(-1);
+    EXPECT_EQ(On(), "Recipe2");
+}
+
+TEST_F(GamepadRecipes, WithoutAGamepadTheStickPicksNothingAndNoNameIsLit)
+{
+    InputManager::SetInputType(InputType::KeyMouse);
+    _list->SetActive(false);
+    _list->SetActive(true);
+    Steps(2);
+    EXPECT_EQ(On(), "");
+    EXPECT_EQ(Lit("Recipe0"), ConsoleToggleSelector::Deselected);
+}
+
 TEST_F(GamepadFocus, ADragOverTheWrapperScrollsOnlyWhileAllowedAndIsNoClick)
 {
     const Ref<SceneObject> area = Build(R"({"name": "Area", "components": {"Canvas": {},
@@ -246,6 +340,28 @@ TEST_F(GamepadFocus, AButtonsActionWaitsForItsScreenToShowAndBAlsoAnswersEscape)
     EXPECT_TRUE(lamp.ActiveSelf()) << "the press in the frame its screen came back belongs to the one that closed";
     press(engine::KeyCode::GamepadB);
     EXPECT_FALSE(lamp.ActiveSelf());
+}
+
+TEST_F(GamepadFocus, APanelInsideAFormTakesTheFormsButtonWhileItShows)
+{
+    // B closes the form, and on the question over it B answers no; the form's lamp goes out only with the question
+    // gone.
+    const Ref<SceneObject> form = Build(R"({"name": "Form", "components": {"Canvas": {},
+        "ConsoleAction": {"actionDown": "B", "onEventDown": {"target": "@FormLamp", "call": "SetActive", "with": false}}},
+        "children": [{"name": "FormLamp"}, {"name": "Question", "components": {"ConsoleAction": {"actionDown": "B",
+            "onEventDown": {"target": "@Question", "call": "SetActive", "with": false}}}}]})");
+    const auto pressB = [this] {
+        engine::Input::Push(engine::ButtonChanged{engine::KeyCode::GamepadB, true});
+        RunFrames(1);
+        engine::Input::Push(engine::ButtonChanged{engine::KeyCode::GamepadB, false});
+        RunFrames(1);
+    };
+    RunFrames(1);
+    pressB();
+    EXPECT_FALSE(form->Find("Question")->ActiveSelf());
+    EXPECT_TRUE(form->Find("FormLamp")->ActiveSelf());
+    pressB();
+    EXPECT_FALSE(form->Find("FormLamp")->ActiveSelf());
 }
 
 } // namespace

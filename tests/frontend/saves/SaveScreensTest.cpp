@@ -277,5 +277,21 @@ TEST_F(SaveListTest, OnlyTheCardsInViewDecodeTheirPictures)
     EXPECT_FALSE(Panel().IsLoading());
 }
 
+// A list made again under the player's finger, as when a check of the server ends, keeps the card that was chosen.
+TEST_F(SaveListTest, ARebuiltListKeepsTheChosenCard)
+{
+    Run(EnterCamp);
+    ASSERT_TRUE(SaveGameLogic::SaveGame(*Game::World(), 4, false));
+    Run(OpenLoadList);
+    Run("tap Slot4/Select\nexpect Slot4/Side/Buttons/Action");
+    Panel().UpdateSlots(true);
+    Run("wait-gone Wait/Label\nexpect Slot4/Side/Buttons/Action\nexpect-no Slot4/Select");
+    EXPECT_EQ(Panel().Selected(), Panel().Card(4));
+
+    Panel().SetLoadMode(false);
+    Run("wait-gone Wait/Label");
+    EXPECT_FALSE(Panel().Selected()) << "another mode starts unchosen";
+}
+
 } // namespace
 } // namespace Zelk::test

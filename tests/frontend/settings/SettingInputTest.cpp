@@ -170,7 +170,15 @@ TEST_F(SettingInputTest, TheGamepadsAAcceptsUnlessItPressesOneOfThePanelsButtons
         engine::Input::Push(engine::ButtonChanged{KeyCode::GamepadA, false});
         RunFrames(1);
     };
+    // The A that picks the gamepad in the list shows the panel, and is not yet its answer.
+    engine::Input::Push(engine::ButtonChanged{KeyCode::GamepadA, true});
     Device().SetValue(engine::ToInt(InputType::PS4));
+    RunFrames(1);
+    engine::Input::Push(engine::ButtonChanged{KeyCode::GamepadA, false});
+    RunFrames(1);
+    EXPECT_TRUE(wait->ActiveSelf()) << "the press that opened the panel";
+    EXPECT_EQ(InputManager::GetInputType(), InputType::KeyMouse);
+
     engine::EventSystem::SetSelected(wait->Find("Keep"));
     pressA();
     EXPECT_TRUE(wait->ActiveSelf()) << "A on \"Keep what I have\" is that button's";

@@ -102,6 +102,45 @@ TEST_F(ItemDialogsTest, PinAnswersOnceAndUndoesTheBlurAndCanvasEveryWayOut)
     EXPECT_FALSE(Blurred());
 }
 
+// Over the backpack a pin once turned the backpack's blur off as it closed, which put the player's canvas on top, so
+// that the backpack's own close later popped the wrong kind.
+TEST_F(ItemDialogsTest, APinOverAnotherScreenLeavesThatScreensBlurAndCanvas)
+{
+    hud->SetBlur(true, nullptr, true);
+    Stack().Push(Kind::UI);
+    const int depth = Stack().Count();
+    PinMenuHUD& pin = *hud->pinMenu;
+    for (const bool confirm : {true, false}) {
+        pin.Show(nullptr);
+        EXPECT_EQ(Stack().Count(), depth + 1);
+        confirm ? pin.Done() : pin.Cancel();
+        EXPECT_EQ(Stack().Count(), depth);
+        EXPECT_EQ(Stack().Top(), Kind::UI);
+        EXPECT_TRUE(Blurred());
+    }
+    EXPECT_EQ(Stack().Pop(Kind::UI), Kind::UI);
+    hud->SetBlur(false, nullptr, true);
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+}
+
+// A lock's pin may come up over the level-up screen as the player reaches the lock; that screen's close takes the
+// canvas away, and the pin, which nobody could see any more, held the input for good.
+TEST_F(ItemDialogsTest, APinWhoseScreenClosesBeneathItGivesUp)
+{
+    hud->SetBlur(true, nullptr, true);
+    Stack().Push(Kind::UI);
+    std::vector<int> answers;
+    PinMenuHUD& pin = *hud->pinMenu;
+    pin.Show([&answers](int code) { answers.push_back(code); });
+    EXPECT_EQ(Stack().Pop(Kind::UI), Kind::UI);
+    hud->SetBlur(false, nullptr, true);
+    RunFrames(2);
+    EXPECT_FALSE(pin.IsShown());
+    EXPECT_THAT(answers, testing::ElementsAre(-1));
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_FALSE(hud->HasModal());
+}
+
 TEST_F(ItemDialogsTest, TheFuseRunsFromTenSecondsToThreeMinutes)
 {
     const Shared<Explosive> charge = MakeStack("Entities/Explosive/", "ClockCharge", 1).As<Explosive>();

@@ -9,15 +9,21 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Secrets.h"
 #include "engine/core/Text.h"
+#include "engine/net/HttpService.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "frontend/Launch.h"
 #include "frontend/video/VideoPlayerSettings.h"
+#include "support/CloudTestServer.h"
 #include "support/driver/SaveEachStep.h"
 #include "support/driver/StepFailure.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace Zelk::test {
 
@@ -31,10 +37,16 @@ constexpr Vector2Int PhoneSize{1560, 720};
 constexpr float PhoneDiagonalInches = 6.1f;
 /// The share of a phone's width that its camera cuts out at the left.
 constexpr float PhoneNotchShare = 0.04f;
+/// Frames run far faster than real time, so while an answer is awaited each lasts at least this long: a wait's limit
+/// in game time then leaves the server time to answer.
+constexpr auto FrameWhileRequesting = std::chrono::milliseconds(2);
+/// Both, so that a development build and a release find the server.
+constexpr const char* CloudAddressSettings[] = {"ZELK_CLOUD_URL", "ZELK_CLOUD_TEST_URL"};
 
 } // namespace
 
-Driver::Driver(const DriverOptions& options) : _pointer(options.phone ? Pointer::Finger : Pointer::Mouse)
+Driver::Driver(const DriverOptions& options)
+    : _options(options), _pointer(options.phone ? Pointer::Finger : Pointer::Mouse)
 {
     if (!options.dataFolder.empty()) {
         Files::SetPersistentDataPath(options.dataFolder);
@@ -62,11 +74,16 @@ Driver::~Driver()
     ResetGame();
     Application::SetArguments({});
     CloseWindow();
+    if (_cloudServer)
+        for (const char* setting : CloudAddressSettings)
+            unsetenv(setting);
 }
 
 void Driver::Frames(int count)
 {
     for (int frame = 0; frame < count && !Application::IsQuitRequested(); ++frame) {
+        if (HttpService::Pending() > 0)
+            std::this_thread::sleep_for(FrameWhileRequesting);
         RunFrame(FrameSeconds);
         ++_framesRun;
         CheckErrors();
@@ -107,6 +124,37 @@ Picture Driver::Shot()
     if (!picture)
         throw StepFailure("The screen could not be read");
     return std::move(*picture);
+}
+
+void Driver::Restart(bool freshData)
+{
+    Application::ShutDown();
+    ResetGame();
+    HttpService::Reset();
+    if (freshData) {
+        _moreDataFolders.push_back(std::make_unique<engine::test::TemporaryFolder>());
+        Files::SetPersistentDataPath(_moreDataFolders.back()->Path());
+    }
+    Preferences::Reset();
+    Secrets::Reset();
+    Application::Reset();
+    if (_cloudServer)
+        HttpService::SetTrustedAuthorities(CloudTestServer::AuthorityFile());
+    if (!_options.films)
+        VideoPlayerSettings::SetVideoEnable(false);
+    Random::Seed(_options.seed);
+    if (const std::string scene = _options.scene.value_or(FirstScene); !scene.empty())
+        LoadScene(scene);
+}
+
+void Driver::StartCloudServer()
+{
+    if (_cloudServer)
+        throw StepFailure("The save server runs already");
+    _cloudServer = std::make_unique<CloudTestServer>();
+    for (const char* setting : CloudAddressSettings)
+        setenv(setting, _cloudServer->Address().c_str(), 1);
+    Restart(false);
 }
 
 void Driver::ExpectError(std::string text)

@@ -21,6 +21,8 @@ namespace Zelk::test {
 
 class SaveEachStep;
 
+class CloudTestServer;
+
 struct DriverOptions {
     std::int64_t seed = 1;
     /// A temporary one when empty.
@@ -61,6 +63,7 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = DefaultWaitSeconds);
     void LoadScene(const std::string& name);
 
+    Pointer GetPointer() const { return _pointer; }
     void SetPointer(Pointer pointer) { _pointer = pointer; }
     void Press(engine::Vector2 point);
     void MoveTo(engine::Vector2 point, float seconds = 0);
@@ -92,6 +95,13 @@ public:
     /// Runs one frame and draws it.
     engine::Picture Shot();
 
+    /// Starts the game again at its first scene, as a player who quits and comes back; with `freshData`, on an empty
+    /// data folder of its own, as on another computer with nothing saved or remembered.
+    void Restart(bool freshData);
+    /// Runs the save server of the tests on the loopback for the rest of the run and starts the game again pointed at
+    /// it, trusting the server's certificate in this run only.
+    void StartCloudServer();
+
     /// Lets one later error pass that contains the text.
     void ExpectError(std::string text);
     /// Fails for errors that were not expected, and for expected ones that never came.
@@ -113,6 +123,10 @@ private:
     /// Calls `step` with shares up to 1, and runs a frame after each.
     void Glide(float seconds, const std::function<void(float)>& step);
 
+    /// Declared first, so that it outlives the game's last requests.
+    std::unique_ptr<CloudTestServer> _cloudServer;
+    DriverOptions _options;
+    std::vector<std::unique_ptr<engine::test::TemporaryFolder>> _moreDataFolders;
     engine::test::FreshEngine _engine;
     std::unique_ptr<engine::Window> _window;
     std::vector<std::string> _expectedErrors;

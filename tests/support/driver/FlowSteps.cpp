@@ -66,6 +66,17 @@ void FilmsStep(Script&, Words& words)
     VideoPlayerSettings::SetVideoEnable(on);
 }
 
+// The game quits and starts again; "fresh" gives it an empty data folder, as on another computer.
+void RestartStep(Script& script, Words& words)
+{
+    script.GetDriver().Restart(words.Skip("fresh"));
+}
+
+void CloudServerStep(Script& script, Words&)
+{
+    script.GetDriver().StartCloudServer();
+}
+
 void DumpStep(Script& script, Words&)
 {
     script.Output() << DumpScreen() << std::flush;
@@ -82,9 +93,17 @@ void ShotStep(Script& script, Words& words)
 std::span<const Step> FlowSteps()
 {
     static constexpr Step Steps[] = {
-        {"frames", FramesStep},   {"seconds", SecondsStep}, {"scene", SceneStep},
-        {"include", IncludeStep}, {"only", OnlyStep},       {"focus", FocusStep},
-        {"dump", DumpStep},       {"shot", ShotStep},       {"films", FilmsStep},
+        {"frames", FramesStep},
+        {"seconds", SecondsStep},
+        {"scene", SceneStep},
+        {"include", IncludeStep},
+        {"only", OnlyStep},
+        {"focus", FocusStep},
+        {"dump", DumpStep},
+        {"shot", ShotStep},
+        {"films", FilmsStep},
+        {"restart", RestartStep},
+        {"cloud-server", CloudServerStep},
     };
     return Steps;
 }

@@ -7,6 +7,9 @@
 #include "support/driver/StepFailure.h"
 #include "support/driver/Words.h"
 
+#include <ranges>
+#include <vector>
+
 namespace Zelk::test {
 
 using namespace engine;
@@ -132,19 +135,24 @@ void TypeStep(Script& script, Words& words)
 /// How long a press of `pad-until` is given to take effect before the next.
 constexpr float PadUntilPause = 1;
 
-/// Presses a gamepad button a second apart until an object is visible: "pad-until X DeathText" ends turn after turn.
+/// Presses a gamepad button a second apart until an object is visible: "pad-until X DeathText" ends turn after turn,
+/// and "pad-until A,A,X DeathText" presses the buttons in turn.
 void PadUntilStep(Script& script, Words& words)
 {
     const float limit = words.Limit(Driver::DefaultWaitSeconds);
     const std::string button = words.Next("The button");
     const std::string until = words.Rest("The name of the object to wait for");
     Driver& driver = script.GetDriver();
-    const KeyCode key = KeyNamed("Gamepad" + button);
+    std::vector<KeyCode> keys;
+    for (const auto part : std::views::split(button, ','))
+        keys.push_back(KeyNamed("Gamepad" + std::string(part.begin(), part.end())));
     const int pauseFrames = RoundToInt(PadUntilPause / Driver::FrameSeconds);
+    std::size_t next = 0;
     for (int framesLeft = RoundToInt(limit / Driver::FrameSeconds); !IsVisible(until);) {
         if (framesLeft <= 0)
             throw StepFailure("Pressed {} for {} seconds in vain for a visible object named \"{}\"", button, limit,
                               until);
+        const KeyCode key = keys[next++ % keys.size()];
         driver.PressKeys(std::span(&key, 1));
         framesLeft -= 2;
         for (int frame = 0; frame < pauseFrames && !IsVisible(until); ++frame, --framesLeft)

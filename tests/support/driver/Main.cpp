@@ -1,12 +1,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Monkey.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 using namespace engine;
 using namespace Zelk::test;
@@ -14,14 +16,24 @@ using namespace Zelk::test;
 namespace {
 
 constexpr const char* Usage = "Usage: zelk-drive [--seed N] [--data DIR] [--phone] [--size WxH] [--scene NAME] [--log] "
-                              "[--films] [--save-each-step] SCRIPT [GAME ARGUMENTS]\n"
-                              "SCRIPT may be - for standard input. See docs/driver.md.";
+                              "[--films] [--save-each-step] [--monkey SEED [--frames N]] SCRIPT [GAME ARGUMENTS]\n"
+                              "SCRIPT may be - for standard input, and after --monkey it may be left out. See "
+                              "docs/driver.md.";
 
 struct CommandLine {
     DriverOptions options;
     bool printsLog = false;
     std::string script;
+    std::optional<MonkeyOptions> monkey;
 };
+
+int ParseFrames(const std::string& text)
+{
+    const auto frames = Text::ParseInt(text);
+    if (!frames || *frames < 0)
+        throw StepFailure("The number of frames \"{}\" is not a whole number of 0 or more", text);
+    return *frames;
+}
 
 std::int64_t ParseSeed(const std::string& text)
 {
@@ -49,7 +61,9 @@ CommandLine ParseCommandLine(std::span<char*> arguments)
     };
 
     CommandLine line;
-    for (line.script = next(); line.script.starts_with("--"); line.script = next()) {
+    // Random play needs no script to bring the game to a point: it may start at the main menu.
+    const auto nextOrNone = [&] { return line.monkey && arguments.empty() ? std::string() : next(); };
+    for (line.script = next(); line.script.starts_with("--"); line.script = nextOrNone()) {
         if (line.script == "--seed")
             line.options.seed = ParseSeed(next());
         else if (line.script == "--data")
@@ -66,6 +80,10 @@ CommandLine ParseCommandLine(std::span<char*> arguments)
             line.options.films = true;
         else if (line.script == "--save-each-step")
             line.options.saveEachStep = true;
+        else if (line.script == "--monkey")
+            line.monkey = MonkeyOptions{.seed = static_cast<std::uint64_t>(ParseSeed(next()))};
+        else if (line.script == "--frames" && line.monkey)
+            line.monkey->frames = ParseFrames(next());
         else
             throw StepFailure("{}", Usage);
     }
@@ -88,8 +106,10 @@ void Play(const CommandLine& line)
     try {
         if (line.script == "-")
             script.Run(std::cin, "standard input");
-        else
+        else if (!line.script.empty())
             script.RunFile(line.script);
+        if (line.monkey)
+            PlayMonkey(driver, *line.monkey, std::cout);
     } catch (const StepFailure& failure) {
         throw StepFailure("{}\n\nOn the screen:\n{}", failure.what(), DumpScreen());
     }

@@ -147,6 +147,11 @@ bool TakesPresses(const SceneObject& object)
     return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>();
 }
 
+bool IsTappableInWorld(const SceneObject& object)
+{
+    return object.GetComponent<CharacterComponent>() || object.GetComponent<Openable>();
+}
+
 } // namespace
 
 bool IsVisible(std::string_view name)
@@ -190,6 +195,25 @@ std::string DumpScreen()
                              Screen::Height() - 1 - middle.y, Text::Join(Traits(seen), "  "));
     }
     return lines;
+}
+
+std::vector<Tappable> TappableObjects()
+{
+    std::vector<Tappable> tappables;
+    for (Seen& seen : FindVisible([](const SceneObject& object) {
+             const Ref<Selectable> control = object.GetComponent<Selectable>();
+             return (control && control->IsActiveAndEnabled() && control->IsInteractable()) ||
+                    (!control && TakesPresses(object)) || IsTappableInWorld(object);
+         }))
+        tappables.push_back({std::move(seen.object), seen.area});
+    return tappables;
+}
+
+std::optional<Vector2> ReachOf(const Tappable& tappable)
+{
+    if (!tappable.object)
+        return std::nullopt;
+    return FindReach(*tappable.object, tappable.area).point;
 }
 
 } // namespace Zelk::test

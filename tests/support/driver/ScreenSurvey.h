@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/SceneObject.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -23,5 +27,16 @@ std::vector<std::string> TraitsOf(std::string_view name);
 
 /// One line for each visible control and label.
 std::string DumpScreen();
+
+/// A visible object that takes taps: a control, a person, a door or a lid. Covered ones count; see `ReachOf`.
+struct Tappable {
+    engine::Ref<engine::SceneObject> object;
+    engine::Rect area;
+};
+
+/// In scene order, which a fixed step keeps from run to run.
+std::vector<Tappable> TappableObjects();
+/// Where a tap reaches it, if anywhere.
+std::optional<engine::Vector2> ReachOf(const Tappable& tappable);
 
 } // namespace Zelk::test
