@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +23,7 @@
 #include "rules/items/Item.h"
 #include "rules/items/ItemProtos.h"
 #include "scene/character/CharacterComponent.h"
+#include "screens/pda/PdaHUD.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
 
@@ -203,6 +205,44 @@ TEST_F(PlayerHUDTest, UnforcedPlayerUICallsNestAndForcedOnesIgnoreTheCount)
     hud->SetPlayerUIEnabled(true, true, false);
     hud->SetPlayerUIEnabled(true, true, false);
     EXPECT_EQ(Stack().Count(), 1) << "Game is pushed only when it is not on top";
+}
+
+TEST_F(PlayerHUDTest, ABlurThatComesAndGoesOverTheDeviceLeavesItOnTopForItsOnePop)
+{
+    // The device is open; a hint blurs over it and is closed, and then one press of B closes the device.
+    Stack().Push(Kind::Game);
+    const Ref<SceneObject> device = engine::Scene::Create("Pda");
+    device->SetActive(false);
+    const Ref<PdaHUD> pda = device->AddComponent<PdaHUD>();
+    pda->Show(true);
+    ASSERT_EQ(Stack().Top(), Kind::UI);
+    hud->SetBlur(true, nullptr, true);
+    hud->SetBlur(false, nullptr, true);
+    EXPECT_EQ(Stack().Top(), Kind::UI);
+    EXPECT_EQ(Stack().Count(), 2);
+    EXPECT_TRUE(Shows("UI"));
+    EXPECT_FALSE(Shows("Game"));
+
+    engine::Input::Push(engine::ButtonChanged{engine::KeyCode::GamepadB, true});
+    RunFrames(1);
+    engine::Input::Push(engine::ButtonChanged{engine::KeyCode::GamepadB, false});
+    RunFrames(1);
+    EXPECT_FALSE(pda->IsShown());
+    EXPECT_EQ(Stack().Top(), Kind::Game);
+    EXPECT_EQ(Stack().Count(), 1);
+    EXPECT_TRUE(Shows("Game"));
+    EXPECT_TRUE(TakeErrors().empty());
+
+    // Opened while the game was off, the device gets the game beneath it, shown once it goes.
+    Stack().Pop(Kind::Game);
+    Stack().Push(Kind::UI);
+    hud->SetPlayerUIEnabled(true, true, false);
+    EXPECT_EQ(Stack().Top(), Kind::UI);
+    EXPECT_EQ(Stack().Has(Kind::Game), 0);
+    EXPECT_FALSE(Shows("Game"));
+    Stack().Pop(Kind::UI);
+    EXPECT_TRUE(Shows("Game"));
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(PlayerHUDTest, ABlurClickBelongsToTheScreenThatBlurredOnly)
