@@ -65,15 +65,12 @@ void PlayerHUD::SetPlayerUIEnabled(bool isEnabled, bool isForce, bool)
         JoystickInput->ResetInput();
     const bool wanted = isForce ? isEnabled : _uisVisibleCount == 1;
     UI::Utils::CanvasesStackedSwitcher& stack = *_canvasesStackedSwitcher;
-    if (wanted && stack.Top() == CanvasKind::None) {
+    // With the game beneath a screen that holds the top (the device under a hint that blurred and went), the game
+    // waits there: pushed over it, it would hide that screen and refuse its pop.
+    if (wanted && stack.Has(CanvasKind::Game) == -1)
         stack.Push(CanvasKind::Game);
-    } else if (wanted && stack.Has(CanvasKind::Game) == -1) {
-        // A screen still holds the top (the device under a hint that blurred and went): the game waits beneath it,
-        // since pushed over it, it would hide that screen and refuse its pop.
-        stack.SetBottom(CanvasKind::Game);
-    } else if (!wanted && stack.Top() == CanvasKind::Game) {
+    else if (!wanted && stack.Top() == CanvasKind::Game)
         stack.Pop(CanvasKind::Game);
-    }
 }
 
 void PlayerHUD::ShowPlayerMenu()

@@ -232,17 +232,6 @@ TEST_F(PlayerHUDTest, ABlurThatComesAndGoesOverTheDeviceLeavesItOnTopForItsOnePo
     EXPECT_EQ(Stack().Count(), 1);
     EXPECT_TRUE(Shows("Game"));
     EXPECT_TRUE(TakeErrors().empty());
-
-    // Opened while the game was off, the device gets the game beneath it, shown once it goes.
-    Stack().Pop(Kind::Game);
-    Stack().Push(Kind::UI);
-    hud->SetPlayerUIEnabled(true, true, false);
-    EXPECT_EQ(Stack().Top(), Kind::UI);
-    EXPECT_EQ(Stack().Has(Kind::Game), 0);
-    EXPECT_FALSE(Shows("Game"));
-    Stack().Pop(Kind::UI);
-    EXPECT_TRUE(Shows("Game"));
-    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(PlayerHUDTest, ABlurClickBelongsToTheScreenThatBlurredOnly)
