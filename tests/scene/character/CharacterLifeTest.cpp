@@ -11,6 +11,7 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterTest.h"
+#include "support/AllocationCounter.h"
 
 namespace Zelk::test {
 namespace {
@@ -246,6 +247,13 @@ TEST_F(CharacterLifeTest, ARandomIdleWaitsWhileTheCharacterDoesAnythingElse)
     EXPECT_GE(person->lastRandomIdleTimer,
               engine::Time::RealTime() + CharacterComponent::RandomIdleDelay - FrameSeconds)
         << "pushed back while it talks";
+    // It is pushed back on every frame of the talk, and that allocates nothing, even for a name too long to keep in
+    // place.
+    person->GetSceneObject().SetName("The netmender of the southern shore");
+    RunFrames(1);
+    const engine::test::AllocationCounter allocations;
+    RunFrames(1);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(CharacterLifeTest, ACharacterIsNamedByItsKeywordsOrElseByItsRole)
