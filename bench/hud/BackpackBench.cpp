@@ -68,6 +68,9 @@ GOALS(Backpack)
     const auto open = [&] { screen->Show(*player); };
     Inventory& pack = player->GetCharacter()->GetInventory();
     const int stacksAsStarted = pack.Count();
+    // First on the backpack the member sets out with, as a player looks into it before it fills.
+    const double openingAsStarted = Measure(closeAndWait, open);
+    closeAndWait();
     std::vector<Shared<Item>> crates;
     for (int n = 0; n < StackCount; ++n) {
         const Shared<Item> item =
@@ -81,7 +84,8 @@ GOALS(Backpack)
 
     if (!screen->IsShown())
         screen->Show(*player);
-    driver.Frames(10);
+    // The camp's people have begun to walk about and to play their idles by then; their frames cost nothing either.
+    driver.Seconds(10);
     const Ref<BackpackHUD> list = BackpackOf(*screen);
     const auto scroll = [&] {
         for (int n = 0; n < ScrollSteps; ++n) {
@@ -104,15 +108,14 @@ GOALS(Backpack)
         .Beside("the first time down and up, which fills the rows", static_cast<double>(firstAllocations))
         .AtMost(0);
 
-    closeAndWait();
-    for (const Shared<Item>& crate : crates)
-        pack.Remove(crate);
     Goal(fmt::format("The inventory screen opens on {} stacks", StackCount))
         .Seconds(opening)
         .Beside(stacksAsStarted == 0 ? "on the empty backpack it starts with"
                                      : fmt::format("on the {} stacks it starts with", stacksAsStarted),
-                Measure(closeAndWait, open))
+                openingAsStarted)
         .AtMost(0.016);
     screen->Close();
+    for (const Shared<Item>& crate : crates)
+        pack.Remove(crate);
     driver.Finish();
 }

@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Zelk::test {
@@ -203,6 +204,23 @@ TEST_F(ContentTest, EveryPrototypeHasANameInEnglish)
         if (!prototype->m_Localization.empty()) {
             EXPECT_TRUE(Localization::HasKey(prototype->m_Localization + ".short")) << prototype->ResourcePath();
         }
+    }
+}
+
+// A role's full text is the name a dialog reveals and the game log uses for a team mate, so it must read as a name
+// and not as a description. The player's role is left out: its full text is the default biography.
+TEST_F(ContentTest, EveryRoleHasATrueNameAndNotADescription)
+{
+    constexpr std::size_t MostWordsOfAName = 4;
+    Localization::Setup("en", true);
+    for (const Shared<CharacterProto>& role : engine::Assets::LoadAll<CharacterProto>("Entities/Character")) {
+        if (!role->m_Localization.starts_with("character.") || role->m_Localization == "character.player")
+            continue;
+        const std::string name = role->Description();
+        const auto words = static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ')) + 1;
+        EXPECT_FALSE(name.empty()) << role->ResourcePath();
+        EXPECT_LE(words, MostWordsOfAName) << role->ResourcePath() << ": " << name;
+        EXPECT_EQ(name.find_first_of(".:;"), std::string::npos) << role->ResourcePath() << ": " << name;
     }
 }
 

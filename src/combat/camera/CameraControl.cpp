@@ -185,6 +185,7 @@ void CameraControl::OnPan(engine::Gesture& gesture)
     if (state == engine::GestureState::Began) {
         _movingToFreePosition = false;
         _snapedCharacter = nullptr;
+        _followingWalk = false;
         return;
     }
     float offsetX = 0;
@@ -255,6 +256,14 @@ bool CameraControl::MoveToPoint(const Vector3& target, bool lerp)
     }
     m_CameraPivot->SetPosition(flatTarget);
     return true;
+}
+
+void CameraControl::PanTo(const Vector3& point)
+{
+    _followingWalk = false;
+    _movingToFreePosition = false;
+    _snapedCharacter = nullptr;
+    _camWhileMove = !MoveToPoint(point, false);
 }
 
 void CameraControl::SnapToTarget(const Vector3& targetPoint, bool moving, bool lerp)
@@ -384,6 +393,8 @@ void CameraControl::DoPostprocessEffects()
 
 void CameraControl::FollowWithPivot(bool snap)
 {
+    if (_worldViewMode)
+        FollowWorldMapWalk();
     if (_isCameraFlyingToCharacter) {
         const std::optional<Vector3> link = PlayerCameraLinkPosition();
         if (!link || MoveToPoint(*link, true))
@@ -403,6 +414,26 @@ void CameraControl::FollowWithPivot(bool snap)
     }
     if (snap && (PlayerControl::CameraAlwaysSnap() || _worldViewMode))
         SnapToPlayer(true);
+    else if (_followingWalk)
+        SnapToPlayer(true);
+}
+
+// A tap on the world map sends the party farther than the view reaches, so the view goes along with the walk. A new
+// walk ends a pan or a glide to a panned point; once the walk ends the pivot settles on the party and rests.
+void CameraControl::FollowWorldMapWalk()
+{
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    if (!player || !player->IsMoving()) {
+        _followedDestination.reset();
+        return;
+    }
+    const Vector3 destination = player->DestinationPosition();
+    if (_followedDestination && *_followedDestination == destination)
+        return;
+    _followedDestination = destination;
+    _followingWalk = true;
+    _movingToFreePosition = false;
+    _snapedCharacter = nullptr;
 }
 
 void CameraControl::UpdatePivotHeight(bool atOnce)
@@ -518,6 +549,10 @@ void CameraControl::SavePrefs() const
 void CameraControl::SetWorldViewMode(bool value)
 {
     _worldViewMode = value;
+    if (!value) {
+        _followingWalk = false;
+        _followedDestination.reset();
+    }
     if (const Ref<Game>& game = Game::World())
         if (const Ref<PlayerHUD>& hud = game->HUD())
             hud->EnablePlayerPathVisualizer(value);

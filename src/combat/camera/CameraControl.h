@@ -83,6 +83,8 @@ public:
     void SnapToTarget(const Vector3& targetPoint, bool moving, bool lerp);
     /// Moves the pivot, at its own height, towards the target; true once it is there.
     bool MoveToPoint(const Vector3& target, bool lerp);
+    /// Puts the pivot over a point at once, as a drag of the view would take it there: it lets go of the party's walk.
+    void PanTo(const Vector3& point);
     bool ShouldSnapToPlayer() const;
     /// The HUD's button: the camera glides back to the player, whether or not the player is moving.
     void RequestSnapToPlayer()
@@ -147,6 +149,8 @@ private:
     /// The full-screen effect runs exactly while the player hallucinates, with its music.
     void DoPostprocessEffects();
     void FollowWithPivot(bool snap);
+    /// On the world map: a walk that begins, or turns to a new end, makes the pivot go along with the party.
+    void FollowWorldMapWalk();
     void UpdatePivotHeight(bool atOnce);
     void GetInputMobile();
     void GetDesiredPosition();
@@ -187,6 +191,9 @@ private:
     bool _gesturesEnabled = true;
     bool _worldViewMode = false;
     CinematicPoint currentPoint;
+    /// The world map's walk that the pivot goes along with; a pan lets go of it until the next walk.
+    bool _followingWalk = false;
+    std::optional<Vector3> _followedDestination;
 };
 
 } // namespace Zelk

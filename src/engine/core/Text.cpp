@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <random>
 
 namespace engine::Text {
@@ -103,16 +102,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
         text.remove_prefix(at + from.size());
     }
     return result.append(text);
-}
-
-std::int32_t Hash(std::string_view text)
-{
-    // Ties in the turn order are broken by this, so it must never change. The units feed two lanes in turn.
-    std::array<std::int32_t, 2> lanes{5381, 5381};
-    const std::u16string units = ToUtf16(text);
-    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i)
-        lanes[i % 2] = (lanes[i % 2] * 33) ^ units[i];
-    return lanes[0] + lanes[1] * 1566083941;
 }
 
 std::string UniqueId()

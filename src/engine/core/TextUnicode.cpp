@@ -5,6 +5,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <memory>
 
 namespace engine::Text {
@@ -101,6 +102,30 @@ std::u16string ToUtf16(std::string_view text)
             result += {U16_LEAD(character), U16_TRAIL(character)};
     }
     return result;
+}
+
+std::int32_t Hash(std::string_view text)
+{
+    // Ties in the turn order are broken by this, so it must never change. The UTF-16 units feed two lanes in turn, up
+    // to the first zero; they are taken as they are decoded, as characters hash their names every frame.
+    std::array<std::int32_t, 2> lanes{5381, 5381};
+    std::size_t units = 0;
+    const auto feed = [&](char16_t unit) {
+        lanes[units % 2] = (lanes[units % 2] * 33) ^ unit;
+        ++units;
+    };
+    for (std::size_t offset = 0; offset < text.size();) {
+        const char32_t character = NextCharacter(text, offset);
+        if (character == 0)
+            break;
+        if (U_IS_BMP(character)) {
+            feed(static_cast<char16_t>(character));
+        } else {
+            feed(U16_LEAD(character));
+            feed(U16_TRAIL(character));
+        }
+    }
+    return lanes[0] + lanes[1] * 1566083941;
 }
 
 std::string FromUtf16(std::u16string_view text)

@@ -47,6 +47,9 @@ public:
     void SetZoom(float zoom);
     Vector2 Position() const { return _position; }
     void SetPosition(Vector2 position);
+    /// Opens the view on a point of the picture, drawn back as far as it takes (down to the whole picture) for the
+    /// places marked on it to be in sight as well.
+    void ShowAround(Vector2 point);
 
     void ForceShowWorld(bool flag);
     /// The point of the picture under a screen point, over the picture's size, from its pivot; zero off its plane.
@@ -71,6 +74,8 @@ private:
     void LoadLevel(const std::string& levelName);
     void OnPicture(const Shared<engine::Sprite>& picture);
     void ApplyPositionAndZoom();
+    /// The zoom within its limits: from the whole picture in the window up to the largest.
+    float HeldZoom(float zoom) const;
     void SetupPlaces();
     Ref<MapPlaceView> MakePlace();
 

@@ -203,4 +203,25 @@ TEST_F(CameraSnapTest, TheSnapButtonBringsTheCameraBackToAPlayerWhoStandsStill)
     EXPECT_NEAR(pivotAt.z, heroAt.z, 0.1f);
 }
 
+TEST_F(CameraSnapTest, OnTheWorldMapTheCameraGoesAlongWithATappedWalk)
+{
+    for (const bool worldView : {false, true}) {
+        hero->GetTransform().SetPosition(At(8, 1));
+        pivot->SetPosition(At(1, 1));
+        control->SetWorldViewMode(worldView);
+        RunFrames(1);
+        hero->GetController().As<PlayerControl>()->MoveTo(At(9, 2), 0, false);
+        RunSeconds(5);
+        const Vector3 pivotAt = pivot->Position();
+        const Vector3 heroAt = hero->GetTransform().Position();
+        if (worldView) {
+            EXPECT_NEAR(pivotAt.x, heroAt.x, 0.1f) << "the view keeps the travelling party in sight";
+            EXPECT_NEAR(pivotAt.z, heroAt.z, 0.1f);
+        } else {
+            EXPECT_NEAR(pivotAt.x, At(1, 1).x, 0.01f) << "in a level a tapped walk leaves the view where it is";
+        }
+    }
+    control->SetWorldViewMode(false);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Format.h"
+#include "support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -21,10 +22,24 @@ TEST(TextTest, KnowsUnicodeAndCountsUtf16Units)
     EXPECT_LT(Text::Compare("apple", "Banana"), 0);
 }
 
-TEST(TextTest, TheHashNeverChanges)
+TEST(TextTest, TheHashNeverChangesAndAllocatesNothing)
 {
-    EXPECT_EQ(Text::Hash(""), 371857150);
-    EXPECT_EQ(Text::Hash("Salter"), -235961207);
+    using namespace std::string_view_literals;
+    // Beyond the short-string buffer, past the basic plane, cut short by a zero, and broken UTF-8.
+    const std::pair<std::string_view, std::int32_t> cases[] = {
+        {"", 371857150},
+        {"Salter", -235961207},
+        {"Grell, the elder of the marsh camp", -536950919},
+        {"a\u044f\u76d0\U0001F600b", 387838941},
+        {"ab\0cd"sv, 1093630535},
+        {"A\xE7\x9Bz", -975270186},
+    };
+    for (const auto& [text, hash] : cases) {
+        const test::AllocationCounter allocations;
+        const std::int32_t hashed = Text::Hash(text);
+        EXPECT_EQ(allocations.Count(), 0u) << text;
+        EXPECT_EQ(hashed, hash) << text;
+    }
 }
 
 TEST(TextTest, SplitsAndReplaces)

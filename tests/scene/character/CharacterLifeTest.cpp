@@ -11,6 +11,7 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterTest.h"
+#include "support/AllocationCounter.h"
 
 namespace Zelk::test {
 namespace {
@@ -246,6 +247,13 @@ TEST_F(CharacterLifeTest, ARandomIdleWaitsWhileTheCharacterDoesAnythingElse)
     EXPECT_GE(person->lastRandomIdleTimer,
               engine::Time::RealTime() + CharacterComponent::RandomIdleDelay - FrameSeconds)
         << "pushed back while it talks";
+    // It is pushed back on every frame of the talk, and that allocates nothing, even for a name too long to keep in
+    // place.
+    person->GetSceneObject().SetName("The netmender of the southern shore");
+    RunFrames(1);
+    const engine::test::AllocationCounter allocations;
+    RunFrames(1);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(CharacterLifeTest, ACharacterIsNamedByItsKeywordsOrElseByItsRole)
@@ -257,26 +265,27 @@ TEST_F(CharacterLifeTest, ACharacterIsNamedByItsKeywordsOrElseByItsRole)
         std::string_view name;
         bool known;
     };
+    // A role whose true name differs from what it is called by sight.
     const Case cases[] = {
-        {Caps::None, "", "", "Wrecker", false},
-        {Caps::TeamMate, "", "", "Wrecker", true},
+        {Caps::None, "", "", "Gate guard", false},
+        {Caps::TeamMate, "", "", "Gate guard", true},
         {Caps::Player, "", "", "Ada", false},
         // The texts' table has no such key, so the lower-cased key shows that it was looked up.
         {Caps::None, "__SHOWALIASNAME", "#Alias.Tam", "alias.tam", true},
         {Caps::None, "__SHOWALIASNAME", "Old Tam", "Old Tam", true},
-        {Caps::None, "__SHOWNAME", "1", "One of the crews", true},
+        {Caps::None, "__SHOWNAME", "1", "Tayo", true},
     };
     Game::World()->SetPlayerName("Ada");
-    const Shared<CharacterProto> wrecker =
-        ResourceManager::Load<CharacterProto>("Entities/Character/Wrecker", ".asset");
-    ASSERT_TRUE(wrecker);
+    const Shared<CharacterProto> guide =
+        ResourceManager::Load<CharacterProto>("Entities/Character/CampGuide", ".asset");
+    ASSERT_TRUE(guide);
     for (const Case& test : cases) {
         const Ref<CharacterComponent> person = MakePerson(test.caps);
         const Shared<Character> character = person->GetCharacter();
-        character->SetCharProto(wrecker);
+        character->SetCharProto(guide);
         if (!test.key.empty())
             character->AddKeyValue(test.key, std::string(test.value));
-        EXPECT_THAT(person->GetShortName(), testing::StartsWith(std::string(test.name))) << test.key << test.value;
+        EXPECT_EQ(person->GetShortName(), test.name) << test.key << test.value;
         EXPECT_EQ(person->HasKnownName(), test.known) << test.key << test.value;
         EXPECT_EQ(person->GetKnownName().empty(), !test.known) << test.key << test.value;
     }

@@ -21,6 +21,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 namespace Zelk::test {
@@ -118,7 +119,7 @@ protected:
     Ref<MapView> view;
 };
 
-TEST_F(MapViewTest, ThePictureAlwaysCoversTheWindowAndPansOnlyToItsEdges)
+TEST_F(MapViewTest, TheZoomGoesDownToTheWholePictureAndPansOnlyToItsEdges)
 {
     struct Case {
         const char* name;
@@ -128,14 +129,16 @@ TEST_F(MapViewTest, ThePictureAlwaysCoversTheWindowAndPansOnlyToItsEdges)
         float shownZoom;
         Vector2 shownPosition;
     };
-    // 800 x 600 covers a 400 x 400 window from a zoom of 2/3; the free play is half the overhang on each axis.
+    // 800 x 600 fits a 400 x 400 window whole at a zoom of 1/2; the free play is half the overhang on each axis, and
+    // along an edge shorter than the window the picture stays in the middle.
     const Case cases[] = {
         {"within the limits", 2, 1.5f, {100, -50}, 1.5f, {100, -50}},
-        {"below the covering zoom", 2, 0.25f, {0, 0}, 2.0f / 3, {0, 0}},
+        {"below the whole picture", 2, 0.25f, {0, 0}, 0.5f, {0, 0}},
         {"above the largest", 2, 3, {0, 0}, 2, {0, 0}},
-        {"a largest zoom that does not cover", 0.5f, 0.25f, {0, 0}, 2.0f / 3, {0, 0}},
+        {"a largest zoom below the whole picture", 0.25f, 0.25f, {0, 0}, 0.5f, {0, 0}},
         {"panned past the corner", 2, 1, {1000, -1000}, 1, {200, -100}},
-        {"zero asked for", 2, 0, {0, 0}, 2.0f / 3, {0, 0}},
+        {"shorter than the window upwards", 2, 0.625f, {100, 100}, 0.625f, {50, 0}},
+        {"zero asked for", 2, 0, {0, 0}, 0.5f, {0, 0}},
     };
     MakePanel(2);
     ASSERT_EQ(PictureRect().Size(), Vector2(800, 600));
@@ -162,6 +165,40 @@ TEST_F(MapViewTest, ZoomingKeepsTheMapPointInTheCentre)
     EXPECT_EQ(view->Position(), Vector2(200, 100));
     view->SetZoom(1);
     EXPECT_EQ(view->Position(), Vector2(100, 50));
+    view->SetZoom(4);
+    view->SetZoom(8);
+    EXPECT_EQ(view->Position(), Vector2(400, 200)) << "a pinch past the largest zoom does not pan";
+}
+
+TEST_F(MapViewTest, APictureOpensWithThePartyAndTheKnownPlacesInSight)
+{
+    // The yard, 40 x 30 at (100, -50), is in sight beside a mark at (220, 150) at the opening zoom; beside one in the
+    // far corner only from farther back than the covering zoom.
+    struct Case {
+        Vector3 standing;
+        Vector2 mark;
+        bool drawnBack;
+    };
+    const Ref<CharacterComponent> person = MakePerson(Caps::Player, {30, 0, 15});
+    game->map().AddLocation("Yard");
+    for (const Case& test : {Case{{30, 0, 15}, {220, 150}, false}, Case{{0.2f, 0, 0.2f}, {-396, -294}, true}}) {
+        person->GetTransform().SetPosition(test.standing);
+        RunFrames(2);
+        MakePanel(4);
+        if (test.drawnBack) {
+            EXPECT_LT(view->Zoom(), 2.0f / 3) << "drawn back past the covering zoom";
+            EXPECT_GE(view->Zoom(), 0.5f) << "but no farther than the whole picture";
+        } else {
+            EXPECT_FLOAT_EQ(view->Zoom(), 1) << "the opening zoom, with every place in sight";
+        }
+        for (const Vector2& point : {test.mark, Vector2(100, -50)}) {
+            const Vector2 inWindow = point * view->Zoom() + view->Position();
+            EXPECT_LE(std::abs(inWindow.x), 200) << point.x << " from " << test.mark.x;
+            EXPECT_LE(std::abs(inWindow.y), 200) << point.y << " from " << test.mark.x;
+        }
+        engine::Destroy(panel);
+        RunFrames(1);
+    }
 }
 
 TEST_F(MapViewTest, KnownPlacesAreMarkedAndTheCarStandsWhereItIsParked)

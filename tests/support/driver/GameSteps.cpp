@@ -72,7 +72,7 @@ void LookAtStep(Script& script, Words& words)
     const Ref<CameraControl>& camera = CameraControl::Instance();
     if (!camera)
         throw StepFailure("There is no camera to move");
-    camera->SnapToTarget(object->GetTransform().Position(), false, false);
+    camera->PanTo(object->GetTransform().Position());
     script.GetDriver().Frames(1);
 }
 
