@@ -8,6 +8,7 @@
 #include "frontend/Launch.h"
 #include "frontend/cloud/CloudAccountManager.h"
 #include "game/save/SaveGameLogic.h"
+#include "support/CloudClientTest.h"
 #include "support/CloudTestServer.h"
 #include "support/EngineTest.h"
 
@@ -24,7 +25,6 @@ using engine::Secrets;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto AccountPatience = std::chrono::seconds(15);
 constexpr std::string_view AdaEmail = "ada@example.org";
 constexpr std::string_view AdaPassword = "Secret12";
 
@@ -41,7 +41,7 @@ std::vector<std::string> Paths(const CloudTestServer& server)
     return paths;
 }
 
-class CloudAccountTest : public engine::test::EngineTest {
+class CloudAccountTest : public CloudClientTest {
 protected:
     CloudAccountTest()
     {
@@ -51,28 +51,6 @@ protected:
     }
 
     /// A client as the services object makes one at start, talking to `address`.
-    CloudAccountManager& StartClient(const std::string& address)
-    {
-        if (_client)
-            engine::DestroyImmediate(engine::Ref<engine::Object>(&_client->GetSceneObject()));
-        _client = engine::Scene::Create("Services")->AddComponent<CloudAccountManager>();
-        _client->SetApi(API(address, API::Version));
-        return *_client;
-    }
-
-    /// Starts an operation and plays frames until its callback hears the end.
-    template<class Start>
-    std::optional<CloudStatusCode> Await(Start start)
-    {
-        auto status = std::make_shared<std::optional<CloudStatusCode>>();
-        start(engine::Action<CloudStatusCode>([status](CloudStatusCode code) { *status = code; }));
-        const auto deadline = std::chrono::steady_clock::now() + AccountPatience;
-        while (!*status && std::chrono::steady_clock::now() < deadline) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return *status;
-    }
 
     std::optional<CloudStatusCode> SignIn(std::string_view email, std::string_view password)
     {
@@ -85,8 +63,6 @@ protected:
     }
 
     static std::string StoredEmail() { return engine::Preferences::GetString("email"); }
-
-    engine::Ref<CloudAccountManager> _client;
 };
 
 TEST_F(CloudAccountTest, AFirstStartSendsNothing)

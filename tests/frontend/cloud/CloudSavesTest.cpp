@@ -5,6 +5,7 @@
 #include "frontend/Launch.h"
 #include "frontend/cloud/CloudAccountManager.h"
 #include "game/save/SaveGameLogic.h"
+#include "support/CloudClientTest.h"
 #include "support/CloudTestServer.h"
 #include "support/EngineTest.h"
 
@@ -20,7 +21,6 @@ namespace {
 using engine::HttpService;
 using testing::ElementsAre;
 
-constexpr auto SavesPatience = std::chrono::seconds(15);
 const std::string Player = "bo@example.org";
 const std::string PlayerPassword = "Lantern9";
 
@@ -56,33 +56,13 @@ std::vector<std::string> Commands(const CloudTestServer& server)
     return commands;
 }
 
-class CloudSavesTest : public engine::test::EngineTest {
+class CloudSavesTest : public CloudClientTest {
 protected:
     CloudSavesTest()
     {
         RegisterGameClasses();
         HttpService::SetTrustedAuthorities(CloudTestServer::AuthorityFile());
         HttpService::CapTimeouts(1.5f);
-    }
-
-    CloudAccountManager& StartClient(const std::string& address)
-    {
-        _client = engine::Scene::Create("Services")->AddComponent<CloudAccountManager>();
-        _client->SetApi(API(address, API::Version));
-        return *_client;
-    }
-
-    template<class Start>
-    std::optional<CloudStatusCode> Await(Start start)
-    {
-        auto status = std::make_shared<std::optional<CloudStatusCode>>();
-        start(engine::Action<CloudStatusCode>([status](CloudStatusCode code) { *status = code; }));
-        const auto deadline = std::chrono::steady_clock::now() + SavesPatience;
-        while (!*status && std::chrono::steady_clock::now() < deadline) {
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return *status;
     }
 
     /// A signed-in client of an account whose server holds `saves`, after the sign-in's synchronisation.
@@ -96,8 +76,6 @@ protected:
         EXPECT_EQ(Await([&](auto done) { client.Login(Player, PlayerPassword, done); }), CloudStatusCode::Ok);
         return client;
     }
-
-    engine::Ref<CloudAccountManager> _client;
 };
 
 // A new device: what the server holds comes down with the server's time, the sign-in reports once it is all here,
