@@ -3,7 +3,6 @@
 #include "engine/scene/Transform.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "rules/character/Character.h"
@@ -16,6 +15,7 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 

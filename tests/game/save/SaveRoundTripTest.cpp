@@ -4,7 +4,6 @@
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/quests/Quest.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/save/SlotFormat.h"
@@ -13,6 +12,7 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 

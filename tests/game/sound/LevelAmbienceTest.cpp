@@ -4,7 +4,6 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
@@ -12,6 +11,7 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 namespace Zelk::test {
 

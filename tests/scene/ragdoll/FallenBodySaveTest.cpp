@@ -5,7 +5,6 @@
 #include "foundation/prototypes/Prototypes.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/weather/Weather.h"
@@ -15,6 +14,7 @@
 #include "scene/character/CharacterComponent.h"
 #include "scene/ragdoll/RagdollLoader.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 namespace Zelk::test {
 

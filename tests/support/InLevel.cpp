@@ -1,4 +1,4 @@
-#include "game/save/InLevel.h"
+#include "support/InLevel.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
