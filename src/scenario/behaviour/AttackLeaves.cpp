@@ -284,8 +284,7 @@ public:
 private:
     Outcome Tick() override
     {
-        const Ref<CharacterComponent> self = GetCharacter();
-        const Shared<Character> character = self ? self->GetCharacter() : nullptr;
+        const Shared<Character> character = GetCharacterRecord();
         if (!character)
             return Outcome::Fail;
         const int cost = WeaponCost(*character, HandIndex(slot, *character), shotmode);
@@ -301,8 +300,7 @@ private:
 class IsRandomAttackPrimaryNode final : public ConditionalNode {
     bool CheckCondition() override
     {
-        const Ref<CharacterComponent> self = GetCharacter();
-        const Shared<Character> character = self ? self->GetCharacter() : nullptr;
+        const Shared<Character> character = GetCharacterRecord();
         if (!character)
             return false;
         const int a = WeaponCost(*character, 0, ShotMode::Single);
