@@ -1,5 +1,6 @@
 #include "combat/control/AIControl.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scalar.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/entities/ClassCreator.h"
@@ -261,8 +262,8 @@ private:
             return false;
         const int distance = static_cast<int>(
             CharacterComponent::GetTargetDistance(self->GetTransform().Position(), aim->TargetPosition()));
-        const int chance =
-            std::clamp(weapon->GetChance(*character, shotmode, distance, aimed->Stats().ArmorClass()), 0, MostChance);
+        const int chance = engine::Clamp(weapon->GetChance(*character, shotmode, distance, aimed->Stats().ArmorClass()),
+                                         0, MostChance);
         return chance >= minCth;
     }
 
