@@ -54,11 +54,6 @@ int LineSideSign(int value)
     return (value > 0) - (value < 0);
 }
 
-Vector3 HorizontalOf(const Vector3& vector)
-{
-    return {vector.x, 0, vector.z};
-}
-
 PathCell CellOfPoint(const Vector3& point)
 {
     return {engine::FloorToInt(point.x / Pathfinder::CellSize), engine::FloorToInt(point.z / Pathfinder::CellSize)};
@@ -70,7 +65,7 @@ Vector3 FireLineAim(const Vector3& from, const Vector3& target, int range, float
     constexpr int ShortRange = 3;
     if (range <= ShortRange)
         return target;
-    const Vector3 direction = engine::Normalized(HorizontalOf(target - from));
+    const Vector3 direction = engine::Normalized(engine::Flat(target - from));
     return from + direction * (static_cast<float>(range) * reach) * 2.0f;
 }
 
@@ -554,7 +549,7 @@ int CharacterComponent::SprayBlood(int damage, Aim aim, bool crit, const Vector3
     const Ref<Game>& game = Game::World();
     const Ref<PlayerHUD> hud = game ? game->HUD() : nullptr;
     if (hud && body) {
-        const Vector3 toAttacker = HorizontalOf(from - GetTransform().Position());
+        const Vector3 toAttacker = engine::Flat(from - GetTransform().Position());
         hud->ShowHitBlood(bone->Position(), engine::LookRotation(toAttacker), damage, crit,
                           engine::ToInt(body->bloodType));
     }
