@@ -54,8 +54,8 @@ enum class DamageTypeParam : std::int32_t;
 /// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp, the
 /// body in CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp, the AI's settings in
 /// CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp, CharacterAttack.cpp, CharacterShot.cpp,
-/// CharacterReload.cpp, CharacterDamage.cpp, CharacterDeath.cpp and CharacterPopups.cpp. Each section below names the
-/// files of its bodies.
+/// CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp, CharacterDeath.cpp and CharacterPopups.cpp. Each
+/// section below names the files of its bodies.
 class CharacterComponent : public BehaviorComponent {
 public:
     /// The body part that an attack is aimed at; `None` for an ordinary attack.
@@ -593,7 +593,8 @@ public:
     void InvalidateShotMode(bool next);
     void NextShotMode() { InvalidateShotMode(true); }
 
-    // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
+    // ----- Fighting, chance to hit, damage, death and gore: CharacterChanceToHit.cpp, CharacterDamage.cpp,
+    // CharacterDeath.cpp
 
     /// One friendly-fire weight of `ChanceToHitAll`: the chance in 0..1 that the shot hits that character.
     struct FireLineChance {
