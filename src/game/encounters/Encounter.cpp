@@ -251,7 +251,7 @@ void Encounter::InitChance(int, const Ref<EncounterAnswer>& answer, const Encoun
                    }
                    const int bonus = engine::Clamp(RollSides - percent, 0, RollSides);
                    if (bonus > 1) {
-                       const int given = Game::World()->experienceDataHolder().AddExp(bonus / 2, false);
+                       const int given = Game::World()->AddExp(bonus / 2, false);
                        Game::World()->Msg(true, "notification.you.exp", std::to_string(given));
                    }
                    ShowSuccess(chance, level, showIntro);
