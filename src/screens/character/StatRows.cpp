@@ -362,15 +362,20 @@ void SkillValueHUD::Update()
 
 // ----- Free points
 
+void FreePointsHUD::Update()
+{
+    if (const Shared<Character> record = ShownRecord())
+        ShowNumber(textValue, Pool(record->ProtoStats()).Value());
+}
+
 void StatFreePointsHUD::Describe(engine::Type<StatFreePointsHUD>& type)
 {
     type.Field("textValue", &StatFreePointsHUD::textValue);
 }
 
-void StatFreePointsHUD::Update()
+const CharacterProtoStats::Points& StatFreePointsHUD::Pool(const CharacterProtoStats& points) const
 {
-    if (const Shared<Character> record = ShownRecord())
-        ShowNumber(textValue, record->ProtoStats().FreeStatPointsObservable.Value());
+    return points.FreeStatPointsObservable;
 }
 
 void SkillFreePointsHUD::Describe(engine::Type<SkillFreePointsHUD>& type)
@@ -378,10 +383,9 @@ void SkillFreePointsHUD::Describe(engine::Type<SkillFreePointsHUD>& type)
     type.Field("textValue", &SkillFreePointsHUD::textValue);
 }
 
-void SkillFreePointsHUD::Update()
+const CharacterProtoStats::Points& SkillFreePointsHUD::Pool(const CharacterProtoStats& points) const
 {
-    if (const Shared<Character> record = ShownRecord())
-        ShowNumber(textValue, record->ProtoStats().FreeSkillPointsObservable.Value());
+    return points.FreeSkillPointsObservable;
 }
 
 // ----- StatClick

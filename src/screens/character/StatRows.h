@@ -108,24 +108,32 @@ private:
     int GetFinalValue() const;
 };
 
-/// The shown member's free statistic points.
-class StatFreePointsHUD : public engine::Component {
+/// A count of the shown member's free points, refreshed every frame.
+class FreePointsHUD : public engine::Component {
 public:
-    static void Describe(engine::Type<StatFreePointsHUD>& type);
     Ref<engine::Label> textValue;
 
 private:
     void Update() override;
+    virtual const CharacterProtoStats::Points& Pool(const CharacterProtoStats& points) const = 0;
+};
+
+/// The shown member's free statistic points.
+class StatFreePointsHUD : public FreePointsHUD {
+public:
+    static void Describe(engine::Type<StatFreePointsHUD>& type);
+
+private:
+    const CharacterProtoStats::Points& Pool(const CharacterProtoStats& points) const override;
 };
 
 /// The shown member's free skill points.
-class SkillFreePointsHUD : public engine::Component {
+class SkillFreePointsHUD : public FreePointsHUD {
 public:
     static void Describe(engine::Type<SkillFreePointsHUD>& type);
-    Ref<engine::Label> textValue;
 
 private:
-    void Update() override;
+    const CharacterProtoStats::Points& Pool(const CharacterProtoStats& points) const override;
 };
 
 /// On a selectable child of a row: the gamepad's selection shows the same tooltip as the pointer's hover.
