@@ -11,7 +11,6 @@
 #include "support/Skirmish.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 using namespace bench;
@@ -28,11 +27,6 @@ constexpr int LongestTurn = 3000;
 constexpr int MeasuredTurns = 12;
 /// A round is every member's turn, and each costs about what an average turn does, give or take the walks.
 constexpr double RoundPerTurns = 1.5;
-
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 /// Twenty against twenty of the content's fighters, in battle.
 class BigBattle {

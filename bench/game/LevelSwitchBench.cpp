@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 #include "support/Goal.h"
+#include "support/Playing.h"
 #include "support/driver/Driver.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -26,31 +26,6 @@ constexpr double SwitchBudgetSeconds = 0.25;
 constexpr int SettledSwitches = 10;
 constexpr int ManySwitches = 200;
 constexpr double MemoryGrowthAllowed = 1.05;
-
-double SteadyNow()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-/// The game stands in the level with its HUD up, the loading screen gone and the automatic save written.
-bool PlayableIn(std::string_view level)
-{
-    const Ref<Game>& game = Game::World();
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    return game && game->LevelName() == level && !game->IsLevelLoading() && hud && !hud->HasWaitState();
-}
-
-/// A new game from the main menu, by taps, standing in the camp.
-void StartInCamp(test::Driver& driver)
-{
-    driver.Frames(5);
-    // The menu's panel slides in after a second; the new-game screen offers a character that may set out at once.
-    driver.Seconds(1.5f);
-    driver.Tap("NewGame");
-    driver.Frames(2);
-    driver.Tap("Start");
-    driver.WaitUntil([] { return PlayableIn(Camp); }, "the training camp with its HUD");
-}
 
 struct SwitchCost {
     /// The frames that do the switch: the request, the level's arrival, the starts of what arrived, and the end of
@@ -73,9 +48,9 @@ SwitchCost SwitchTo(test::Driver& driver, std::string_view level)
     for (bool done = false; !done;) {
         if (cost.frames++ == FrameLimit)
             throw std::runtime_error(fmt::format("The switch to {} does not end", level));
-        const double start = SteadyNow();
+        const double start = Now();
         driver.Frames(1);
-        const double took = SteadyNow() - start;
+        const double took = Now() - start;
         done = PlayableIn(level);
         const bool placed = game->LevelName() == level && !game->IsLevelLoading();
         if (placed)

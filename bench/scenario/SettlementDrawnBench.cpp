@@ -9,13 +9,13 @@
 #include "hud/hub/PlayerHUD.h"
 #include "support/DrawingTest.h"
 #include "support/Goal.h"
+#include "support/Playing.h"
 #include "support/driver/Driver.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <stdexcept>
 
@@ -24,7 +24,6 @@ using namespace Zelk;
 
 namespace {
 
-constexpr std::string_view Camp = "TrainingCamp";
 constexpr std::string_view Settlement = "Saltmarsh";
 /// The view is over the square, zoomed all the way out, where most of the settlement's people and lamps are seen.
 constexpr std::string_view Overlooked = "Campfire";
@@ -46,18 +45,6 @@ constexpr double FastestGoal = 30;
 constexpr double GoodGoal = 20;
 constexpr double MemoryGoalMegabytes = 350;
 
-double SteadyNow()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-bool PlayableIn(std::string_view level)
-{
-    const Ref<Game>& game = Game::World();
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
-    return game && game->LevelName() == level && !game->IsLevelLoading() && hud && !hud->HasWaitState();
-}
-
 struct DrawnFigures {
     double framesASecond = 0;
     /// The same frames run without drawing.
@@ -72,12 +59,7 @@ class DrawnSettlement {
 public:
     DrawnSettlement() : _driver(Options())
     {
-        // The menu's panel slides in after a second; the new-game screen offers a character that may set out at once.
-        _driver.Seconds(1.5f);
-        _driver.Tap("NewGame");
-        _driver.Frames(2);
-        _driver.Tap("Start");
-        _driver.WaitUntil([] { return PlayableIn(Camp); }, "the training camp with its HUD");
+        StartInCamp(_driver);
         Game::World()->NextLevel(std::string(Settlement), "EnterPoint", true, false);
         _driver.WaitUntil([] { return PlayableIn(Settlement); }, "Saltmarsh with its HUD", 60);
         _undrawnPeak = PeakResidentBytes();
@@ -118,13 +100,13 @@ public:
         double best = std::numeric_limits<double>::infinity();
         double bestUndrawn = std::numeric_limits<double>::infinity();
         for (int run = 0; run < Runs; ++run) {
-            double start = SteadyNow();
+            double start = Now();
             DrawFrames(MeasuredFrames);
-            best = std::min(best, SteadyNow() - start);
-            start = SteadyNow();
+            best = std::min(best, Now() - start);
+            start = Now();
             for (int frame = 0; frame < MeasuredFrames; ++frame)
                 engine::RunFrame(test::Driver::FrameSeconds);
-            bestUndrawn = std::min(bestUndrawn, SteadyNow() - start);
+            bestUndrawn = std::min(bestUndrawn, Now() - start);
         }
         figures.framesASecond = MeasuredFrames / best;
         figures.undrawnFramesASecond = MeasuredFrames / bestUndrawn;

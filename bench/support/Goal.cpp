@@ -47,11 +47,6 @@ std::multimap<std::string, Listed>& Benchmarks()
     return benchmarks;
 }
 
-double Now()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 double TimeCalls(const std::function<void()>& work, int calls)
 {
     const double start = Now();
@@ -119,6 +114,11 @@ void RunInOwnProcess(const std::string& name)
 }
 
 } // namespace
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 double Measure(const std::function<void()>& work)
 {

@@ -24,6 +24,9 @@
 
 namespace bench {
 
+/// The steady clock, in seconds.
+double Now();
+
 /// The seconds that one call takes: the best of several rounds, so that a busy machine matters little.
 double Measure(const std::function<void()>& work);
 

@@ -1,5 +1,6 @@
 #include "combat/ai/AITactic.h"
 #include "combat/control/AIControl.h"
+#include "engine/core/Scalar.h"
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
@@ -93,7 +94,7 @@ float AIControl::GetFFCth(const Vector3& from, CharacterComponent& bestTarget) c
         if (record && !record->GetFraction().empty() && record->FractionIdx == character.FractionIdx)
             p = p + chance - p * chance;
     }
-    return std::clamp(p, 0.0f, 1.0f);
+    return engine::Clamp(p, 0.0f, 1.0f);
 }
 
 bool AIControl::CanAIM(CharacterComponent& bestTarget, CharacterComponent::Aim& aimPart)

@@ -53,11 +53,6 @@ constexpr float ListenerMinimumDepth = 10;
 constexpr float ListenerPerspectiveBehind = 23;
 constexpr float FlatLookEpsilon = 0.0001f;
 
-Vector3 Flat(Vector3 v)
-{
-    return {v.x, 0, v.z};
-}
-
 Ref<Transform> CameraLinkOf(const CharacterComponent& character)
 {
     const Ref<CharacterSkeleton> skeleton = character.GetSkeleton();
@@ -226,7 +221,7 @@ Vector3 CameraControl::EstimateScrolledPosition(float offsetX, float offsetY, fl
 {
     const Vector3 pivot = GetLookAtPostion();
     const Transform& camera = GetTransform();
-    const Vector3 forward = engine::Normalized(Flat(pivot - camera.Position()));
+    const Vector3 forward = engine::Normalized(engine::Flat(pivot - camera.Position()));
     const Vector3 p = pivot - forward * (offsetY * speed) - camera.Right() * (offsetX * speed);
     return CheckBounds(p);
 }
@@ -600,7 +595,7 @@ Vector3 CameraControl::GetLookAtPostion() const
 
 Quaternion CameraControl::GetOrient() const
 {
-    const Vector3 flat = Flat(GetLookAtPostion() - GetTransform().Position());
+    const Vector3 flat = engine::Flat(GetLookAtPostion() - GetTransform().Position());
     if (flat.x * flat.x + flat.z * flat.z <= FlatLookEpsilon)
         return {1, 0, 0, 0};
     return engine::LookRotation(flat);

@@ -1,6 +1,7 @@
 #include "combat/effects/Blood.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/render/Material.h"
@@ -93,7 +94,7 @@ void BloodBloobFadeOut::Start()
 
 void BloodBloobFadeOut::Update()
 {
-    _value.a = std::clamp(_value.a + engine::Time::DeltaTime() * FadeSpeed, 0.0f, 1.0f);
+    _value.a = engine::Clamp(_value.a + engine::Time::DeltaTime() * FadeSpeed, 0.0f, 1.0f);
     UpdateFade();
     if (_value.a >= 1)
         engine::Destroy(Ref<engine::Object>(this));

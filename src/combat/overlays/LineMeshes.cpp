@@ -1,5 +1,6 @@
 #include "combat/overlays/LineMeshes.h"
 
+#include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,7 +16,7 @@ constexpr Vector3 GroundUp{0, 1, 0};
 
 int ClampPointCount(int count)
 {
-    return std::clamp(count, 0, MaxOverlayPoints);
+    return engine::Clamp(count, 0, MaxOverlayPoints);
 }
 
 /// A mesh of its own for the object, which its mesh renderer draws when it has one.

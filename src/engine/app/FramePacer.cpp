@@ -1,5 +1,7 @@
 #include "engine/app/FramePacer.h"
 
+#include "engine/core/Scalar.h"
+
 #include <algorithm>
 #include <thread>
 #include <utility>
@@ -17,7 +19,7 @@ constexpr int HighestFrameRate = 165;
 float FramePacer::WaitForFrame(int framesPerSecond)
 {
     const auto period =
-        Clock::duration(std::chrono::seconds(1)) / std::clamp(framesPerSecond, LowestFrameRate, HighestFrameRate);
+        Clock::duration(std::chrono::seconds(1)) / Clamp(framesPerSecond, LowestFrameRate, HighestFrameRate);
     _due = std::max(_due + period, Clock::now());
     std::this_thread::sleep_until(_due);
 

@@ -1,5 +1,7 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/Scalar.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -23,7 +25,7 @@ chrono::sys_days DayOf(const DateTime& date)
 
 DateTime DateTime::FromMilliseconds(std::int64_t milliseconds)
 {
-    const Moment moment = std::clamp(Moment(chrono::milliseconds(milliseconds)), Earliest, Latest);
+    const Moment moment = Clamp(Moment(chrono::milliseconds(milliseconds)), Earliest, Latest);
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date(midnight);
     const chrono::hh_mm_ss time(moment - midnight);

@@ -1,5 +1,7 @@
 #include "engine/core/Gzip.h"
 
+#include "engine/core/Scalar.h"
+
 #include <fmt/format.h>
 #include <libdeflate.h>
 #define ZLIB_CONST
@@ -23,7 +25,7 @@ constexpr std::size_t SkipBlockSize = 4096;
 std::string Gzip::Compress(std::string_view bytes, int level)
 {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(std::clamp(level, FastestLevel, SmallestLevel)), &libdeflate_free_compressor);
+        libdeflate_alloc_compressor(Clamp(level, FastestLevel, SmallestLevel)), &libdeflate_free_compressor);
     if (!compressor)
         throw std::bad_alloc();
     std::string packed(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()), '\0');

@@ -162,6 +162,12 @@ Vector3 Project(Vector3 vector, Vector3 onto)
     return onto * Divide(Dot(vector, onto), SqrMagnitude(onto));
 }
 
+Vector3 Flat(Vector3 vector)
+{
+    vector.y = 0;
+    return vector;
+}
+
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal)
 {
     return vector - Project(vector, normal);

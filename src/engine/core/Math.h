@@ -64,6 +64,8 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 
 Vector3 Project(Vector3 vector, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
+/// On the ground plane: y set to 0.
+Vector3 Flat(Vector3 vector);
 Vector3 Reflect(Vector3 direction, Vector3 normal);
 
 /// From 0 to 180; 0 when either is zero.

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Scalar.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -56,7 +58,7 @@ void Time::SetScale(float scale)
 
 void Time::BeginFrame(float seconds)
 {
-    frameClock.unscaledDelta = std::clamp(seconds, 0.0f, MaxFrameSeconds);
+    frameClock.unscaledDelta = Clamp(seconds, 0.0f, MaxFrameSeconds);
     frameClock.delta = frameClock.unscaledDelta * frameClock.scale;
     frameClock.now += frameClock.delta;
     frameClock.realTime += frameClock.unscaledDelta;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
@@ -113,7 +114,7 @@ void SceneObject::SetSiblingIndex(int index)
     if (!_parent)
         return;
     const auto from = _parent->_children.begin() + SiblingIndex();
-    const auto to = _parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount() - 1);
+    const auto to = _parent->_children.begin() + Clamp(index, 0, _parent->ChildCount() - 1);
     if (from == to)
         return;
     if (from < to)

@@ -1,6 +1,7 @@
 #include "frontend/gamepad/ConsoleSelectors.h"
 
 #include "combat/input/InputManager.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -76,7 +77,7 @@ void ConsoleToggleSelector::Update()
         return;
     }
     const int last = static_cast<int>(_buttons.size()) - 1;
-    _selectedIdx = std::clamp(origin + step, 0, last);
+    _selectedIdx = engine::Clamp(origin + step, 0, last);
     _buttons[_selectedIdx]->SetIsOn(true);
     InvalidateSelection();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -248,9 +249,9 @@ void Encounter::InitChance(int, const Ref<EncounterAnswer>& answer, const Encoun
                        ShowFail(chance, level, showIntro);
                        return;
                    }
-                   const int bonus = std::clamp(RollSides - percent, 0, RollSides);
+                   const int bonus = engine::Clamp(RollSides - percent, 0, RollSides);
                    if (bonus > 1) {
-                       const int given = Game::World()->experienceDataHolder().AddExp(bonus / 2, false);
+                       const int given = Game::World()->AddExp(bonus / 2, false);
                        Game::World()->Msg(true, "notification.you.exp", std::to_string(given));
                    }
                    ShowSuccess(chance, level, showIntro);

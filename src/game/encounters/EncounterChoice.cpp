@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "game/Game.h"
@@ -110,7 +111,7 @@ int EncounterSkillChance(int skill, int luck, int difficulty, bool drivingOutdoo
         chance += (HighestChance - chance) / 3 + 5;
     if (drivingOutdoors)
         chance = chance * 2 + 50;
-    return std::clamp(chance, 0, HighestChance);
+    return engine::Clamp(chance, 0, HighestChance);
 }
 
 bool Encounter::IsAvailable(const EncounterData& data, const Game& game) const

@@ -32,9 +32,9 @@ bool RevealFogDisc(Game::FogArray& fog, int row, int column, int radius)
     constexpr int last = Game::FogOfWarMapX - 1;
     // A disc this wide covers the grid, and nothing overflows below it; a cell further out than the radius reveals
     // nothing either way.
-    radius = std::clamp(radius, -1, 2 * Game::FogOfWarMapX);
-    row = std::clamp(row, -radius - 1, Game::FogOfWarMapY + radius);
-    column = std::clamp(column, -radius - 1, Game::FogOfWarMapX + radius);
+    radius = engine::Clamp(radius, -1, 2 * Game::FogOfWarMapX);
+    row = engine::Clamp(row, -radius - 1, Game::FogOfWarMapY + radius);
+    column = engine::Clamp(column, -radius - 1, Game::FogOfWarMapX + radius);
     // These bounds keep every row and column that is touched inside the grid, even for a cell outside it.
     const int up = std::min(radius, row);
     const int down = std::min(radius, Game::FogOfWarMapY - 1 - row);

@@ -62,7 +62,7 @@ VehicleLink::Drive VehicleLink::ChooseDrive(bool night) const
     const float base = night ? NightBrake : 0;
     const float speed = game ? game->VehicleCurrentSpeed : 0;
     if (speed > 0) {
-        const float target = std::clamp(speed, 0.0f, 1.0f);
+        const float target = engine::Clamp(speed, 0.0f, 1.0f);
         return {target, CruiseRate, 1 - target, night};
     }
     const Ref<CharacterComponent> character = Game::PlayerCharacter();
@@ -92,11 +92,11 @@ void VehicleLink::Update()
     for (const Ref<engine::Light>& light : _breakLights) {
         if (!light)
             continue;
-        light->intensity = std::clamp(drive.brake, 0.0f, MaxBrake);
+        light->intensity = engine::Clamp(drive.brake, 0.0f, MaxBrake);
         light->GetSceneObject().SetActive(drive.brakeLights);
     }
     if (_soundD) {
-        _soundD->SetPitch(std::clamp(_engineForce * PitchPerForce, 1.0f, MaxPitch));
+        _soundD->SetPitch(engine::Clamp(_engineForce * PitchPerForce, 1.0f, MaxPitch));
         _soundD->SetVolume(fuel ? _engineForce : 0);
     }
     if (_soundN)

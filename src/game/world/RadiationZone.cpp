@@ -182,7 +182,7 @@ void DustWind::MoveAlongPath()
     const std::int64_t inCycle = game->worldTime().Time() % timeCycle;
     const float t = static_cast<float>(std::abs(inCycle)) / static_cast<float>(timeCycle);
     // Rounding can put t × n on n itself, just short of the cycle's end.
-    const int index = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count))), 0, count - 1);
+    const int index = engine::Clamp(static_cast<int>(std::floor(t * static_cast<float>(count))), 0, count - 1);
     const float fraction = std::fmod(t, 1.0f / static_cast<float>(count)) * static_cast<float>(count);
     const Ref<engine::Transform>& from = path[static_cast<std::size_t>(index)];
     const Ref<engine::Transform>& to = path[static_cast<std::size_t>((index + 1) % count)];

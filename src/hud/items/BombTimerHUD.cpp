@@ -1,6 +1,7 @@
 #include "hud/items/BombTimerHUD.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Type.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Label.h"
@@ -88,7 +89,7 @@ void BombTimerHUD::All()
 
 bool BombTimerHUD::Invalidate()
 {
-    const int within = std::clamp(_count, TIMER_MIN, TIMER_MAX);
+    const int within = engine::Clamp(_count, TIMER_MIN, TIMER_MAX);
     const bool wasWithin = within == _count;
     _count = within;
     if (_textCount)

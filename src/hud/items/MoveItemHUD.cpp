@@ -1,5 +1,6 @@
 #include "hud/items/MoveItemHUD.h"
 
+#include "engine/core/Scalar.h"
 #include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/ui/controls/Slider.h"
@@ -129,7 +130,7 @@ void MoveItemHUD::PutCursorBack()
 void MoveItemHUD::OnValueChanged(int value)
 {
     const int most = _item ? _item->Count() : 1;
-    _count = std::clamp(value, 1, std::max(most, 1));
+    _count = engine::Clamp(value, 1, std::max(most, 1));
     if (_inputCount)
         _inputCount->SetTextWithoutNotify(std::to_string(_count));
     if (_slider)

@@ -1,6 +1,7 @@
 #include "hud/overlays/TargetInfoHUD.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
@@ -129,7 +130,7 @@ void TargetInfoHUD::SetHP(int hp)
             return;
         _cacheHP = hp;
         const float share = static_cast<float>(hp) / static_cast<float>(_cacheMaxHP);
-        const int level = std::clamp(static_cast<int>(share * HPLevels), 0, HPLevels);
+        const int level = engine::Clamp(static_cast<int>(share * HPLevels), 0, HPLevels);
         for (std::size_t pip = 0; pip < _hpPart.size(); ++pip)
             if (_hpPart[pip])
                 _hpPart[pip]->SetEnabled(static_cast<int>(pip) <= level);
@@ -186,7 +187,7 @@ void TargetInfoHUD::LateUpdate()
 void TargetInfoHUD::Fade(float deltaTime)
 {
     if (_mode != Mode::None) {
-        _alpha = std::clamp(_alpha + TIME_SPEED * deltaTime, 0.0f, 1.0f);
+        _alpha = engine::Clamp(_alpha + TIME_SPEED * deltaTime, 0.0f, 1.0f);
         return;
     }
     _alpha -= TIME_SPEED * deltaTime;

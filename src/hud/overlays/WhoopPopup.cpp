@@ -1,5 +1,6 @@
 #include "hud/overlays/WhoopPopup.h"
 
+#include "engine/core/Scalar.h"
 #include "hud/overlays/WhoopText.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void WhoopPopup::Invalidate(WhoopText& text, float deltaTime)
     }
     const float step = _speed * deltaTime;
     _toAlpha -= step;
-    const float alpha = std::min(1.0f, 2 * std::clamp(_toAlpha + FadeHeadroom, 0.0f, 1.0f));
+    const float alpha = std::min(1.0f, 2 * engine::Clamp(_toAlpha + FadeHeadroom, 0.0f, 1.0f));
     text.SetColor(_color.WithAlpha(alpha));
     text.SetOffset(text.Offset() + _step * step);
 }

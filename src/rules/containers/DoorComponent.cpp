@@ -214,6 +214,15 @@ void LockerComponent::CountUnlock()
         player->results().AddData(CharacterResults::Data::Unlock, 1);
 }
 
+void LockerComponent::RewardPIN(Locker& state)
+{
+    if (Game::World()) {
+        const int given = Game::World()->AddExp(state.lockLevel / PinExperienceDivisor, false);
+        Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
+    }
+    state.lockLevel = 0;
+}
+
 void LockerComponent::OnExplosion(const Vector3& center, int damage, int r2)
 {
     if (InBlastReach(GetSceneObject(), center, r2))
@@ -356,11 +365,7 @@ void DoorComponent::OnPIN(int code)
             Game::World()->Msg(false, "notification.locker.wrongpin");
         return;
     }
-    if (Game::World()) {
-        const int given = Game::World()->experienceDataHolder().AddExp(state->lockLevel / PinExperienceDivisor, false);
-        Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
-    }
-    state->lockLevel = 0;
+    RewardPIN(*state);
     SwingAndTell();
 }
 
@@ -543,11 +548,7 @@ void ChestComponent::OnPIN(int code)
         return;
     }
     state->Inventory().OwnerName = GetSceneObject().Name();
-    if (Game::World()) {
-        const int given = Game::World()->AddExp(state->lockLevel / PinExperienceDivisor, false);
-        Game::World()->Msg(true, "notification.you.exp", {std::to_string(given)});
-    }
-    state->lockLevel = 0;
+    RewardPIN(*state);
     ShowLoot(Game::PlayerCharacter());
 }
 

@@ -60,6 +60,8 @@ public:
 protected:
     void OnDestroyed();
     void CountUnlock();
+    /// The right code opened the lock: the player earns its experience and the lock is gone.
+    static void RewardPIN(Locker& state);
 };
 
 /// A door: it swings through its `Openable`, and blocks its doorway while shut.

@@ -1,5 +1,6 @@
 #include "combat/control/AIControl.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scalar.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/entities/ClassCreator.h"
@@ -261,8 +262,8 @@ private:
             return false;
         const int distance = static_cast<int>(
             CharacterComponent::GetTargetDistance(self->GetTransform().Position(), aim->TargetPosition()));
-        const int chance =
-            std::clamp(weapon->GetChance(*character, shotmode, distance, aimed->Stats().ArmorClass()), 0, MostChance);
+        const int chance = engine::Clamp(weapon->GetChance(*character, shotmode, distance, aimed->Stats().ArmorClass()),
+                                         0, MostChance);
         return chance >= minCth;
     }
 
@@ -284,8 +285,7 @@ public:
 private:
     Outcome Tick() override
     {
-        const Ref<CharacterComponent> self = GetCharacter();
-        const Shared<Character> character = self ? self->GetCharacter() : nullptr;
+        const Shared<Character> character = GetCharacterRecord();
         if (!character)
             return Outcome::Fail;
         const int cost = WeaponCost(*character, HandIndex(slot, *character), shotmode);
@@ -301,8 +301,7 @@ private:
 class IsRandomAttackPrimaryNode final : public ConditionalNode {
     bool CheckCondition() override
     {
-        const Ref<CharacterComponent> self = GetCharacter();
-        const Shared<Character> character = self ? self->GetCharacter() : nullptr;
+        const Shared<Character> character = GetCharacterRecord();
         if (!character)
             return false;
         const int a = WeaponCost(*character, 0, ShotMode::Single);

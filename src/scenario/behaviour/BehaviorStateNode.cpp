@@ -106,6 +106,12 @@ Ref<CharacterComponent> BehaviorStateNode::GetCharacter() const
     return sceneObject ? sceneObject->GetComponent<CharacterComponent>() : nullptr;
 }
 
+Shared<Character> BehaviorStateNode::GetCharacterRecord() const
+{
+    const Ref<CharacterComponent> character = GetCharacter();
+    return character ? character->GetCharacter() : nullptr;
+}
+
 void BehaviorStateNode::Enter()
 {
     InProgress = true;

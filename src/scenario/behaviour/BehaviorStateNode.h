@@ -7,6 +7,7 @@
 namespace Zelk {
 
 class AIControl;
+class Character;
 class CharacterComponent;
 struct PathCell;
 
@@ -39,6 +40,8 @@ public:
     void SetSceneObject(const Ref<SceneObject>& owner);
     /// The character component of the owner object; null when there is none.
     Ref<CharacterComponent> GetCharacter() const;
+    /// The record of that character; null without one.
+    Shared<Character> GetCharacterRecord() const;
 
     void Enter();
     void Exit();

@@ -69,8 +69,7 @@ class WaitTurnNode final : public BehaviorStateNode {
 class TurnEndNode final : public BehaviorStateNode {
     Outcome Tick() override
     {
-        const Ref<CharacterComponent> self = GetCharacter();
-        const Shared<Character> character = self ? self->GetCharacter() : nullptr;
+        const Shared<Character> character = GetCharacterRecord();
         if (!character)
             return Outcome::Fail;
         character->SetAP(0);
@@ -168,8 +167,7 @@ private:
 
     Outcome Tick() override
     {
-        const Ref<CharacterComponent> self = GetCharacter();
-        const Shared<Character> character = self ? self->GetCharacter() : nullptr;
+        const Shared<Character> character = GetCharacterRecord();
         if (!character)
             return Outcome::Fail;
         const int most = character->Stats().HitPoints();
@@ -203,11 +201,7 @@ public:
     }
 
 protected:
-    Shared<Entity> Owner() const
-    {
-        const Ref<CharacterComponent> self = GetCharacter();
-        return self ? self->GetCharacter() : nullptr;
-    }
+    Shared<Entity> Owner() const { return GetCharacterRecord(); }
 
     std::string key;
 };

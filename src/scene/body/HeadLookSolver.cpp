@@ -1,5 +1,6 @@
 #include "scene/body/HeadLookSolver.h"
 
+#include "engine/core/Scalar.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -38,7 +39,7 @@ float BendFor(float wanted, const HeadLookSolver::Segment& settings)
     const float taken =
         std::max(beyondThreshold * std::abs(settings.bendingMultiplier), size - settings.maxAngleDifference);
     const float signedTaken = taken * sign * (settings.bendingMultiplier < 0 ? -1.0f : 1.0f);
-    return std::clamp(signedTaken, -settings.maxBendingAngle, settings.maxBendingAngle);
+    return engine::Clamp(signedTaken, -settings.maxBendingAngle, settings.maxBendingAngle);
 }
 
 } // namespace

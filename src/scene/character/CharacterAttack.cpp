@@ -48,9 +48,7 @@ Ref<CharacterComponent> ReactingVictim(const Ref<ITargetable>& target)
 
 Vector3 FlatDirection(const Vector3& from, const Vector3& to)
 {
-    Vector3 direction = to - from;
-    direction.y = 0;
-    return engine::Normalized(direction);
+    return engine::Normalized(engine::Flat(to - from));
 }
 
 } // namespace

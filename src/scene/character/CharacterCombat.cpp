@@ -13,6 +13,11 @@
 
 namespace Zelk {
 
+void CharacterComponent::ShowBloodBlob()
+{
+    _showBloodBlob = _bloodValue;
+}
+
 void CharacterComponent::RagdollDebugForce(const Vector3& force)
 {
     if (const Ref<engine::Animator> animator = GetAnimator())

@@ -1,6 +1,7 @@
 #include "scene/character/CharacterComponent.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
@@ -98,7 +99,7 @@ void CharacterComponent::GetCharactersInRange(const Vector3& position, float dis
     result.clear();
     const Shared<Character> character = GetCharacter();
     if (checkSneak && character && character->IsValid()) {
-        const int alertness = std::clamp(character->Stats().Alertness(), 0, FullAlertness);
+        const int alertness = engine::Clamp(character->Stats().Alertness(), 0, FullAlertness);
         dist -= static_cast<float>(alertness) / -static_cast<float>(FullAlertness) * AlertnessReach + AlertnessReach;
     }
     const engine::LayerMask layer = engine::LayerMask::Only(engine::Layers::Find(InRangeLayer));

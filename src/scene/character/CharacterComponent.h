@@ -50,10 +50,12 @@ class WeaponProto;
 enum class DamageTypeParam : std::int32_t;
 
 /// A character in a level: its body, its actions and its part in the party. One class, spread over files by topic:
-/// the life cycle and queries here and in CharacterLife.cpp, actions in CharacterActions.cpp, CharacterLoot.cpp and
-/// CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp, the body in
-/// CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp, the AI's settings in CharacterAI.cpp and
-/// fighting in CharacterCombat.cpp.
+/// the life cycle and queries in CharacterComponent.cpp and CharacterLife.cpp, actions in CharacterActions.cpp,
+/// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp, the
+/// body in CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp, the AI's settings in
+/// CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp, CharacterAttack.cpp, CharacterShot.cpp,
+/// CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp, CharacterDeath.cpp and CharacterPopups.cpp. Each
+/// section below names the files of its bodies.
 class CharacterComponent : public BehaviorComponent {
 public:
     /// The body part that an attack is aimed at; `None` for an ordinary attack.
@@ -137,8 +139,6 @@ public:
     int GetPathId() const;
     PathCell GetCell() const { return _cell; }
     bool HasAction() const;
-    /// The queued action picks a lock or works on a target.
-    bool IsSpecialOrderActive() const;
     bool InIdleState() const;
     bool InSleepState() const { return _sleep != SleepMode::None; }
     bool InSleep() const;
@@ -182,7 +182,6 @@ public:
     bool WaitsForAnimation() const { return _waitAnimation; }
 
     void InvalidateController();
-    void InvalidateAllSlots(bool shouldInvalidateWeapons);
     /// Takes the grid cell under the character.
     void Cell();
     void UnCell();
@@ -218,6 +217,8 @@ public:
 
     /// The character's one queued action, activated at once; null clears it.
     void SetAction(const Shared<CharacterAction>& action);
+    /// The queued action picks a lock or works on a target.
+    bool IsSpecialOrderActive() const;
     void StopAction();
     /// Ends the walk: speeds to 0; with `doAction` the queued action runs.
     void ToIdle(bool doAction);
@@ -369,6 +370,7 @@ public:
     void InvalidateCap();
     void InvalidateArmor();
     void InvalidateMask();
+    void InvalidateAllSlots(bool shouldInvalidateWeapons);
     /// Shows or hides the hair and the beard as the headgear asks.
     void InvalidateAppearance();
     /// Gives the item's model the materials of the item's look, settling the look first when it is unset.
@@ -591,7 +593,8 @@ public:
     void InvalidateShotMode(bool next);
     void NextShotMode() { InvalidateShotMode(true); }
 
-    // ----- Fighting, chance to hit, damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp
+    // ----- Fighting, chance to hit, damage, death and gore: CharacterChanceToHit.cpp, CharacterDamage.cpp,
+    // CharacterDeath.cpp
 
     /// One friendly-fire weight of `ChanceToHitAll`: the chance in 0..1 that the shot hits that character.
     struct FireLineChance {
@@ -696,7 +699,7 @@ public:
     void ShowFrendlyFireWhoop(const CharacterComponent& attacker);
     void ShowDodgeWhoop(const CharacterComponent& attacker);
 
-    // As something to aim at.
+    // As something to aim at: CharacterDamage.cpp, and the attack on it in CharacterAttack.cpp.
     void OnExplosion(const Vector3& center, int damage, int r2) override;
     bool ProxyDamage(int damageMax) override;
     void OnAttackTarget(CharacterComponent& cc) override;
@@ -724,6 +727,7 @@ public:
     Aim mAim = Aim::Torso;
 
 protected:
+    // The life cycle: CharacterLife.cpp.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -735,6 +739,7 @@ private:
     static std::vector<Node> _checkCollisionIntersected;
     static double _lastTime;
 
+    // The life cycle's steps: CharacterLife.cpp.
     void FinalizeStart();
     void RandomIdleStep();
     void FaceAttackTarget();
@@ -829,12 +834,12 @@ private:
     ShotMode _attackShotMode = ShotMode::Single;
     int _whoopPopupCounter = 0;
 
-    // Body, appearance and sounds.
+    // Body and appearance: CharacterAppearance.cpp.
     /// Null when the whole model is cut for the other gender.
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
     bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
-    // Walking.
+    // Walking: CharacterMovement.cpp.
     void StraightenPath(std::size_t earlierLength);
     void MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCostIfExist);
     void StepAlongPath(float deltaTime);
@@ -843,7 +848,7 @@ private:
     bool AnimationHoldsMovement() const;
     float DesiredWalkSpeed() const;
     void OpenDoorOnTheWay(Ref<DoorComponent> door);
-    // Looting, stealing and witnesses.
+    // Looting, stealing and witnesses: CharacterLoot.cpp.
     void LootBodies(CharacterComponent& target, bool steal);
     void OpenPockets(CharacterComponent& target, bool steal);
     /// How far off others see what this character does; 0 or less for nobody.
@@ -852,15 +857,15 @@ private:
     bool SeesDropOf(CharacterComponent& witness) const;
     void RaiseAlarmOverDrop(CharacterComponent& witness);
 
-    // Animation and head look.
+    // Animation and head look: CharacterAnimation.cpp.
     void UpdateBattleBlend(bool inBattle);
     bool FarFromCamera() const;
     void SettleOutOfBattle(Character* character);
 
-    // The AI's settings and equipment choice.
+    // The AI's settings and equipment choice: CharacterAI.cpp.
     bool CheckRqWeapon(const Weapon& weapon, bool closeCombat) const;
 
-    // Attacks, shots and reloading.
+    // Attacks and shots: CharacterAttack.cpp, CharacterShot.cpp.
     void PlayShotEffects(const WeaponProto& proto, ShotMode mode);
     void SpawnThrownProjectile(WeaponProto& proto);
     /// A grenade's blast where the throw lands; answers whether it hurt anybody.
@@ -869,7 +874,7 @@ private:
                                  bool fired, bool hit, bool broken);
     void DropThrownWeapon(const Shared<Weapon>& weapon, const WeaponProto& proto, bool hit);
 
-    // Chance to hit, damage, death and gore.
+    // Damage, death and gore: CharacterDamage.cpp, CharacterDeath.cpp.
     struct HitFlags {
         bool drop = false;
         bool blind = false;

@@ -102,12 +102,6 @@ BodySpeeds SpeedsOf(const Character* character)
     return {defaults.MoveSpeedWalk, defaults.MoveSpeedRun};
 }
 
-Vector3 Flat(Vector3 vector)
-{
-    vector.y = 0;
-    return vector;
-}
-
 int StepSign(int value)
 {
     return (value > 0) - (value < 0);
@@ -488,7 +482,7 @@ void CharacterComponent::StepAlongPath(float deltaTime)
             ToIdle(true);
         }
     } else {
-        if (const Vector3 heading = Flat(_destinationPosition - position); engine::SqrMagnitude(heading) > 0)
+        if (const Vector3 heading = engine::Flat(_destinationPosition - position); engine::SqrMagnitude(heading) > 0)
             _destinationOrientation = engine::LookRotation(engine::Normalized(heading));
         Vector3 newPosition = engine::MoveTowards(position, _destinationPosition,
                                                   _moveSpeed * GetSpeedMultiplier() * _moveMultiplier * deltaTime);
@@ -539,10 +533,10 @@ void CharacterComponent::StepByStick(float deltaTime)
 
     Vector3 forward = engine::Axis::Forward;
     if (const Ref<CameraControl>& camera = game->cameraControl())
-        forward = engine::Normalized(Flat(camera->GetTransform().Forward()));
+        forward = engine::Normalized(engine::Flat(camera->GetTransform().Forward()));
     if (engine::SqrMagnitude(forward) == 0)
         forward = engine::Axis::Forward;
-    const Vector3 direction = Flat(engine::LookRotation(forward) * directioanlRequest.GetDirection());
+    const Vector3 direction = engine::Flat(engine::LookRotation(forward) * directioanlRequest.GetDirection());
     if (engine::SqrMagnitude(direction) > 0)
         _destinationOrientation = engine::LookRotation(direction);
     _destinationPosition = position + direction;
@@ -710,7 +704,7 @@ void CharacterComponent::Stop(bool doAction)
         !(game && game->IsLevelLoading())) {
         const Vector3 position = GetTransform().Position();
         if (const Node* under = grid->FindNode(position)) {
-            const Vector3 offset = Flat(under->GetPosition() - position);
+            const Vector3 offset = engine::Flat(under->GetPosition() - position);
             if (engine::SqrMagnitude(offset) > RecentreDistanceSquared) {
                 // A free step back to the centre of the cell.
                 ToBattle = true;
@@ -747,7 +741,7 @@ void CharacterComponent::SetCell(int x, int y, bool moving)
 
 void CharacterComponent::LookAt(const Vector3& point, bool forceRotate)
 {
-    LookDir(Flat(point - GetTransform().Position()), forceRotate);
+    LookDir(engine::Flat(point - GetTransform().Position()), forceRotate);
 }
 
 void CharacterComponent::LookDir(const Vector3& direction, bool forceRotate)

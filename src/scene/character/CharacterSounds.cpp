@@ -256,9 +256,4 @@ void CharacterComponent::SpawnParticle(const Shared<engine::Template>& particle,
         engine::Instantiate(*particle, bone.Position(), bone.Rotation());
 }
 
-void CharacterComponent::ShowBloodBlob()
-{
-    _showBloodBlob = _bloodValue;
-}
-
 } // namespace Zelk

@@ -81,6 +81,13 @@ std::string PerCharacterText(std::string_view topic, const std::string& prefix, 
     return Localization::LocalizeOrDefault(std::string(topic) + prefix + rest, general);
 }
 
+/// The record of the member that the team screens show; null without one.
+Shared<Character> ShownRecord()
+{
+    const Ref<CharacterComponent> shown = CharacterSelectorHUD::GetCurrent();
+    return shown ? shown->GetCharacter() : nullptr;
+}
+
 std::string SkillName(Skill skill)
 {
     return std::string(engine::EnumName(skill));
@@ -97,9 +104,38 @@ Ref<CharacterComponent> SheetRowHUD::Shown()
 
 CharacterProtoStats* SheetRowHUD::ShownPoints()
 {
-    const Ref<CharacterComponent> shown = Shown();
-    const Shared<Character> record = shown ? shown->GetCharacter() : nullptr;
+    const Shared<Character> record = ShownRecord();
     return record ? &record->ProtoStats() : nullptr;
+}
+
+void SheetRowHUD::Inc()
+{
+    CharacterProtoStats* points = ShownPoints();
+    if (!points)
+        return;
+    // The floor is taken first, or a press before the row's first frame would write from an empty one.
+    Init();
+    if (SpendOnRow(Pool(*points), Room(), mValue))
+        Invalidate();
+}
+
+void SheetRowHUD::Dec()
+{
+    CharacterProtoStats* points = ShownPoints();
+    if (!points)
+        return;
+    Init();
+    if (GiveBackFromRow(Pool(*points), mValue))
+        Invalidate();
+}
+
+void SheetRowHUD::Invalidate()
+{
+    if (!ShownPoints())
+        return;
+    Init();
+    SetValue(mAddValue + mValue);
+    ShowInfo();
 }
 
 void SheetRowHUD::OnPointerEnter(engine::PointerEventData&)
@@ -150,8 +186,7 @@ void StatValueHUD::SetValue(int value)
 
 int StatValueHUD::GetModifierValue() const
 {
-    const Ref<CharacterComponent> shown = Shown();
-    const Shared<Character> record = shown ? shown->GetCharacter() : nullptr;
+    const Shared<Character> record = ShownRecord();
     if (!record)
         return 0;
     return record->Stats().GetFinalValue(CharacterStats::ToModifyType(statType)) - GetValue();
@@ -171,34 +206,14 @@ void StatValueHUD::Init()
     }
 }
 
-void StatValueHUD::Inc()
+CharacterProtoStats::Points& StatValueHUD::Pool(CharacterProtoStats& points) const
 {
-    CharacterProtoStats* points = ShownPoints();
-    if (!points)
-        return;
-    // The floor is taken first, or a press before the row's first frame would write from an empty one.
-    Init();
-    if (SpendOnRow(points->FreeStatPointsObservable, SheetPrimaryMax - GetValue(), mValue))
-        Invalidate();
+    return points.FreeStatPointsObservable;
 }
 
-void StatValueHUD::Dec()
+int StatValueHUD::Room() const
 {
-    CharacterProtoStats* points = ShownPoints();
-    if (!points)
-        return;
-    Init();
-    if (GiveBackFromRow(points->FreeStatPointsObservable, mValue))
-        Invalidate();
-}
-
-void StatValueHUD::Invalidate()
-{
-    if (!ShownPoints())
-        return;
-    Init();
-    SetValue(mAddValue + mValue);
-    ShowInfo();
+    return SheetPrimaryMax - GetValue();
 }
 
 std::pair<std::string, std::string> StatValueHUD::InfoOf(CharacterComponent& character, Primary primary)
@@ -235,8 +250,7 @@ void StatValueHUD::ShowInfo()
 
 void StatValueHUD::Update()
 {
-    const Ref<CharacterComponent> shown = Shown();
-    const Shared<Character> record = shown ? shown->GetCharacter() : nullptr;
+    const Shared<Character> record = ShownRecord();
     if (!record)
         return;
     Init();
@@ -300,33 +314,14 @@ void SkillValueHUD::Init()
     mValue = 0;
 }
 
-void SkillValueHUD::Inc()
+CharacterProtoStats::Points& SkillValueHUD::Pool(CharacterProtoStats& points) const
 {
-    CharacterProtoStats* points = ShownPoints();
-    if (!points)
-        return;
-    Init();
-    if (SpendOnRow(points->FreeSkillPointsObservable, SheetSkillMax - GetFinalValue(), mValue))
-        Invalidate();
+    return points.FreeSkillPointsObservable;
 }
 
-void SkillValueHUD::Dec()
+int SkillValueHUD::Room() const
 {
-    CharacterProtoStats* points = ShownPoints();
-    if (!points)
-        return;
-    Init();
-    if (GiveBackFromRow(points->FreeSkillPointsObservable, mValue))
-        Invalidate();
-}
-
-void SkillValueHUD::Invalidate()
-{
-    if (!ShownPoints())
-        return;
-    Init();
-    SetValue(mAddValue + mValue);
-    ShowInfo();
+    return SheetSkillMax - GetFinalValue();
 }
 
 std::string SkillValueHUD::InfoOf(CharacterComponent& character, Skill skill)
@@ -367,17 +362,20 @@ void SkillValueHUD::Update()
 
 // ----- Free points
 
+void FreePointsHUD::Update()
+{
+    if (const Shared<Character> record = ShownRecord())
+        ShowNumber(textValue, Pool(record->ProtoStats()).Value());
+}
+
 void StatFreePointsHUD::Describe(engine::Type<StatFreePointsHUD>& type)
 {
     type.Field("textValue", &StatFreePointsHUD::textValue);
 }
 
-void StatFreePointsHUD::Update()
+const CharacterProtoStats::Points& StatFreePointsHUD::Pool(const CharacterProtoStats& points) const
 {
-    const Ref<CharacterComponent> shown = CharacterSelectorHUD::GetCurrent();
-    const Shared<Character> record = shown ? shown->GetCharacter() : nullptr;
-    if (record)
-        ShowNumber(textValue, record->ProtoStats().FreeStatPointsObservable.Value());
+    return points.FreeStatPointsObservable;
 }
 
 void SkillFreePointsHUD::Describe(engine::Type<SkillFreePointsHUD>& type)
@@ -385,12 +383,9 @@ void SkillFreePointsHUD::Describe(engine::Type<SkillFreePointsHUD>& type)
     type.Field("textValue", &SkillFreePointsHUD::textValue);
 }
 
-void SkillFreePointsHUD::Update()
+const CharacterProtoStats::Points& SkillFreePointsHUD::Pool(const CharacterProtoStats& points) const
 {
-    const Ref<CharacterComponent> shown = CharacterSelectorHUD::GetCurrent();
-    const Shared<Character> record = shown ? shown->GetCharacter() : nullptr;
-    if (record)
-        ShowNumber(textValue, record->ProtoStats().FreeSkillPointsObservable.Value());
+    return points.FreeSkillPointsObservable;
 }
 
 // ----- StatClick

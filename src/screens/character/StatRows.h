@@ -3,6 +3,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIComponent.h"
 #include "foundation/Prelude.h"
+#include "rules/stats/CharacterProtoStats.h"
 #include "rules/stats/CharacterStats.h"
 
 namespace engine {
@@ -12,7 +13,6 @@ class Label;
 namespace Zelk {
 
 class CharacterComponent;
-class CharacterProtoStats;
 class LocText;
 class StatInfoHUD;
 
@@ -31,6 +31,11 @@ public:
     void OnPointerEnter(engine::PointerEventData& event) override;
     void OnPointerExit(engine::PointerEventData& event) override;
 
+    /// A step of free points onto the row, or back from what it added; either writes the row at once.
+    void Inc();
+    void Dec();
+    /// Writes the row's value into the character and refreshes the tooltip.
+    void Invalidate();
     /// The row takes its floor from the character again before its next use.
     void Reset() { mValue = -1; }
     virtual void ShowInfo() = 0;
@@ -45,6 +50,14 @@ protected:
     static Ref<CharacterComponent> Shown();
     static CharacterProtoStats* ShownPoints();
     void ShowTooltip(const std::string& text, const std::string& value);
+
+private:
+    /// Takes the floor and the points already added from the character, once after each reset.
+    virtual void Init() = 0;
+    /// The free points that the row spends, and how far it may go above its value.
+    virtual CharacterProtoStats::Points& Pool(CharacterProtoStats& points) const = 0;
+    virtual int Room() const = 0;
+    virtual void SetValue(int value) = 0;
 };
 
 /// A primary's row.
@@ -52,10 +65,6 @@ class StatValueHUD : public SheetRowHUD {
 public:
     static void Describe(engine::Type<StatValueHUD>& type);
 
-    void Inc();
-    void Dec();
-    /// Writes the row's value into the character and refreshes the tooltip.
-    void Invalidate();
     void ShowInfo() override;
 
     /// The tooltip's text and bold value line for the character.
@@ -67,9 +76,11 @@ public:
 
 private:
     void Update() override;
-    void Init();
+    void Init() override;
+    CharacterProtoStats::Points& Pool(CharacterProtoStats& points) const override;
+    int Room() const override;
     int GetValue() const;
-    void SetValue(int value);
+    void SetValue(int value) override;
     int GetModifierValue() const;
 };
 
@@ -78,9 +89,6 @@ class SkillValueHUD : public SheetRowHUD {
 public:
     static void Describe(engine::Type<SkillValueHUD>& type);
 
-    void Inc();
-    void Dec();
-    void Invalidate();
     void ShowInfo() override;
 
     /// Whether the shown character can use the skill at all; team mates lack some, creatures most.
@@ -91,31 +99,41 @@ public:
 
 private:
     void Update() override;
-    void Init();
+    void Init() override;
+    CharacterProtoStats::Points& Pool(CharacterProtoStats& points) const override;
+    int Room() const override;
     int GetValue() const;
-    void SetValue(int value);
+    void SetValue(int value) override;
     /// The skill's value in the points layer: its formula over the primaries and the invested points.
     int GetFinalValue() const;
 };
 
-/// The shown member's free statistic points.
-class StatFreePointsHUD : public engine::Component {
+/// A count of the shown member's free points, refreshed every frame.
+class FreePointsHUD : public engine::Component {
 public:
-    static void Describe(engine::Type<StatFreePointsHUD>& type);
     Ref<engine::Label> textValue;
 
 private:
     void Update() override;
+    virtual const CharacterProtoStats::Points& Pool(const CharacterProtoStats& points) const = 0;
+};
+
+/// The shown member's free statistic points.
+class StatFreePointsHUD : public FreePointsHUD {
+public:
+    static void Describe(engine::Type<StatFreePointsHUD>& type);
+
+private:
+    const CharacterProtoStats::Points& Pool(const CharacterProtoStats& points) const override;
 };
 
 /// The shown member's free skill points.
-class SkillFreePointsHUD : public engine::Component {
+class SkillFreePointsHUD : public FreePointsHUD {
 public:
     static void Describe(engine::Type<SkillFreePointsHUD>& type);
-    Ref<engine::Label> textValue;
 
 private:
-    void Update() override;
+    const CharacterProtoStats::Points& Pool(const CharacterProtoStats& points) const override;
 };
 
 /// On a selectable child of a row: the gamepad's selection shows the same tooltip as the pointer's hover.

@@ -2,12 +2,12 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "foundation/prototypes/Prototypes.h"
-#include "game/save/InLevel.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
 #include "rules/prototypes/CreatureProto.h"
+#include "support/InLevel.h"
 
 namespace Zelk::test {
 namespace {

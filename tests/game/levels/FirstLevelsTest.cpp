@@ -12,12 +12,12 @@
 #include "foundation/events/GlobalEvents.h"
 #include "game/Game.h"
 #include "game/exits/LevelExits.h"
-#include "game/save/InLevel.h"
 #include "rules/containers/DoorComponent.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "support/Characters.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <fmt/format.h>
 

@@ -6,10 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/exits/LevelExits.h"
-#include "game/save/InLevel.h"
 #include "game/worldmap/MiniMapProto.h"
 #include "scene/path/Pathfinder.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <algorithm>
 #include <cmath>

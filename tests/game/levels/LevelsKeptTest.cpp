@@ -3,7 +3,6 @@
 #include "engine/scene/Transform.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "rules/character/Character.h"
@@ -13,9 +12,9 @@
 #include "rules/items/Item.h"
 #include "rules/items/ItemComponents.h"
 #include "rules/items/ItemProtos.h"
-#include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 
@@ -80,11 +79,7 @@ protected:
     {
         RunFrames(1);
         Game::World()->SetPaused(true);
-        const Shared<Character> made = MakeShared<Character>();
-        made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-        engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-        Game::World()->NewGame(false);
-        RunFrames(LevelSwitchFrames);
+        StartNewGame(*this);
     }
 
     static CharacterComponent& Player() { return *Game::PlayerCharacter(); }

@@ -3,9 +3,9 @@
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
-#include "game/save/InLevel.h"
 #include "game/save/SaveGameLogic.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

@@ -1,18 +1,16 @@
 #include "engine/scene/Scene.h"
 #include "foundation/entities/EntityComponent.h"
-#include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/quests/Quest.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/save/SlotFormat.h"
 #include "rules/character/Character.h"
 #include "rules/factions/Relationship.h"
-#include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +32,13 @@ protected:
         game.SetPaused(true);
     }
 
+    /// Walks the party into a level's entrance and waits until it is placed.
+    void Travel(Game& game, const std::string& level)
+    {
+        game.NextLevel(level, "EnterPoint", false, false);
+        RunFrames(LevelSwitchFrames);
+    }
+
     std::map<std::string, std::string> WorkingFiles() const
     {
         return SlotFormat::Files(SaveGameLogic::WorkingDirectory());
@@ -46,17 +51,10 @@ TEST_F(SaveRoundTrip, ANewGameThatIsSavedAndLoadedWritesTheSameFilesAgain)
 {
     Game& first = *Game::World();
     PauseOnceTheHUDStarted(first);
-    // The character that the player made in the menu, whose role the new body takes.
-    const Shared<Character> made = MakeShared<Character>();
-    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-    first.NewGame(false);
-    RunFrames(LevelSwitchFrames);
+    StartNewGame(*this);
     first.GetQuest().StartQuest("FindTheWell");
-    first.NextLevel("Beginning", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
-    first.NextLevel("TrainingCamp", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
+    Travel(first, "Beginning");
+    Travel(first, "TrainingCamp");
     ASSERT_EQ(first.LevelName(), "TrainingCamp");
     ASSERT_TRUE(SaveGameLogic::SaveGame(first, RoundTripSlot, false));
     const std::map<std::string, std::string> saved = WorkingFiles();
@@ -83,11 +81,7 @@ TEST_F(SaveRoundTrip, ASaveThatWaitsForALoadedLevelKeepsThePlayersSummary)
 {
     Game& game = *Game::World();
     PauseOnceTheHUDStarted(game);
-    const Shared<Character> made = MakeShared<Character>();
-    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-    game.NewGame(false);
-    RunFrames(LevelSwitchFrames);
+    StartNewGame(*this);
     ASSERT_TRUE(SaveGameLogic::SaveGame(game, RoundTripSlot, false));
     const SaveGameLogic::SaveGameMeta saved = SaveGameLogic::GetSaveGameMetaInfo(RoundTripSlot);
     ASSERT_GT(saved.level, 0);
@@ -113,11 +107,7 @@ TEST_F(SaveRoundTrip, AnEntityTheLevelPlacesItselfStaysOneOverVisitsAndLoads)
 {
     Game& game = *Game::World();
     PauseOnceTheHUDStarted(game);
-    const Shared<Character> made = MakeShared<Character>();
-    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-    game.NewGame(false);
-    RunFrames(LevelSwitchFrames);
+    StartNewGame(*this);
     const auto spots = [] {
         int count = 0;
         for (const Ref<EntityComponent>& entity :
@@ -125,13 +115,10 @@ TEST_F(SaveRoundTrip, AnEntityTheLevelPlacesItselfStaysOneOverVisitsAndLoads)
             count += entity->GetSceneObject().Name() == "FishingPlace" ? 1 : 0;
         return count;
     };
-    game.NextLevel("Saltmarsh", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
+    Travel(game, "Saltmarsh");
     ASSERT_EQ(spots(), 1);
-    game.NextLevel("TrainingCamp", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
-    game.NextLevel("Saltmarsh", "EnterPoint", false, false);
-    RunFrames(LevelSwitchFrames);
+    Travel(game, "TrainingCamp");
+    Travel(game, "Saltmarsh");
     EXPECT_EQ(spots(), 1) << "on a later visit";
     ASSERT_TRUE(SaveGameLogic::SaveGame(game, RoundTripSlot, false));
     ASSERT_TRUE(LoadGameLogic::LoadGame(game, RoundTripSlot));

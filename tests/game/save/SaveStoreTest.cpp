@@ -5,12 +5,12 @@
 #include "foundation/events/GlobalEvents.h"
 #include "game/Game.h"
 #include "game/quests/Notebook.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/save/SlotFormat.h"
 #include "support/DrawingTest.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 

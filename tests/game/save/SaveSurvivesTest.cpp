@@ -3,10 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/save/SlotFormat.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 

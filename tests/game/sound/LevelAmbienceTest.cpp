@@ -2,16 +2,13 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/prototypes/Prototypes.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/time/WorldTime.h"
-#include "rules/character/Character.h"
-#include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 namespace Zelk::test {
 
@@ -86,11 +83,7 @@ protected:
     {
         RunFrames(1);
         Game::World()->SetPaused(true);
-        const Shared<Character> made = MakeShared<Character>();
-        made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-        engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-        Game::World()->NewGame(false);
-        RunFrames(LevelSwitchFrames);
+        StartNewGame(*this);
         StandInLevel(*this, "Saltmarsh");
     }
 

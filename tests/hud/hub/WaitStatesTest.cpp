@@ -4,18 +4,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/video/VideoPlayer.h"
-#include "foundation/prototypes/Prototypes.h"
 #include "frontend/video/VideoPlayerCommon.h"
 #include "frontend/video/VideoPlayerSettings.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "hud/hub/WaitState.h"
 #include "hud/hub/WaitingHUD.h"
-#include "rules/character/Character.h"
-#include "rules/prototypes/CharacterProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 #include <gmock/gmock.h>
 
@@ -279,11 +276,7 @@ TEST_F(WaitStatesTest, AfterDeathTheMainMenuComesAndTheQuickSaveLoadsFromIt)
 {
     const Ref<Game> dying = Game::World();
     Game& first = *dying;
-    const Shared<Character> made = MakeShared<Character>();
-    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-    first.NewGame(false);
-    RunFrames(LevelSwitchFrames);
+    StartNewGame(*this);
     RunSeconds(4);
     ASSERT_EQ(first.LevelName(), "TrainingCamp");
     ASSERT_TRUE(SaveGameLogic::SaveGame(first, SaveGameLogic::QuickSlot, false));

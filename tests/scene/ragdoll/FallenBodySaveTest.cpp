@@ -2,19 +2,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/prototypes/Prototypes.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "game/save/LoadGameLogic.h"
 #include "game/save/SaveGameLogic.h"
 #include "game/weather/Weather.h"
-#include "rules/character/Character.h"
-#include "rules/prototypes/CharacterProto.h"
 #include "scene/body/CharacterSkeleton.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/ragdoll/RagdollLoader.h"
 #include "support/GameTest.h"
+#include "support/InLevel.h"
 
 namespace Zelk::test {
 
@@ -39,11 +36,7 @@ protected:
     /// A new game, walked into the camp.
     static void EnterCamp(FreshEngine& engine)
     {
-        const Shared<Character> made = MakeShared<Character>();
-        made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
-        engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
-        Game::World()->NewGame(false);
-        engine.RunFrames(LevelSwitchFrames);
+        StartNewGame(engine);
         StandInLevel(engine, "TrainingCamp");
     }
 

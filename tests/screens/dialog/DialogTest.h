@@ -6,12 +6,12 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "game/Game.h"
-#include "game/save/InLevel.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
 #include "scenario/ScriptTest.h"
 #include "scene/character/CharacterTest.h"
 #include "screens/dialog/DialogHUD.h"
+#include "support/InLevel.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/ui/text/Markup.h"
 
+#include "engine/core/Scalar.h"
 #include "engine/core/Text.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ void TakeCharacter(std::string_view source, size_t& position, StyledText& text)
 
 float TextStyle::Size(float labelSize) const
 {
-    return std::clamp(labelSize * sizeFactor + sizeOffset, SmallestSize, LargestSize);
+    return Clamp(labelSize * sizeFactor + sizeOffset, SmallestSize, LargestSize);
 }
 
 StyledText ParsePlainText(std::string_view source)

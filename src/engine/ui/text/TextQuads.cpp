@@ -1,5 +1,6 @@
 #include "engine/ui/text/TextQuads.h"
 
+#include "engine/core/Scalar.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/ShapedText.h"
 #include "engine/ui/text/TextLayout.h"
@@ -118,7 +119,7 @@ private:
 
     void AddGlyph(const FontFace& face, uint32_t id, Vector2 pen, float em, float outline, Color color)
     {
-        const float size = RoundToStep(std::clamp(em, SmallestRaster, LargestRaster));
+        const float size = RoundToStep(Clamp(em, SmallestRaster, LargestRaster));
         const float positions = size > LargestSubpixelRaster ? 1 : SubpixelPositions;
         const float position = std::round(pen.x * positions);
         const Vector2 pixel{std::floor(position / positions), std::round(pen.y)};

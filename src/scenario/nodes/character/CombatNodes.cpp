@@ -41,8 +41,8 @@ bool StillAttacking(const Ref<CharacterComponent>& attacker)
     return attacker && attacker->HasAttackTarget() && !attacker->IsDead() && attacker->IsActiveAndEnabled();
 }
 
-/// Two characters fight: both join the battle, which starts when none runs.
-class CharacterAttackNode final : public FindObjectNode {
+/// A node of the owner's that acts on a second object, named by "targetName".
+class TargetedNode : public FindObjectNode {
 public:
     void DescribeKeys(NodeKeys& keys) override
     {
@@ -50,7 +50,12 @@ public:
         keys.WhenPresent("targetName", targetName);
     }
 
-private:
+protected:
+    std::string targetName;
+};
+
+/// Two characters fight: both join the battle, which starts when none runs.
+class CharacterAttackNode final : public TargetedNode {
     void Start() override
     {
         CharacterComponent& attacker = RequireCharacterOn(RequireObject());
@@ -62,21 +67,13 @@ private:
         if (!wasRunning)
             game.gameEvents().OnCharacterWantBattle(&defender, &attacker);
     }
-
-    std::string targetName;
 };
 
 /// A scripted attack that waits until the blow or the shot has landed. While it runs, the attacker holds the marker
 /// perk by which its attacks hit, and the perk goes with the attack, also when the script is stopped meanwhile.
-class CutSceneAttackNode : public FindObjectNode {
+class CutSceneAttackNode : public TargetedNode {
 public:
     ~CutSceneAttackNode() override { ReleasePerk(); }
-
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        FindObjectNode::DescribeKeys(keys);
-        keys.WhenPresent("targetName", targetName);
-    }
 
 protected:
     /// The object aimed at, as "targetName" names it.
@@ -85,7 +82,6 @@ protected:
     virtual void OnAttackOver() {}
 
     Ref<SceneObject> _target;
-    std::string targetName;
 
 private:
     void Start() override
@@ -159,15 +155,7 @@ class CharacterKillHimNode final : public CutSceneAttackNode {
 };
 
 /// A shot at the place where an object stands, resolved as any shot at a point.
-class CharacterShootToPointNode final : public FindObjectNode {
-public:
-    void DescribeKeys(NodeKeys& keys) override
-    {
-        FindObjectNode::DescribeKeys(keys);
-        keys.WhenPresent("targetName", targetName);
-    }
-
-private:
+class CharacterShootToPointNode final : public TargetedNode {
     void Start() override
     {
         CharacterComponent& shooter = RequireCharacterOn(RequireObject());
@@ -186,7 +174,6 @@ private:
         DoneAll();
     }
 
-    std::string targetName;
     Ref<SceneObject> _target;
     Ref<CharacterComponent> _shooter;
 };

@@ -14,6 +14,7 @@ namespace Zelk {
 namespace {
 
 using Caps = Character::CharacterCaps;
+using test::trail;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;

@@ -1,12 +1,25 @@
-#include "game/save/InLevel.h"
+#include "support/InLevel.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "frontend/Launch.h"
 #include "game/Game.h"
 #include "game/weather/Weather.h"
+#include "rules/character/Character.h"
+#include "rules/prototypes/CharacterProto.h"
+#include "scene/character/CharacterComponent.h"
 
 namespace Zelk::test {
+
+void StartNewGame(engine::test::FreshEngine& engine)
+{
+    const Shared<Character> made = MakeShared<Character>();
+    made->SetCharProto(LoadPrototype<CharacterProto>("Entities/Character/", "Player"));
+    engine::Scene::Create("Player")->AddComponent<CharacterComponent>()->SetEntity(made);
+    Game::World()->NewGame(false);
+    engine.RunFrames(LevelSwitchFrames);
+}
 
 void StandInLevel(engine::test::FreshEngine& engine, const std::string& level)
 {
