@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
 #include "frontend/menu/CreditsHUD.h"
 #include "frontend/menu/MenuPictures.h"
 #include "frontend/menu/PublicEventMenu.h"
@@ -167,6 +168,35 @@ TEST_F(MainMenuTest, TheCreditsRiseLineByLineAndStartOverAfterTheLast)
 
     screen->SetActive(false);
     EXPECT_TRUE(panel->ActiveSelf());
+}
+
+TEST_F(MainMenuTest, TheCreditsTakeTheHeadingAndTheListOfALanguageThatBringsItsOwn)
+{
+    WriteContent("Tests/Credits.txt", "List");
+    WriteContent("UI/Credits/HeaderEN.txt", "Heading");
+    WriteContent("UI/Credits/HeaderES.txt", "Cabecera");
+    WriteContent("UI/Credits/CreditsES.txt", "Lista");
+    struct Case {
+        std::string_view language;
+        std::string_view heading;
+        std::string_view list;
+    };
+    for (const Case& expected : {Case{"es", "Cabecera", "Lista"}, Case{"en", "Heading", "List"}}) {
+        Localization::Setup(expected.language, true);
+        const Ref<SceneObject> screen = Build(R"({"active": false, "components": {"CreditsHUD": {
+            "_view": "View", "_item": "Line", "_source": "Tests/Credits", "_headerEN": "UI/Credits/HeaderEN"}},
+          "children": [
+            {"name": "View", "components": {"RectTransform": {}}},
+            {"name": "Line", "active": false, "components": {"RectTransform": {}, "Label": {}}}
+          ]})");
+        screen->SetActive(true);
+        // The logos have no items here, so the heading and the list are the first two lines placed.
+        RunSeconds(4.2f);
+        const std::vector<Ref<SceneObject>> placed = screen->FindDescendant("View")->Children();
+        ASSERT_GE(placed.size(), 2U) << expected.language;
+        EXPECT_EQ(placed.at(0)->GetComponent<engine::Label>()->Text(), expected.heading) << expected.language;
+        EXPECT_EQ(placed.at(1)->GetComponent<engine::Label>()->Text(), expected.list) << expected.language;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
@@ -9,13 +10,20 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
+
+#include <fmt/format.h>
 
 namespace Zelk {
 
 namespace {
 
 constexpr std::string_view RussianLanguage = "ru";
+constexpr std::string_view EnglishLanguage = "en";
+constexpr std::string_view HeaderStem = "UI/Credits/Header";
+constexpr std::string_view SourceStem = "UI/Credits/Credits";
+constexpr std::string_view TextExtension = ".txt";
 
 /// Cut at every line feed; empty lines stay, as empty rows.
 void AppendLines(std::vector<std::string>& lines, std::string_view text)
@@ -37,6 +45,17 @@ void AppendLines(std::vector<std::string>& lines, std::string_view text)
 std::string_view TextOf(const Shared<engine::TextAsset>& asset)
 {
     return asset ? std::string_view(asset->Text()) : std::string_view();
+}
+
+/// The layout names the texts of English and Russian. Another language may bring its own heading and list as files
+/// beside them, named by its id (`HeaderES.txt`, `CreditsES.txt`); where it has none, the layout's stand in.
+Shared<engine::TextAsset> OwnText(std::string_view stem, std::string_view language, Shared<engine::TextAsset> otherwise)
+{
+    if (language.empty() || language == EnglishLanguage || language == RussianLanguage)
+        return otherwise;
+    const std::string path = fmt::format("{}{}", stem, engine::Text::ToUpper(language));
+    const Shared<engine::TextAsset> own = ResourceManager::Load<engine::TextAsset>(path, TextExtension);
+    return own ? own : otherwise;
 }
 
 } // namespace
@@ -74,7 +93,10 @@ void CreditsHUD::OnEnable()
     if (_mainMenu)
         _mainMenu->SetActive(false);
     dataIndex = 0;
-    _data = Lines(Localization::Language(), TextOf(_headerRU), TextOf(_headerEN), TextOf(_source));
+    const std::string& language = Localization::Language();
+    const Shared<engine::TextAsset> header = OwnText(HeaderStem, language, _headerEN);
+    const Shared<engine::TextAsset> source = OwnText(SourceStem, language, _source);
+    _data = Lines(language, TextOf(_headerRU), TextOf(header), TextOf(source));
 }
 
 void CreditsHUD::OnDisable()
