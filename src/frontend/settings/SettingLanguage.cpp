@@ -41,6 +41,9 @@ void SettingLanguage::RefreshTexts()
 {
     for (const Ref<engine::Component>& component :
          engine::Scene::FindAll<engine::Component>(engine::Search::IncludeInactive)) {
+        // A text may throw away others as it refreshes (the gamepad's hints remake their rows); those are gone.
+        if (!component)
+            continue;
         if (auto* text = dynamic_cast<ILocalizedText*>(&*component))
             text->UpdateText();
     }

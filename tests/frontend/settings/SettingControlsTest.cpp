@@ -163,6 +163,27 @@ TEST_F(SettingControlsTest, TheLanguageArrowsWrapAndPassOverLanguagesWithoutText
     form->SetActive(false);
 }
 
+TEST_F(SettingControlsTest, AChosenLanguageReachesEveryTextEvenWhenOneRefreshRemovesOthers)
+{
+    WriteContent("Localization/strings_es.json", R"({"settings": {"title": "Ajustes"}})");
+    // The gamepad's hints throw their rows away when the language changes and make them anew later.
+    Build(R"({"name": "Hints", "components": {"GamepadHelp": {"_panel": "Panel"}}, "children": [
+        {"name": "Panel", "components": {"RectTransform": {}}, "children": [
+          {"name": "Row", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}}]}]})");
+    const Ref<SceneObject> title =
+        Build(R"({"name": "Title", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}})");
+    const Ref<SceneObject> control = Form(R"("Label": {})", "SettingLanguage");
+    SettingLanguage& language = *control->GetComponent<SettingLanguage>();
+    form->SetActive(true);
+    while (language.Shown() != "es")
+        language.ChangeLanguageR();
+    language.Apply();
+    EXPECT_EQ(Localization::Language(), "es");
+    EXPECT_EQ(title->GetComponent<engine::Label>()->Text(), "Ajustes");
+    form->SetActive(false);
+    EXPECT_EQ(Preferences::GetString(SettingLanguage::PrefKey), "es") << "the choice is kept";
+}
+
 TEST_F(SettingControlsTest, AScreenSizeThatIsNotOfferedSelectsNoResolutionUntilOneIsChosen)
 {
     engine::Screen::SetSize(1000, 700);
