@@ -129,6 +129,11 @@ TEST_F(MainMenuTest, TheCreditsBeginWithTheLogoAndTheHeadingOfTheLanguage)
               (std::vector<std::string>{"#ZELKLOGO", "Привет", "#KICKSTARTERLOGO", "A", "", "B"}));
     EXPECT_EQ(CreditsHUD::Lines("en", "Привет", "Hello\r\nthere", "A"),
               (std::vector<std::string>{"#ZELKLOGO", "Hello", "there", "#KICKSTARTERLOGO", "A"}));
+    EXPECT_EQ(CreditsHUD::Lines("fr", "Привет", "Hello", "A", "Bonjour"),
+              (std::vector<std::string>{"#ZELKLOGO", "Bonjour", "#KICKSTARTERLOGO", "A"}));
+    EXPECT_EQ(CreditsHUD::Lines("fr", "Привет", "Hello", "A"),
+              (std::vector<std::string>{"#ZELKLOGO", "Hello", "#KICKSTARTERLOGO", "A"}))
+        << "without a French heading, the English one";
     EXPECT_EQ(HelpScreenHUD::PicturePath("en"), "UI/Help/Hotkeys_EN");
 }
 

@@ -16,6 +16,7 @@ namespace Zelk {
 namespace {
 
 constexpr std::string_view RussianLanguage = "ru";
+constexpr std::string_view FrenchLanguage = "fr";
 
 /// Cut at every line feed; empty lines stay, as empty rows.
 void AppendLines(std::vector<std::string>& lines, std::string_view text)
@@ -51,16 +52,23 @@ void CreditsHUD::Describe(engine::Type<CreditsHUD>& type)
         .Field("_source", &CreditsHUD::_source)
         .Field("_headerRU", &CreditsHUD::_headerRU)
         .Field("_headerEN", &CreditsHUD::_headerEN)
+        .Field("_headerFR", &CreditsHUD::_headerFR)
+        .Field("_sourceFR", &CreditsHUD::_sourceFR)
         .Field("_mainMenu", &CreditsHUD::_mainMenu)
         .Field("nextStep", &CreditsHUD::nextStep)
         .Operation("SetMainMenu", &CreditsHUD::SetMainMenu);
 }
 
 std::vector<std::string> CreditsHUD::Lines(std::string_view language, std::string_view headerRU,
-                                           std::string_view headerEN, std::string_view source)
+                                           std::string_view headerEN, std::string_view source,
+                                           std::string_view headerFR)
 {
     std::vector<std::string> lines{std::string(ZelkLogoLine)};
-    const std::string_view header = language == RussianLanguage ? headerRU : headerEN;
+    std::string_view header = headerEN;
+    if (language == RussianLanguage)
+        header = headerRU;
+    else if (language == FrenchLanguage && !headerFR.empty())
+        header = headerFR;
     if (!header.empty())
         AppendLines(lines, header);
     lines.emplace_back(KickstarterLogoLine);
@@ -74,7 +82,9 @@ void CreditsHUD::OnEnable()
     if (_mainMenu)
         _mainMenu->SetActive(false);
     dataIndex = 0;
-    _data = Lines(Localization::Language(), TextOf(_headerRU), TextOf(_headerEN), TextOf(_source));
+    const std::string& language = Localization::Language();
+    const Shared<engine::TextAsset>& source = language == FrenchLanguage && _sourceFR ? _sourceFR : _source;
+    _data = Lines(language, TextOf(_headerRU), TextOf(_headerEN), TextOf(source), TextOf(_headerFR));
 }
 
 void CreditsHUD::OnDisable()

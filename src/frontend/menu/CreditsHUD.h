@@ -25,9 +25,11 @@ public:
     static constexpr float RiseUnitsPerSecond = 30;
     static constexpr float LineStep = 28;
 
-    /// The lines in their order: the company logo, the heading of the language, the backers' logo, the list.
+    /// The lines in their order: the company logo, the heading of the language, the backers' logo, the list. French
+    /// has a heading of its own when one is given, and every other language the English one.
     static std::vector<std::string> Lines(std::string_view language, std::string_view headerRU,
-                                          std::string_view headerEN, std::string_view source);
+                                          std::string_view headerEN, std::string_view source,
+                                          std::string_view headerFR = {});
 
     void SetMainMenu(const Ref<SceneObject>& menu) { _mainMenu = menu; }
 
@@ -48,6 +50,8 @@ private:
     Shared<engine::TextAsset> _source;
     Shared<engine::TextAsset> _headerRU;
     Shared<engine::TextAsset> _headerEN;
+    Shared<engine::TextAsset> _headerFR;
+    Shared<engine::TextAsset> _sourceFR;
     Ref<SceneObject> _mainMenu;
     std::vector<std::string> _data;
 };
