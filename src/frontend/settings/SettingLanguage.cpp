@@ -41,6 +41,9 @@ void SettingLanguage::RefreshTexts()
 {
     for (const Ref<engine::Component>& component :
          engine::Scene::FindAll<engine::Component>(engine::Search::IncludeInactive)) {
+        // A list filled anew by an earlier text may have destroyed this one already.
+        if (!component)
+            continue;
         if (auto* text = dynamic_cast<ILocalizedText*>(&*component))
             text->UpdateText();
     }
