@@ -41,6 +41,9 @@ void SettingLanguage::RefreshTexts()
 {
     for (const Ref<engine::Component>& component :
          engine::Scene::FindAll<engine::Component>(engine::Search::IncludeInactive)) {
+        // A panel that rebuilds its texts destroys its old children, which may still be on this list.
+        if (!component)
+            continue;
         if (auto* text = dynamic_cast<ILocalizedText*>(&*component))
             text->UpdateText();
     }

@@ -141,6 +141,7 @@ TEST_F(SettingControlsTest, AVolumeSliderIsCubicInDecibelsAndComesBackFromItsPre
 
 TEST_F(SettingControlsTest, TheLanguageArrowsWrapAndPassOverLanguagesWithoutTexts)
 {
+    // Every language of the list has texts here, whichever tables the content holds.
     for (const std::string_view lang : {"zh", "es", "fr"})
         WriteContent(fmt::format("Localization/strings_{}.json", lang), R"({"settings": {"language": {"en": "?"}}})");
     const Ref<SceneObject> control = Form(R"("Label": {})", "SettingLanguage");
@@ -148,19 +149,36 @@ TEST_F(SettingControlsTest, TheLanguageArrowsWrapAndPassOverLanguagesWithoutText
     form->SetActive(true);
     EXPECT_EQ(language.Shown(), "en");
     language.ChangeLanguageR();
-    EXPECT_EQ(language.Shown(), "zh") << "there are no Russian texts";
+    EXPECT_EQ(language.Shown(), "ru");
     language.ChangeLanguageL();
     language.ChangeLanguageL();
     EXPECT_EQ(language.Shown(), "fr") << "left from English";
     language.ChangeLanguageR();
     EXPECT_EQ(language.Shown(), "en") << "right from French";
     EXPECT_EQ(Localization::Language(), "en") << "the arrows change nothing else";
+    EXPECT_TRUE(SettingLanguage::HasTables("zh"));
+    EXPECT_FALSE(SettingLanguage::HasTables("de")) << "the arrows pass over a language without texts";
     form->SetActive(false);
 
     Preferences::SetString(SettingLanguage::PrefKey, "de");
     form->SetActive(true);
     EXPECT_EQ(language.Shown(), "en") << "a stored language off the list starts at English";
     form->SetActive(false);
+}
+
+TEST_F(SettingControlsTest, ANewLanguageReachesEveryTextThoughARowOfHintsDropsItsOldLabels)
+{
+    // The hints rebuild their row from nothing, destroying its labels while the texts are still being refreshed.
+    const Ref<SceneObject> screen = Build(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Hints", "components": {"GamepadHelp": {"_panel": "Row"}}, "children": [{"name": "Row", "children": [
+            {"name": "Old", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}}]}]},
+        {"name": "Title", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}}]})");
+    RunFrames(1);
+    Localization::Setup("ru", true);
+    SettingLanguage::RefreshTexts();
+    EXPECT_EQ(screen->Find("Title")->GetComponent<engine::Label>()->Text(), Localization::Localize("settings.title"));
+    EXPECT_NE(Localization::Localize("settings.title"), "Settings");
+    Localization::Setup("en", true);
 }
 
 TEST_F(SettingControlsTest, AScreenSizeThatIsNotOfferedSelectsNoResolutionUntilOneIsChosen)
