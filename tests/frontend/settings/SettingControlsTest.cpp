@@ -172,11 +172,14 @@ TEST_F(SettingControlsTest, ANewLanguageReachesEveryTextThoughARowOfHintsDropsIt
     const Ref<SceneObject> screen = Build(R"({"components": {"Canvas": {}}, "children": [
         {"name": "Hints", "components": {"GamepadHelp": {"_panel": "Row"}}, "children": [{"name": "Row", "children": [
             {"name": "Old", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}}]}]},
-        {"name": "Title", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}}]})");
+        {"name": "Title", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}},
+        {"name": "Formatted", "components": {"Label": {}, "LocText": {"_key": "settings.title"}}}]})");
     RunFrames(1);
     Localization::Setup("ru", true);
     SettingLanguage::RefreshTexts();
     EXPECT_EQ(screen->Find("Title")->GetComponent<engine::Label>()->Text(), Localization::Localize("settings.title"));
+    EXPECT_EQ(screen->Find("Formatted")->GetComponent<engine::Label>()->Text(),
+              Localization::Localize("settings.title"));
     EXPECT_NE(Localization::Localize("settings.title"), "Settings");
     Localization::Setup("en", true);
 }
