@@ -56,6 +56,7 @@ private:
     using Shares = boost::container::small_vector<Share, 4>;
 
     /// One visit to a state.
+    // NOLINTNEXTLINE(bugprone-exception-escape): the small vector's move, which the library marks noexcept
     struct Playback {
         Index state = 0;
         /// In passes.
