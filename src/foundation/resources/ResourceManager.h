@@ -105,7 +105,7 @@ public:
     template<class T>
     static engine::Future<Shared<T>> LoadAddressableAsync(std::string_view path, std::string_view ext)
     {
-        const engine::Future<Shared<T>> result;
+        engine::Future<Shared<T>> result;
         LoadByAddress(path, engine::Wanted::Of<T>(), ext,
                       [result](const Shared<engine::Asset>& asset) { result.Complete(asset.As<T>()); });
         return result;
