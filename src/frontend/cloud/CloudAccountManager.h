@@ -59,12 +59,12 @@ public:
     void Logout(engine::Action<CloudStatusCode> callback);
     void GetEula(engine::Action<CloudStatusCode> callback);
     void AcceptEula(engine::Action<CloudStatusCode> callback);
-    void CreateAccount(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
+    void CreateAccount(const std::string& email, std::string password, engine::Action<CloudStatusCode> callback);
     void DeleteAccount(engine::Action<CloudStatusCode> callback);
     /// Asks the server to send the account a new password.
-    void ResetAccount(std::string email, engine::Action<CloudStatusCode> callback);
+    void ResetAccount(const std::string& email, engine::Action<CloudStatusCode> callback);
     /// Forgets the stored account and sends the e-mail; the server decides what to make of it.
-    void ChangePassword(std::string email, std::string tempPassword, std::string newPassword,
+    void ChangePassword(const std::string& email, const std::string& tempPassword, const std::string& newPassword,
                         engine::Action<CloudStatusCode> callback);
 
     bool IsDevAccount() const { return _isDevAccount; }
@@ -150,7 +150,8 @@ private:
 
     // The account's steps (CloudAccount.cpp).
     struct SignIn;
-    void StartLogin(std::string email, std::string password, engine::Action<CloudStatusCode> callback, bool retried);
+    void StartLogin(const std::string& email, std::string password, engine::Action<CloudStatusCode> callback,
+                    bool retried);
     void LoginCallback(CloudResults& results, const std::optional<std::string>& body,
                        const engine::Action<CloudStatusCode>& callback, const SignIn& signIn);
     void LogoutCallback(CloudResults& results, const std::optional<std::string>& body,
@@ -183,13 +184,15 @@ private:
     engine::Routine SendRequest(engine::HttpRequest request, RequestCallback requestCallback,
                                 engine::Action<CloudStatusCode> callback);
     void AddHeaders(engine::HttpRequest& request, const HeaderData& headerData) const;
+    CloudAccountConfig& Config();
+    const CloudAccountConfig& Config() const;
 
     API _api;
     engine::OrderedMap<std::string, std::string> _baseHeaderData;
     bool _cloudAvailable = false;
     bool _networkServicesAvailable = false;
 
-    // The account.
+    // The account; made on creation, so that every operation finds it.
     std::optional<CloudAccountConfig> _cloudConfig;
     bool _isDevAccount = false;
     bool _isLogged = false;

@@ -183,7 +183,7 @@ void CloudAccountManager::DeleteSaveFile(int slot)
 // The copies the server holds go; one that never reached it is the player's only copy and is set aside.
 void CloudAccountManager::CleanCachedSaves()
 {
-    for (const int slot : _cloudConfig->GetSlotIds()) {
+    for (const int slot : Config().GetSlotIds()) {
         _heldByServer.Set(GetSlotData(slot), false);
         const std::filesystem::path file = CloudSaveFile(slot);
         if (engine::Files::Exists(file) && !IsSaveInCloud(slot) && !SetAsideUnsentSave(file))
@@ -242,7 +242,7 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
         return;
     }
     std::vector<int> downloads;
-    for (const int slot : _cloudConfig->GetSlotIds()) {
+    for (const int slot : Config().GetSlotIds()) {
         const std::string name = GetSlotData(slot);
         const std::string* cloudTimestamp = results.Find(name);
         _heldByServer.Set(name, cloudTimestamp != nullptr);
@@ -301,7 +301,7 @@ void CloudAccountManager::GetSaveData(int slot, engine::Action<CloudStatusCode> 
     const std::string name = GetSlotData(slot);
     // However the download ends (refused, offline, timed out, or sent back up as the newer copy), its slot is
     // settled, so that a synchronisation never waits on it for ever.
-    engine::Action<CloudStatusCode> settle = [this, name, callback](CloudStatusCode status) {
+    engine::Action<CloudStatusCode> settle = [this, name, callback = std::move(callback)](CloudStatusCode status) {
         SettleSlot(name);
         CallCallback(callback, status);
     };

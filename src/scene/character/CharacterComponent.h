@@ -363,7 +363,7 @@ public:
     void InitAppearance();
     /// Rebuilds the model in the active hand and the animator's weapon state. `onWeaponLoaded` runs once the
     /// animation set for the weapon is in place, at once when none is to be loaded, and never without a skeleton.
-    void InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded = {});
+    void InvalidateWeapon(bool playAnim, const Action<>& onWeaponLoaded = {});
     void InvalidateShield(InvalidateShieldMode mode);
     void InvalidateRucksack();
     void InvalidateCap();
@@ -832,7 +832,7 @@ private:
     // Body, appearance and sounds.
     /// Null when the whole model is cut for the other gender.
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
-    bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
+    bool LoadWeaponAnimations(int animType, const Action<>& onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
     // Walking.
     void StraightenPath(std::size_t earlierLength);
@@ -842,7 +842,7 @@ private:
     void DecayVehicleSpeed();
     bool AnimationHoldsMovement() const;
     float DesiredWalkSpeed() const;
-    void OpenDoorOnTheWay(Ref<DoorComponent> door);
+    void OpenDoorOnTheWay(const Ref<DoorComponent>& door);
     // Looting, stealing and witnesses.
     void LootBodies(CharacterComponent& target, bool steal);
     void OpenPockets(CharacterComponent& target, bool steal);

@@ -182,7 +182,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
         runAllowed = allowRun && WeightLevel(character.Get()) != ConditionLevel::Warning;
     }
 
-    const bool diagonal = !(inBattle && character->AP() <= 1);
+    const bool diagonal = !inBattle || character->AP() > 1;
     const int pathId = GetPathId();
     const Vector3 position = GetTransform().Position();
     const Pathfinder::PathHandler found(this, &CharacterComponent::OnPathFounded);
@@ -658,7 +658,7 @@ bool CharacterComponent::ProcessDoorStop()
     return true;
 }
 
-void CharacterComponent::OpenDoorOnTheWay(Ref<DoorComponent> door)
+void CharacterComponent::OpenDoorOnTheWay(const Ref<DoorComponent>& door)
 {
     if (door && !door->IsOpen()) {
         door->OpenOrClose();
