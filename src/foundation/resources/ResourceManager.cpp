@@ -99,7 +99,7 @@ void ResourceManager::ReleaseAllAddressables(AddressableKind /*kind*/)
         Assets::Release(record.obj);
 }
 
-void ResourceManager::AddBundle(std::string_view modName, Shared<Bundle> bundle)
+void ResourceManager::AddBundle(std::string_view modName, const Shared<Bundle>& bundle)
 {
     if (!bundle) {
         Log::Error("Bundle load error, please update sdk and rebuild bundle:{}", modName);

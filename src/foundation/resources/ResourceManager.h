@@ -142,7 +142,7 @@ public:
     /// Gives up every counted reference, whatever the kind.
     static void ReleaseAllAddressables(AddressableKind kind);
 
-    static void AddBundle(std::string_view modName, Shared<Bundle> bundle);
+    static void AddBundle(std::string_view modName, const Shared<Bundle>& bundle);
     static void AddBundle(std::string_view modName, const Shared<engine::AssetBundle>& bundle);
     static void RemoveBundle(const Shared<Bundle>& bundle, bool unload);
     static void RemoveBundle(const Shared<engine::AssetBundle>& bundle, bool unload);

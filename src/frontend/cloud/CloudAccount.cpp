@@ -191,9 +191,10 @@ void CloudAccountManager::AutoLogin(engine::Action<CloudStatusCode> callback)
     Login(Config().Email(), Config().Password(), std::move(callback));
 }
 
-void CloudAccountManager::Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::Login(const std::string& email, std::string password,
+                                engine::Action<CloudStatusCode> callback)
 {
-    StartLogin(std::move(email), std::move(password), std::move(callback), false);
+    StartLogin(email, std::move(password), std::move(callback), false);
 }
 
 void CloudAccountManager::StartLogin(const std::string& email, std::string password,

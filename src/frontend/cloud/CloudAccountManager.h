@@ -53,7 +53,7 @@ public:
     /// With an e-mail and a password, or without them on the stored token. A success is followed by a
     /// synchronisation of the saves, whose outcome the callback hears. The stored account changes only when the
     /// server answers, so a start without network keeps it for the next.
-    void Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
+    void Login(const std::string& email, std::string password, engine::Action<CloudStatusCode> callback);
     /// Forgets the account and the local copies of its slots, whatever the server answers; a copy that never reached
     /// the server stays as a save of this computer.
     void Logout(engine::Action<CloudStatusCode> callback);
@@ -96,7 +96,7 @@ public:
     void CheckUpdates(engine::Action<> callback);
     /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead. A local file
     /// that never reached the server is set aside as a manual save before the server's takes its place.
-    void GetSaveData(int slot, engine::Action<CloudStatusCode> callback);
+    void GetSaveData(int slot, const engine::Action<CloudStatusCode>& callback);
     void UploadSave(int slot, engine::Action<CloudStatusCode> callback);
     void RemoveSave(int slot, engine::Action<CloudStatusCode> callback);
     /// Deletes the local file of one cloud slot.

@@ -16,9 +16,6 @@ namespace {
 
 using SaveClock = std::chrono::system_clock;
 
-/// The highest of the player's own slots that the save lists offer.
-constexpr int LastOwnSlot = 100;
-
 /// The local copy of a cloud slot: the save store's slot file.
 std::filesystem::path CloudSaveFile(int slot)
 {
@@ -296,12 +293,12 @@ void CloudAccountManager::OnCheckUpdates(CloudStatusCode status)
         engine::Guarded(this, "The callback of a cloud check", [&] { callback(); });
 }
 
-void CloudAccountManager::GetSaveData(int slot, engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::GetSaveData(int slot, const engine::Action<CloudStatusCode>& callback)
 {
     const std::string name = GetSlotData(slot);
     // However the download ends (refused, offline, timed out, or sent back up as the newer copy), its slot is
     // settled, so that a synchronisation never waits on it for ever.
-    engine::Action<CloudStatusCode> settle = [this, name, callback = std::move(callback)](CloudStatusCode status) {
+    engine::Action<CloudStatusCode> settle = [this, name, callback](CloudStatusCode status) {
         SettleSlot(name);
         CallCallback(callback, status);
     };
