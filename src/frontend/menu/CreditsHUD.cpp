@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
@@ -9,13 +10,20 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
+
+#include <fmt/format.h>
 
 namespace Zelk {
 
 namespace {
 
 constexpr std::string_view RussianLanguage = "ru";
+constexpr std::string_view EnglishLanguage = "en";
+constexpr std::string_view OwnHeaderStem = "UI/Credits/Header";
+constexpr std::string_view OwnListStem = "UI/Credits/Credits";
+constexpr std::string_view TextExtension = ".txt";
 
 /// Cut at every line feed; empty lines stay, as empty rows.
 void AppendLines(std::vector<std::string>& lines, std::string_view text)
@@ -37,6 +45,18 @@ void AppendLines(std::vector<std::string>& lines, std::string_view text)
 std::string_view TextOf(const Shared<engine::TextAsset>& asset)
 {
     return asset ? std::string_view(asset->Text()) : std::string_view();
+}
+
+/// A language other than the two of the fields may bring its own text beside them, as the stem followed by the
+/// language in capitals ("UI/Credits/HeaderZH"); without one the English text stands.
+Shared<engine::TextAsset> OwnTextOf(std::string_view stem, std::string_view language,
+                                    const Shared<engine::TextAsset>& english)
+{
+    if (language.empty() || language == RussianLanguage || language == EnglishLanguage)
+        return english;
+    const std::string path = fmt::format("{}{}", stem, engine::Text::ToUpper(language));
+    const Shared<engine::TextAsset> own = ResourceManager::Load<engine::TextAsset>(path, TextExtension);
+    return own ? own : english;
 }
 
 } // namespace
@@ -74,7 +94,9 @@ void CreditsHUD::OnEnable()
     if (_mainMenu)
         _mainMenu->SetActive(false);
     dataIndex = 0;
-    _data = Lines(Localization::Language(), TextOf(_headerRU), TextOf(_headerEN), TextOf(_source));
+    const std::string& language = Localization::Language();
+    _data = Lines(language, TextOf(_headerRU), TextOf(OwnTextOf(OwnHeaderStem, language, _headerEN)),
+                  TextOf(OwnTextOf(OwnListStem, language, _source)));
 }
 
 void CreditsHUD::OnDisable()

@@ -41,6 +41,9 @@ void SettingLanguage::RefreshTexts()
 {
     for (const Ref<engine::Component>& component :
          engine::Scene::FindAll<engine::Component>(engine::Search::IncludeInactive)) {
+        // One destroyed earlier in this frame, or by a text refreshed before it, has nothing left to show.
+        if (!component)
+            continue;
         if (auto* text = dynamic_cast<ILocalizedText*>(&*component))
             text->UpdateText();
     }

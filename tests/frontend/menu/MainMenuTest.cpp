@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
 #include "frontend/menu/CreditsHUD.h"
 #include "frontend/menu/MenuPictures.h"
 #include "frontend/menu/PublicEventMenu.h"
@@ -167,6 +168,40 @@ TEST_F(MainMenuTest, TheCreditsRiseLineByLineAndStartOverAfterTheLast)
 
     screen->SetActive(false);
     EXPECT_TRUE(panel->ActiveSelf());
+}
+
+TEST_F(MainMenuTest, ALanguageWithCreditsOfItsOwnShowsThemAndOneWithoutShowsTheEnglish)
+{
+    WriteContent("Tests/HeaderEN.txt", "Hello");
+    WriteContent("Tests/Credits.txt", "Made by");
+    WriteContent("UI/Credits/HeaderZH.txt", "你好");
+    WriteContent("UI/Credits/CreditsZH.txt", "制作");
+    const Ref<SceneObject> screen = Build(R"({"active": false, "components": {"CreditsHUD": {
+        "_view": "View", "_item": "Line", "_source": "Tests/Credits", "_headerEN": "Tests/HeaderEN"}},
+      "children": [
+        {"name": "View", "components": {"RectTransform": {}}},
+        {"name": "Line", "active": false, "components": {"RectTransform": {}, "Label": {}}}
+      ]})");
+    const Ref<SceneObject> view = screen->FindDescendant("View");
+    const auto shown = [&] {
+        screen->SetActive(true);
+        RunSeconds(4);
+        std::vector<std::string> texts;
+        for (const Ref<SceneObject>& placed : view->Children())
+            texts.push_back(placed->GetComponent<engine::Label>()->Text());
+        texts.resize(2);
+        screen->SetActive(false);
+        for (const Ref<SceneObject>& placed : view->Children())
+            engine::Destroy(placed);
+        RunFrames(1);
+        return texts;
+    };
+
+    Localization::Setup("zh", true);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"你好", "制作"}));
+    Localization::Setup("es", true);
+    TakeErrors(); // the tables of the language are not there
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Hello", "Made by"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Slider.h"
@@ -161,6 +162,18 @@ TEST_F(SettingControlsTest, TheLanguageArrowsWrapAndPassOverLanguagesWithoutText
     form->SetActive(true);
     EXPECT_EQ(language.Shown(), "en") << "a stored language off the list starts at English";
     form->SetActive(false);
+}
+
+TEST_F(SettingControlsTest, ANewLanguageRefreshesEveryTextThatIsLeftAndPassesOverOnesJustDestroyed)
+{
+    const Ref<SceneObject> texts = Build(R"({"name": "Texts", "children": [
+        {"name": "Gone", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}},
+        {"name": "Kept", "components": {"Label": {}, "LocalizedText": {"_locText": "settings.title"}}}]})");
+    RunFrames(1);
+    engine::Destroy(texts->FindDescendant("Gone"));
+    Localization::Setup("zh", true);
+    SettingLanguage::RefreshTexts();
+    EXPECT_EQ(texts->FindDescendant("Kept")->GetComponent<engine::Label>()->Text(), "设置");
 }
 
 TEST_F(SettingControlsTest, AScreenSizeThatIsNotOfferedSelectsNoResolutionUntilOneIsChosen)
