@@ -19,7 +19,8 @@ namespace {
 using Table = std::unordered_map<std::string, std::string>;
 using Pairs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
-const Pairs CultureOfLanguage = {{"ru", "ru-RU"}, {"en", "en-US"}, {"zh", "zh-Hans"}, {"pl", "pl-PL"}, {"es", "es-ES"}};
+const Pairs CultureOfLanguage = {{"ru", "ru-RU"}, {"en", "en-US"}, {"zh", "zh-Hans"},
+                                 {"pl", "pl-PL"}, {"es", "es-ES"}, {"fr", "fr-FR"}};
 const Pairs LanguageOfSystem = {{"be", "ru"}, {"ru", "ru"}, {"uk", "ru"}, {"zh", "zh"}, {"es", "es"}};
 const Pairs VoiceOfLanguage = {{"zh", "en"}, {"es", "en"}, {"pl", "ru"}};
 

@@ -1,7 +1,5 @@
 #include "frontend/settings/SettingLanguage.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +14,6 @@ namespace Zelk {
 namespace {
 
 constexpr std::string_view LanguageNameStem = "settings.language.";
-constexpr std::string_view InterfaceTableStem = "strings_";
 
 } // namespace
 
@@ -26,15 +23,6 @@ void SettingLanguage::Describe(engine::Type<SettingLanguage>& type)
         .Field("_langText", &SettingLanguage::_langText)
         .Operation("ChangeLanguageL", &SettingLanguage::ChangeLanguageL)
         .Operation("ChangeLanguageR", &SettingLanguage::ChangeLanguageR);
-}
-
-bool SettingLanguage::HasTables(std::string_view lang)
-{
-    const std::string table = std::string(InterfaceTableStem) + std::string(lang) + ".json";
-    const std::string& custom = Localization::CustomDirectory();
-    if (!custom.empty() && engine::Files::Exists(std::filesystem::path(custom) / table))
-        return true;
-    return engine::Assets::Exists("Localization/" + table);
 }
 
 void SettingLanguage::RefreshTexts()
@@ -66,13 +54,7 @@ void SettingLanguage::ShowName() const
 void SettingLanguage::Step(int direction)
 {
     const int count = MaxIndex + 1;
-    for (int step = 1; step <= count; ++step) {
-        const int next = ((_index + direction * step) % count + count) % count;
-        if (HasTables(_langs[static_cast<std::size_t>(next)])) {
-            _index = next;
-            break;
-        }
-    }
+    _index = ((_index + direction) % count + count) % count;
     ShowName();
 }
 

@@ -10,8 +10,7 @@ class Label;
 
 namespace Zelk {
 
-/// Arrows and a label over the languages. The arrows pass over a language whose interface table the game lacks, so
-/// that the player is never left with a screen of bare keys.
+/// Arrows and a label over the languages, each of which has every text of the game.
 class SettingLanguage final : public SettingControl {
 public:
     static constexpr std::string_view PrefKey = "Language";
@@ -20,8 +19,6 @@ public:
 
     static void Describe(engine::Type<SettingLanguage>& type);
 
-    /// Whether the game has the interface table of a language.
-    static bool HasTables(std::string_view lang);
     /// Every text of the scene that follows the language is shown anew, inactive ones included.
     static void RefreshTexts();
 

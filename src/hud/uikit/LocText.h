@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Component.h"
 #include "foundation/Prelude.h"
+#include "foundation/text/Localization.h"
 
 namespace engine {
 class Label;
@@ -12,7 +13,7 @@ namespace Zelk {
 
 /// A label that shows a localized key: the key and then its text are formatted with their own values, pairs of
 /// pieces are replaced in order, and a case rule is applied last.
-class LocText : public engine::Component {
+class LocText : public engine::Component, public ILocalizedText {
 public:
     NESTED_NAMED_ENUM(LocModification, None, Capitalize, ToLower, ToUpper);
 
@@ -37,6 +38,8 @@ public:
     const std::string& Key() const { return _key; }
     /// What the label shows now.
     const std::string& Shown() const { return _shown; }
+    /// Shows the key again in the language that is now set.
+    void UpdateText() override { Apply(); }
 
 protected:
     void OnEnable() override;

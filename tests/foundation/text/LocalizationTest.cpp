@@ -66,6 +66,16 @@ TEST_F(LocalizationTest, SetupWithoutReplaceKeepsWhatIsLoaded)
     EXPECT_EQ(Localization::Localize("menu.start"), "menu.start");
 }
 
+TEST_F(LocalizationTest, FrenchTextsCarryTheFrenchCulture)
+{
+    WriteContent("Localization/strings_fr.json", R"({"menu": {"start": "En route"}})");
+    WriteContent("Localization/text_fr.json", "{}");
+    WriteContent("Localization/text_override_fr.json", "{}");
+    Localization::Setup("fr", true);
+    EXPECT_EQ(Localization::Localize("menu.start"), "En route");
+    EXPECT_EQ(Localization::CultureInfo().Name(), "fr-FR");
+}
+
 TEST_F(LocalizationTest, FolderOfTheCommandLineGoesFirstAndMissingTablesAreNamed)
 {
     engine::Files::Write(DataFolder() / "strings_pl.json", R"({"menu": {"start": "Start!"}})");

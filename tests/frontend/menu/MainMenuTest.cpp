@@ -199,7 +199,7 @@ TEST_F(MainMenuTest, ALanguageWithCreditsOfItsOwnShowsThemAndOneWithoutShowsTheE
 
     Localization::Setup("zh", true);
     EXPECT_EQ(shown(), (std::vector<std::string>{"你好", "制作"}));
-    Localization::Setup("es", true);
+    Localization::Setup("pl", true);
     TakeErrors(); // the tables of the language are not there
     EXPECT_EQ(shown(), (std::vector<std::string>{"Hello", "Made by"}));
 }

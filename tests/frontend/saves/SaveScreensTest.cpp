@@ -164,7 +164,7 @@ TEST_P(SaveScreensTest, TheSaveListDoesNotOpenWhileSavingIsRefused)
         const char* message;
     };
     const Case inCamp[] = {
-        {Difficulty::Survive, false, "On Survival there is one save"},
+        {Difficulty::Survive, false, "With one life there is one save"},
         {Difficulty::Expert, true, "You cannot save during a fight."},
         {Difficulty::Normal, true, "Wait for your turn to save."},
     };

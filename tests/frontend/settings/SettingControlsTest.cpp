@@ -140,16 +140,14 @@ TEST_F(SettingControlsTest, AVolumeSliderIsCubicInDecibelsAndComesBackFromItsPre
     EXPECT_NEAR(*mixer->GetFloat("MusicVolume"), -10, 1e-3) << "loading applies it";
 }
 
-TEST_F(SettingControlsTest, TheLanguageArrowsWrapAndPassOverLanguagesWithoutTexts)
+TEST_F(SettingControlsTest, TheLanguageArrowsWrapOverTheFiveLanguages)
 {
-    for (const std::string_view lang : {"zh", "es", "fr"})
-        WriteContent(fmt::format("Localization/strings_{}.json", lang), R"({"settings": {"language": {"en": "?"}}})");
     const Ref<SceneObject> control = Form(R"("Label": {})", "SettingLanguage");
     SettingLanguage& language = *control->GetComponent<SettingLanguage>();
     form->SetActive(true);
     EXPECT_EQ(language.Shown(), "en");
     language.ChangeLanguageR();
-    EXPECT_EQ(language.Shown(), "zh") << "there are no Russian texts";
+    EXPECT_EQ(language.Shown(), "ru");
     language.ChangeLanguageL();
     language.ChangeLanguageL();
     EXPECT_EQ(language.Shown(), "fr") << "left from English";
