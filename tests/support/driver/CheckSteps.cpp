@@ -176,8 +176,9 @@ void FightStep(Script& script, Words& words)
             driver.Tap(ground);
             if (!pointsChange(points))
                 return false;
-            // The walk goes on after its first step has spent a point.
-            for (std::string last = ActionPointsText(); pointsChange(last);)
+            // The walk goes on after its first step has spent a point; a battle that ends on the way ends the walk,
+            // where asking for the points again would spin without a frame.
+            for (std::string last = ActionPointsText(); !over() && pointsChange(last);)
                 last = ActionPointsText();
             return true;
         }
@@ -189,6 +190,14 @@ void FightStep(Script& script, Words& words)
         if (frame > lastFrame)
             throw StepFailure("The battle went on for {} seconds", limit);
         std::string points = ActionPointsText();
+        // A turn whose last point has been spent shows none left, as the foes' turns do: it is ended here, or the
+        // battle would wait for ever on a turn that nobody ends.
+        if (playersTurn && points == NoPoints) {
+            TapIfReached(driver, EndTurn);
+            playersTurn = false;
+            pass(SettlePause);
+            continue;
+        }
         // Between the player's turns the label shows no points.
         if (points.empty() || points == NoPoints) {
             pass(Driver::FrameSeconds);
