@@ -129,6 +129,14 @@ public:
             if (_frame > _lastFrame)
                 throw StepFailure("The battle went on for {} seconds", _limit);
             std::string points = ActionPointsText();
+            // A turn whose last point has been spent shows none left, as the foes' turns do: it is ended here, or the
+            // battle would wait for ever on a turn that nobody ends.
+            if (playersTurn && points == NoPoints) {
+                TapIfReached(_driver, EndTurn);
+                playersTurn = false;
+                Pass(SettlePause);
+                continue;
+            }
             // Between the player's turns the label shows no points.
             if (points.empty() || points == NoPoints) {
                 Pass(Driver::FrameSeconds);
@@ -216,8 +224,9 @@ private:
             _driver.Tap(ground);
             if (!PointsChange(points))
                 return false;
-            // The walk goes on after its first step has spent a point.
-            for (std::string last = ActionPointsText(); PointsChange(last);)
+            // The walk goes on after its first step has spent a point; a battle that ends on the way ends the walk,
+            // where asking for the points again would spin without a frame.
+            for (std::string last = ActionPointsText(); !Over() && PointsChange(last);)
                 last = ActionPointsText();
             return true;
         }
