@@ -35,17 +35,23 @@ engine::DateTime DateOf(std::int64_t time)
     return engine::DateTime::FromMilliseconds(EpochMilliseconds + time / WorldTime::TimeInMs * WorldTime::TimeInMs);
 }
 
-std::string_view PatternOf(Game::DayTimeFormat format)
+/// The key of each form's pattern in the tables, and the pattern used where a table lacks it.
+struct DatePattern {
+    std::string_view key;
+    std::string_view fallback;
+};
+
+DatePattern PatternOf(Game::DayTimeFormat format)
 {
     switch (format) {
     case Game::DayTimeFormat::FullDayName:
-        return "dddd, MMMM dd/yyyy HH:mm";
+        return {"dateformat.full", "dddd, MMMM d, yyyy HH:mm"};
     case Game::DayTimeFormat::ShortDayName:
-        return "ddd, MMMM dd/yyyy HH:mm";
+        return {"dateformat.short", "ddd, MMMM d, yyyy HH:mm"};
     case Game::DayTimeFormat::NoTime:
-        return "ddd, MMMM dd/yyyy";
+        return {"dateformat.notime", "ddd, MMMM d, yyyy"};
     }
-    return "";
+    return {};
 }
 
 } // namespace
@@ -92,10 +98,13 @@ void Game::HealParty(std::int64_t hours)
 
 std::string Game::GetDateByTime(std::int64_t time, DayTimeFormat format) const
 {
-    const std::string_view pattern = PatternOf(format);
-    if (pattern.empty())
+    const DatePattern pattern = PatternOf(format);
+    if (pattern.key.empty())
         return "";
-    return engine::Culture::ToTitleCase(Localization::CultureInfo().FormatDate(DateOf(time), pattern));
+    // Each language orders and punctuates its dates itself; names keep the case that the culture gives them.
+    const std::string own =
+        Localization::HasKey(pattern.key) ? Localization::Localize(pattern.key) : std::string(pattern.fallback);
+    return Localization::CultureInfo().FormatDate(DateOf(time), own);
 }
 
 std::string Game::GetClockByTime(std::int64_t time)

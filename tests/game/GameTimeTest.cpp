@@ -25,9 +25,9 @@ TEST_F(GameTimeTest, ADurationNamesItsTwoLargestUnits)
 TEST_F(GameTimeTest, TheCalendarStartsOnTheFirstOfMay2005)
 {
     const Ref<Game>& game = Game::World();
-    EXPECT_EQ(game->GetDateByTime(0, Game::DayTimeFormat::FullDayName), "Sunday, May 01/2005 00:00");
+    EXPECT_EQ(game->GetDateByTime(0, Game::DayTimeFormat::FullDayName), "Sunday, May 1, 2005 00:00");
     EXPECT_EQ(game->GetDateByTime(WorldTime::DayInMs + 90 * WorldTime::MinuteInMs, Game::DayTimeFormat::NoTime),
-              "Mon, May 02/2005");
+              "Mon, May 2, 2005");
     EXPECT_EQ(Game::GetClockByTime(13 * WorldTime::HourInMs + 7 * WorldTime::MinuteInMs + 999), "13:07");
     int year = 0;
     int month = 0;
@@ -35,6 +35,27 @@ TEST_F(GameTimeTest, TheCalendarStartsOnTheFirstOfMay2005)
     game->worldTime().SetStartWorldTime(31 * WorldTime::DayInMs);
     game->GetYearMonthDay(year, month, day);
     EXPECT_EQ(year * 10000 + month * 100 + day, 20050601);
+}
+
+TEST_F(GameTimeTest, EachLanguageWritesADateInItsOwnFormAndCase)
+{
+    const struct {
+        const char* language;
+        const char* full;
+        const char* noTime;
+    } cases[] = {
+        {"ru", "воскресенье, 1 мая 2005, 20:05", "пн, 2 мая 2005"},
+        {"zh", "2005年5月1日 星期日 20:05", "2005年5月2日 周一"},
+        {"es", "domingo, 1 de mayo de 2005, 20:05", "lun, 2 may 2005"},
+        {"fr", "dimanche 1 mai 2005, 20:05", "lun. 2 mai 2005"},
+    };
+    const std::int64_t evening = 20 * WorldTime::HourInMs + 5 * WorldTime::MinuteInMs;
+    for (const auto& c : cases) {
+        Localization::Setup(c.language, true);
+        EXPECT_EQ(Game::World()->GetDateByTime(evening, Game::DayTimeFormat::FullDayName), c.full) << c.language;
+        EXPECT_EQ(Game::World()->GetDateByTime(WorldTime::DayInMs, Game::DayTimeFormat::NoTime), c.noTime)
+            << c.language;
+    }
 }
 
 TEST_F(GameTimeTest, ListenersMayChangeAJumpOfTime)

@@ -28,6 +28,25 @@ std::string Capitalised(std::string_view word)
     return Text::ToUpper(word.substr(0, rest)) + Text::ToLower(word.substr(rest));
 }
 
+constexpr char Quote = '\'';
+constexpr std::string_view DoubledQuote = "''";
+
+/// The literal text up to the closing quote, which is taken too; two quotes in a row stand for one.
+std::string TakeQuoted(std::string_view& pattern)
+{
+    std::string literal;
+    while (!pattern.empty()) {
+        const std::size_t end = std::min(pattern.find(Quote), pattern.size());
+        literal += pattern.substr(0, end);
+        pattern.remove_prefix(std::min(end + 1, pattern.size()));
+        if (pattern.empty() || pattern.front() != Quote)
+            break;
+        literal += Quote;
+        pattern.remove_prefix(1);
+    }
+    return literal;
+}
+
 } // namespace
 
 Culture::Culture(std::string name) : _name(std::move(name))
@@ -58,6 +77,16 @@ std::string Culture::FormatDate(const DateTime& date, std::string_view pattern) 
 {
     std::string text;
     while (!pattern.empty()) {
+        if (pattern.starts_with(DoubledQuote)) {
+            text += Quote;
+            pattern.remove_prefix(DoubledQuote.size());
+            continue;
+        }
+        if (pattern.front() == Quote) {
+            pattern.remove_prefix(1);
+            text += TakeQuoted(pattern);
+            continue;
+        }
         const std::size_t count = std::min(pattern.find_first_not_of(pattern.front()), pattern.size());
         text += FormatField(date, pattern.front(), count);
         pattern.remove_prefix(count);

@@ -20,7 +20,8 @@ public:
     const std::string& Name() const { return _name; }
 
     /// Replaces "yyyy", "yy", "MMMM", "MMM", "MM", "M", "dddd", "ddd", "dd", "d", "HH", "H", "mm", "m", "ss" and "s".
-    /// Month names have the form that goes with a day's number.
+    /// Month names have the form that goes with a day's number. Text in single quotes is kept as it stands, and ''
+    /// outside quotes is one quote.
     std::string FormatDate(const DateTime& date, std::string_view pattern) const;
 
     /// Each word with one capital, except that words written wholly in capitals stay as they are.

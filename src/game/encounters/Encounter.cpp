@@ -244,8 +244,8 @@ void Encounter::InitChance(int, const Ref<EncounterAnswer>& answer, const Encoun
     const int percent = EncounterSkillChance(stats.GetSkill(chance._skill) + chance._skillModify,
                                              stats.GetPrimaryValue(CharacterStats::Primary::Luck),
                                              static_cast<int>(game->GetGameDifficult()), driving);
-    const std::string text = Localization::Localize(chance._description) +
-                             engine::Text::Format(" ({0}: {1}%)", Localization::Localize("encounter.chance"), percent);
+    const std::string text = engine::Text::Format(Localization::Localize("encounter.withchance"),
+                                                  Localization::Localize(chance._description), percent);
     InitAnswer(answer, text, engine::Action<>(this, [this, chance, level, showIntro, percent] {
                    if (percent < engine::Random::Range(0, RollSides)) {
                        ShowFail(chance, level, showIntro);

@@ -79,7 +79,8 @@ void CentralPanelHUD::ShowActionPoints(int ap, int lockAp)
 {
     if ((ap == _currentAp && lockAp == _currentLockAp) || !APLabel || !_slotsCollected)
         return;
-    APLabel->SetText(engine::Text::Format("{0}: <b>{1}</b>", Localization::Localize("boardhud.ap"), ap));
+    APLabel->SetText(
+        engine::Text::Format(Localization::Localize("boardhud.apcount"), "<b>" + std::to_string(ap) + "</b>"));
     UpdateApLed(ap, lockAp);
     _currentAp = ap;
     _currentLockAp = lockAp;

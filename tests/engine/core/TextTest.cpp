@@ -93,6 +93,10 @@ TEST(CultureTest, DatesAreWrittenInTheLanguage)
     EXPECT_EQ(written("ru-RU"), "Воскресенье, Мая 01/2005 00:05");
     EXPECT_EQ(written("zh-Hans"), "星期日, 五月 01/2005 00:05");
     EXPECT_EQ(Culture::ToTitleCase("the PDA's mAP OK"), "The Pda's Map OK");
+    EXPECT_EQ(Culture("es-ES").FormatDate(date, "d 'de' MMMM 'de' yyyy"), "1 de mayo de 2005");
+    EXPECT_EQ(Culture("en-US").FormatDate(date, "H 'o''clock', 'd''' ''"), "0 o'clock, d' '")
+        << "quoted letters stay letters, and a doubled quote is one";
+    EXPECT_EQ(Culture("en-US").FormatDate(date, "'unclosed d"), "unclosed d");
     EXPECT_EQ(DateTime::FromMilliseconds(INT64_MAX).year, 9999);
 }
 

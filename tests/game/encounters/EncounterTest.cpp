@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/events/GlobalEvents.h"
+#include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/encounters/EncounterMapZone.h"
 #include "game/quests/Notebook.h"
@@ -281,6 +282,31 @@ TEST_F(EncounterTest, ShowingOffersTheAnswersAndHoldsThePlayer)
     EXPECT_FALSE(Game::World()->GetNotebook().HasNote("road_open")) << "skipping reset the trigger";
     Game::World()->GetNotebook().AddNote("road_open");
     EXPECT_FALSE(dialog->Show()) << "a once-only entry stays gone after a skip";
+}
+
+TEST_F(EncounterTest, EachLanguagePunctuatesTheChanceOfAnAnswerItself)
+{
+    WriteTable(R"({"_type": "Caravan", "_levels": ["Crossing"],
+        "chances": [{"_skill": "Speech", "_description": "encounter.caravan.talk"}]})");
+    const struct {
+        const char* language;
+        const char* pattern;
+    } cases[] = {
+        {"en", "encounter.caravan.talk \\(chance: [0-9]+%\\)"},
+        {"ru", "encounter.caravan.talk \\(шанс: [0-9]+%\\)"},
+        {"zh", "encounter.caravan.talk（几率：[0-9]+%）"},
+        {"es", "encounter.caravan.talk \\(probabilidad: [0-9]+\u00a0%\\)"},
+        {"fr", "encounter.caravan.talk \\(chance\u00a0: [0-9]+\u00a0%\\)"},
+    };
+    for (const auto& c : cases) {
+        Localization::Setup(c.language, true);
+        ASSERT_TRUE(dialog->Show()) << c.language;
+        const std::vector<std::string> texts = AnswerTexts();
+        ASSERT_FALSE(texts.empty()) << c.language;
+        // The answers of the last showing are still there until the frame ends.
+        EXPECT_THAT(texts.back(), testing::MatchesRegex(c.pattern)) << c.language;
+        dialog->Close();
+    }
 }
 
 TEST_F(EncounterTest, EnteringAndCampingSendThePartyToAFreshLevel)

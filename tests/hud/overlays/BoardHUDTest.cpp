@@ -141,7 +141,7 @@ TEST_F(CentralPanelTest, LightsShowThePointsAndThoseHeldBack)
     RunFrames();
     EXPECT_EQ(lights.size(), 8u) << "inactive lights are collected too";
     EXPECT_THAT(Alphas(), testing::ElementsAre(1, 1, 1, 0.75f, 0.75f, 0.75f, 0, 0));
-    EXPECT_EQ(APText(), Localization::Localize("boardhud.ap") + ": <b>5</b>");
+    EXPECT_EQ(APText(), "AP: <b>5</b>");
 
     control->LockAP = 0;
     RunFrames();
