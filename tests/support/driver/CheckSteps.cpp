@@ -8,6 +8,7 @@
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Needles.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
@@ -49,7 +50,7 @@ void WaitGoneStep(Script& script, Words& words)
 
 void WaitTextStep(Script& script, Words& words)
 {
-    WaitFor(script, words, ShowsText, "the text");
+    WaitFor(script, words, ShowsNeedle, "the text");
 }
 
 void WaitQuitStep(Script& script, Words& words)
@@ -94,6 +95,13 @@ std::string ActionPointsText()
     return {};
 }
 
+/// The number at the end of the label, in any language: 7 of "AP: 7".
+int PointsIn(std::string_view text)
+{
+    const std::size_t digits = text.find_last_not_of("0123456789") + 1;
+    return Text::ParseInt(text.substr(digits)).value_or(0);
+}
+
 /// Whether the foe shows on the screen, alive.
 bool Standing(const std::string& foe)
 {
@@ -121,7 +129,6 @@ bool TapIfReached(Driver& driver, std::string_view name)
 void FightStep(Script& script, Words& words)
 {
     constexpr std::string_view EndTurn = "EndTurn";
-    constexpr std::string_view NoPoints = "AP: 0";
     constexpr float AimPause = 0.5f;
     constexpr float BlowWait = 4;
     constexpr float SettlePause = 1.5f;
@@ -190,7 +197,7 @@ void FightStep(Script& script, Words& words)
             throw StepFailure("The battle went on for {} seconds", limit);
         std::string points = ActionPointsText();
         // Between the player's turns the label shows no points.
-        if (points.empty() || points == NoPoints) {
+        if (points.empty() || PointsIn(points) == 0) {
             pass(Driver::FrameSeconds);
             continue;
         }
@@ -236,16 +243,25 @@ void ExpectNoStep(Script&, Words& words)
         throw StepFailure("{} is visible", name);
 }
 
+/// In another language than English, what stood for the text.
+std::string InLanguage(const std::vector<std::string>& texts)
+{
+    if (texts.size() < 2)
+        return {};
+    return fmt::format(" (in {}: \"{}\")", Needles::Language(),
+                       Text::Join(std::vector(std::next(texts.begin()), texts.end()), "\", \""));
+}
+
 void ExpectTextStep(Script&, Words& words)
 {
-    if (const std::string text = words.Rest("The text"); !ShowsText(text))
-        throw StepFailure("No label shows \"{}\"", text);
+    if (const std::string text = words.Rest("The text"); !ShowsNeedle(text))
+        throw StepFailure("No label shows \"{}\"{}", text, InLanguage(Needles::Shown(text)));
 }
 
 void ExpectNoTextStep(Script&, Words& words)
 {
-    if (const std::string text = words.Rest("The text"); ShowsText(text))
-        throw StepFailure("A label shows \"{}\"", text);
+    if (const std::string text = words.Rest("The text"); ShowsNeedleAtAll(text))
+        throw StepFailure("A label shows \"{}\"{}", text, InLanguage(Needles::Gone(text)));
 }
 
 void ExpectErrorStep(Script& script, Words& words)
