@@ -226,13 +226,28 @@ void FightStep(Script& script, Words& words)
     }
 }
 
+/// In another language than English, a trait "text=…" holds when the text shows the same key's text.
+bool HasTextInLanguage(const std::vector<std::string>& traits, std::string_view trait)
+{
+    constexpr std::string_view TextTrait = "text=";
+    if (!trait.starts_with(TextTrait) || Needles::Language().empty())
+        return false;
+    const std::vector<std::string> texts = Needles::Shown(trait.substr(TextTrait.size()));
+    return std::ranges::any_of(traits, [&](const std::string& shown) {
+        return shown.starts_with(TextTrait) &&
+               std::any_of(std::next(texts.begin()), texts.end(), [&](const auto& text) {
+                   return Text::ContainsIgnoreCase(shown.substr(TextTrait.size()), text);
+               });
+    });
+}
+
 void ExpectStep(Script&, Words& words)
 {
     const std::string name = words.Next("The object's name");
     const std::vector<std::string> traits = TraitsOf(name);
     while (!words.Empty()) {
         const std::string trait = words.Next("A trait");
-        if (std::ranges::find(traits, trait) == traits.end())
+        if (std::ranges::find(traits, trait) == traits.end() && !HasTextInLanguage(traits, trait))
             throw StepFailure("{} is not \"{}\" but: {}", name, trait, Text::Join(traits, ", "));
     }
 }
