@@ -32,6 +32,7 @@ struct State {
     Table texts;
     Table textsOverride;
     bool enableOverride = false;
+    std::unordered_set<std::string> misses;
 };
 
 State state;
@@ -82,12 +83,23 @@ Table LoadTable(const std::string& name)
 std::string TextOrKey(const Table& table, std::string lowerKey)
 {
     const auto entry = table.find(lowerKey);
-    if (entry == table.end())
-        return lowerKey;
-    return entry->second;
+    if (entry != table.end())
+        return entry->second;
+    state.misses.insert(lowerKey);
+    return lowerKey;
 }
 
 } // namespace
+
+const std::unordered_set<std::string>& Localization::Misses()
+{
+    return state.misses;
+}
+
+std::unordered_map<std::string, std::string> Localization::ReadTable(const std::string& name)
+{
+    return LoadTable(name);
+}
 
 void Localization::Setup(std::string_view lang, bool replace)
 {

@@ -2,6 +2,9 @@
 
 #include "foundation/Prelude.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace engine {
 class Culture;
 }
@@ -36,6 +39,12 @@ public:
     /// Translates a text that is "#" and a key; any other stays as it is.
     static std::string Translate(std::string_view text);
     static void EnableOverride(bool enable);
+
+    /// The keys, in lower case, that were asked for and found in no table since the last reset: a screen that shows
+    /// one shows a raw key.
+    static const std::unordered_set<std::string>& Misses();
+    /// The texts of one table file ("strings_en"), found and flattened as `Setup` does, whatever the language.
+    static std::unordered_map<std::string, std::string> ReadTable(const std::string& name);
 
     /// Chinese carries no bold: there these are empty.
     static std::string_view TagBeginBold();

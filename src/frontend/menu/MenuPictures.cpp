@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::string_view HotkeysStem = "UI/Help/Hotkeys_";
 constexpr std::string_view ChineseLanguage = "zh";
+constexpr std::string_view EnglishLanguage = "en";
 
 } // namespace
 
@@ -35,8 +36,13 @@ void HelpScreenHUD::Start()
 {
     if (!_image)
         return;
-    const std::string path = PicturePath(Localization::Language());
-    const Shared<engine::Sprite> picture = ResourceManager::Load<engine::Sprite>(path, ResourceManager::EXT_TEXTURE);
+    // The keys' names are English on every keyboard, so English's picture stands in for a language that has none.
+    std::string path = PicturePath(Localization::Language());
+    Shared<engine::Sprite> picture = ResourceManager::Load<engine::Sprite>(path, ResourceManager::EXT_TEXTURE);
+    if (!picture) {
+        path = PicturePath(EnglishLanguage);
+        picture = ResourceManager::Load<engine::Sprite>(path, ResourceManager::EXT_TEXTURE);
+    }
     if (!picture)
         Log::Warning("{}: there is no picture of the keys {}", GetSceneObject().Path(), path);
     _image->SetSprite(picture);

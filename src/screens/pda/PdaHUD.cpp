@@ -394,12 +394,9 @@ void PdaHUD::AddQuestLine(const std::string& text)
     SetUnitScale(object);
     object.SetActive(true);
     line->SetText(text);
-    const float height = line->PreferredHeight() + line->LineSpacing();
-    if (const Ref<engine::RectTransform> rect = object.GetComponent<engine::RectTransform>()) {
-        const Vector2 size = rect->SizeDelta();
-        rect->SetSizeDelta(Vector2(size.x, size.y + height));
-    }
-    GrowContent(height);
+    // The list's layout gives the line its height, at the width that it ends up with: a scroll bar that shows later
+    // narrows every line.
+    GrowContent(line->PreferredHeight() + line->LineSpacing());
 }
 
 void PdaHUD::AddQuestFilterBar()

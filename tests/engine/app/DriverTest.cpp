@@ -14,6 +14,7 @@ namespace Zelk::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* Stage = R"({"children": [
     {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}},
@@ -117,6 +118,46 @@ TEST(DriverTest, WhatIsSetWhileQuittingIsThereAtTheNextStart)
     }
     const Driver driver({.dataFolder = data.Path(), .scene = ""});
     EXPECT_EQ(engine::Preferences::GetInt("Goodbyes"), 1);
+}
+
+TEST(DriverTest, EachStepFailsOnAWrongTextNamingTheLabelAndTheFault)
+{
+    Driver driver({.scene = ""});
+    ASSERT_TRUE(driver.Engine().Build(R"({"children": [{"name": "UI", "components": {"Canvas": {}}, "children": [
+        {"name": "Fits", "components": {"RectTransform": {"size": [300, 40], "position": [0, 300]},
+            "Label": {"text": "Salt"}}},
+        {"name": "Key", "components": {"RectTransform": {"size": [300, 40], "position": [0, 220]},
+            "Label": {"text": ""}, "LocalizedText": {"_locText": "no.such.text"}}},
+        {"name": "Glyph", "components": {"RectTransform": {"size": [300, 40], "position": [0, 140]},
+            "Label": {"text": "Salt \uDBFF\uDFFD"}}},
+        {"name": "Truncated", "components": {"RectTransform": {"size": [60, 30], "position": [0, 60]},
+            "Label": {"text": "The salt pans of the marsh", "wrap": false, "overflow": "Truncate"}}},
+        {"name": "Elided", "components": {"RectTransform": {"size": [60, 30], "position": [0, -20]},
+            "Label": {"text": "The salt pans of the marsh", "overflow": "Ellipsis"}}},
+        {"name": "Beyond", "components": {"RectTransform": {"size": [60, 30], "position": [0, -100]},
+            "Label": {"text": "The salt pans of the marsh", "wrap": false}}},
+        {"name": "Under", "components": {"RectTransform": {"size": [300, 40], "position": [0, -200]},
+            "Label": {"text": "Brine"}}},
+        {"name": "Over", "components": {"RectTransform": {"size": [300, 40], "position": [0, -200]},
+            "Label": {"text": "Brine"}}}]}]})"));
+
+    const std::string failure = Failure(driver, "frames 1");
+    for (const char* fault : {"UI/Key: \"no.such.text\": shows the key", "UI/Glyph: \"Salt \U0010FFFD\": no face",
+                              "UI/Truncated: \"The salt pans of the marsh\": is cut short",
+                              "UI/Elided: \"The salt pans of the marsh\": an ellipsis", "UI/Beyond",
+                              "reaches out of its box of 60 x 30", "UI/Under: \"Brine\": is drawn over"})
+        EXPECT_THAT(failure, HasSubstr(fault)) << fault;
+    EXPECT_THAT(failure, Not(HasSubstr("UI/Fits")));
+}
+
+TEST(DriverTest, AnEllipsisMayShortenOnlyWhatWasTyped)
+{
+    Driver driver({.scene = ""});
+    ASSERT_TRUE(driver.Engine().Build(R"({"children": [{"name": "UI", "components": {"Canvas": {}}, "children": [
+        {"name": "Name", "components": {"RectTransform": {"size": [60, 30]},
+            "Label": {"text": "Ilse of the salt pans", "overflow": "Ellipsis"}}}]}]})"));
+    EXPECT_THAT(Failure(driver, "frames 1"), HasSubstr("an ellipsis"));
+    EXPECT_EQ(Failure(driver, "type Ilse of the salt pans"), "");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Needles.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
@@ -49,7 +50,7 @@ void WaitGoneStep(Script& script, Words& words)
 
 void WaitTextStep(Script& script, Words& words)
 {
-    WaitFor(script, words, ShowsText, "the text");
+    WaitFor(script, words, ShowsNeedle, "the text");
 }
 
 void WaitQuitStep(Script& script, Words& words)
@@ -94,6 +95,13 @@ std::string ActionPointsText()
     return {};
 }
 
+/// The number at the end of the label, in any language: 7 of "AP: 7".
+int PointsIn(std::string_view text)
+{
+    const std::size_t digits = text.find_last_not_of("0123456789") + 1;
+    return Text::ParseInt(text.substr(digits)).value_or(0);
+}
+
 /// Whether the foe shows on the screen, alive.
 bool Standing(const std::string& foe)
 {
@@ -131,14 +139,14 @@ public:
             std::string points = ActionPointsText();
             // A turn whose last point has been spent shows none left, as the foes' turns do: it is ended here, or the
             // battle would wait for ever on a turn that nobody ends.
-            if (playersTurn && points == NoPoints) {
+            if (playersTurn && PointsIn(points) == 0) {
                 TapIfReached(_driver, EndTurn);
                 playersTurn = false;
                 Pass(SettlePause);
                 continue;
             }
             // Between the player's turns the label shows no points.
-            if (points.empty() || points == NoPoints) {
+            if (points.empty() || PointsIn(points) == 0) {
                 Pass(Driver::FrameSeconds);
                 continue;
             }
@@ -169,7 +177,6 @@ public:
 
 private:
     static constexpr std::string_view EndTurn = "EndTurn";
-    static constexpr std::string_view NoPoints = "AP: 0";
     static constexpr float AimPause = 0.5f;
     static constexpr float BlowWait = 4;
     static constexpr float SettlePause = 1.5f;
@@ -255,13 +262,28 @@ void FightStep(Script& script, Words& words)
     PlayedFight(script.GetDriver(), std::move(foes), limit).Play();
 }
 
+/// In another language than English, a trait "text=…" holds when the text shows the same key's text.
+bool HasTextInLanguage(const std::vector<std::string>& traits, std::string_view trait)
+{
+    constexpr std::string_view TextTrait = "text=";
+    if (!trait.starts_with(TextTrait) || Needles::Language().empty())
+        return false;
+    const std::vector<std::string> texts = Needles::Shown(trait.substr(TextTrait.size()));
+    return std::ranges::any_of(traits, [&](const std::string& shown) {
+        return shown.starts_with(TextTrait) &&
+               std::any_of(std::next(texts.begin()), texts.end(), [&](const auto& text) {
+                   return Text::ContainsIgnoreCase(shown.substr(TextTrait.size()), text);
+               });
+    });
+}
+
 void ExpectStep(Script&, Words& words)
 {
     const std::string name = words.Next("The object's name");
     const std::vector<std::string> traits = TraitsOf(name);
     while (!words.Empty()) {
         const std::string trait = words.Next("A trait");
-        if (std::ranges::find(traits, trait) == traits.end())
+        if (std::ranges::find(traits, trait) == traits.end() && !HasTextInLanguage(traits, trait))
             throw StepFailure("{} is not \"{}\" but: {}", name, trait, Text::Join(traits, ", "));
     }
 }
@@ -272,16 +294,25 @@ void ExpectNoStep(Script&, Words& words)
         throw StepFailure("{} is visible", name);
 }
 
+/// In another language than English, what stood for the text.
+std::string InLanguage(const std::vector<std::string>& texts)
+{
+    if (texts.size() < 2)
+        return {};
+    return fmt::format(" (in {}: \"{}\")", Needles::Language(),
+                       Text::Join(std::vector(std::next(texts.begin()), texts.end()), "\", \""));
+}
+
 void ExpectTextStep(Script&, Words& words)
 {
-    if (const std::string text = words.Rest("The text"); !ShowsText(text))
-        throw StepFailure("No label shows \"{}\"", text);
+    if (const std::string text = words.Rest("The text"); !ShowsNeedle(text))
+        throw StepFailure("No label shows \"{}\"{}", text, InLanguage(Needles::Shown(text)));
 }
 
 void ExpectNoTextStep(Script&, Words& words)
 {
-    if (const std::string text = words.Rest("The text"); ShowsText(text))
-        throw StepFailure("A label shows \"{}\"", text);
+    if (const std::string text = words.Rest("The text"); ShowsNeedleAtAll(text))
+        throw StepFailure("A label shows \"{}\"{}", text, InLanguage(Needles::Gone(text)));
 }
 
 void ExpectErrorStep(Script& script, Words& words)

@@ -19,10 +19,12 @@
 #include "support/CloudTestServer.h"
 #include "support/driver/SaveEachStep.h"
 #include "support/driver/StepFailure.h"
+#include "support/driver/TextChecks.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <thread>
 
 namespace Zelk::test {
@@ -173,6 +175,15 @@ void Driver::Finish()
 
 void Driver::AfterStep()
 {
+    if (_options.textFaults != TextFaults::Ignore) {
+        const std::vector<std::string> faults = FindTextFaults(_typed);
+        if (!faults.empty() && _options.textFaults == TextFaults::Fail)
+            throw StepFailure("The screen shows texts that are wrong:\n{}", Text::Join(faults, "\n"));
+        for (const std::string& fault : faults) {
+            if (_warned.insert(fault).second)
+                std::cerr << "Text fault: " << fault << '\n';
+        }
+    }
     if (_saveEachStep)
         _saveEachStep->AfterStep();
 }

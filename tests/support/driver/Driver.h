@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ namespace Zelk::test {
 class SaveEachStep;
 
 class CloudTestServer;
+
+enum class TextFaults { Fail, Warn, Ignore };
 
 struct DriverOptions {
     std::int64_t seed = 1;
@@ -39,6 +42,8 @@ struct DriverOptions {
     bool films = false;
     /// After each step, saves, loads that save and compares the working files (SaveEachStep.h).
     bool saveEachStep = false;
+    /// What becomes of a fault that the checks of the texts on the screen find after a step (TextChecks.h).
+    TextFaults textFaults = TextFaults::Fail;
 };
 
 enum class Pointer { Mouse, Finger };
@@ -109,7 +114,7 @@ public:
 
     /// Frames run since the start, drawn or not.
     std::int64_t FramesRun() const { return _framesRun; }
-    /// What follows each step of a script.
+    /// What follows each step of a script: the texts on the screen are checked (TextChecks.h).
     void AfterStep();
     /// How often a step was followed by a save and a load; 0 unless asked for.
     int SaveRounds() const;
@@ -135,6 +140,9 @@ private:
     bool _shutDown = false;
     std::int64_t _framesRun = 0;
     std::unique_ptr<SaveEachStep> _saveEachStep;
+    /// Every text that was typed, which alone may be shortened by an ellipsis.
+    std::vector<std::string> _typed;
+    std::set<std::string> _warned;
 };
 
 } // namespace Zelk::test

@@ -146,6 +146,7 @@ void Driver::PressKeys(std::span<const KeyCode> keys)
 
 void Driver::Type(std::string text)
 {
+    _typed.push_back(text);
     Input::Push(TextTyped{std::move(text)});
     Frames(1);
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Text.h"
 #include "support/driver/Driver.h"
 #include "support/driver/Monkey.h"
+#include "support/driver/Needles.h"
 #include "support/driver/ScreenSurvey.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
@@ -16,7 +17,8 @@ using namespace Zelk::test;
 namespace {
 
 constexpr const char* Usage = "Usage: zelk-drive [--seed N] [--data DIR] [--phone] [--size WxH] [--scene NAME] [--log] "
-                              "[--films] [--save-each-step] [--monkey SEED [--frames N]] SCRIPT [GAME ARGUMENTS]\n"
+                              "[--films] [--save-each-step] [--lang CODE] [--texts warn|off] [--monkey SEED [--frames "
+                              "N]] SCRIPT [GAME ARGUMENTS]\n"
                               "SCRIPT may be - for standard input, and after --monkey it may be left out. See "
                               "docs/driver.md.";
 
@@ -25,6 +27,7 @@ struct CommandLine {
     bool printsLog = false;
     std::string script;
     std::optional<MonkeyOptions> monkey;
+    std::string language;
 };
 
 int ParseFrames(const std::string& text)
@@ -50,6 +53,15 @@ Vector2Int ParseSize(const std::string& text)
     if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Picture::MaxSide)
         throw StepFailure("The size \"{}\" is not of the form 1280x720", text);
     return size;
+}
+
+TextFaults ParseTextFaults(const std::string& text)
+{
+    if (text == "warn")
+        return TextFaults::Warn;
+    if (text == "off")
+        return TextFaults::Ignore;
+    throw StepFailure("--texts takes warn or off, not \"{}\"", text);
 }
 
 CommandLine ParseCommandLine(std::span<char*> arguments)
@@ -80,6 +92,10 @@ CommandLine ParseCommandLine(std::span<char*> arguments)
             line.options.films = true;
         else if (line.script == "--save-each-step")
             line.options.saveEachStep = true;
+        else if (line.script == "--lang")
+            line.language = next();
+        else if (line.script == "--texts")
+            line.options.textFaults = ParseTextFaults(next());
         else if (line.script == "--monkey")
             line.monkey = MonkeyOptions{.seed = static_cast<std::uint64_t>(ParseSeed(next()))};
         else if (line.script == "--frames" && line.monkey)
@@ -87,7 +103,9 @@ CommandLine ParseCommandLine(std::span<char*> arguments)
         else
             throw StepFailure("{}", Usage);
     }
-    line.options.arguments.assign(arguments.begin(), arguments.end());
+    if (!line.language.empty())
+        line.options.arguments = {"-lang", line.language};
+    line.options.arguments.insert(line.options.arguments.end(), arguments.begin(), arguments.end());
     return line;
 }
 
@@ -101,6 +119,7 @@ void Play(const CommandLine& line)
     if (line.printsLog)
         Log::MessageReceived().Add(PrintLogLine);
 
+    Needles::SetLanguage(line.language);
     Driver driver(line.options);
     Script script(driver, std::cout);
     try {

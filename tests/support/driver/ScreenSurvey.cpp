@@ -165,6 +165,23 @@ bool ShowsText(std::string_view text)
     return !FindVisible([text](const SceneObject& object) { return Text::Contains(ShownText(object), text); }).empty();
 }
 
+bool ShowsAnyText(std::string_view text, const std::vector<std::string>& inAnyCase)
+{
+    std::vector<std::string> upper;
+    for (const std::string& other : inAnyCase)
+        upper.push_back(Text::ToUpper(other));
+    return !FindVisible([&](const SceneObject& object) {
+                const std::string shown = ShownText(object);
+                if (shown.empty())
+                    return false;
+                if (Text::Contains(shown, text))
+                    return true;
+                const std::string shownUpper = Text::ToUpper(shown);
+                return std::ranges::any_of(upper,
+                                           [&](const std::string& piece) { return Text::Contains(shownUpper, piece); });
+            }).empty();
+}
+
 Vector2 TapPoint(std::string_view name)
 {
     const Seen seen = FindOne(name);
@@ -196,6 +213,14 @@ std::string DumpScreen()
                              Screen::Height() - 1 - middle.y, Text::Join(Traits(seen), "  "));
     }
     return lines;
+}
+
+std::vector<ShownLabel> VisibleLabels()
+{
+    std::vector<ShownLabel> labels;
+    for (Seen& seen : FindVisible([](const SceneObject& object) { return !ShownText(object).empty(); }))
+        labels.push_back({seen.object->GetComponent<Label>(), seen.area});
+    return labels;
 }
 
 std::vector<Tappable> TappableObjects()

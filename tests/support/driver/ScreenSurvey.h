@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace engine {
+class Label;
+}
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +21,8 @@ namespace Zelk::test {
 bool IsVisible(std::string_view name);
 /// Whether a visible label contains the text, tags left out.
 bool ShowsText(std::string_view text);
+/// Whether a visible label contains the first text as it is written, or any of the others in any case.
+bool ShowsAnyText(std::string_view text, const std::vector<std::string>& inAnyCase);
 
 /// A point at which a tap reaches the object. Objects of that name that are covered do not count.
 engine::Vector2 TapPoint(std::string_view name);
@@ -27,6 +33,15 @@ std::vector<std::string> TraitsOf(std::string_view name);
 
 /// One line for each visible control and label.
 std::string DumpScreen();
+
+/// A visible label whose text is not empty, and where it shows.
+struct ShownLabel {
+    engine::Ref<engine::Label> label;
+    engine::Rect area;
+};
+
+/// In scene order.
+std::vector<ShownLabel> VisibleLabels();
 
 /// A visible object that takes taps: a control, a person, a door or a lid. Covered ones count; see `ReachOf`.
 struct Tappable {

@@ -9,6 +9,7 @@
 #include "engine/ui/text/TextQuads.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
@@ -209,6 +210,57 @@ std::string Label::ShownText() const
     for (const ShapedCharacter& character : Shaped().characters)
         Text::Append(shown, character.code);
     return shown;
+}
+
+namespace {
+
+/// Where the ink of a line ends: a blank at its end that carries a mark, as a struck-through text's blanks do, is
+/// drawn but hangs over the edge as any blank does.
+float InkRight(const TextLine& line, const ShapedText& text, const TextLayout& layout)
+{
+    size_t end = line.visibleEnd;
+    while (end > line.begin) {
+        size_t cluster = end - 1;
+        while (cluster > line.begin && !text.characters[cluster].startsCluster)
+            --cluster;
+        if (!text.characters[cluster].IsBlank())
+            break;
+        end = cluster;
+    }
+    return line.elided ? line.left + line.width : layout.XOf(line, end);
+}
+
+} // namespace
+
+TextFit Label::FitInBox() const
+{
+    // A line reaches out of its box when the middle of its small letters does: descenders and accents that hang over
+    // the edge are how type is set, and every box as tall as its font has them.
+    constexpr float Tolerance = 1;
+    constexpr float MiddleOfSmallLetters = 1.0f / 3;
+    constexpr float MiddleOfCapitals = 0.5f;
+    const TextLayout& layout = LaidOut();
+    const Vector2 box = GetRectTransform().Size();
+    const TextPage& page = layout.pages[Clamp(_page, 0, static_cast<int>(layout.pages.size()) - 1)];
+    TextFit fit{.cut = layout.cut};
+    Vector2 min(Infinity);
+    Vector2 max(-Infinity);
+    for (const TextLine& line : std::span(layout.lines).subspan(page.begin, page.end - page.begin)) {
+        fit.elided = fit.elided || line.elided;
+        if (line.visibleEnd == line.begin && !line.elided)
+            continue;
+        min = glm::min(min, Vector2(line.left, line.Top()));
+        max = glm::max(max, Vector2(line.left + line.width, line.Bottom()));
+        fit.bands.push_back(Rect::FromMinMax({line.left, line.baseline - line.ascent * MiddleOfCapitals},
+                                             {line.left + line.width, line.baseline}));
+        const float middle = line.baseline - line.ascent * MiddleOfSmallLetters;
+        const bool across = line.left < -Tolerance || InkRight(line, Shaped(), layout) > box.x + Tolerance;
+        const bool down = middle < -Tolerance || middle > box.y + Tolerance;
+        fit.beyondBox = fit.beyondBox || across || down;
+    }
+    if (min.x <= max.x)
+        fit.drawn = Rect::FromMinMax(min, max);
+    return fit;
 }
 
 LayoutSize Label::Measure(RectAxis axis)

@@ -25,6 +25,20 @@ struct SourcePage {
     std::string text;
 };
 
+/// How a label's text sits in its box, as it is laid out now.
+struct TextFit {
+    /// Lines or characters are left out, or an ellipsis stands for them.
+    bool cut = false;
+    bool elided = false;
+    /// Some of the text that is drawn lies out of the box.
+    bool beyondBox = false;
+    /// Where the lines that are drawn lie, from the box's top left corner with y down.
+    Rect drawn;
+    /// Of each line that is drawn, the band from its baseline up to the middle of its capitals, where the ink of
+    /// one text would meet another's.
+    std::vector<Rect> bands;
+};
+
 /// Shows a text in its rectangle. Unlike other graphics it takes no pointer hits unless told to.
 /// Every answer is up to date at once, also on an inactive object; nothing is worked out before someone asks, and
 /// setting a value that is already there does nothing.
@@ -77,6 +91,8 @@ public:
 
     /// The text without its tags.
     std::string ShownText() const;
+    /// Of the page that shows.
+    TextFit FitInBox() const;
 
     LayoutSize Measure(RectAxis axis) override;
     Shared<Texture> MainTexture() override { return _texture; }

@@ -154,9 +154,12 @@ void CutToBox(TextLayout& layout, const ShapedText& text, Vector2 box, float ell
     const bool losesLines = Paginate(layout.lines, box.y).size() > 1;
     while (layout.lines.size() > 1 && layout.lines.back().Bottom() > box.y + Slack)
         layout.lines.pop_back();
+    layout.cut = losesLines;
     for (TextLine& line : layout.lines) {
-        if (line.width > box.x + Slack || (losesLines && &line == &layout.lines.back()))
+        if (line.width > box.x + Slack || (losesLines && &line == &layout.lines.back())) {
             Shorten(line, text, layout, box.x, ellipsisWidth);
+            layout.cut = true;
+        }
     }
 }
 

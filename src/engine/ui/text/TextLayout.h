@@ -44,6 +44,8 @@ struct TextLayout {
     std::vector<TextPage> pages;
     /// For each character, how far it moves the pen.
     std::vector<float> advances;
+    /// Lines or characters were left out, or an ellipsis took their place, so that the rest fits the box.
+    bool cut = false;
 
     size_t LineOf(size_t character) const;
     /// The left edge of a character of that line, or of the place after its last.

@@ -1,0 +1,274 @@
+#include "support/driver/Needles.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "foundation/text/Localization.h"
+#include "support/driver/ScreenSurvey.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace Zelk::test {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view English = "en";
+constexpr std::string_view Tables[] = {"strings_", "text_"};
+constexpr std::string_view SubtitleFolder = "Localization/Subtitles";
+constexpr std::string_view MarkupLetters = "fdhsb";
+
+/// A text of the English tables or subtitles, and the same text in the played language.
+struct Entry {
+    /// What shows literally, between tags, values and line breaks.
+    std::vector<std::string> pieces;
+    bool hasGaps = false;
+    /// The longest piece of the played language's text.
+    std::string translation;
+};
+
+struct Matches {
+    std::vector<std::string> shown;
+    std::vector<std::string> gone;
+};
+
+struct State {
+    std::string language;
+    std::optional<std::vector<Entry>> entries;
+    std::map<std::string, Matches, std::less<>> matches;
+};
+
+State state;
+
+/// The end of a gap that starts at `at`, or `at` itself when none starts there: a tag, a markup bracket, a value in
+/// braces or between two "$", or a line break.
+std::size_t GapEnd(std::string_view text, std::size_t at)
+{
+    const auto past = [&](char close, std::size_t from) {
+        const std::size_t end = text.find(close, from);
+        return end == std::string_view::npos ? at : end + 1;
+    };
+    const char c = text[at];
+    if (c == '\n')
+        return at + 1;
+    if (c == '<')
+        return past('>', at + 1);
+    if (c == '$')
+        return past('$', at + 1);
+    if (c == '{' && at + 1 < text.size() && text[at + 1] != '{')
+        return past('}', at + 1);
+    if (c == '[') {
+        const std::size_t letter = at + 1 < text.size() && text[at + 1] == '/' ? at + 2 : at + 1;
+        const bool isMarkup = letter + 1 < text.size() && MarkupLetters.find(text[letter]) != std::string_view::npos &&
+                              text[letter + 1] == ']';
+        return isMarkup ? letter + 2 : at;
+    }
+    return at;
+}
+
+struct Split {
+    std::vector<std::string> pieces;
+    bool hasGaps = false;
+};
+
+Split SplitAtGaps(std::string_view text)
+{
+    Split split{{""}};
+    for (std::size_t at = 0; at < text.size();) {
+        if (const std::size_t end = GapEnd(text, at); end != at) {
+            split.hasGaps = true;
+            split.pieces.emplace_back();
+            at = end;
+        } else if (text.substr(at, 2) == "{{" || text.substr(at, 2) == "}}") {
+            split.pieces.back() += text[at];
+            at += 2;
+        } else {
+            split.pieces.back() += text[at++];
+        }
+    }
+    return split;
+}
+
+std::string LongestPiece(std::string_view text)
+{
+    std::string longest;
+    for (const std::string& piece : SplitAtGaps(text).pieces) {
+        const std::string_view trimmed = Text::Trim(piece);
+        if (Text::Length(trimmed) > Text::Length(longest))
+            longest = trimmed;
+    }
+    return longest;
+}
+
+void Add(std::vector<Entry>& entries, std::string_view english, std::string_view translated)
+{
+    Split split = SplitAtGaps(english);
+    std::string translation = LongestPiece(translated);
+    if (!translation.empty())
+        entries.push_back({std::move(split.pieces), split.hasGaps, std::move(translation)});
+}
+
+void AddTables(std::vector<Entry>& entries)
+{
+    for (const std::string_view table : Tables) {
+        const auto english = Localization::ReadTable(std::string(table) + std::string(English));
+        const auto played = Localization::ReadTable(std::string(table) + state.language);
+        for (const auto& [key, text] : english) {
+            if (const auto translated = played.find(key); translated != played.end())
+                Add(entries, text, translated->second);
+        }
+    }
+}
+
+/// "Intro_en" goes with "Intro_ru", and "Departure/en_01" with "Departure/ru_01".
+std::string SubtitlesOf(std::string_view englishPath)
+{
+    const std::string suffix = fmt::format("_{}", English);
+    const std::string prefix = fmt::format("/{}_", English);
+    if (englishPath.ends_with(suffix))
+        return fmt::format("{}_{}", englishPath.substr(0, englishPath.size() - suffix.size()), state.language);
+    if (const std::size_t at = englishPath.rfind(prefix); at != std::string_view::npos)
+        return fmt::format("{}/{}_{}", englishPath.substr(0, at), state.language,
+                           englishPath.substr(at + prefix.size()));
+    return {};
+}
+
+void AddSubtitles(std::vector<Entry>& entries)
+{
+    for (const Shared<JsonAsset>& file : Assets::LoadAll<JsonAsset>(SubtitleFolder)) {
+        const std::string playedPath = SubtitlesOf(file->ResourcePath());
+        const Shared<JsonAsset> played = playedPath.empty() ? nullptr : Assets::Load<JsonAsset>(playedPath);
+        if (!played)
+            continue;
+        for (const auto& [time, line] : file->Document().Members()) {
+            if (const Json* translated = played->Document().Find(time))
+                Add(entries, line.AsString(), translated->AsString());
+        }
+    }
+}
+
+const std::vector<Entry>& Entries()
+{
+    if (!state.entries) {
+        state.entries.emplace();
+        AddTables(*state.entries);
+        AddSubtitles(*state.entries);
+    }
+    return *state.entries;
+}
+
+bool Contains(const Entry& entry, std::string_view needle)
+{
+    return std::ranges::any_of(entry.pieces,
+                               [&](const std::string& piece) { return Text::ContainsIgnoreCase(piece, needle); });
+}
+
+/// Whether the text shows nothing but the needle.
+bool IsExactly(const Entry& entry, std::string_view needle)
+{
+    const auto isShown = [](const std::string& piece) { return !Text::IsBlank(piece); };
+    const auto shown = std::ranges::find_if(entry.pieces, isShown);
+    return shown != entry.pieces.end() && std::count_if(shown, entry.pieces.end(), isShown) == 1 &&
+           Text::EqualsIgnoreCase(Text::Trim(*shown), needle);
+}
+
+/// Whether the needle is the whole of the text with some values filled in: "AP: 7" is "AP: {0}".
+bool IsFilledIn(const Entry& entry, std::string_view needle)
+{
+    if (!entry.hasGaps)
+        return false;
+    const std::string lower = Text::ToLower(needle);
+    const std::string& first = entry.pieces.front();
+    const std::string& last = entry.pieces.back();
+    if (first.size() + last.size() > lower.size() || !lower.starts_with(Text::ToLower(first)) ||
+        !lower.ends_with(Text::ToLower(last)))
+        return false;
+    std::size_t at = first.size();
+    const std::size_t end = lower.size() - last.size();
+    for (std::size_t i = 1; i + 1 < entry.pieces.size(); ++i) {
+        at = lower.find(Text::ToLower(entry.pieces[i]), at);
+        if (at == std::string::npos || at > end)
+            return false;
+        at += entry.pieces[i].size();
+    }
+    return at <= end;
+}
+
+void AddOnce(std::vector<std::string>& texts, const std::string& text)
+{
+    if (std::ranges::find(texts, text) == texts.end())
+        texts.push_back(text);
+}
+
+Matches Match(std::string_view needle)
+{
+    Matches matches{{std::string(needle)}, {std::string(needle)}};
+    if (state.language.empty())
+        return matches;
+    std::vector<std::string> exact;
+    for (const Entry& entry : Entries()) {
+        if (IsExactly(entry, needle) || IsFilledIn(entry, needle))
+            AddOnce(exact, entry.translation);
+        if (Contains(entry, needle) || IsFilledIn(entry, needle))
+            AddOnce(matches.shown, entry.translation);
+    }
+    for (const std::string& text : exact.empty() ? matches.shown : exact)
+        AddOnce(matches.gone, text);
+    return matches;
+}
+
+const Matches& MatchesOf(std::string_view needle)
+{
+    auto found = state.matches.find(needle);
+    if (found == state.matches.end())
+        found = state.matches.emplace(std::string(needle), Match(needle)).first;
+    return found->second;
+}
+
+/// The first is the needle itself, which counts only as it is written.
+bool ShowsAny(const std::vector<std::string>& texts)
+{
+    if (texts.size() == 1)
+        return ShowsText(texts.front());
+    return ShowsAnyText(texts.front(), std::vector(std::next(texts.begin()), texts.end()));
+}
+
+} // namespace
+
+void Needles::SetLanguage(std::string_view language)
+{
+    state = {};
+    if (language != English)
+        state.language = language;
+}
+
+const std::string& Needles::Language()
+{
+    return state.language;
+}
+
+std::vector<std::string> Needles::Shown(std::string_view needle)
+{
+    return MatchesOf(needle).shown;
+}
+
+std::vector<std::string> Needles::Gone(std::string_view needle)
+{
+    return MatchesOf(needle).gone;
+}
+
+bool ShowsNeedle(std::string_view needle)
+{
+    return ShowsAny(MatchesOf(needle).shown);
+}
+
+bool ShowsNeedleAtAll(std::string_view needle)
+{
+    return ShowsAny(MatchesOf(needle).gone);
+}
+
+} // namespace Zelk::test
