@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view HotkeysStem = "UI/Help/Hotkeys_";
 constexpr std::string_view ChineseLanguage = "zh";
-constexpr std::string_view EnglishLanguage = "en";
+constexpr std::string_view PictureFallbackLanguage = "en";
 
 } // namespace
 
@@ -40,7 +40,7 @@ void HelpScreenHUD::Start()
     std::string path = PicturePath(Localization::Language());
     Shared<engine::Sprite> picture = ResourceManager::Load<engine::Sprite>(path, ResourceManager::EXT_TEXTURE);
     if (!picture) {
-        path = PicturePath(EnglishLanguage);
+        path = PicturePath(PictureFallbackLanguage);
         picture = ResourceManager::Load<engine::Sprite>(path, ResourceManager::EXT_TEXTURE);
     }
     if (!picture)
