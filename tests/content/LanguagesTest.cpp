@@ -22,13 +22,13 @@ constexpr std::string_view TableParts[] = {"strings_", "text_", "text_override_"
 constexpr std::string_view SubtitleFolder = "Localization/Subtitles";
 
 /// What a translation must keep of the English text: its values ({0}, $PLAYER.NAME$) and its tags (<b>, [f]), each as
-/// often, in any order.
+/// often, in any order. A value may take the form its language writes it in ({0:D2} for {0}).
 std::vector<std::string> Marks(const std::string& text)
 {
-    static const std::regex mark(R"(\{\d+[^}]*\}|\$[^$\s]*\$|</?[a-z]+[^>]*>|\[/?[fdhsb]\])");
+    static const std::regex mark(R"(\{(\d+)[^}]*\}|\$[^$\s]*\$|</?[a-z]+[^>]*>|\[/?[fdhsb]\])");
     std::vector<std::string> marks;
     for (auto found = std::sregex_iterator(text.begin(), text.end(), mark); found != std::sregex_iterator(); ++found)
-        marks.push_back(found->str());
+        marks.push_back((*found)[1].matched ? fmt::format("{{{}}}", (*found)[1].str()) : found->str());
     std::ranges::sort(marks);
     return marks;
 }
