@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/InputField.h"
 #include "engine/ui/text/Label.h"
+#include "foundation/text/KeyNames.h"
 #include "frontend/menu/MainMenu.h"
 #include "frontend/settings/SettingForm.h"
 #include "game/Game.h"
@@ -48,7 +49,7 @@ void SettingInput::Describe(engine::Type<SettingInput>& type)
 
 std::string SettingInput::KeyCodeToString(KeyCode code)
 {
-    return code == KeyCode::None ? std::string() : engine::EnumName(code);
+    return KeyDisplayName(code);
 }
 
 void SettingInput::Start()
@@ -78,9 +79,10 @@ std::optional<KeyCode> SettingInput::Parse(const Ref<engine::InputField>& field)
     if (!field || field->Text().empty())
         return KeyCode::None;
     const std::string& text = field->Text();
-    // Only a key's own name, letter for letter, binds it: not its number, nor the name with spaces round it.
-    const std::optional<KeyCode> code = engine::ParseEnum<KeyCode>(text);
-    if (!code || *code == KeyCode::None || engine::EnumName(*code) != text) {
+    // Only a key's shown or member name, letter for letter, binds it: not its number, nor the name with spaces round
+    // it.
+    const std::optional<KeyCode> code = KeyFromName(text);
+    if (!code) {
         // A name that is no key keeps the binding the slot had.
         engine::Log::Warning("SettingInput: \"{}\" names no key for the action {} ({})", text,
                              engine::EnumName(inputAction), Whereabouts());

@@ -25,7 +25,7 @@ public:
 
     static void Describe(engine::Type<SettingInput>& type);
 
-    /// "" for no key, else the key's name.
+    /// "" for no key, else the name the player reads for it.
     static std::string KeyCodeToString(engine::KeyCode code);
 
     /// Both fields show the action's keys.

@@ -3,6 +3,7 @@
 #include "engine/core/Type.h"
 #include "engine/input/Input.h"
 #include "engine/ui/text/Font.h"
+#include "foundation/text/KeyNames.h"
 
 #include <array>
 
@@ -53,9 +54,9 @@ void InputKeyCode::OnUpdateSelected(engine::EventData& event)
     // Shift alone types nothing, so it is read from the keys themselves.
     if (!_keyTaken) {
         if (engine::Input::GetKeyDown(engine::KeyCode::LeftShift))
-            SetText(engine::EnumName(engine::KeyCode::LeftShift));
+            SetText(KeyDisplayName(engine::KeyCode::LeftShift));
         else if (engine::Input::GetKeyDown(engine::KeyCode::RightShift))
-            SetText(engine::EnumName(engine::KeyCode::RightShift));
+            SetText(KeyDisplayName(engine::KeyCode::RightShift));
     }
     // The next key replaces the name shown.
     SelectAll();
@@ -75,7 +76,7 @@ engine::InputField::EditState InputKeyCode::KeyPressedCustom(const engine::KeyEv
         SetText("");
         break;
     default:
-        SetText(engine::EnumName(event.key));
+        SetText(KeyDisplayName(event.key));
         break;
     }
     return EditState::Continue;

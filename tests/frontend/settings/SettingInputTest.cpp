@@ -12,6 +12,8 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/InputField.h"
+#include "foundation/text/KeyNames.h"
+#include "foundation/text/Localization.h"
 #include "frontend/settings/SettingForm.h"
 #include "game/services/GameSettings.h"
 #include "support/GameTest.h"
@@ -115,6 +117,35 @@ TEST_F(SettingInputTest, AClearedAlternateKeyStaysClearedAfterARestart)
     EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Inventory), KeyCode::None);
 }
 
+TEST_F(SettingInputTest, KeysShowTheirNamesInTheLanguageAndAShownNameBindsTheKeyAsStoredBefore)
+{
+    const struct {
+        const char* language;
+        const char* control;
+        const char* escape;
+    } cases[] = {
+        {"en", "Left Ctrl", "Esc"},  {"ru", "Левый Ctrl", "Esc"},    {"zh", "左 Ctrl", "Esc"},
+        {"es", "Ctrl izda.", "Esc"}, {"fr", "Ctrl gauche", "Échap"},
+    };
+    SettingInput& inventory = *form->Find("Keys/Inventory")->GetComponent<SettingInput>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Localization::Setup(c.language, true);
+        Bind("Inventory/Main", "LeftControl");
+        Bind("Inventory/Alt", c.escape);
+        inventory.Invalidate();
+        EXPECT_EQ(Field("Inventory/Main").Text(), c.control);
+        EXPECT_EQ(Field("Inventory/Alt").Text(), c.escape);
+        EXPECT_EQ(InputManager::GetAltCode(InputManager::Action::Inventory), KeyCode::Escape);
+        inventory.Save();
+        EXPECT_EQ(Preferences::GetString("InputManager Inventory"), "LeftControl");
+        EXPECT_EQ(Preferences::GetString("InputManager Inventory Alt"), "Escape");
+    }
+    EXPECT_EQ(KeyDisplayName(KeyCode::Q), "Q") << "a letter is itself";
+    EXPECT_EQ(KeyDisplayName(KeyCode::LeftBracket), "[");
+    EXPECT_EQ(KeyDisplayName(KeyCode::None), "");
+}
+
 TEST_F(SettingInputTest, OneKeyInBothSlotsOfAnActionStaysInTheSlotSetLast)
 {
     Bind("Inventory/Main", "F6");
@@ -132,7 +163,7 @@ TEST_F(SettingInputTest, TextThatNamesNoKeyKeepsTheBindingAndIsLogged)
         SCOPED_TRACE(text);
         Bind("Inventory/Main", text);
         EXPECT_EQ(InputManager::GetCode(InputManager::Action::Inventory), before);
-        EXPECT_EQ(Field("Inventory/Main").Text(), engine::EnumName(before));
+        EXPECT_EQ(Field("Inventory/Main").Text(), KeyDisplayName(before));
         EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr(fmt::format("\"{}\" names no key", text))));
     }
 }

@@ -55,9 +55,9 @@ TEST_F(InputFields, AKeyFieldShowsTheNameOfTheKeyPressed)
     Press(Backspace);
     EXPECT_EQ(field.Text(), "");
     Press(LeftShift);
-    EXPECT_EQ(field.Text(), "LeftShift");
+    EXPECT_EQ(field.Text(), "Left Shift");
     Press(RightShift);
-    EXPECT_EQ(field.Text(), "RightShift");
+    EXPECT_EQ(field.Text(), "Right Shift");
     EXPECT_TRUE(field.IsFocused());
 }
 
