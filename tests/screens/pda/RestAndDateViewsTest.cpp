@@ -175,17 +175,17 @@ TEST_F(DateViewsTest, TheDateViewTellsTheEpochOnTheNextTickOnly)
     clock.SetStartWorldTime(0);
     view->SetActive(true);
     const auto shown = [&](std::string_view child) { return view->Find(child)->GetComponent<LocText>()->Shown(); };
-    EXPECT_EQ(shown("Date"), "{0}.{1:D2}.{2}") << "not refreshed as it is enabled";
+    EXPECT_EQ(shown("Date"), "{1}/{0}/{2}") << "not refreshed as it is enabled";
 
     clock.OnTimer.Raise(0.0f);
     EXPECT_EQ(shown("Time"), "00:00");
-    EXPECT_EQ(shown("Date"), "1.05.2005");
+    EXPECT_EQ(shown("Date"), "5/1/2005");
     EXPECT_EQ(shown("Day"), "Sunday");
 
     clock.SetStartWorldTime(3 * WorldTime::DayInMs + 13 * Hour + 45 * WorldTime::MinuteInMs);
     clock.OnTimer.Raise(0.0f);
     EXPECT_EQ(shown("Time"), "13:45");
-    EXPECT_EQ(shown("Date"), "4.05.2005");
+    EXPECT_EQ(shown("Date"), "5/4/2005");
     EXPECT_EQ(shown("Day"), "Wednesday");
 
     view->SetActive(false);
