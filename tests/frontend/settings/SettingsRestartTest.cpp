@@ -72,7 +72,7 @@ tap Tabs/Controls
 wait Close/Alt
 expect-text Gamepad, four-colour buttons
 expect Close/Alt text=F7
-expect SelectTarget/Main text=LeftControl
+expect SelectTarget/Main "text=Left Ctrl"
 expect SelectTarget/Alt text=
 )";
 
