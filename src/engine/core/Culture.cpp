@@ -19,15 +19,6 @@ void CopyNames(const icu::UnicodeString* names, std::int32_t count, std::span<st
         names[--count].toUTF8String(*copy);
 }
 
-std::string Capitalised(std::string_view word)
-{
-    if (word == Text::ToUpper(word))
-        return std::string(word);
-    std::size_t rest = 0;
-    Text::NextCharacter(word, rest);
-    return Text::ToUpper(word.substr(0, rest)) + Text::ToLower(word.substr(rest));
-}
-
 constexpr char Quote = '\'';
 constexpr std::string_view DoubledQuote = "''";
 
@@ -115,21 +106,6 @@ std::string Culture::FormatField(const DateTime& date, char letter, std::size_t 
     default:
         return std::string(count, letter); // NOLINT(modernize-return-braced-init-list): braces would list two letters
     }
-}
-
-std::string Culture::ToTitleCase(std::string_view text)
-{
-    std::string result;
-    std::string word;
-    for (const char32_t character : Text::ToUtf32(text)) {
-        if (Text::IsLetter(character) || (character == '\'' && !word.empty())) {
-            Text::Append(word, character);
-        } else {
-            result += Capitalised(std::exchange(word, {}));
-            Text::Append(result, character);
-        }
-    }
-    return result + Capitalised(word);
 }
 
 } // namespace engine

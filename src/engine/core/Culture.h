@@ -24,9 +24,6 @@ public:
     /// outside quotes is one quote.
     std::string FormatDate(const DateTime& date, std::string_view pattern) const;
 
-    /// Each word with one capital, except that words written wholly in capitals stay as they are.
-    static std::string ToTitleCase(std::string_view text);
-
 private:
     std::string FormatField(const DateTime& date, char letter, std::size_t count) const;
 

@@ -86,13 +86,12 @@ TEST(CultureTest, DatesAreWrittenInTheLanguage)
 {
     const DateTime date = DateTime{2005, 4, 30, 23, 59}.AddMilliseconds(std::int64_t{6} * 60 * 1000);
     const auto written = [&](const char* culture) {
-        return Culture::ToTitleCase(Culture(culture).FormatDate(date, "dddd, MMMM dd/yyyy HH:mm"));
+        return Culture(culture).FormatDate(date, "dddd, MMMM dd/yyyy HH:mm");
     };
 
     EXPECT_EQ(written("en-US"), "Sunday, May 01/2005 00:05");
-    EXPECT_EQ(written("ru-RU"), "Воскресенье, Мая 01/2005 00:05");
+    EXPECT_EQ(written("ru-RU"), "воскресенье, мая 01/2005 00:05") << "in the case that the language writes";
     EXPECT_EQ(written("zh-Hans"), "星期日, 五月 01/2005 00:05");
-    EXPECT_EQ(Culture::ToTitleCase("the PDA's mAP OK"), "The Pda's Map OK");
     EXPECT_EQ(Culture("es-ES").FormatDate(date, "d 'de' MMMM 'de' yyyy"), "1 de mayo de 2005");
     EXPECT_EQ(Culture("en-US").FormatDate(date, "H 'o''clock', 'd''' ''"), "0 o'clock, d' '")
         << "quoted letters stay letters, and a doubled quote is one";
