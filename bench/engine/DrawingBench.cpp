@@ -70,6 +70,7 @@ private:
         for (const GLuint input : {0, 1}) {
             glEnableVertexAttribArray(input);
             glVertexAttribPointer(input, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset in a pointer
                                   reinterpret_cast<const void*>(input * sizeof(Vector4)));
         }
 

@@ -109,6 +109,7 @@ std::function<void()> BareLoop(std::vector<std::unique_ptr<Steppable>>& objects)
 GOALS(Frame)
 {
     std::vector<std::unique_ptr<Steppable>> bare;
+    bare.reserve(Population);
     for (int i = 0; i < Population; ++i)
         bare.push_back(std::make_unique<BareCounter>());
 

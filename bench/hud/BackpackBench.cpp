@@ -40,7 +40,7 @@ Ref<BackpackHUD> BackpackOf(const InventoryHUD& screen)
 
 } // namespace
 
-GOALS(Backpack)
+GOALS(Backpack) // NOLINT(readability-function-size): the backpack's goals, each measured in turn
 {
     test::DriverOptions options;
     options.scene = "MainMenu";

@@ -241,7 +241,7 @@ private:
             std::ranges::count_if(_settlers, [](const Settler& settler) { return settler.person->HasPath(); });
         if (walking * 4 < Population)
             throw std::runtime_error(fmt::format("Only {} of {} people are on their way", walking, Population));
-        if (irradiated < 2 * RowLength)
+        if (irradiated < 2 * static_cast<std::ptrdiff_t>(RowLength))
             throw std::runtime_error(fmt::format("Only {} people feel the zone", irradiated));
     }
 

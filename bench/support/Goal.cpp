@@ -17,8 +17,6 @@
 #include <stdexcept>
 #include <string_view>
 
-extern char** environ;
-
 namespace bench {
 namespace {
 

@@ -17,7 +17,7 @@ namespace engine {
 class Component;
 class Json;
 class Log;
-class Random;
+class Random; // NOLINT(bugprone-forward-declaration-namespace): defined in engine/core/Random.h
 class Routine;
 class SceneObject;
 class Template;

@@ -70,7 +70,7 @@ public:
     static constexpr int FogOfWarMapX = 64;
     static constexpr int FogOfWarMapY = 64;
     /// Row after row; 255 is hidden and 0 seen.
-    using FogArray = std::array<std::uint8_t, FogOfWarMapX * FogOfWarMapY>;
+    using FogArray = std::array<std::uint8_t, std::size_t{FogOfWarMapX} * FogOfWarMapY>;
 
     // Level names with a meaning of their own.
     static constexpr std::string_view MainMenuLevel = "MainMenu";

@@ -73,7 +73,7 @@ Shared<Character> PlayerRecord(const Game& game)
     if (const Ref<CharacterComponent> character = player ? player->GetCharacterComponent() : nullptr)
         return character->GetCharacter();
     for (const Ref<CharacterComponent>& character : game.GetAllCharacters()) {
-        if (const Shared<Character> record = character->GetCharacter(); record && record->IsPlayer())
+        if (Shared<Character> record = character->GetCharacter(); record && record->IsPlayer())
             return record;
     }
     return nullptr;
@@ -204,14 +204,14 @@ void Game::LoadItems(const std::string& path, std::string_view source)
             entity = Entity::Load(record);
         } catch (const std::exception& error) {
             _loadedCheck.clear();
-            throw engine::DataError(fmt::format("\"{}\", the entity \"{}\": {}", path, name, error.what()));
+            throw engine::DataError(fmt::format(R"("{}", the entity "{}": {})", path, name, error.what()));
         }
         Ref<SceneObject> object = PlacedEntityObject(name);
         if (!object) {
             const Shared<engine::Template> shape =
                 entity && entity->Prototype() ? entity->Prototype()->Template() : nullptr;
             if (!shape) {
-                engine::Log::Error("\"{}\", the entity \"{}\": it has no prototype with a template", path, name);
+                engine::Log::Error(R"("{}", the entity "{}": it has no prototype with a template)", path, name);
                 continue;
             }
             object = engine::Instantiate(*shape);

@@ -73,8 +73,8 @@ void Game::ReleaseLevel()
         if (root->Name() != LevelRootName)
             continue;
         const std::vector<Ref<SceneObject>> children = root->Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            engine::DestroyImmediate(*child);
+        for (const Ref<SceneObject>& child : std::ranges::reverse_view(children))
+            engine::DestroyImmediate(child);
         engine::DestroyImmediate(root);
         break;
     }

@@ -29,6 +29,14 @@ using SaveLoad::SaveGameLogic;
 
 namespace {
 
+/// The level that is loading: its steps run only once it is named.
+const std::string& LoadingLevel(const std::optional<std::string>& name)
+{
+    if (!name)
+        throw std::logic_error("no level is loading");
+    return *name;
+}
+
 std::string LevelAssetPath(std::string_view level)
 {
     return fmt::format("Levels/{}/Level", level);
@@ -196,7 +204,7 @@ void Game::LoadLevelStep0()
     Log::Info("<color=green>LoadLevelStep0</color>");
     const int serial = _levelLoadSerial;
     ResourceManager::LoadAsync<engine::Template>(
-        LevelAssetPath(*mLevelName), ResourceManager::EXT_TEMPLATE,
+        LevelAssetPath(LoadingLevel(mLevelName)), ResourceManager::EXT_TEMPLATE,
         ResourceManager::OnLoaded<engine::Template>(this, [this, serial](const Shared<engine::Template>& asset) {
             if (serial == _levelLoadSerial && _isLevelLoading)
                 LoadLevelStep1(asset);
@@ -211,13 +219,14 @@ void Game::LoadLevelStep1(const Shared<engine::Asset>& asset)
         _levelGeometry = engine::Instantiate(*level);
         _levelGeometry->SetName(level->Name());
     } else
-        Log::ErrorOnce("The level {} has no asset {}", *mLevelName, LevelAssetPath(*mLevelName));
+        Log::ErrorOnce("The level {} has no asset {}", LoadingLevel(mLevelName),
+                       LevelAssetPath(LoadingLevel(mLevelName)));
     if (_hud) {
         if (PlayerHUD::LoadingWaitState* loading = _hud->GetLoadingWaitState())
             loading->SetShouldUpdate(true);
     }
 
-    const SaveGameLogic::Path savedLevel = LevelFile(*mLevelName, ".dat");
+    const SaveGameLogic::Path savedLevel = LevelFile(LoadingLevel(mLevelName), ".dat");
     if (engine::Files::Exists(savedLevel)) {
         Log::Info("<color=green>LoadLevelStep1 0</color>");
         LoadLevel(savedLevel.string(), nullptr);
@@ -226,7 +235,7 @@ void Game::LoadLevelStep1(const Shared<engine::Asset>& asset)
     Log::Info("<color=green>LoadLevelStep1 1</color>");
     const int serial = _levelLoadSerial;
     ResourceManager::LoadAsync<engine::TextAsset>(
-        EntityListPath(*mLevelName), ResourceManager::EXT_SCRIPT,
+        EntityListPath(LoadingLevel(mLevelName)), ResourceManager::EXT_SCRIPT,
         ResourceManager::OnLoaded<engine::TextAsset>(this, [this, serial](const Shared<engine::TextAsset>& list) {
             if (serial == _levelLoadSerial && _isLevelLoading)
                 OnEntitiesArrived(list);
@@ -238,19 +247,20 @@ void Game::OnEntitiesArrived(const Shared<engine::Asset>& asset)
     _entities = asset;
     const Shared<engine::TextAsset> list = asset.As<engine::TextAsset>();
     if (!list)
-        Log::ErrorOnce("The level {} has no entity list {}", *mLevelName, EntityListPath(*mLevelName));
-    LoadLevel(EntityListPath(*mLevelName), list);
+        Log::ErrorOnce("The level {} has no entity list {}", LoadingLevel(mLevelName),
+                       EntityListPath(LoadingLevel(mLevelName)));
+    LoadLevel(EntityListPath(LoadingLevel(mLevelName)), list);
 }
 
 void Game::LoadLevel(const std::string& path, const Shared<engine::TextAsset>& asset)
 {
     Log::Info("<color=green>LoadLevel {} name: {} </color>", path, asset ? asset->Name() : "");
-    const bool firstVisit = asset || path == EntityListPath(*mLevelName);
+    const bool firstVisit = asset || path == EntityListPath(LoadingLevel(mLevelName));
     _levelIntact = ReadLevelEntities(path, asset, firstVisit);
     if (firstVisit)
         FogOfWarClear(_fogOfWar);
     else
-        _fogOfWar = LoadFogOfWar(*mLevelName);
+        _fogOfWar = LoadFogOfWar(LoadingLevel(mLevelName));
     OnFoWChanged.Raise();
     UpdateTerrainDrawDetailDistance();
     if (Player()) {
@@ -292,7 +302,7 @@ void Game::FinishLoading()
 {
     if (const Ref<PlayerControl> player = Player())
         player->CameraSnap = true;
-    GlobalEvents::PerformEvent(GlobalEvents::LevelLoaded{*mLevelName, mLevelEntrance});
+    GlobalEvents::PerformEvent(GlobalEvents::LevelLoaded{LoadingLevel(mLevelName), mLevelEntrance});
     _isLevelLoading = false;
     Log::Info("###Level loaded in: {}", engine::Time::RealTime() - _levelLoadStartTime);
     SaveGameLogic::SaveDeferred(*this);

@@ -45,9 +45,9 @@ Shared<Character> EnsureBodyRecord(const Ref<SceneObject>& body, CreatureProto& 
         Log::ErrorOnce("The body {} has no character component", proto.Name());
         return nullptr;
     }
-    if (const Shared<Character> record = component->GetEntity().As<Character>())
+    if (Shared<Character> record = component->GetEntity().As<Character>())
         return record;
-    const Shared<Character> record = proto.CreateEntity().As<Character>();
+    Shared<Character> record = proto.CreateEntity().As<Character>();
     if (record)
         component->SetEntity(record);
     return record;

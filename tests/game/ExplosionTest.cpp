@@ -85,7 +85,7 @@ protected:
         const Shared<Character> record = test::MakeCharacter(caps);
         record->SetFraction(std::move(fraction));
         record->SetRelationship(StartRelationship);
-        const Ref<CharacterComponent> component = engine::Scene::Create("Stander")->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> component = engine::Scene::Create("Stander")->AddComponent<CharacterComponent>();
         component->SetEntity(record);
         grid->FindNodeByCell(x, y)->busyId = static_cast<int>(component->InstanceID());
         return component;

@@ -124,7 +124,7 @@ protected:
             R"({{"name": "{}", "layer": "Character", "position": [{}, {}, {}],
                 "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}, "Animator": {{}}}}}})",
             name, position.x, position.y, position.z));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         const Shared<Character> record = MakeCharacter(caps);
         const Shared<CreatureProto> shape = MakeShared<CreatureProto>();
         shape->creatureType = CreatureProto::CreatureType::Human;
@@ -139,7 +139,7 @@ protected:
     static Shared<Item> Make(std::string_view path, int count = 1)
     {
         const std::size_t slash = path.find('/');
-        const Shared<Item> item =
+        Shared<Item> item =
             LoadPrototype<EntityProto>(fmt::format("Entities/{}/", path.substr(0, slash)), path.substr(slash + 1))
                 ->CreateEntity()
                 .As<Item>();
@@ -172,7 +172,7 @@ protected:
 
     static std::string KindOf(const Item& item)
     {
-        const Shared<EntityProto> kind = item.Entity::Prototype();
+        const Shared<EntityProto>& kind = item.Entity::Prototype();
         return kind ? kind->Name() : "an item of no kind";
     }
 
@@ -350,7 +350,7 @@ protected:
         if (kind < 10 && !cells.empty() && !zones.empty()) {
             const Ref<InventorySlot>& cell = Pick(cells);
             const Ref<InventoryDropZone>& zone = Pick(zones);
-            const std::string what = fmt::format("{} dropped on {}", Name(cell), zone->GetSceneObject().Name());
+            std::string what = fmt::format("{} dropped on {}", Name(cell), zone->GetSceneObject().Name());
             if (Roll(3) == 0) {
                 hud->BeginItemDrag(cell);
                 zone->Drop(cell);

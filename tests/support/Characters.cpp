@@ -8,7 +8,7 @@ namespace Zelk::test {
 
 Shared<CharacterProto> MakeRole(bool storeStats)
 {
-    const Shared<CharacterProto> role = MakeShared<CharacterProto>();
+    Shared<CharacterProto> role = MakeShared<CharacterProto>();
     role->SetName("Tester");
     role->StoreStats = storeStats;
     CharacterProtoStats::StoredForm average;
@@ -19,7 +19,7 @@ Shared<CharacterProto> MakeRole(bool storeStats)
 
 Shared<Character> MakeCharacter(Character::CharacterCaps caps)
 {
-    const Shared<Character> character = MakeShared<Character>();
+    Shared<Character> character = MakeShared<Character>();
     character->SetCharProto(MakeRole());
     character->Caps.Set(caps);
     character->Tick(0);

@@ -27,8 +27,8 @@ namespace {
 
 constexpr int PollMilliseconds = 20;
 constexpr int SocketTimeoutSeconds = 10;
-constexpr std::size_t EndlessChunk = 64 * 1024;
-constexpr long CertificateLifeSeconds = 24 * 60 * 60;
+constexpr std::size_t EndlessChunk = std::size_t{64} * 1024;
+constexpr long CertificateLifeSeconds = 24L * 60 * 60;
 constexpr std::array<std::string_view, 3> SlotNames{"cloud_slot_0", "cloud_slot_1", "cloud_slot_2"};
 
 void Check(bool condition, const char* step)
@@ -281,7 +281,7 @@ std::string CloudTestServer::AddAccount(const std::string& email, const std::str
                                         const std::string& accountType)
 {
     std::lock_guard lock(_mutex);
-    const std::string token = "token-" + std::to_string(++_tokens);
+    std::string token = "token-" + std::to_string(++_tokens);
     _accounts[email] = Account{password, accountType, token, {}};
     return token;
 }
@@ -384,7 +384,7 @@ void CloudTestServer::Reply(void* connection, const Answer& answer) const
     SSL* tls = static_cast<SSL*>(connection);
     std::string head = "HTTP/1.1 " + std::to_string(answer.httpStatus) + " Answer\r\nConnection: close\r\n";
     for (const auto& [name, value] : answer.headers)
-        head += name + ": " + value + "\r\n";
+        head.append(name).append(": ").append(value).append("\r\n");
     if (_fault == Fault::EndlessBody) {
         WriteAll(tls, head + "\r\n");
         const std::string chunk(EndlessChunk, 'z');
@@ -430,6 +430,7 @@ CloudTestServer::Account* CloudTestServer::Authorised(const Request& request, An
     return nullptr;
 }
 
+// NOLINTNEXTLINE(readability-function-size): one branch a command of the service, as its description lists them
 CloudTestServer::Answer CloudTestServer::Command(const Request& request)
 {
     Answer answer;

@@ -224,20 +224,46 @@ void Skirmish::LayField(const SkirmishPlan& plan)
     engine::Scene::Create("Field")->AddComponent<Pathfinder>()->SetGrid(size, size, std::move(cells));
 }
 
-void Skirmish::Enlist(const SkirmishPlan& plan)
+namespace {
+
+/// Each side is the player's friend and the enemy of every other; the relations start from the content's own.
+void SetSideRelations(Relationship& relations, int sideCount)
 {
-    const int size = plan.fieldCells;
-    // Another stream than the field's, so that a change of one leaves the other alone.
-    engine::RandomGenerator dice(plan.seed ^ 0x5eedf00du);
-    const int sideCount = static_cast<int>(plan.sides.size());
-    Relationship& relations = Game::World()->relationship();
-    // Each skirmish starts from the content's relations, whatever the one before did to them.
     relations.Reset();
     for (int side = 0; side < sideCount; ++side) {
         relations.Set(fmt::format("side{}", side), Relationship::_playerFraction, Friendship);
         for (int other = side + 1; other < sideCount; ++other)
             relations.Set(fmt::format("side{}", side), fmt::format("side{}", other), Enmity);
     }
+}
+
+/// The free cells of the field around the anchor, ring after ring out to the widest.
+std::vector<PathCell> RoomAround(PathCell anchor, int size, const std::vector<std::vector<bool>>& blocked)
+{
+    std::vector<PathCell> room;
+    for (int ring = 0; ring <= WidestRing; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                const PathCell cell{anchor.X + dx, anchor.Y + dy};
+                const bool onRing = std::max(std::abs(dx), std::abs(dy)) == ring;
+                if (onRing && cell.X >= 0 && cell.Y >= 0 && cell.X < size && cell.Y < size &&
+                    !blocked[static_cast<std::size_t>(cell.X)][static_cast<std::size_t>(cell.Y)])
+                    room.push_back(cell);
+            }
+        }
+    }
+    return room;
+}
+
+} // namespace
+
+void Skirmish::Enlist(const SkirmishPlan& plan)
+{
+    const int size = plan.fieldCells;
+    // Another stream than the field's, so that a change of one leaves the other alone.
+    engine::RandomGenerator dice(plan.seed ^ 0x5eedf00du);
+    const int sideCount = static_cast<int>(plan.sides.size());
+    SetSideRelations(Game::World()->relationship(), sideCount);
 
     std::string records = fmt::format(
         R"([{{"class": "Character", "proto": "BaseMale11", "character": "Player", "name": "Onlooker",
@@ -253,18 +279,7 @@ void Skirmish::Enlist(const SkirmishPlan& plan)
                               static_cast<int>(middle + distance * std::sin(angle))};
         const float heading = engine::RadiansToDegrees *
                               std::atan2(middle - static_cast<float>(anchor.X), middle - static_cast<float>(anchor.Y));
-        std::vector<PathCell> room;
-        for (int ring = 0; ring <= WidestRing; ++ring) {
-            for (int dx = -ring; dx <= ring; ++dx) {
-                for (int dy = -ring; dy <= ring; ++dy) {
-                    const PathCell cell{anchor.X + dx, anchor.Y + dy};
-                    const bool onRing = std::max(std::abs(dx), std::abs(dy)) == ring;
-                    if (onRing && cell.X >= 0 && cell.Y >= 0 && cell.X < size && cell.Y < size &&
-                        !_blocked[static_cast<std::size_t>(cell.X)][static_cast<std::size_t>(cell.Y)])
-                        room.push_back(cell);
-                }
-            }
-        }
+        const std::vector<PathCell> room = RoomAround(anchor, size, _blocked);
         if (static_cast<int>(room.size()) < plan.sides[static_cast<std::size_t>(side)])
             throw std::runtime_error(fmt::format("Seed {}: side {} has no room to stand", plan.seed, side));
         for (int member = 0; member < plan.sides[static_cast<std::size_t>(side)]; ++member) {
@@ -285,7 +300,7 @@ void Skirmish::Enlist(const SkirmishPlan& plan)
     Game::World()->LoadItems("Skirmish", records);
     const auto find = [](const std::string& name) {
         const Ref<SceneObject> object = engine::Scene::Find(name);
-        const Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr;
+        Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr;
         if (!character)
             throw std::runtime_error(fmt::format("The skirmish has no character {}", name));
         return character;

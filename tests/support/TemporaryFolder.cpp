@@ -22,7 +22,7 @@ TemporaryFolder::~TemporaryFolder()
 
 std::filesystem::path TemporaryFolder::Write(const std::filesystem::path& name, std::string_view bytes) const
 {
-    const std::filesystem::path file = _path / name;
+    std::filesystem::path file = _path / name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
     return file;

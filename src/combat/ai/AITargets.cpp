@@ -91,8 +91,8 @@ Ref<CharacterComponent> AIControl::GetBestTarget(float dist, bool checkSneak, bo
     float lowestValue = 0;
     // By index, with a held copy of each entry: the list is refilled only by this search, which allocates nothing
     // once the list has grown to the level's crowd.
-    for (std::size_t i = 0; i < _charactersInRange.size(); ++i) {
-        const Ref<CharacterComponent> c = _charactersInRange[i];
+    for (std::size_t i = 0; i < _charactersInRange.size(); ++i) { // NOLINT(modernize-loop-convert)
+        Ref<CharacterComponent> c = _charactersInRange[i];
         if (!c || c.Get() == self.Get() || c->IsDead())
             continue;
         const bool enemy = self->IsEnemy(*c) || (teamMate && player && player->IsEnemy(*c));
@@ -171,7 +171,7 @@ void AIControl::ScoreGrenadeTarget(CharacterComponent& c, const Character* playe
             score -= isPlayer ? PlayerBlastWeight * grenade->DamageMax : grenade->DamageMax;
         }
     }
-    const float value = static_cast<float>(score);
+    const auto value = static_cast<float>(score);
     if (value > GrenadeScoreNeeded && (!found || value > bestScore)) {
         mGrenadeRequest.target = c;
         bestScore = value;

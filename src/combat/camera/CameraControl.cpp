@@ -186,8 +186,8 @@ void CameraControl::OnPan(engine::Gesture& gesture)
     float offsetX = 0;
     float offsetY = 0;
     float speed = 1;
-    const float width = static_cast<float>(engine::Screen::Width());
-    const float height = static_cast<float>(engine::Screen::Height());
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
     if (state == engine::GestureState::Executing) {
         const Vector2 bounds = GetFrustumBoundsAtDepth(_distance);
         offsetX = width > 0 ? bounds.x / width * gesture.Delta().x * PanDragFactor : 0;
@@ -407,9 +407,7 @@ void CameraControl::FollowWithPivot(bool snap)
         MoveToPoint(link ? link->Position() : _snapedCharacter->TargetPosition(), true);
         return;
     }
-    if (snap && (PlayerControl::CameraAlwaysSnap() || _worldViewMode))
-        SnapToPlayer(true);
-    else if (_followingWalk)
+    if ((snap && (PlayerControl::CameraAlwaysSnap() || _worldViewMode)) || _followingWalk)
         SnapToPlayer(true);
 }
 

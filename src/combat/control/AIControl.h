@@ -10,6 +10,7 @@
 namespace Zelk {
 
 class BehaviorStateNode;
+class Pathfinder;
 class WeaponComponent;
 
 /// The controller of every character but the player, team mates included. In its own battle turn it runs the
@@ -78,11 +79,39 @@ private:
     bool WatchAndStartBattle();
     void WalkBackToPost();
     void ChooseUnarmedHand();
+    /// The cheapest cells to fire from with a good chance, and with a fair one.
+    struct FiringCells {
+        Node* good = nullptr;
+        int goodCost = NoFiringCost;
+        Node* fair = nullptr;
+        int fairCost = NoFiringCost;
+        int fairChance = 0;
+    };
+    static constexpr int NoFiringCost = 999;
+
     void ChooseFiringPosition(CharacterComponent& target, int apCost, bool ranged);
+    void KeepCoverForBlow(CharacterComponent& target, int apCost);
+    FiringCells RateFiringCells(CharacterComponent& target, const std::vector<Node*>& candidates, Pathfinder& grid,
+                                float maxFF);
     void TrimPathToChance(CharacterComponent& target, int requiredChance);
     /// Whom the turn is fought against: the best enemy within the battle's reach, the planned grenade's target, or
     /// for a team mate one near the player.
     Ref<CharacterComponent> FindTurnTarget();
+    bool WaitsForOthers() const;
+    /// Heals, drops a useless weapon or takes up a better one; true when that is the frame's work.
+    bool SeesToOwnNeeds(bool stunned);
+    /// Walks to the ordered point, when there is one on the grid; whether there is.
+    bool HeadForCapturePoint();
+    /// A defending team mate with no target of its own goes back to the player when far from him.
+    void KeepNearPlayer();
+    /// False when there is no weapon to fight with, and the turn is skipped.
+    bool ReadyWeapon();
+    /// Walks towards the target, or to a cell to fire from, as the weapon wants; the AP cost of its shot then, or
+    /// nothing when the step must stop at once.
+    std::optional<int> ApproachTarget(const Ref<CharacterComponent>& target, bool orderedPoint, bool defending);
+    /// Attacks from here, or skips the turn when the walk cannot go on.
+    void EndTurnStep(const Ref<CharacterComponent>& target, CharacterProto::AIBehavior behavior, bool orderedPoint,
+                     int apCost);
     /// The turn step's attack; false when the step must stop at once.
     bool AttackFromHere(CharacterComponent& target, int apCost);
 

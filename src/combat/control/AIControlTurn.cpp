@@ -24,7 +24,6 @@ constexpr float DefenceRadiusSquared = 100.0f;
 constexpr int DefenceDiscardRadius = 3;
 constexpr std::size_t LongestWalk = 150;
 constexpr int PathCostBudget = 30;
-constexpr int NoCost = 999;
 constexpr int GoodChance = 50;
 constexpr int FairChance = 36;
 constexpr int LowChance = 35;
@@ -80,16 +79,9 @@ void AIControl::ChooseUnarmedHand()
 
 void AIControl::OnTurnUpdate()
 {
-    if (!IsBound())
+    if (!IsBound() || WaitsForOthers())
         return;
     const Ref<CharacterComponent> self = GetCharacterComponent();
-    Character& character = SelfCharacter();
-    const Ref<Game>& game = Game::World();
-    const Ref<CharacterComponent> player = Game::PlayerCharacter();
-    const Ref<CameraControl> camera = CameraControl::Instance();
-    const bool cinematic = camera && camera->cinematicMode;
-    if ((game->HUD() && game->HUD()->HasWaitState() && !cinematic) || (player && player->IsMoving()))
-        return;
     const CharacterProto::AIBehavior behavior = self->AiBehavior();
     if (behavior == CharacterProto::AIBehavior::Passive) {
         LeaveBattle();
@@ -97,30 +89,11 @@ void AIControl::OnTurnUpdate()
     }
     if (_behavior)
         return;
-    if (_checkConsumable) {
-        _checkConsumable = false;
-        CheckHeal();
-        return;
-    }
     const bool stunned = self->HasStun();
-    if (!stunned && CheckDropWeapon())
+    if (SeesToOwnNeeds(stunned))
         return;
-    if (_checkNewWeapon) {
-        _checkNewWeapon = false;
-        _unarmedOnly = !self->CheckBestWeapon();
-        return;
-    }
 
-    bool orderedPoint = false;
-    if (const int pointId = self->AiCapturePointID(); pointId >= 0) {
-        const Ref<Pathfinder> grid = Pathfinder::Instance();
-        if (Node* node = grid ? grid->FindNodeByID(pointId) : nullptr) {
-            MoveTo(node->GetPosition(), 0, true);
-            orderedPoint = true;
-        } else {
-            self->RemoveAICapturePoint();
-        }
-    }
+    const bool orderedPoint = HeadForCapturePoint();
     if (!self)
         return;
 
@@ -135,28 +108,93 @@ void AIControl::OnTurnUpdate()
     }
 
     const bool defending = self->IsTeamMate() && behavior == CharacterProto::AIBehavior::Defence && !orderedPoint;
-    if (defending && _checkDefence && player) {
-        const Ref<CharacterComponent> named = game->FindCharacterByName(self->AiBestTarget());
-        const bool farFromPlayer =
-            SquaredDistance(self->GetTransform().Position(), player->GetTransform().Position()) > DefenceRadiusSquared;
-        if ((!named || named->IsDead()) && farFromPlayer)
-            MoveTo(player->GetTransform().Position(), DefenceDiscardRadius, true);
-    }
+    if (defending && _checkDefence)
+        KeepNearPlayer();
     _checkDefence = false;
 
     if (target && HasPanic()) {
         ProcessPanic(target.Get());
         return;
     }
+    if (!ReadyWeapon())
+        return;
+    if (const std::optional<int> apCost = ApproachTarget(target, orderedPoint, defending))
+        EndTurnStep(target, behavior, orderedPoint, *apCost);
+}
+
+bool AIControl::WaitsForOthers() const
+{
+    const Ref<Game>& game = Game::World();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    const Ref<CameraControl> camera = CameraControl::Instance();
+    const bool cinematic = camera && camera->cinematicMode;
+    return (game->HUD() && game->HUD()->HasWaitState() && !cinematic) || (player && player->IsMoving());
+}
+
+bool AIControl::SeesToOwnNeeds(bool stunned)
+{
+    if (_checkConsumable) {
+        _checkConsumable = false;
+        CheckHeal();
+        return true;
+    }
+    if (!stunned && CheckDropWeapon())
+        return true;
+    if (_checkNewWeapon) {
+        _checkNewWeapon = false;
+        _unarmedOnly = !GetCharacterComponent()->CheckBestWeapon();
+        return true;
+    }
+    return false;
+}
+
+bool AIControl::HeadForCapturePoint()
+{
+    const Ref<CharacterComponent> self = GetCharacterComponent();
+    const int pointId = self->AiCapturePointID();
+    if (pointId < 0)
+        return false;
+    const Ref<Pathfinder> grid = Pathfinder::Instance();
+    if (Node* node = grid ? grid->FindNodeByID(pointId) : nullptr) {
+        MoveTo(node->GetPosition(), 0, true);
+        return true;
+    }
+    self->RemoveAICapturePoint();
+    return false;
+}
+
+void AIControl::KeepNearPlayer()
+{
+    const Ref<CharacterComponent> self = GetCharacterComponent();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
+    if (!player)
+        return;
+    const Ref<CharacterComponent> named = Game::World()->FindCharacterByName(self->AiBestTarget());
+    const bool farFromPlayer =
+        SquaredDistance(self->GetTransform().Position(), player->GetTransform().Position()) > DefenceRadiusSquared;
+    if ((!named || named->IsDead()) && farFromPlayer)
+        MoveTo(player->GetTransform().Position(), DefenceDiscardRadius, true);
+}
+
+bool AIControl::ReadyWeapon()
+{
+    Character& character = SelfCharacter();
     if (!character.GetWeapon()) {
         SkipTurn(true);
-        return;
+        return false;
     }
     if (character.GetShotMode() == ShotMode::Burst || character.GetShotMode() == ShotMode::Aimed)
         character.SetShotMode(ShotMode::Single);
     if (_unarmedOnly)
         ChooseUnarmedHand();
+    return true;
+}
 
+std::optional<int> AIControl::ApproachTarget(const Ref<CharacterComponent>& target, bool orderedPoint, bool defending)
+{
+    const Ref<CharacterComponent> self = GetCharacterComponent();
+    Character& character = SelfCharacter();
+    const Ref<CharacterComponent> player = Game::PlayerCharacter();
     ShotMode shotMode = character.GetShotMode();
     Shared<WeaponProto> weaponProto = character.GetWeaponProto();
     int apCost = weaponProto ? weaponProto->GetAPCost(character, shotMode) : 0;
@@ -177,35 +215,42 @@ void AIControl::OnTurnUpdate()
     if (defending && player && target &&
         SquaredDistance(target->GetTransform().Position(), player->GetTransform().Position()) >= DefenceRadiusSquared)
         mayApproach = false;
+    if (shotMode == ShotMode::Reload || shotMode == ShotMode::Jam || coverReplanned || !mayApproach || !target)
+        return apCost;
 
-    if (shotMode != ShotMode::Reload && shotMode != ShotMode::Jam && !coverReplanned && mayApproach && target) {
-        self->StopAction();
-        WeaponCheck(self->CheckWeapon());
-        if (!self || self->_waitAnimation)
-            return;
-        MoveTo(target->GetTransform().Position(), 1, true);
-        if (!self || !target)
-            return;
-        const Shared<CreatureProto> creature = character.creatureProto();
-        if (creature && creature->HasAbility(CreatureProto::CreatureAbility::UnarmedRangedBeforeCloseCombat)) {
-            if (self->HasPath() != ranged)
-                self->SwitchWeapon();
-            readWeapon();
-        }
-        if (creature && creature->HasAbility(CreatureProto::CreatureAbility::RangedBeforeCloseCombat)) {
-            const bool close = self->GetTargetDistance(target->GetTransform().Position()) < 2;
-            if (close == ranged)
-                self->SwitchWeapon();
-            readWeapon();
-        }
-        // The choice sets the single shot, which the attack below starts from.
-        if (self->HasPath()) {
-            ChooseFiringPosition(*target, apCost, ranged);
-            if (!self)
-                return;
-        }
+    self->StopAction();
+    WeaponCheck(self->CheckWeapon());
+    if (!self || self->_waitAnimation)
+        return std::nullopt;
+    MoveTo(target->GetTransform().Position(), 1, true);
+    if (!self || !target)
+        return std::nullopt;
+    const Shared<CreatureProto> creature = character.creatureProto();
+    if (creature && creature->HasAbility(CreatureProto::CreatureAbility::UnarmedRangedBeforeCloseCombat)) {
+        if (self->HasPath() != ranged)
+            self->SwitchWeapon();
+        readWeapon();
     }
+    if (creature && creature->HasAbility(CreatureProto::CreatureAbility::RangedBeforeCloseCombat)) {
+        const bool close = self->GetTargetDistance(target->GetTransform().Position()) < 2;
+        if (close == ranged)
+            self->SwitchWeapon();
+        readWeapon();
+    }
+    // The choice sets the single shot, which the attack below starts from.
+    if (self->HasPath()) {
+        ChooseFiringPosition(*target, apCost, ranged);
+        if (!self)
+            return std::nullopt;
+    }
+    return apCost;
+}
 
+void AIControl::EndTurnStep(const Ref<CharacterComponent>& target, CharacterProto::AIBehavior behavior,
+                            bool orderedPoint, int apCost)
+{
+    const Ref<CharacterComponent> self = GetCharacterComponent();
+    Character& character = SelfCharacter();
     const std::vector<Node>& path = self->_path;
     if (!path.empty() && (character.AP() < StepCost(path.front()) || path.size() > LongestWalk)) {
         SkipTurn(true);
@@ -305,17 +350,7 @@ void AIControl::ChooseFiringPosition(CharacterComponent& target, int apCost, boo
     const float maxFF = GetMaxFriedlyFire();
     character.SetShotMode(ShotMode::Single);
     if (!ranged) {
-        if (_coverCell) {
-            int steps = 0;
-            for (const Node& node : self->_path)
-                steps += StepCost(node);
-            if (character.AP() < steps + apCost) {
-                FindBestCover(&target);
-                self->_path.clear();
-            } else {
-                _coverCell.reset();
-            }
-        }
+        KeepCoverForBlow(target, apCost);
         return;
     }
     const int cth = self->ChanceToHit(target, 0, false);
@@ -337,31 +372,7 @@ void AIControl::ChooseFiringPosition(CharacterComponent& target, int apCost, boo
         TrimPathToChance(target, GoodChance);
         return;
     }
-    const PathCell own = self->GetCell();
-    std::unordered_map<int, int> costCache;
-    Node* good = nullptr;
-    int goodCost = NoCost;
-    Node* fair = nullptr;
-    int fairCost = NoCost;
-    int fairChance = 0;
-    for (Node* node : candidates) {
-        const int m = self->ChanceToHitByPos(target, 0, node->x, node->y, false, 0);
-        const float nodeFF = GetFFCth(node->GetPosition(), target);
-        const int cost = grid->FindPathCost(self->GetPathId(), own.X, own.Y, node->x, node->y, PathCostBudget,
-                                            &costCache, !InBattle());
-        if (cost < 1 || nodeFF > maxFF)
-            continue;
-        if (m > GoodChance) {
-            if (cost < goodCost) {
-                good = node;
-                goodCost = cost;
-            }
-        } else if (m >= FairChance && cost < fairCost) {
-            fair = node;
-            fairCost = cost;
-            fairChance = m;
-        }
-    }
+    const auto [good, goodCost, fair, fairCost, fairChance] = RateFiringCells(target, candidates, *grid, maxFF);
     if (good) {
         if (character.AP() <= goodCost + apCost)
             _coverCell.reset();
@@ -380,6 +391,50 @@ void AIControl::ChooseFiringPosition(CharacterComponent& target, int apCost, boo
     if (character.AP() <= fairCost + apCost)
         _coverCell.reset();
     MoveTo(fair->GetPosition(), 0, true);
+}
+
+void AIControl::KeepCoverForBlow(CharacterComponent& target, int apCost)
+{
+    if (!_coverCell)
+        return;
+    const Ref<CharacterComponent> self = GetCharacterComponent();
+    int steps = 0;
+    for (const Node& node : self->_path)
+        steps += StepCost(node);
+    if (SelfCharacter().AP() < steps + apCost) {
+        FindBestCover(&target);
+        self->_path.clear();
+    } else {
+        _coverCell.reset();
+    }
+}
+
+AIControl::FiringCells AIControl::RateFiringCells(CharacterComponent& target, const std::vector<Node*>& candidates,
+                                                  Pathfinder& grid, float maxFF)
+{
+    const Ref<CharacterComponent> self = GetCharacterComponent();
+    const PathCell own = self->GetCell();
+    std::unordered_map<int, int> costCache;
+    FiringCells cells;
+    for (Node* node : candidates) {
+        const int m = self->ChanceToHitByPos(target, 0, node->x, node->y, false, 0);
+        const float nodeFF = GetFFCth(node->GetPosition(), target);
+        const int cost = grid.FindPathCost(self->GetPathId(), own.X, own.Y, node->x, node->y, PathCostBudget,
+                                           &costCache, !InBattle());
+        if (cost < 1 || nodeFF > maxFF)
+            continue;
+        if (m > GoodChance) {
+            if (cost < cells.goodCost) {
+                cells.good = node;
+                cells.goodCost = cost;
+            }
+        } else if (m >= FairChance && cost < cells.fairCost) {
+            cells.fair = node;
+            cells.fairCost = cost;
+            cells.fairChance = m;
+        }
+    }
+    return cells;
 }
 
 void AIControl::TrimPathToChance(CharacterComponent& target, int requiredChance)

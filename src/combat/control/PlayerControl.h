@@ -21,6 +21,7 @@ class InteractiveComponent;
 class Item;
 class ITargetable;
 class LockerComponent;
+class PlayerHUD;
 class PlayerSelection;
 
 /// The player's controller: it turns taps, the pointer and the gamepad into walks, marks, attacks and menus. Its
@@ -154,6 +155,9 @@ private:
     void UpdateAreaPreview(const Character& character);
     void UpdateNightVision(const Character& character);
     void MarkCell(const Node& node, bool inBattle);
+    /// What a tap on a picked object comes to: nothing yet, for the cell beneath to decide, or the answer to give.
+    std::optional<bool> ProcessPicked(const Ref<EntityComponent>& picked, CharacterComponent& player, bool mouseDown);
+    void ConfirmCell(const Node& node, const Vector3& point, const Ref<PlayerHUD>& hud, CharacterComponent& player);
     void TakeHitOnGround(const engine::RaycastHit& hit);
     // Menus.
     void Inspect(EntityComponent& entity);

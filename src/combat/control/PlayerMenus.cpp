@@ -400,7 +400,7 @@ void PlayerControl::ProcessAutoSelection()
         return;
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     const bool menuShown = hud && hud->ContextMenu() && hud->ContextMenu()->InContextMenu();
-    if (!(hud && hud->HasModal() && !menuShown)) {
+    if (!hud || !hud->HasModal() || menuShown) {
         const Transform& body = player->GetTransform();
         const Vector3 position = body.Position();
         const Vector3 facing = body.Forward();

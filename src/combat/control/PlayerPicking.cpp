@@ -195,9 +195,12 @@ void PlayerControl::UpdateAreaPreview(const Character& character)
     const bool firePerk = proto->DamageType == DamageTypeParam::Fire && player.HasPerk(Perk::SP_Fire);
     hud->SetDamageRadius(PlayerRules::AreaRadius(proto->DamageRadius, explosionPerk, firePerk));
     const Ref<UI::CellMarker>& marker = hud->cellMarker;
-    if (!marker || !marker->TargetNode() || AimMenuShown(hud.Get()))
+    if (!marker)
         return;
-    hud->ShowDamageAreaAndTrajectory(marker->TargetNode()->GetPosition());
+    const std::optional<Node>& aimedAt = marker->TargetNode();
+    if (!aimedAt || AimMenuShown(hud.Get()))
+        return;
+    hud->ShowDamageAreaAndTrajectory(aimedAt->GetPosition());
     marker->ShowApCost(false);
     const Shared<ManualTarget> target = marker->GetNodeAsTargetable();
     const Ref<engine::Camera> camera = engine::Camera::Main();

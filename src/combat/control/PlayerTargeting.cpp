@@ -113,21 +113,8 @@ bool PlayerControl::ProcessInput(bool mouseDown, bool isDoubleClick)
         return true;
 
     if (picked) {
-        if (const Ref<CharacterComponent> character = picked.As<CharacterComponent>()) {
-            if (!character->IsDead()) {
-                if (!character->IsEnemy(*player) && !HasManualTarget())
-                    return false;
-                ProcessTarget(*character, true);
-                return true;
-            }
-            if (mouseDown)
-                return true;
-        } else {
-            _targetable = nullptr;
-            auto* targetable = dynamic_cast<ITargetable*>(&*picked);
-            if (targetable && HasManualTarget() && targetable->CanTargetable())
-                ProcessTarget(*targetable, true);
-        }
+        if (const std::optional<bool> handled = ProcessPicked(picked, *player, mouseDown))
+            return *handled;
     }
     if (hud && hud->HasWaitState())
         return false;
@@ -140,27 +127,57 @@ bool PlayerControl::ProcessInput(bool mouseDown, bool isDoubleClick)
     if (!node)
         return false;
     const Ref<UI::CellMarker> marker = hud ? hud->cellMarker : nullptr;
-    const bool confirm = isDoubleClick || (marker && marker->TargetNode() && marker->TargetNode()->ID == node->ID);
+    const std::optional<Node>* const marked = marker ? &marker->TargetNode() : nullptr;
+    const bool confirm = isDoubleClick || (marked && *marked && (*marked)->ID == node->ID);
     if (confirm) {
-        if (HasManualTarget()) {
-            const Shared<ManualTarget> target = _manualTarget;
-            ProcessTarget(*target, true);
-        } else if (node->walkable) {
-            const Vector3 cell = node->GetPosition();
-            player->StopAction();
-            MoveTo(point, 0, true);
-            if (hud && hud->approvedMovePoint) {
-                hud->approvedMovePoint->SetPosition(cell);
-                hud->approvedMovePoint->SetActive(true);
-                hud->approvedMovePoint->StartBlinking();
-            }
-            if (hud && hud->highlightedMovePoint)
-                hud->highlightedMovePoint->SetActive(false);
-        }
+        ConfirmCell(*node, point, hud, *player);
         return false;
     }
     MarkCell(*node, inBattle);
     return false;
+}
+
+std::optional<bool> PlayerControl::ProcessPicked(const Ref<EntityComponent>& picked, CharacterComponent& player,
+                                                 bool mouseDown)
+{
+    if (const Ref<CharacterComponent> character = picked.As<CharacterComponent>()) {
+        if (!character->IsDead()) {
+            if (!character->IsEnemy(player) && !HasManualTarget())
+                return false;
+            ProcessTarget(*character, true);
+            return true;
+        }
+        if (mouseDown)
+            return true;
+        return std::nullopt;
+    }
+    _targetable = nullptr;
+    auto* targetable = dynamic_cast<ITargetable*>(&*picked);
+    if (targetable && HasManualTarget() && targetable->CanTargetable())
+        ProcessTarget(*targetable, true);
+    return std::nullopt;
+}
+
+void PlayerControl::ConfirmCell(const Node& node, const Vector3& point, const Ref<PlayerHUD>& hud,
+                                CharacterComponent& player)
+{
+    if (HasManualTarget()) {
+        const Shared<ManualTarget> target = _manualTarget;
+        ProcessTarget(*target, true);
+        return;
+    }
+    if (!node.walkable)
+        return;
+    const Vector3 cell = node.GetPosition();
+    player.StopAction();
+    MoveTo(point, 0, true);
+    if (hud && hud->approvedMovePoint) {
+        hud->approvedMovePoint->SetPosition(cell);
+        hud->approvedMovePoint->SetActive(true);
+        hud->approvedMovePoint->StartBlinking();
+    }
+    if (hud && hud->highlightedMovePoint)
+        hud->highlightedMovePoint->SetActive(false);
 }
 
 void PlayerControl::MarkCell(const Node& node, bool inBattle)

@@ -48,7 +48,7 @@ void CustomInput::HandleInput()
     Vector2 sum{0, 0};
     for (const auto& [id, position] : _pointers)
         sum += position;
-    const float count = static_cast<float>(_pointers.size());
+    const auto count = static_cast<float>(_pointers.size());
     _centerPoint = sum / count;
     if (_pointers.size() > 1) {
         float distances = 0;

@@ -65,7 +65,7 @@ bool ReadStoredKey(const std::string& prefKey, KeyCode& code)
     const std::string text = Preferences::GetString(prefKey);
     const std::optional<KeyCode> parsed = engine::ParseEnum<KeyCode>(text);
     if (!parsed) {
-        Log::Warning("InputManager Init error: the preference \"{}\" names no key: \"{}\"", prefKey, text);
+        Log::Warning(R"(InputManager Init error: the preference "{}" names no key: "{}")", prefKey, text);
         return false;
     }
     code = *parsed;
@@ -77,7 +77,7 @@ KeyCode LayoutKey(InputManager::GamepadAction action)
 {
     if (action == InputManager::GamepadAction::None || !_gamepadLayout)
         return KeyCode::None;
-    const std::size_t index = static_cast<std::size_t>(engine::ToInt(action) - 1);
+    const auto index = static_cast<std::size_t>(engine::ToInt(action) - 1);
     if (index >= _gamepadLayout->actionKeyCode.size())
         return KeyCode::None;
     return _gamepadLayout->actionKeyCode[index];
@@ -198,7 +198,7 @@ float InputManager::GetAxis(GamepadAxis axis)
 {
     if (inputType == InputType::KeyMouse || !_gamepadLayout)
         return 0;
-    const std::size_t index = static_cast<std::size_t>(engine::ToInt(axis));
+    const auto index = static_cast<std::size_t>(engine::ToInt(axis));
     const GamepadLayout& layout = *_gamepadLayout;
     if (index >= layout.axisName.size() || index >= layout.axisRangeIn.size() || index >= layout.axisRangeOut.size())
         return 0;

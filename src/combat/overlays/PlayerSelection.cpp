@@ -161,7 +161,7 @@ void PlayerSelection::AssignOutlineMaterial(engine::Renderer& renderer, const Co
         block.SetColor(HighlightColorName, color * intensity);
     if (hasOutline)
         block.SetColor(OutlineColorName, color);
-    renderer.SetPropertyBlock(std::move(block));
+    renderer.SetPropertyBlock(block);
     if (materials.size() != current.size())
         renderer.SetSharedMaterials(std::move(materials));
 }

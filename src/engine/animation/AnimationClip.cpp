@@ -28,7 +28,7 @@ void CollectPass(const AnimationClip& clip, const ClipStretch& stretch, double p
     const std::size_t count = clip.Events().size();
     for (std::size_t i = 0; i < count; ++i) {
         const Shared<AnimationEvent>& event = clip.Events()[stretch.backwards ? count - 1 - i : i];
-        const double share = Divide<double>(event->time, clip.Length());
+        const auto share = Divide<double>(event->time, clip.Length());
         const double moment = pass + (stretch.backwards ? 1 - share : share);
         if (moment <= stretch.to && (moment > stretch.from || (stretch.includesFrom && moment == stretch.from)))
             events.push_back(event);

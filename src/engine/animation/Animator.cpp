@@ -236,6 +236,7 @@ void Animator::Advance(float seconds)
     if (std::exchange(_stepping, true))
         return;
     for (int steps = 0; steps < MaxStepsPerAdvance && _owedSeconds; ++steps) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition
         const float owed = *std::exchange(_owedSeconds, std::nullopt) * _speed;
         Guarded(this, "Advance", [&] { Step(std::isfinite(owed) ? std::max(owed, 0.0f) : 0); });
     }

@@ -57,7 +57,7 @@ Vector4 ReadKeyValue(const Track& track, const FieldReader& reader)
 {
     switch (track.property) {
     case Track::Property::Rotation: {
-        const Quaternion rotation = reader.As<Quaternion>();
+        const auto rotation = reader.As<Quaternion>();
         return {rotation.x, rotation.y, rotation.z, rotation.w};
     }
     case Track::Property::Active:
@@ -99,8 +99,8 @@ Track BuildTrack(const TrackSource& source, ContentNames& names)
 
 Shared<AnimationClip> AnimationClip::FromContent(std::string name, const FieldReader& reader)
 {
-    const ClipSource source = reader.As<ClipSource>();
-    const Shared<AnimationClip> clip = MakeShared<AnimationClip>();
+    const auto source = reader.As<ClipSource>();
+    Shared<AnimationClip> clip = MakeShared<AnimationClip>();
     clip->SetName(std::move(name));
     clip->SetLoops(source.loop);
     clip->ExtendTo(source.length);

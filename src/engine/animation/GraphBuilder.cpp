@@ -144,6 +144,7 @@ private:
     std::vector<StateGraph::Transition> BuildTransitions(const std::vector<TransitionSource>& sources)
     {
         std::vector<StateGraph::Transition> transitions;
+        transitions.reserve(sources.size());
         for (const TransitionSource& source : sources)
             transitions.push_back(BuildTransition(source));
         return transitions;

@@ -24,7 +24,7 @@ LayerPlayer::LayerPlayer(StateMachine& machine, int number)
     // Until the first step, when scripts may run and entries be chosen, the layer rests in its default state.
     Index node = StateGraph::Layer::Top;
     while (NodeAt(node).IsMachine())
-        node = *NodeAt(node).first;
+        node = *NodeAt(node).first; // NOLINT(bugprone-unchecked-optional-access): a machine has a first state
     _current = PlaybackOf(node, 0);
 }
 
@@ -146,7 +146,7 @@ void LayerPlayer::AddShares(const StateGraph::Motion& motion, float share, Share
     if (motion.children.empty())
         return;
 
-    const float value = static_cast<float>(_machine->ValueAt(motion.parameter));
+    const auto value = static_cast<float>(_machine->ValueAt(motion.parameter));
     const Index next =
         static_cast<Index>(std::ranges::upper_bound(motion.thresholds, value) - motion.thresholds.begin());
     const Index lower = next == 0 ? 0 : next - 1;
@@ -291,7 +291,7 @@ void LayerPlayer::SwitchTo(Playback playback, float fadeSeconds)
 void LayerPlayer::FinishFade()
 {
     Leave(_current);
-    _current = std::move(*_next);
+    _current = std::move(*_next); // NOLINT(bugprone-unchecked-optional-access): called only with a next state
     _next.reset();
     _interrupted.reset();
 }

@@ -13,6 +13,7 @@ class StateMachine;
 
 /// Runs one layer of a state machine. It cuts time at every exit time and at the end of every fade, so the same states
 /// and events follow each other however long the frames are.
+// NOLINTNEXTLINE(bugprone-exception-escape): the small vectors' moves, which the library marks noexcept
 class LayerPlayer {
 public:
     using Index = StateGraph::Index;
@@ -56,6 +57,7 @@ private:
     using Shares = boost::container::small_vector<Share, 4>;
 
     /// One visit to a state.
+    // NOLINTNEXTLINE(bugprone-exception-escape): the small vector's move, which the library marks noexcept
     struct Playback {
         Index state = 0;
         /// In passes.

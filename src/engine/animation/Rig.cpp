@@ -175,7 +175,7 @@ void Rig::EndLayer(std::size_t layer)
 void Rig::Write()
 {
     // By index, as activating an object runs code that may bind further clips.
-    for (std::size_t i = 0; i < _channels.size(); ++i) {
+    for (std::size_t i = 0; i < _channels.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (_channels[i].target && _channels[i].value)
             WriteChannel(_channels[i]);
     }
@@ -183,7 +183,7 @@ void Rig::Write()
 
 void Rig::WriteChannel(Channel& channel)
 {
-    const Vector4 value = *channel.value;
+    const Vector4 value = *channel.value; // NOLINT(bugprone-unchecked-optional-access): written only with a value
     Transform& transform = channel.target->GetTransform();
     switch (channel.property) {
     case Property::Position:

@@ -29,7 +29,7 @@ std::filesystem::path FindContentRoot()
         return named;
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
     const std::filesystem::path programFolder = folder ? folder.get() : ".";
-    const std::filesystem::path beside = programFolder / "content";
+    std::filesystem::path beside = programFolder / "content";
     const std::filesystem::path installed = programFolder / InstalledContentFromProgram;
     std::error_code error;
     if (!std::filesystem::is_directory(beside, error) && std::filesystem::is_directory(installed, error))

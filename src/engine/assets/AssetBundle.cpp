@@ -116,6 +116,7 @@ bool AssetBundle::Contains(std::string_view name) const
 std::vector<std::string> AssetBundle::AssetNames() const
 {
     std::vector<std::string> names;
+    names.reserve(_manifest.size());
     for (const auto& [name, fileName] : _manifest)
         names.push_back(name);
     return names;

@@ -54,7 +54,7 @@ Shared<Asset> AssetStore::Load(std::string_view path, Wanted wanted)
     for (const LoaderEntry& loader : Loaders()) {
         if (!CanGive(loader, wanted))
             continue;
-        if (const Shared<Asset> asset = LoadWith(loader, path); asset && wanted.accepts(*asset))
+        if (Shared<Asset> asset = LoadWith(loader, path); asset && wanted.accepts(*asset))
             return asset;
     }
     return nullptr;
@@ -92,7 +92,7 @@ Shared<Asset> AssetStore::Make(const LoaderEntry& loader, const Key& key, AssetF
     _entries[key] = {.loading = true};
     file.publish = [this, &key](const Shared<Asset>& asset) { Remember(key, asset); };
     try {
-        const Shared<Asset> asset = loader.load(file);
+        Shared<Asset> asset = loader.load(file);
         Remember(key, asset);
         _entries[key].loading = false;
         return asset;

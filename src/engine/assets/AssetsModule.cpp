@@ -26,9 +26,9 @@ Shared<Asset> LoadDataAsset(const AssetFile& file)
     Json document = file.ParseJson();
     const std::string className = document["class"].AsString();
     const TypeInfo* const type = Types::Find(className);
-    const Shared<Asset> asset = type ? type->CreateShared().As<Asset>() : nullptr;
+    Shared<Asset> asset = type ? type->CreateShared().As<Asset>() : nullptr;
     if (!asset)
-        throw ContentError(fmt::format("field \"class\": there is no asset class \"{}\"", className));
+        throw ContentError(fmt::format(R"(field "class": there is no asset class "{}")", className));
 
     AssetNames names;
     if (document.Has("base")) {

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 /// A header that promises more than this is taken for damage, and not for a reason to fill the memory.
-constexpr sf_count_t MostFrames = 48'000 * 60 * 30;
+constexpr sf_count_t MostFrames = sf_count_t{48'000} * 60 * 30;
 constexpr sf_count_t BlockFrames = 4096;
 
 /// A sound file that lies in memory.

@@ -41,7 +41,7 @@ void AudioListener::SetPaused(bool paused)
 
 void AudioListener::OnEnable()
 {
-    listeners.push_back(this);
+    listeners.emplace_back(this);
 }
 
 void AudioListener::OnDisable()

@@ -109,12 +109,12 @@ void AudioMixer::OnLoaded()
         Group& group = _groups[index];
         group.parentIndex = IndexOf(group.parent);
         if (!group.parent.empty() && group.parentIndex.value_or(index) >= index)
-            throw ContentError(fmt::format("no group \"{}\" is listed before \"{}\"", group.parent, group.name));
+            throw ContentError(fmt::format(R"(no group "{}" is listed before "{}")", group.parent, group.name));
     }
     for (const Snapshot& snapshot : _snapshots) {
         for (const auto& [group, volume] : snapshot.volumes) {
             if (!IndexOf(group))
-                throw ContentError(fmt::format("snapshot \"{}\" names no group: \"{}\"", snapshot.name, group));
+                throw ContentError(fmt::format(R"(snapshot "{}" names no group: "{}")", snapshot.name, group));
         }
     }
     FadeTo(_snapshots.empty() ? Snapshot() : _snapshots.front(), 0);

@@ -84,7 +84,7 @@ std::string Culture::FormatField(const DateTime& date, char letter, std::size_t 
     case 's':
         return padded(date.second);
     default:
-        return std::string(count, letter);
+        return std::string(count, letter); // NOLINT(modernize-return-braced-init-list): braces would list two letters
     }
 }
 

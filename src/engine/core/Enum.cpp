@@ -45,6 +45,8 @@ std::string EnumTable::Print(std::int32_t value, bool isFlags) const
 
     // The highest members go first, so that one that stands for several bits is preferred to its parts.
     std::vector<Member> members = _members;
+    // Compared as unsigned, so that a member with the top bit set is the highest.
+    // NOLINTNEXTLINE(modernize-use-transparent-functors)
     std::ranges::stable_sort(members, std::greater<std::uint32_t>(), &Member::value);
     std::vector<std::string> names;
     std::int32_t rest = value;

@@ -126,12 +126,17 @@ constexpr bool HasAnyFlag(E value, E flags)
 } // namespace engine
 
 // clang-format off
+// A macro's parameter names a type here, and a type takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ZELK_NAMED_ENUM(Linkage, Name, ...)                                                                            \
     enum class Name : std::int32_t { __VA_ARGS__ };                                                                    \
     [[maybe_unused]] Linkage const ::engine::EnumTable& DescribeEnum(Name)                                             \
     {                                                                                                                  \
-        static const ::engine::EnumTable table(#Name, #__VA_ARGS__,                                                    \
-            [] { [[maybe_unused]] ::engine::EnumTable::Probe __VA_ARGS__; });                                          \
+        static const ::engine::EnumTable table(#Name, #__VA_ARGS__, [] {                                               \
+            /* Members of a struct rather than locals, so that the names keep their enumeration's case. */             \
+            struct ZelkEnumProbes { ::engine::EnumTable::Probe __VA_ARGS__; };                                         \
+            [[maybe_unused]] ZelkEnumProbes probes;                                                                    \
+        });                                                                                                            \
         return table;                                                                                                  \
     }                                                                                                                  \
     static_assert(true)
@@ -146,4 +151,5 @@ constexpr bool HasAnyFlag(E value, E flags)
     [[maybe_unused]] Linkage constexpr Name& operator&=(Name& a, Name b) { return a = a & b; }                         \
     [[maybe_unused]] Linkage constexpr Name& operator^=(Name& a, Name b) { return a = a ^ b; }                         \
     static_assert(true)
+// NOLINTEND(bugprone-macro-parentheses)
 // clang-format on

@@ -142,7 +142,8 @@ Color FieldReader::ReadColor() const
         return color;
 
     const float opacity = Json(text.substr(slash + 1)).AsFloat(-1);
-    if (!(opacity >= 0 && opacity <= 1))
+    // Negated, so that NaN is refused as well.
+    if (!(opacity >= 0 && opacity <= 1)) // NOLINT(readability-simplify-boolean-expr)
         Expected("an opacity from 0 to 1 after the colour");
     return color.WithAlpha(opacity);
 }
@@ -170,7 +171,7 @@ Shared<SharedObject> FieldReader::ReadShared(Wanted wanted) const
     if (!type)
         throw ContentError(fmt::format("there is no class \"{}\"", className));
 
-    const Shared<SharedObject> object = type->CreateShared();
+    Shared<SharedObject> object = type->CreateShared();
     if (!wanted.accepts(*object))
         throw ContentError(fmt::format("a {} is no {}", className, PlainTypeName(*wanted.type)));
     ReadFields(*type, dynamic_cast<void*>(object.Get()));

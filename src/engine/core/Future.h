@@ -21,7 +21,7 @@ public:
     bool IsDone() const { return _state->value.has_value(); }
 
     /// Throws until the result is there.
-    const T& Result() const { return _state->value.value(); }
+    const T& Result() const { return _state->value.value(); } // NOLINT(bugprone-unchecked-optional-access)
 
     /// Calls back when the result arrives, or at once when it has.
     void Then(const Action<const T&>& callback) const

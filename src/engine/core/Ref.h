@@ -32,7 +32,7 @@ public:
     {
         if (!_lifeline.IsAlive())
             detail::ThrowEmptyPointer(typeid(T*));
-        return *_target;
+        return *_target; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): a live target is never null
     }
     explicit operator bool() const { return _lifeline.IsAlive(); }
 

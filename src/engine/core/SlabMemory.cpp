@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t SlabGranule = alignof(std::max_align_t);
-constexpr std::size_t SlabBytes = 64 * 1024;
+constexpr std::size_t SlabBytes = std::size_t{64} * 1024;
 constexpr std::size_t SlabSizeCount = SlabMemory::LargestBlock / SlabGranule;
 
 /// The sanitizers must see every block come and go on its own.

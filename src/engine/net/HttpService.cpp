@@ -147,7 +147,7 @@ curl_slist* HeaderList(const HttpHeaders& headers)
         list = curl_slist_append(list, "Content-Type:");
     for (const auto& [name, value] : headers) {
         // "Name;" is how the library sends a header with an empty value.
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
         list = curl_slist_append(list, line.c_str());
     }
     return list;

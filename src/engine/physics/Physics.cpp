@@ -84,7 +84,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, LayerMask layers, Triggers triggers)
 {
     std::vector<Ref<Collider>> colliders;
-    ForEachInSphere(center, radius, layers, triggers, [&](Collider& collider) { colliders.push_back(collider); });
+    ForEachInSphere(center, radius, layers, triggers, [&](Collider& collider) { colliders.emplace_back(collider); });
     return colliders;
 }
 

@@ -39,7 +39,7 @@ void Material::Describe(Type<Material>& type)
 
 Shared<Material> Material::Copy() const
 {
-    const auto copy = MakeShared<Material>();
+    auto copy = MakeShared<Material>();
     copy->Assign(*this);
     copy->SetName(Name());
     return copy;

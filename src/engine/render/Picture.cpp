@@ -53,7 +53,8 @@ std::optional<Picture> Picture::Decode(std::string_view bytes)
     Picture picture = Filled(width, height, {});
     const std::size_t rowBytes = static_cast<std::size_t>(width) * Channels;
     for (int y = 0; y < height; ++y)
-        std::memcpy(&picture.pixels[y * width], decoded.get() + (height - 1 - y) * rowBytes, rowBytes);
+        std::memcpy(&picture.pixels[static_cast<std::size_t>(y * width)], decoded.get() + (height - 1 - y) * rowBytes,
+                    rowBytes);
     return picture;
 }
 

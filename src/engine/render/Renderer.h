@@ -35,7 +35,7 @@ public:
 
     const PropertyBlock& GetPropertyBlock() const { return _block; }
     PropertyBlock& EditPropertyBlock() { return _block; }
-    void SetPropertyBlock(PropertyBlock block) { _block = std::move(block); }
+    void SetPropertyBlock(const PropertyBlock& block) { _block = block; }
 
     ShadowCastingMode ShadowCasting() const { return _shadowCasting; }
     void SetShadowCasting(ShadowCastingMode mode) { _shadowCasting = mode; }

@@ -136,9 +136,10 @@ Bounds SkinnedMeshRenderer::GetBounds() const
 
     std::optional<Bounds> whole;
     for (std::size_t bone = 0; bone < _boneBounds.size(); ++bone) {
-        if (!_boneBounds[bone])
+        const std::optional<Bounds>& local = _boneBounds[bone];
+        if (!local)
             continue;
-        const Bounds part = _boneBounds[bone]->Transformed(SkinMatrix(bone));
+        const Bounds part = local->Transformed(SkinMatrix(bone));
         if (whole)
             whole->Encapsulate(part);
         else

@@ -62,7 +62,8 @@ void Texture::SetBytes(PixelArea area, std::span<const std::uint8_t> bytes)
         return;
 
     for (int row = 0; row < area.height; ++row)
-        std::memcpy(&_bytes[((area.y + row) * _width + area.x) * BytesPerPixel()], &bytes[row * rowBytes], rowBytes);
+        std::memcpy(&_bytes[static_cast<std::size_t>(((area.y + row) * _width + area.x) * BytesPerPixel())],
+                    &bytes[row * rowBytes], rowBytes);
     MarkChanged(area.y, area.height);
 }
 

@@ -57,7 +57,7 @@ RoutineHandle Component::StartRoutine(Routine routine)
     std::erase_if(_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
 
     // Listed before its first step, in which it may already deactivate this object.
-    const RoutineHandle handle = _routines.emplace_back(Routines::Add(*this, std::move(routine)));
+    RoutineHandle handle = _routines.emplace_back(Routines::Add(*this, std::move(routine)));
     Routines::RunFirstStep(handle);
     return handle;
 }

@@ -284,7 +284,8 @@ void Lifecycle::Reparent(SceneObject& object, SceneObject& parent, Keep keep)
 
 void Lifecycle::NotifyChildrenChanged(SceneObject& parent)
 {
-    for (std::size_t i = 0; i < parent._components.size(); ++i) {
+    // By index: a handler may add components to the parent.
+    for (std::size_t i = 0; i < parent._components.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (Component& component = *parent._components[i]; component._running)
             Guarded(&component, "OnChildrenChanged", [&] { component.OnChildrenChanged(); });
     }
@@ -360,7 +361,7 @@ void Lifecycle::RunStarts()
 {
     // The list grows while it is walked: what one start creates starts in the same step.
     std::vector<Ref<Component>>& waiting = TheState().awaitingStart;
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
+    for (std::size_t i = 0; i < waiting.size(); ++i) { // NOLINT(modernize-loop-convert)
         Component* const component = waiting[i].Get();
         if (!component || !component->_running || component->_stage != Component::Stage::Created)
             continue;

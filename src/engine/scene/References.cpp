@@ -85,7 +85,7 @@ Object& Pick(SceneObject& object, std::string_view selector, Wanted wanted)
 SceneObject& ResolveObjectPath(std::string_view path, SceneObject* from, SceneObject* top)
 {
     if (!from || !top)
-        throw ContentError(fmt::format("\"{}\" must begin with \"{}\" in this kind of file", path, TemplatePrefix));
+        throw ContentError(fmt::format(R"("{}" must begin with "{}" in this kind of file)", path, TemplatePrefix));
     while (!path.empty())
         from = &Follow(TakeUntil(path, '/'), *from, *top);
     return *from;

@@ -70,7 +70,8 @@ std::vector<std::shared_ptr<detail::RunningRoutine>>& Running()
 
 void ResumeDue(bool atEndOfFrame)
 {
-    for (std::size_t i = 0, count = Running().size(); i < count; ++i) {
+    // By index, and only over those that were running before: a step may start others, which moves the list.
+    for (std::size_t i = 0, count = Running().size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (detail::RunningRoutine& routine = *Running()[i]; routine.IsDue(atEndOfFrame))
             routine.Step();
     }

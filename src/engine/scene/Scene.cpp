@@ -85,7 +85,7 @@ void Scene::Load(std::string name)
     state.requestedLoad = std::move(name);
 }
 
-Ref<SceneObject> Scene::Create(std::string name, Ref<SceneObject> parent)
+Ref<SceneObject> Scene::Create(std::string name, const Ref<SceneObject>& parent)
 {
     SceneObject& object = Lifecycle::AddDormantChild(OrSceneHolder(parent), std::move(name));
     Lifecycle::Awaken(object);
@@ -146,7 +146,7 @@ void Scene::RunGUIPass()
 void Scene::RunDestruction()
 {
     // The list grows while it is walked, since what dies may doom others.
-    for (std::size_t i = 0; i < state.doomed.size(); ++i) {
+    for (std::size_t i = 0; i < state.doomed.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (const Doomed entry = state.doomed[i]; entry.target && entry.due <= Time::Now())
             Guarded(entry.target.Get(), "Destroy", [&] { DestroyImmediate(entry.target); });
     }
@@ -183,20 +183,20 @@ void Scene::Reset()
     state = {};
 }
 
-Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> parent)
+Ref<SceneObject> Instantiate(const SceneObject& original, const Ref<SceneObject>& parent)
 {
     SceneObject& copy = Lifecycle::AddDormantCopy(OrSceneHolder(parent), original);
     Lifecycle::Awaken(copy);
     return copy;
 }
 
-Ref<SceneObject> Instantiate(const Template& original, Ref<SceneObject> parent)
+Ref<SceneObject> Instantiate(const Template& original, const Ref<SceneObject>& parent)
 {
     return Instantiate(original.Root(), parent);
 }
 
 Ref<SceneObject> Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
-                             Ref<SceneObject> parent)
+                             const Ref<SceneObject>& parent)
 {
     SceneObject& copy = Lifecycle::AddDormantCopy(OrSceneHolder(parent), original);
     copy.GetTransform().SetPosition(position);
@@ -206,7 +206,7 @@ Ref<SceneObject> Instantiate(const SceneObject& original, const Vector3& positio
 }
 
 Ref<SceneObject> Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
-                             Ref<SceneObject> parent)
+                             const Ref<SceneObject>& parent)
 {
     return Instantiate(original.Root(), position, rotation, parent);
 }
@@ -217,7 +217,7 @@ void Destroy(Ref<Object> target, float delaySeconds)
         state.doomed.push_back({std::move(target), Time::Now() + delaySeconds});
 }
 
-void DestroyImmediate(Ref<Object> target)
+void DestroyImmediate(const Ref<Object>& target)
 {
     if (const Ref<SceneObject> object = target.As<SceneObject>())
         Lifecycle::DestroyNow(*object);

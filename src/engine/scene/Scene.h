@@ -21,7 +21,7 @@ public:
     static void Load(std::string name);
 
     /// Makes an empty object, as the last child of `parent` or as the last root.
-    static Ref<SceneObject> Create(std::string name, Ref<SceneObject> parent = nullptr);
+    static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = nullptr);
 
     /// In their order, without those kept across loads.
     static std::vector<Ref<SceneObject>> Roots();
@@ -70,14 +70,14 @@ public:
 
 /// Copies a template's root, or any other object, with all that is below it. The copy has the original's name, local
 /// placement and authored fields; references within the original lead to the same places within the copy.
-Ref<SceneObject> Instantiate(const SceneObject& original, Ref<SceneObject> parent = nullptr);
-Ref<SceneObject> Instantiate(const Template& original, Ref<SceneObject> parent = nullptr);
+Ref<SceneObject> Instantiate(const SceneObject& original, const Ref<SceneObject>& parent = nullptr);
+Ref<SceneObject> Instantiate(const Template& original, const Ref<SceneObject>& parent = nullptr);
 
 /// As above, placed in the world before any callback runs.
 Ref<SceneObject> Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
-                             Ref<SceneObject> parent = nullptr);
+                             const Ref<SceneObject>& parent = nullptr);
 Ref<SceneObject> Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
-                             Ref<SceneObject> parent = nullptr);
+                             const Ref<SceneObject>& parent = nullptr);
 
 /// Copies the component's whole object and answers the copy's `T`.
 template<std::derived_from<Component> T>
@@ -91,6 +91,6 @@ Ref<T> Instantiate(const T& original, Ref<SceneObject> parent = nullptr)
 void Destroy(Ref<Object> target, float delaySeconds = 0);
 
 /// Destroys it now. Its memory still lasts until the end of the frame, so `this` stays valid in a running callback.
-void DestroyImmediate(Ref<Object> target);
+void DestroyImmediate(const Ref<Object>& target);
 
 } // namespace engine

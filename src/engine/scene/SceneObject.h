@@ -138,6 +138,7 @@ private:
     static std::vector<Ref<T>> RefsTo(const std::vector<Object*>& objects)
     {
         std::vector<Ref<T>> refs;
+        refs.reserve(objects.size());
         for (Object* object : objects)
             refs.emplace_back(ObjectCast<T>(object));
         return refs;

@@ -179,7 +179,8 @@ void Transform::Invalidate()
         return;
     for (const std::unique_ptr<SceneObject>& child : GetSceneObject()._children)
         child->_transform->Invalidate();
-    for (std::size_t i = 0; i < _watchers.size(); ++i) {
+    // By index: a watcher that is told may start or stop watching others.
+    for (std::size_t i = 0; i < _watchers.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (Component* const watcher = _watchers[i].Get(); watcher && watcher->IsActiveAndEnabled())
             Guarded(watcher, "OnTransformChanged", [watcher] { watcher->OnTransformChanged(); });
     }

@@ -152,7 +152,8 @@ void Tween::Complete()
 
 void Tween::AdvanceAll()
 {
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index, and over those that were there before: a tween that ends may start another.
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (State& state = *tweens[i]; state.IsPlaying())
             state.Advance();
     }

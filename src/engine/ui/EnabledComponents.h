@@ -8,7 +8,8 @@ namespace engine {
 template<class T, class Visitor>
 void ForEachEnabled(const SceneObject& object, Visitor&& visit)
 {
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    // By index: the list grows when the visitor adds a component.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) { // NOLINT(modernize-loop-convert)
         Component& component = *object.Components()[i];
         if (!component.Enabled() || component.IsDestroyed())
             continue;

@@ -41,11 +41,11 @@ void AddHitsIn(CanvasSpace space, Vector2 screenPoint)
 {
     const auto first = std::ssize(state.hits);
     const std::vector<Canvas*>& roots = Canvas::Roots();
-    for (auto canvas = roots.rbegin(); canvas != roots.rend(); ++canvas) {
-        if ((*canvas)->Space() != space)
+    for (Canvas* const canvas : std::ranges::reverse_view(roots)) {
+        if (canvas->Space() != space)
             continue;
         state.canvasHits.clear();
-        (*canvas)->Content().Raycast(screenPoint, state.canvasHits);
+        canvas->Content().Raycast(screenPoint, state.canvasHits);
         for (const CanvasContent::Hit& hit : state.canvasHits) {
             const auto place = std::ranges::upper_bound(state.hits.begin() + first, state.hits.end(), hit.order,
                                                         std::greater(), &CanvasContent::Hit::order);
@@ -149,7 +149,8 @@ Ref<SceneObject> EventSystem::Selected()
     return state.selected;
 }
 
-void EventSystem::SetSelected(Ref<SceneObject> object, EventData* cause)
+// A copy of the object: the handlers of the one deselected may change what the caller's reference holds.
+void EventSystem::SetSelected(Ref<SceneObject> object, EventData* cause) // NOLINT(performance-unnecessary-value-param)
 {
     if (object == state.selected)
         return;

@@ -125,7 +125,7 @@ void RawImage::Describe(Type<RawImage>& type)
 
 void RawImage::SetTexture(Shared<Texture> texture)
 {
-    if (std::exchange(_texture, texture) != texture)
+    if (std::exchange(_texture, std::move(texture)) != _texture)
         InvalidateMesh();
 }
 

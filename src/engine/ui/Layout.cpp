@@ -129,8 +129,8 @@ void Layout::Flush()
 
 LayoutSize Layout::Measure(RectTransform& rect, RectAxis axis)
 {
-    if (rect._layout.measured[axis] && rect.IsActiveAndEnabled())
-        return *rect._layout.measured[axis];
+    if (const auto& known = rect._layout.measured[axis]; known && rect.IsActiveAndEnabled())
+        return *known;
 
     ++work.done;
     const SceneObject& object = rect.GetSceneObject();

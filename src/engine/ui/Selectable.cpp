@@ -125,7 +125,7 @@ Ref<Graphic> Selectable::TargetGraphic() const
 
 void Selectable::SetTargetGraphic(Ref<Graphic> graphic)
 {
-    if (std::exchange(_targetGraphic, graphic) != graphic)
+    if (std::exchange(_targetGraphic, std::move(graphic)) != _targetGraphic)
         ShowStateAnew(true);
 }
 

@@ -72,7 +72,8 @@ void RegisterUIClasses()
 
 void UpdateUI()
 {
-    for (std::size_t i = 0; i < Canvas::Roots().size(); ++i)
+    // By index, as fitting a canvas tells its listeners, who may enable or disable others.
+    for (std::size_t i = 0; i < Canvas::Roots().size(); ++i) // NOLINT(modernize-loop-convert)
         Canvas::Roots()[i]->FitToScreen();
     Layout::Flush();
 }

@@ -31,7 +31,8 @@ void Append(SoundSamples& samples, const AVFrame& frame, SwrContext& resampler)
         throw FilmError("the film's sound cannot be converted");
 
     const auto* const values = reinterpret_cast<const std::int16_t*>(plain->data[0]);
-    samples.values.insert(samples.values.end(), values, values + plain->nb_samples * Channels);
+    samples.values.insert(samples.values.end(), values,
+                          values + static_cast<std::ptrdiff_t>(plain->nb_samples) * Channels);
 }
 
 } // namespace

@@ -135,7 +135,7 @@ void VideoPlayer::Advance(float seconds)
     if (_state == State::Preparing || _state == State::PreparingToPlay)
         Open();
     else if (_reel && _reel->fault)
-        Fail(*_reel->fault);
+        Fail(*_reel->fault); // NOLINT(bugprone-unchecked-optional-access): tested just above
     else if (AudioListener::IsPaused())
         HoldSound();
     else if (_state == State::Playing)
@@ -176,7 +176,7 @@ void VideoPlayer::Run(float seconds)
 void VideoPlayer::HoldSound()
 {
     if (_reel && _reel->sound)
-        _reel->sound->Hold();
+        _reel->sound->Hold(); // NOLINT(bugprone-unchecked-optional-access): tested just above
 }
 
 void VideoPlayer::Fail(const std::string& reason)

@@ -42,6 +42,7 @@ const std::string& ClassCreator::NameOf(const engine::Object& object)
 std::vector<std::string> ClassCreator::ClassNames()
 {
     std::vector<std::string> names;
+    names.reserve(classesByName.size());
     for (const auto& [name, unused] : classesByName)
         names.push_back(name);
     return names;

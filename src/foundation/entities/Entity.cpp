@@ -97,9 +97,9 @@ Shared<Entity> Entity::Load(const Json& node, Ref<EntityComponent> component)
         return nullptr;
 
     const std::string& className = node["class"].AsString();
-    const Shared<Entity> entity{std::shared_ptr<Entity>(ClassCreator::Create<Entity>(className))};
+    Shared<Entity> entity{std::shared_ptr<Entity>(ClassCreator::Create<Entity>(className))};
     if (!entity)
-        throw engine::DataError("\"class\": there is no entity class \"" + className + "\"");
+        throw engine::DataError(R"("class": there is no entity class ")" + className + "\"");
     entity->_component = std::move(component);
     entity->Deserialize(node);
     return entity;

@@ -27,9 +27,9 @@ void EntityComponent::Touch() const
 
 void EntityComponent::SetEntity(Shared<Entity> entity)
 {
-    mEntity = entity;
-    if (entity)
-        entity->Assign(this);
+    mEntity = std::move(entity);
+    if (mEntity)
+        mEntity->Assign(this);
 }
 
 void EntityComponent::LoadEntity(std::string_view text)

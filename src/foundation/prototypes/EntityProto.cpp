@@ -63,7 +63,7 @@ std::string EntityProto::KindPath(std::string_view folder)
 
 Shared<Entity> EntityProto::MakeEntity(std::string_view className)
 {
-    const Shared<Entity> entity{std::shared_ptr<Entity>(ClassCreator::Create<Entity>(className))};
+    Shared<Entity> entity{std::shared_ptr<Entity>(ClassCreator::Create<Entity>(className))};
     if (!entity) {
         engine::Log::ErrorOnce("The prototype {} makes entities of class {}, which is no registered entity", Name(),
                                className);
@@ -82,12 +82,12 @@ void EntityProto::Release()
 Shared<engine::Template> EntityProto::LoadTemplate(std::string_view folder, std::string_view name,
                                                    std::string_view fallback)
 {
-    const Shared<engine::Template> own = FindTemplate(folder, name);
+    Shared<engine::Template> own = FindTemplate(folder, name);
     if (own || fallback.empty())
         return own;
 
     Log::ErrorOnce("Fallback Template: {}{}", folder, name);
-    const Shared<engine::Template> standIn = FindTemplate(folder, fallback);
+    Shared<engine::Template> standIn = FindTemplate(folder, fallback);
     if (const Ref<EntityComponent> component = standIn ? standIn->Root().GetComponent<EntityComponent>() : nullptr) {
         // Copies of a template take its authored record, not its entity.
         component->Reset();

@@ -99,7 +99,7 @@ void ResourceManager::ReleaseAllAddressables(AddressableKind /*kind*/)
         Assets::Release(record.obj);
 }
 
-void ResourceManager::AddBundle(std::string_view modName, Shared<Bundle> bundle)
+void ResourceManager::AddBundle(std::string_view modName, const Shared<Bundle>& bundle)
 {
     if (!bundle) {
         Log::Error("Bundle load error, please update sdk and rebuild bundle:{}", modName);
@@ -197,13 +197,14 @@ bool ResourceManager::LoadCounted(std::string_view path, Wanted type, std::strin
 {
     if (!IsAddressablePath(path, ext))
         return false;
-    LoadByAddress(path, type, ext, [path = std::string(path), type, deliver](const Shared<Asset>& asset) {
-        if (asset)
-            Count(asset);
-        if (!deliver(asset))
-            Log::Warning("Calling callback for dead object, with resource at {} of type {}", path,
-                         PlainTypeName(*type.type));
-    });
+    LoadByAddress(path, type, ext,
+                  [path = std::string(path), type, deliver = std::move(deliver)](const Shared<Asset>& asset) {
+                      if (asset)
+                          Count(asset);
+                      if (!deliver(asset))
+                          Log::Warning("Calling callback for dead object, with resource at {} of type {}", path,
+                                       PlainTypeName(*type.type));
+                  });
     return true;
 }
 

@@ -105,7 +105,7 @@ public:
     template<class T>
     static engine::Future<Shared<T>> LoadAddressableAsync(std::string_view path, std::string_view ext)
     {
-        const engine::Future<Shared<T>> result;
+        engine::Future<Shared<T>> result;
         LoadByAddress(path, engine::Wanted::Of<T>(), ext,
                       [result](const Shared<engine::Asset>& asset) { result.Complete(asset.As<T>()); });
         return result;
@@ -142,7 +142,7 @@ public:
     /// Gives up every counted reference, whatever the kind.
     static void ReleaseAllAddressables(AddressableKind kind);
 
-    static void AddBundle(std::string_view modName, Shared<Bundle> bundle);
+    static void AddBundle(std::string_view modName, const Shared<Bundle>& bundle);
     static void AddBundle(std::string_view modName, const Shared<engine::AssetBundle>& bundle);
     static void RemoveBundle(const Shared<Bundle>& bundle, bool unload);
     static void RemoveBundle(const Shared<engine::AssetBundle>& bundle, bool unload);

@@ -21,7 +21,7 @@ namespace {
 /// Expanding a sensible text takes a few rounds; one whose values hold their own tokens, directly or through other
 /// keywords, never ends, and may double with each round.
 constexpr int MostExpansionRounds = 256;
-constexpr std::size_t LongestExpandedText = 64 * 1024;
+constexpr std::size_t LongestExpandedText = std::size_t{64} * 1024;
 
 /// Place points stand a little apart from the cells that they are meant for.
 constexpr float PlacePointReach = 0.7f;
@@ -150,7 +150,7 @@ Ref<SceneObject> GameUtils::FindHierarchicalSceneObject(std::string_view name)
 Ref<SceneObject> GameUtils::InternalFindSceneObject(std::string_view name)
 {
     for (const Ref<SceneObject>& root : engine::Scene::Roots()) {
-        if (const Ref<SceneObject> found = root->Find(name))
+        if (Ref<SceneObject> found = root->Find(name))
             return found;
     }
     return nullptr;
@@ -160,7 +160,7 @@ Ref<EntityComponent> GameUtils::GetEntityFromObject(const SceneObject* object)
 {
     if (!object)
         return nullptr;
-    if (const Ref<EntityComponent> own = object->GetComponent<EntityComponent>())
+    if (Ref<EntityComponent> own = object->GetComponent<EntityComponent>())
         return own;
     const Ref<ProxyComponent> proxy = object->GetComponent<ProxyComponent>();
     return proxy ? proxy->link() : nullptr;
@@ -169,8 +169,8 @@ Ref<EntityComponent> GameUtils::GetEntityFromObject(const SceneObject* object)
 void GameUtils::DestroyChildren(Transform& transform)
 {
     const std::vector<Ref<SceneObject>> children = transform.GetSceneObject().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        engine::Destroy(*child);
+    for (const Ref<SceneObject>& child : std::ranges::reverse_view(children))
+        engine::Destroy(child);
     for (const Ref<SceneObject>& child : children)
         child->SetParent(nullptr);
 }

@@ -48,7 +48,7 @@ std::string LookUp(Pairs pairs, std::string_view key, std::string_view otherwise
 void Parse(const std::string& root, const Json& node, Table& table)
 {
     for (const auto& [name, member] : node.Members())
-        Parse(root.empty() ? name : root + "." + name, member, table);
+        Parse(root.empty() ? name : std::string(root).append(".").append(name), member, table);
     for (std::size_t i = 0; i < node.Items().size(); ++i)
         Parse(root + "." + std::to_string(i), node[i], table);
     if (!node.IsObject() && !node.IsArray())
@@ -82,7 +82,9 @@ Table LoadTable(const std::string& name)
 std::string TextOrKey(const Table& table, std::string lowerKey)
 {
     const auto entry = table.find(lowerKey);
-    return entry == table.end() ? std::move(lowerKey) : entry->second;
+    if (entry == table.end())
+        return lowerKey;
+    return entry->second;
 }
 
 } // namespace

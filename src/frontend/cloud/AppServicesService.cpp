@@ -7,8 +7,10 @@ namespace Zelk::Services {
 void AppServicesService::Init(engine::Action<bool> callback)
 {
     using Status = engine::AppServicesKit::DependencyStatus;
-    engine::AppServicesKit::CheckAndFixDependencies().Then(engine::Action<const Status&>(
-        this, [this, callback](const Status& status) { OnDependenciesChecked(status, callback); }));
+    engine::AppServicesKit::CheckAndFixDependencies().Then(
+        engine::Action<const Status&>(this, [this, callback = std::move(callback)](const Status& status) {
+            OnDependenciesChecked(status, callback);
+        }));
 }
 
 void AppServicesService::OnDependenciesChecked(engine::AppServicesKit::DependencyStatus status,

@@ -90,9 +90,9 @@ bool IsQuotedString(std::string_view text)
         return false;
     for (std::size_t i = 1; i + 1 < text.size(); ++i) {
         if (text[i] == '\\') {
-            if (++i + 1 >= text.size() || !(IsPrintable(text[i]) || text[i] == ' '))
+            if (++i + 1 >= text.size() || (!IsPrintable(text[i]) && text[i] != ' '))
                 return false;
-        } else if (text[i] == '"' || !(IsPrintable(text[i]) || text[i] == ' '))
+        } else if (text[i] == '"' || (!IsPrintable(text[i]) && text[i] != ' '))
             return false;
     }
     return true;
@@ -135,7 +135,7 @@ void CloudAccountManager::SwitchServerMode(bool prod)
     const engine::Ref<CloudAccountManager>& client = TheClient();
     if (!client)
         return;
-    const CloudAccountConfig& config = *client->_cloudConfig;
+    const CloudAccountConfig& config = client->Config();
     client->_api = API(prod ? config.CloudUrlProd() : config.CloudUrlQa(), API::Version);
     client->_prodServerMode = prod;
 }
@@ -146,25 +146,39 @@ bool CloudAccountManager::IsProdServerMode()
     const engine::Ref<CloudAccountManager>& client = TheClient();
     if (!client)
         return false;
-    const CloudAccountConfig& config = *client->_cloudConfig;
+    const CloudAccountConfig& config = client->Config();
     if (config.CloudUrlProd() == config.CloudUrlQa())
         return client->_prodServerMode && client->_api.CloudUrl() == config.CloudUrlProd();
     return client->_api.CloudUrl() == config.CloudUrlProd();
+}
+
+CloudAccountConfig& CloudAccountManager::Config()
+{
+    if (!_cloudConfig)
+        throw std::logic_error("the cloud account is used before it is created");
+    return *_cloudConfig;
+}
+
+const CloudAccountConfig& CloudAccountManager::Config() const
+{
+    if (!_cloudConfig)
+        throw std::logic_error("the cloud account is used before it is created");
+    return *_cloudConfig;
 }
 
 void CloudAccountManager::OnCreate()
 {
     TheClient() = engine::Ref<CloudAccountManager>(this);
     _cloudConfig.emplace();
-    _api = API(_cloudConfig->DefaultCloudUrl(), API::Version);
+    _api = API(Config().DefaultCloudUrl(), API::Version);
     _prodServerMode = !engine::IsDevelopmentBuild();
-    for (const auto& [slot, pending] : _cloudConfig->GetCloudSlotsToUpdateTemplate())
+    for (const auto& [slot, pending] : Config().GetCloudSlotsToUpdateTemplate())
         _slotsToUpdate.Set(slot, pending);
     _baseHeaderData = {{std::string(AuthorizationHeader), ""},
-                       {"game-name", std::string(_cloudConfig->GameName())},
+                       {"game-name", std::string(Config().GameName())},
                        {"api-version", std::string(API::Version)},
                        {"platform", std::string(RunningPlatform())},
-                       {std::string(EulaVersionHeader), std::to_string(_cloudConfig->EulaVersion())},
+                       {std::string(EulaVersionHeader), std::to_string(Config().EulaVersion())},
                        {"language", Localization::Language()}};
 }
 
@@ -174,16 +188,17 @@ void CloudAccountManager::AutoLogin(engine::Action<CloudStatusCode> callback)
         CallCallback(callback, CloudStatusCode::WrongCredentials);
         return;
     }
-    Login(_cloudConfig->Email(), _cloudConfig->Password(), std::move(callback));
+    Login(Config().Email(), Config().Password(), std::move(callback));
 }
 
-void CloudAccountManager::Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::Login(const std::string& email, std::string password,
+                                engine::Action<CloudStatusCode> callback)
 {
-    StartLogin(std::move(email), std::move(password), std::move(callback), false);
+    StartLogin(email, std::move(password), std::move(callback), false);
 }
 
-void CloudAccountManager::StartLogin(std::string email, std::string password, engine::Action<CloudStatusCode> callback,
-                                     bool retried)
+void CloudAccountManager::StartLogin(const std::string& email, std::string password,
+                                     engine::Action<CloudStatusCode> callback, bool retried)
 {
     if (_isLogged) {
         CallCallback(callback, CloudStatusCode::AccountAlreadyLogged);
@@ -193,7 +208,7 @@ void CloudAccountManager::StartLogin(std::string email, std::string password, en
     if (signIn.WithCredentials())
         AddAuthToBaseHeader(signIn.email, signIn.password);
     else if (LoggedToCloud())
-        AddAuthToBaseHeader("", _cloudConfig->AuthToken());
+        AddAuthToBaseHeader("", Config().AuthToken());
     else {
         CallCallback(callback, CloudStatusCode::LocalCredentialsError);
         return;
@@ -218,10 +233,10 @@ void CloudAccountManager::LoginCallback(CloudResults& results, const std::option
     _isLogged = status == CloudStatusCode::Ok;
     // One fresh sign-in with the credentials, and only one: a server that refuses those too is answered.
     if (status == CloudStatusCode::InvalidAuthToken && !signIn.retried) {
-        _cloudConfig->SetAuthToken("");
+        Config().SetAuthToken("");
         const bool typed = signIn.WithCredentials();
-        StartLogin(typed ? signIn.email : _cloudConfig->Email(), typed ? signIn.password : _cloudConfig->Password(),
-                   callback, true);
+        StartLogin(typed ? signIn.email : Config().Email(), typed ? signIn.password : Config().Password(), callback,
+                   true);
         return;
     }
     // Without an answer of the server nothing is known about the account, so what was stored stays for the next start.
@@ -253,7 +268,7 @@ void CloudAccountManager::StoreSignIn(const SignIn& signIn, const CloudResults& 
         SaveAuthData(signIn.email, signIn.password);
     _isLogged = true;
     const std::string token = results.Get(CloudWire::Token);
-    _cloudConfig->SetAuthToken(token);
+    Config().SetAuthToken(token);
     AddAuthToBaseHeader("", token);
     SetAccountType(results);
 }
@@ -297,7 +312,7 @@ void CloudAccountManager::GetEulaCallback(CloudResults& results, const std::opti
     CloudStatusCode status = StatusOf(results);
     if (status == CloudStatusCode::Ok) {
         if (const std::optional<std::int64_t> version = CloudWire::ReadDecimal(results, CloudWire::EulaVersion)) {
-            _cloudConfig->SetEulaVersion(0);
+            Config().SetEulaVersion(0);
             UpdateEulaFile(body, static_cast<int>(*version));
         } else {
             Log::Warning("[CloudSave] The licence came without its version");
@@ -319,8 +334,8 @@ void CloudAccountManager::AcceptEulaCallback(CloudResults& results, const std::o
     CloudStatusCode status = StatusOf(results);
     if (status == CloudStatusCode::Ok) {
         if (const std::optional<std::int64_t> version = CloudWire::ReadDecimal(results, CloudWire::EulaVersion)) {
-            _cloudConfig->SetEulaNeedAccept(0);
-            _cloudConfig->SetEulaVersion(static_cast<int>(*version));
+            Config().SetEulaNeedAccept(0);
+            Config().SetEulaVersion(static_cast<int>(*version));
             _baseHeaderData.Set(std::string(EulaVersionHeader), results.Get(CloudWire::EulaVersion));
         } else {
             Log::Warning("[CloudSave] The licence was accepted without its version");
@@ -330,7 +345,7 @@ void CloudAccountManager::AcceptEulaCallback(CloudResults& results, const std::o
     CallCallback(callback, status);
 }
 
-void CloudAccountManager::CreateAccount(std::string email, std::string password,
+void CloudAccountManager::CreateAccount(const std::string& email, std::string password,
                                         engine::Action<CloudStatusCode> callback)
 {
     if (!_cloudAvailable) {
@@ -367,7 +382,7 @@ void CloudAccountManager::CreateAccountCallback(CloudResults& results, const std
     CallCallback(callback, status);
 }
 
-void CloudAccountManager::ResetAccount(std::string email, engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::ResetAccount(const std::string& email, engine::Action<CloudStatusCode> callback)
 {
     if (email.empty()) {
         CallCallback(callback, CloudStatusCode::WrongCredentials);
@@ -383,8 +398,8 @@ void CloudAccountManager::ResetAccountCallback(CloudResults& results, const std:
     CallCallback(callback, StatusOf(results));
 }
 
-void CloudAccountManager::ChangePassword(std::string email, std::string tempPassword, std::string newPassword,
-                                         engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::ChangePassword(const std::string& email, const std::string& tempPassword,
+                                         const std::string& newPassword, engine::Action<CloudStatusCode> callback)
 {
     if (email.empty() || tempPassword.empty() || newPassword.empty()) {
         CallCallback(callback, CloudStatusCode::WrongCredentials);
@@ -403,7 +418,7 @@ void CloudAccountManager::ChangePasswordCallback(CloudResults& results, const st
 
 bool CloudAccountManager::LoggedToCloud() const
 {
-    return !_cloudConfig->AuthToken().empty();
+    return !Config().AuthToken().empty();
 }
 
 bool CloudAccountManager::IsCloudAvailableAndConnected() const
@@ -413,7 +428,7 @@ bool CloudAccountManager::IsCloudAvailableAndConnected() const
 
 std::string CloudAccountManager::GetEulaText() const
 {
-    const std::filesystem::path file = _cloudConfig->EulaFile();
+    const std::filesystem::path file = Config().EulaFile();
     if (!engine::Files::Exists(file))
         return {};
     if (std::optional<std::string> text = engine::Files::TryRead(file))
@@ -424,7 +439,7 @@ std::string CloudAccountManager::GetEulaText() const
 
 bool CloudAccountManager::EulaNeedAccept() const
 {
-    return _cloudConfig->EulaNeedAccept() != 0;
+    return Config().EulaNeedAccept() != 0;
 }
 
 bool CloudAccountManager::ValidateEmail(std::string_view email)
@@ -440,28 +455,28 @@ bool CloudAccountManager::ValidateEmail(std::string_view email)
 
 bool CloudAccountManager::ValidatePassword(std::string_view password) const
 {
-    static const std::regex rule(std::string(_cloudConfig->PasswordRule()));
+    static const std::regex rule(std::string(Config().PasswordRule()));
     return std::regex_match(password.begin(), password.end(), rule);
 }
 
 std::string CloudAccountManager::GetNickname() const
 {
-    const std::string email = _cloudConfig->Email();
+    const std::string email = Config().Email();
     return email.substr(0, email.find('@'));
 }
 
 std::string CloudAccountManager::GetLocalizationKey(CloudStatusCode code) const
 {
-    return _cloudConfig->GetLocalizationKeyFromStatusCode(code);
+    return Config().GetLocalizationKeyFromStatusCode(code);
 }
 
 void CloudAccountManager::DeleteAuthData(bool deleteSaves)
 {
     _isLogged = false;
-    _cloudConfig->SetEmail("");
-    _cloudConfig->SetPassword("");
-    _cloudConfig->SetAuthToken("");
-    _cloudConfig->SetEulaVersion(0);
+    Config().SetEmail("");
+    Config().SetPassword("");
+    Config().SetAuthToken("");
+    Config().SetEulaVersion(0);
     AddAuthToBaseHeader("", "");
     if (deleteSaves) {
         CleanCachedSaves();
@@ -470,9 +485,9 @@ void CloudAccountManager::DeleteAuthData(bool deleteSaves)
 
 void CloudAccountManager::SaveAuthData(const std::string& email, const std::string& password)
 {
-    _cloudConfig->SetEmail(email);
-    _cloudConfig->SetPassword(password);
-    _cloudConfig->SetAuthToken("");
+    Config().SetEmail(email);
+    Config().SetPassword(password);
+    Config().SetAuthToken("");
 }
 
 void CloudAccountManager::AddAuthToBaseHeader(std::string_view email, std::string_view password)
@@ -490,13 +505,13 @@ void CloudAccountManager::SetAccountType(const CloudResults& results)
 // An empty body is no text at all on the wire: it must not pass for a new licence that nobody could read.
 void CloudAccountManager::UpdateEulaFile(const std::optional<std::string>& body, int eulaVersion)
 {
-    if (!body || body->empty() || eulaVersion == _cloudConfig->EulaVersion())
+    if (!body || body->empty() || eulaVersion == Config().EulaVersion())
         return;
-    _cloudConfig->SetEulaNeedAccept(1);
-    _cloudConfig->SetEulaVersion(eulaVersion);
+    Config().SetEulaNeedAccept(1);
+    Config().SetEulaVersion(eulaVersion);
     _baseHeaderData.Set(std::string(EulaVersionHeader), std::to_string(eulaVersion));
     try {
-        engine::Files::Replace(_cloudConfig->EulaFile(), *body);
+        engine::Files::Replace(Config().EulaFile(), *body);
     } catch (const std::exception& error) {
         Log::Warning("[CloudSave] The licence text cannot be written: {}", error.what());
     }

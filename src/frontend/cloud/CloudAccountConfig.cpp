@@ -138,6 +138,7 @@ bool CloudAccountConfig::IsValidSlot(int slotId) const
 std::vector<int> CloudAccountConfig::GetSlotIds() const
 {
     std::vector<int> ids;
+    ids.reserve(_cloudSlots.size());
     for (const auto& [name, id] : _cloudSlots)
         ids.push_back(id);
     return ids;
@@ -146,6 +147,7 @@ std::vector<int> CloudAccountConfig::GetSlotIds() const
 std::vector<std::pair<std::string, bool>> CloudAccountConfig::GetCloudSlotsToUpdateTemplate() const
 {
     std::vector<std::pair<std::string, bool>> pending;
+    pending.reserve(_cloudSlots.size());
     for (const auto& [name, id] : _cloudSlots)
         pending.emplace_back(name, false);
     return pending;

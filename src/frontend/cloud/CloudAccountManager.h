@@ -53,18 +53,18 @@ public:
     /// With an e-mail and a password, or without them on the stored token. A success is followed by a
     /// synchronisation of the saves, whose outcome the callback hears. The stored account changes only when the
     /// server answers, so a start without network keeps it for the next.
-    void Login(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
+    void Login(const std::string& email, std::string password, engine::Action<CloudStatusCode> callback);
     /// Forgets the account and the local copies of its slots, whatever the server answers; a copy that never reached
     /// the server stays as a save of this computer.
     void Logout(engine::Action<CloudStatusCode> callback);
     void GetEula(engine::Action<CloudStatusCode> callback);
     void AcceptEula(engine::Action<CloudStatusCode> callback);
-    void CreateAccount(std::string email, std::string password, engine::Action<CloudStatusCode> callback);
+    void CreateAccount(const std::string& email, std::string password, engine::Action<CloudStatusCode> callback);
     void DeleteAccount(engine::Action<CloudStatusCode> callback);
     /// Asks the server to send the account a new password.
-    void ResetAccount(std::string email, engine::Action<CloudStatusCode> callback);
+    void ResetAccount(const std::string& email, engine::Action<CloudStatusCode> callback);
     /// Forgets the stored account and sends the e-mail; the server decides what to make of it.
-    void ChangePassword(std::string email, std::string tempPassword, std::string newPassword,
+    void ChangePassword(const std::string& email, const std::string& tempPassword, const std::string& newPassword,
                         engine::Action<CloudStatusCode> callback);
 
     bool IsDevAccount() const { return _isDevAccount; }
@@ -96,7 +96,7 @@ public:
     void CheckUpdates(engine::Action<> callback);
     /// Brings the slot's copy from the server, unless the local file is as new, which is sent instead. A local file
     /// that never reached the server is set aside as a manual save before the server's takes its place.
-    void GetSaveData(int slot, engine::Action<CloudStatusCode> callback);
+    void GetSaveData(int slot, const engine::Action<CloudStatusCode>& callback);
     void UploadSave(int slot, engine::Action<CloudStatusCode> callback);
     void RemoveSave(int slot, engine::Action<CloudStatusCode> callback);
     /// Deletes the local file of one cloud slot.
@@ -150,7 +150,8 @@ private:
 
     // The account's steps (CloudAccount.cpp).
     struct SignIn;
-    void StartLogin(std::string email, std::string password, engine::Action<CloudStatusCode> callback, bool retried);
+    void StartLogin(const std::string& email, std::string password, engine::Action<CloudStatusCode> callback,
+                    bool retried);
     void LoginCallback(CloudResults& results, const std::optional<std::string>& body,
                        const engine::Action<CloudStatusCode>& callback, const SignIn& signIn);
     void LogoutCallback(CloudResults& results, const std::optional<std::string>& body,
@@ -183,13 +184,15 @@ private:
     engine::Routine SendRequest(engine::HttpRequest request, RequestCallback requestCallback,
                                 engine::Action<CloudStatusCode> callback);
     void AddHeaders(engine::HttpRequest& request, const HeaderData& headerData) const;
+    CloudAccountConfig& Config();
+    const CloudAccountConfig& Config() const;
 
     API _api;
     engine::OrderedMap<std::string, std::string> _baseHeaderData;
     bool _cloudAvailable = false;
     bool _networkServicesAvailable = false;
 
-    // The account.
+    // The account; made on creation, so that every operation finds it.
     std::optional<CloudAccountConfig> _cloudConfig;
     bool _isDevAccount = false;
     bool _isLogged = false;

@@ -16,9 +16,6 @@ namespace {
 
 using SaveClock = std::chrono::system_clock;
 
-/// The highest of the player's own slots that the save lists offer.
-constexpr int LastOwnSlot = 100;
-
 /// The local copy of a cloud slot: the save store's slot file.
 std::filesystem::path CloudSaveFile(int slot)
 {
@@ -183,7 +180,7 @@ void CloudAccountManager::DeleteSaveFile(int slot)
 // The copies the server holds go; one that never reached it is the player's only copy and is set aside.
 void CloudAccountManager::CleanCachedSaves()
 {
-    for (const int slot : _cloudConfig->GetSlotIds()) {
+    for (const int slot : Config().GetSlotIds()) {
         _heldByServer.Set(GetSlotData(slot), false);
         const std::filesystem::path file = CloudSaveFile(slot);
         if (engine::Files::Exists(file) && !IsSaveInCloud(slot) && !SetAsideUnsentSave(file))
@@ -242,7 +239,7 @@ void CloudAccountManager::SyncAllSavesCallback(CloudResults& results, const std:
         return;
     }
     std::vector<int> downloads;
-    for (const int slot : _cloudConfig->GetSlotIds()) {
+    for (const int slot : Config().GetSlotIds()) {
         const std::string name = GetSlotData(slot);
         const std::string* cloudTimestamp = results.Find(name);
         _heldByServer.Set(name, cloudTimestamp != nullptr);
@@ -296,7 +293,7 @@ void CloudAccountManager::OnCheckUpdates(CloudStatusCode status)
         engine::Guarded(this, "The callback of a cloud check", [&] { callback(); });
 }
 
-void CloudAccountManager::GetSaveData(int slot, engine::Action<CloudStatusCode> callback)
+void CloudAccountManager::GetSaveData(int slot, const engine::Action<CloudStatusCode>& callback)
 {
     const std::string name = GetSlotData(slot);
     // However the download ends (refused, offline, timed out, or sent back up as the newer copy), its slot is

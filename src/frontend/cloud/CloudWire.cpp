@@ -59,7 +59,7 @@ SaveDownload CheckSaveDownload(const CloudResults& results, const std::optional<
         download.status = CloudStatusCode::Error;
         return download;
     }
-    download.timestamp = *timestamp;
+    download.timestamp = *timestamp; // NOLINT(bugprone-unchecked-optional-access): one without is a fault above
     return download;
 }
 

@@ -57,7 +57,7 @@ constexpr std::string_view EnterPoint = "EnterPoint";
 template<class T>
 Shared<T> RequirePrototype(std::string_view folder, const std::string& name)
 {
-    const Shared<T> proto = ResourceManager::Load<T>(std::string(folder) + name, ResourceManager::EXT_ASSET);
+    Shared<T> proto = ResourceManager::Load<T>(std::string(folder) + name, ResourceManager::EXT_ASSET);
     if (!proto)
         throw std::runtime_error("there is no prototype " + std::string(folder) + name);
     return proto;

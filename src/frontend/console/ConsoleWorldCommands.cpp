@@ -94,7 +94,7 @@ std::optional<CharacterStats::Perk> PerkOf(const std::string& word)
 
 Ref<PlayerHUD> RequireHUD()
 {
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         throw std::runtime_error("the game has no HUD");
     return hud;

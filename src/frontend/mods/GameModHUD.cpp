@@ -38,7 +38,9 @@ GameModHUD::ModInfo GameModHUD::FetchModInfo(const std::string& fileName)
     const std::string stem = std::filesystem::path(fileName).stem().string();
     try {
         std::string title = ModLibraryInfo::Read(fileName).title;
-        return {title.empty() ? stem : std::move(title)};
+        if (title.empty())
+            return {stem};
+        return {std::move(title)};
     } catch (const ModLibraryError& error) {
         Log::Error("Failed to load assembly {0}. Error: {1}", fileName, error.what());
         return {fmt::format("{}{}{}", UnreadableTitleBegin, stem, UnreadableTitleEnd)};
@@ -74,7 +76,7 @@ void GameModHUD::AddAvailable(const std::filesystem::path& folder)
     for (const std::filesystem::path& file : files) {
         const std::string path = file.string();
         if (file.extension() == ModLibraryExtension && !engine::Files::DirectoryExists(file) &&
-            !gameMods->Contains(path))
+            !gameMods->Contains(path)) // NOLINT(bugprone-unchecked-optional-access): OnEnable sets it first
             AddEntry(unactivate, path);
     }
 }
@@ -114,8 +116,7 @@ void GameModHUD::AddEntry(const Ref<SceneObject>& column, const std::string& fil
     if (const Ref<engine::Label> label = entry->GetComponentInChildren<engine::Label>())
         label->SetText(FetchModInfo(fileName).Title);
     if (const Ref<engine::Button> button = entry->GetComponent<engine::Button>()) {
-        const Ref<SceneObject> sender = entry;
-        button->onClick.Add(this, [this, sender, fileName] { ModClick(sender, fileName); });
+        button->onClick.Add(this, [this, sender = entry, fileName] { ModClick(sender, fileName); });
     }
 }
 

@@ -176,6 +176,7 @@ void SettingResolution::OnEnable()
 {
     const std::vector<engine::Resolution> offered = engine::Display::Resolutions();
     std::vector<std::string> options;
+    options.reserve(offered.size());
     for (const engine::Resolution& resolution : offered)
         options.push_back(ResolutionText(resolution));
     Fill(options, CurrentResolutionIndex(offered));

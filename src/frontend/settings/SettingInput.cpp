@@ -246,7 +246,7 @@ engine::Rect KeyboardScreenSlider::GetScreenRect(std::array<Vector3, 4>& corners
     const engine::Rect box = rect.ScreenRect();
     corners = {Vector3(box.x, box.y, 0), Vector3(box.x, box.YMax(), 0), Vector3(box.XMax(), box.YMax(), 0),
                Vector3(box.XMax(), box.y, 0)};
-    const float height = static_cast<float>(engine::Screen::Height());
+    const auto height = static_cast<float>(engine::Screen::Height());
     return {box.x, height - box.YMax(), box.width, box.height};
 }
 
@@ -265,7 +265,7 @@ void KeyboardScreenSlider::LateUpdate()
     if (shown && !_isScreenAlignedWithKeyboard) {
         std::array<Vector3, 4> corners;
         const engine::Rect screen = GetScreenRect(corners, *_targetScreen);
-        const float height = static_cast<float>(engine::Screen::Height());
+        const auto height = static_cast<float>(engine::Screen::Height());
         const float overshoot = height - engine::OnScreenKeyboard::Area().height - screen.YMax();
         // Lifted from where it rests, so that a panel placed above its anchor also ends on the keyboard's edge.
         if (overshoot < 0)

@@ -17,7 +17,7 @@ void VideoPlayerCommon::Describe(engine::Type<VideoPlayerCommon>& type)
 
 Ref<VideoPlayerCommon> VideoPlayerCommon::Of(engine::Component& film)
 {
-    if (const Ref<VideoPlayerCommon> common = film.GetComponent<VideoPlayerCommon>())
+    if (Ref<VideoPlayerCommon> common = film.GetComponent<VideoPlayerCommon>())
         return common;
     return film.GetSceneObject().AddComponent<VideoPlayerCommon>();
 }

@@ -146,6 +146,8 @@ bool Encounter::Show()
 
 void Encounter::AddEnterAnswer(int id)
 {
+    if (!_shown)
+        return;
     InitAnswer(GetAnswer(id), Localization::Localize(_shown->_enter), engine::Action<>(this, [this] {
                    EnterLevel(_level, EntryPoint(_shown->_canAttack), _shown->_showIntro);
                }));
@@ -171,7 +173,7 @@ void Encounter::Camping()
         return;
     }
     Game::World()->LastEncounterType = std::string(CampingType);
-    const std::string level =
+    const std::string& level =
         levels[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(levels.size())))];
     EnterLevel(level, std::string(CampPoint), false);
 }
@@ -345,8 +347,8 @@ void Encounter::Clear()
 {
     if (_answersContainer) {
         const std::vector<Ref<SceneObject>> children = _answersContainer->Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            engine::Destroy(*child);
+        for (const Ref<SceneObject>& child : std::ranges::reverse_view(children))
+            engine::Destroy(child);
     }
     _answersCount = 0;
 }

@@ -68,7 +68,7 @@ bool PassesExternal(const EncountersProto::EncounterExternalRequirement& require
     case ExternalRequirement::HasPerk: {
         const std::optional<CharacterStats::Perk> perk = engine::ParseEnum<CharacterStats::Perk>(requirement.value);
         if (!perk) {
-            Log::Warning("The encounter \"{}\" asks for the perk \"{}\", which does not exist; it is left out",
+            Log::Warning(R"(The encounter "{}" asks for the perk "{}", which does not exist; it is left out)",
                          data._type, requirement.value);
             return false;
         }
@@ -77,7 +77,7 @@ bool PassesExternal(const EncountersProto::EncounterExternalRequirement& require
     case ExternalRequirement::HasPublicEvent: {
         const std::optional<Game::PublicEvent> event = engine::ParseEnum<Game::PublicEvent>(requirement.value);
         if (!event) {
-            Log::Warning("The encounter \"{}\" asks for the event \"{}\", which does not exist; it is left out",
+            Log::Warning(R"(The encounter "{}" asks for the event "{}", which does not exist; it is left out)",
                          data._type, requirement.value);
             return false;
         }
@@ -167,7 +167,7 @@ std::vector<std::string> Encounter::PlayableLevels(const std::vector<std::string
         if (IsKnownLevel(level))
             playable.push_back(level);
         else
-            Log::Warning("The level \"{}\" of \"{}\" in {} is no level of the game; it is left out", level, owner,
+            Log::Warning(R"(The level "{}" of "{}" in {} is no level of the game; it is left out)", level, owner,
                          Prototype.path);
     }
     return playable;

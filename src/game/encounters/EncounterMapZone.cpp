@@ -39,7 +39,7 @@ int EncounterMapZone::GetZoneChance(std::string_view type) const
 void EncounterMapZone::OnTriggerEnter(engine::Collider& other)
 {
     if (CarriesThePlayer(other))
-        activeZones.push_back(Ref<EncounterMapZone>(this));
+        activeZones.emplace_back(this);
 }
 
 void EncounterMapZone::OnTriggerExit(engine::Collider& other)

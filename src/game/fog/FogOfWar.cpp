@@ -45,7 +45,7 @@ bool RevealFogDisc(Game::FogArray& fog, int row, int column, int radius)
         const int half = static_cast<int>(std::sqrt(static_cast<float>(radius * radius - i * i)));
         const int left = std::min(half, column);
         const int right = std::min(half, last - column);
-        std::uint8_t* const cells = fog.data() + (row + i) * Game::FogOfWarMapX;
+        std::uint8_t* const cells = fog.data() + static_cast<std::ptrdiff_t>(row + i) * Game::FogOfWarMapX;
         for (int x = column - left; x <= column + right; ++x) {
             if (cells[x] != Seen) {
                 cells[x] = Seen;

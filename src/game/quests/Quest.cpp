@@ -122,7 +122,7 @@ void Quest::Deserialize(const Json& node)
     for (const auto& [key, value] : node.Members()) {
         const int status = value.AsInt();
         if (status != static_cast<int>(Status::Active) && status != static_cast<int>(Status::Done)) {
-            engine::Log::Warning("\"quest\": the quest \"{}\" has no status \"{}\"; it is left out", key,
+            engine::Log::Warning(R"("quest": the quest "{}" has no status "{}"; it is left out)", key,
                                  value.AsString());
             continue;
         }

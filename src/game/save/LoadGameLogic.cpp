@@ -44,7 +44,7 @@ void CheckPlayerRecords(const Json& records)
     for (const Json& record : records.Items()) {
         const std::string& className = record["class"].AsString();
         if (record.Has("class") && !ClassCreator::Create<Entity>(className))
-            throw engine::DataError(fmt::format("\"player.dat\" holds the unknown class \"{}\"", className));
+            throw engine::DataError(fmt::format(R"("player.dat" holds the unknown class "{}")", className));
     }
 }
 

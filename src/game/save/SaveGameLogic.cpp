@@ -37,7 +37,7 @@ constexpr std::string_view ScreenshotFile = "Screenshot.png";
 /// The screenshot is this many times smaller than the screen each way.
 constexpr int ScreenshotScale = 5;
 /// Enough for the header of any save, which its slot file holds first.
-constexpr std::size_t HeaderReadAhead = 64 * 1024;
+constexpr std::size_t HeaderReadAhead = std::size_t{64} * 1024;
 
 struct WaitingSave {
     int slot = 0;
@@ -143,6 +143,36 @@ void FillSummary(SaveGameLogic::SaveGameMeta& meta, const Json& header)
     }
 }
 
+/// Packs the working files into the pack; false, with the player told, when they cannot be packed.
+bool PackSave(Game& game, bool showMsg, const std::filesystem::path& folder, const std::filesystem::path& pack)
+{
+    if (ZIPHelper::CompressDirectory(folder, pack))
+        return true;
+    try {
+        Files::Remove(pack);
+    } catch (const engine::FileError& error) {
+        engine::Log::Error("{}", error.what());
+    }
+    engine::Log::Warning("The game was not saved: its files could not be packed into \"{}\"", pack.string());
+    ReportSaveFailure(game, showMsg, "notification.save_error_4", "");
+    return false;
+}
+
+void RemoveUnpackedSlot(const std::filesystem::path& path)
+{
+    if (!Files::DirectoryExists(path))
+        return;
+    try {
+        Files::Remove(path);
+    } catch (const engine::FileError&) {
+        try {
+            Utils::FileUtils::DeleteDirectoryRecursive(path);
+        } catch (const engine::FileError& error) {
+            engine::Log::Error("Cannot remove the old save folder: {}", error.what());
+        }
+    }
+}
+
 } // namespace
 
 std::string SaveGameLogic::GetSaveFileName(int slot)
@@ -185,7 +215,7 @@ std::optional<std::string> SaveGameLogic::GetFileFromSave(std::string_view file,
     try {
         return ZIPHelper::DecompressToFileBytes(save, file);
     } catch (const std::exception& error) {
-        engine::Log::Error("Cannot take \"{}\" out of the save \"{}\": {}", file, save.string(), error.what());
+        engine::Log::Error(R"(Cannot take "{}" out of the save "{}": {})", file, save.string(), error.what());
         return std::nullopt;
     }
 }
@@ -280,16 +310,8 @@ bool SaveGameLogic::SaveGame(Game& game, int slot, bool showMsg)
 
     SaveScreenshot(WorkingDirectory() / ScreenshotFile);
 
-    if (!ZIPHelper::CompressDirectory(WorkingDirectory(), pack)) {
-        try {
-            Files::Remove(pack);
-        } catch (const engine::FileError& error) {
-            engine::Log::Error("{}", error.what());
-        }
-        engine::Log::Warning("The game was not saved: its files could not be packed into \"{}\"", pack.string());
-        ReportSaveFailure(game, showMsg, "notification.save_error_4", "");
+    if (!PackSave(game, showMsg, WorkingDirectory(), pack))
         return false;
-    }
 
     try {
         ReplaceSave(pack, slotFile);
@@ -299,17 +321,7 @@ bool SaveGameLogic::SaveGame(Game& game, int slot, bool showMsg)
     }
 
     // An unpacked slot of an older version gives way only once the slot file that replaces it is on the disk.
-    if (Files::DirectoryExists(path)) {
-        try {
-            Files::Remove(path);
-        } catch (const engine::FileError&) {
-            try {
-                Utils::FileUtils::DeleteDirectoryRecursive(path);
-            } catch (const engine::FileError& error) {
-                engine::Log::Error("Cannot remove the old save folder: {}", error.what());
-            }
-        }
-    }
+    RemoveUnpackedSlot(path);
 
     if (showMsg)
         game.Msg(true, "notification.saved");

@@ -132,9 +132,10 @@ bool ZIPHelper::DecompressFile(const Path& dir, engine::GzipReader& stream)
 std::optional<std::string> ZIPHelper::DecompressFileToBytes(std::string_view file, engine::GzipReader& stream)
 {
     while (const std::optional<RecordHead> head = ReadHead(stream)) {
-        if (engine::Text::EqualsIgnoreCase(head->path, file))
-            return stream.ReadExactly(head->size);
-        stream.Skip(head->size);
+        const RecordHead& record = *head; // NOLINT(bugprone-unchecked-optional-access): the loop's condition
+        if (engine::Text::EqualsIgnoreCase(record.path, file))
+            return stream.ReadExactly(record.size);
+        stream.Skip(record.size);
     }
     return std::nullopt;
 }

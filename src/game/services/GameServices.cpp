@@ -42,7 +42,7 @@ Ref<GameServices> GameServices::Create()
 
 Ref<GameServices> GameServices::FindOrCreate()
 {
-    if (const Ref<GameServices> services = engine::Scene::FindFirst<GameServices>(engine::Search::IncludeInactive))
+    if (Ref<GameServices> services = engine::Scene::FindFirst<GameServices>(engine::Search::IncludeInactive))
         return services;
     return Create();
 }

@@ -35,7 +35,7 @@ void ToggleDisabler::OnDestroy()
         _goToObserve->onDisabled.Remove(this, &ToggleDisabler::OnObservedDisabled);
 }
 
-void ToggleDisabler::OnObservedDisabled(Ref<SceneObject>)
+void ToggleDisabler::OnObservedDisabled(const Ref<SceneObject>& /*observed*/)
 {
     OnDisableToggle();
 }
@@ -46,7 +46,7 @@ void ToggleAdapter::Describe(engine::Type<ToggleAdapter>& type)
         .Operation("OnToggleChanged", &ToggleAdapter::OnToggleChanged);
 }
 
-void ToggleAdapter::OnToggleChanged(Ref<engine::Toggle> toggle)
+void ToggleAdapter::OnToggleChanged(const Ref<engine::Toggle>& toggle)
 {
     _onToggleValueChange.Raise(toggle->IsOn());
 }

@@ -26,7 +26,7 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnObservedDisabled(Ref<SceneObject> observed);
+    void OnObservedDisabled(const Ref<SceneObject>& observed);
 
     Ref<engine::Toggle> _toggle;
     Ref<SceneObjectLifeCycleObservable> _goToObserve;
@@ -37,7 +37,7 @@ class ToggleAdapter final : public engine::Component {
 public:
     static void Describe(engine::Type<ToggleAdapter>& type);
 
-    void OnToggleChanged(Ref<engine::Toggle> toggle);
+    void OnToggleChanged(const Ref<engine::Toggle>& toggle);
 
 private:
     BoolEvent _onToggleValueChange;

@@ -12,7 +12,9 @@ constexpr std::int64_t HoursOfHealingDay = 24;
 
 int RestHealing(int healingRate, std::int64_t hours)
 {
-    return engine::ToInt(static_cast<std::int64_t>(healingRate) * hours / HoursOfHealingDay);
+    // Whole points only: the division is meant to drop the rest.
+    const std::int64_t healed = static_cast<std::int64_t>(healingRate) * hours / HoursOfHealingDay;
+    return engine::ToInt(healed);
 }
 
 } // namespace Zelk

@@ -129,40 +129,14 @@ void Weather::UpdateTime(bool daytime)
     }
 
     engine::RenderSettings& render = engine::RenderSettings::Current();
-    if (!mEnableSun) {
-        if (_light)
-            _light->SetEnabled(false);
-        EnableRain(false);
-        render.fog = _fog;
-        render.fogColor = IndoorFog;
-    } else {
-        if (_light)
-            _light->SetEnabled(true);
-        m_Skybox = daytime ? m_SkyboxDay : m_SkyboxNight;
-        ChooseWeather();
-        if (_hasRain)
-            ApplyRain(gust, intensity);
-        else
-            ApplyClearOrFog(gust, daytime, intensity);
-        render.fogColor = daytime ? DayFog : NightFog;
-        if (ShowsWorldMap()) {
-            render.cloudShadows.opacity = {1, 0, 0, 1};
-            render.cloudShadows.speed = 1;
-            render.cloudShadows.worldSize = CloudShadowWorldSize;
-        }
-    }
+    if (mEnableSun)
+        ApplyOutdoors(render, gust, daytime, intensity);
+    else
+        ApplyIndoors(render);
     if (_light)
         _light->intensity = intensity;
     UpdateAir(frame);
-
-    if (m_Skybox && m_Skybox == m_SkyboxDay) {
-        if (m_Skybox->HasProperty("_AtmosphereThickness"))
-            m_Skybox->SetFloat("_AtmosphereThickness", light.atmosphere);
-        if (m_Skybox->HasProperty("_SkyTint"))
-            m_Skybox->SetColor("_SkyTint", light.skyColor);
-        if (m_Skybox->HasProperty("_GroundColor"))
-            m_Skybox->SetColor("_GroundColor", light.groundColor);
-    }
+    TintDaySky(light.atmosphere, light.skyColor, light.groundColor);
 
     const float wind = WindZone ? WindZone->windMain : 0;
     _windMain += _windScale * frame * engine::Clamp(wind, 0.0f, 1.0f) * WindPhaseRate;
@@ -173,6 +147,45 @@ void Weather::UpdateTime(bool daytime)
     if (mUpdateGI)
         RefreshAmbient(light.skyColor, light.intensity);
     RefreshReflections();
+}
+
+void Weather::ApplyIndoors(engine::RenderSettings& render)
+{
+    if (_light)
+        _light->SetEnabled(false);
+    EnableRain(false);
+    render.fog = _fog;
+    render.fogColor = IndoorFog;
+}
+
+void Weather::ApplyOutdoors(engine::RenderSettings& render, float gust, bool daytime, float& intensity)
+{
+    if (_light)
+        _light->SetEnabled(true);
+    m_Skybox = daytime ? m_SkyboxDay : m_SkyboxNight;
+    ChooseWeather();
+    if (_hasRain)
+        ApplyRain(gust, intensity);
+    else
+        ApplyClearOrFog(gust, daytime, intensity);
+    render.fogColor = daytime ? DayFog : NightFog;
+    if (ShowsWorldMap()) {
+        render.cloudShadows.opacity = {1, 0, 0, 1};
+        render.cloudShadows.speed = 1;
+        render.cloudShadows.worldSize = CloudShadowWorldSize;
+    }
+}
+
+void Weather::TintDaySky(float atmosphere, const Color& skyColor, const Color& groundColor)
+{
+    if (!m_Skybox || m_Skybox != m_SkyboxDay)
+        return;
+    if (m_Skybox->HasProperty("_AtmosphereThickness"))
+        m_Skybox->SetFloat("_AtmosphereThickness", atmosphere);
+    if (m_Skybox->HasProperty("_SkyTint"))
+        m_Skybox->SetColor("_SkyTint", skyColor);
+    if (m_Skybox->HasProperty("_GroundColor"))
+        m_Skybox->SetColor("_GroundColor", groundColor);
 }
 
 // The draw is seeded by the block of hours, and the game's one random source is put back as it was afterwards, so the

@@ -10,6 +10,7 @@ class Light;
 class Material;
 class ParticleSystem;
 class ReflectionProbe;
+struct RenderSettings;
 class WindZone;
 } // namespace engine
 
@@ -71,6 +72,9 @@ private:
     void OnDisable() override;
 
     /// Rain, fog or neither for the block of four game hours that the clock is in.
+    void ApplyIndoors(engine::RenderSettings& render);
+    void ApplyOutdoors(engine::RenderSettings& render, float gust, bool daytime, float& intensity);
+    void TintDaySky(float atmosphere, const Color& skyColor, const Color& groundColor);
     void ChooseWeather();
     void ApplyRain(float gust, float& intensity);
     void ApplyClearOrFog(float gust, bool daytime, float& intensity);

@@ -15,7 +15,7 @@ void CharactersZone::Describe(engine::Type<CharactersZone>& type)
 
 Ref<CharacterComponent> CharactersZone::GetCharacterComponentFromCollider(engine::Collider& collider) const
 {
-    const Ref<CharacterComponent> character = CharacterComponent::OfCollider(Ref<engine::Collider>(&collider));
+    Ref<CharacterComponent> character = CharacterComponent::OfCollider(Ref<engine::Collider>(&collider));
     if (character && filter == Filter::OnlyPlayerOrTeammate && !character->IsPlayerOrTeammate())
         return nullptr;
     return character;

@@ -219,7 +219,7 @@ namespace {
 
 enum BlendFactor { Zero = 0, One = 1, SrcAlpha = 5, OneMinusSrcAlpha = 10 };
 
-struct BlendSetup {
+struct BlendSetup { // NOLINT(clang-analyzer-optin.performance.Padding): in the order that the table reads
     const char* renderType;
     int srcBlend;
     int dstBlend;

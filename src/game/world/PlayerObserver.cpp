@@ -28,7 +28,7 @@ void PlayerObserver::OnDisable()
     _playerSubscription.Dispose();
 }
 
-void PlayerObserver::ApplyPlayer(Ref<PlayerControl> player)
+void PlayerObserver::ApplyPlayer(const Ref<PlayerControl>& player)
 {
     if (!player || !_storage)
         return;

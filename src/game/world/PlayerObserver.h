@@ -19,7 +19,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ApplyPlayer(Ref<PlayerControl> player);
+    void ApplyPlayer(const Ref<PlayerControl>& player);
 
     Subscription _playerSubscription;
 };

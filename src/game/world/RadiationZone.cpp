@@ -31,7 +31,8 @@ constexpr float NominalDoseDistance = 10;
 template<class Act>
 void ForEachInside(const std::vector<Ref<CharacterComponent>>& characters, Act act)
 {
-    for (std::size_t index = 0; index < characters.size(); ++index) {
+    for (std::size_t index = 0; index < characters.size(); ++index) { // NOLINT(modernize-loop-convert)
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the act may change the list's entry
         const Ref<CharacterComponent> character = characters[index];
         if (character)
             act(*character);

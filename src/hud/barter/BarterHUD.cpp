@@ -350,27 +350,27 @@ void BarterHUD::CollectStolenItems()
     if (_rightTradeInventory) {
         const std::vector<Shared<Item>> taken = _rightTradeInventory->GetItems();
         bool fellBack = false;
-        for (auto item = taken.rbegin(); item != taken.rend(); ++item) {
-            if (!fellBack && CheckTeammateOverweight(*item)) {
+        for (const Shared<Item>& item : std::ranges::reverse_view(taken)) {
+            if (!fellBack && CheckTeammateOverweight(item)) {
                 CharacterSelectorHUD::Reset();
                 SetLeftInventory(InventoryOfMember(CharacterSelectorHUD::GetCurrent()));
                 fellBack = true;
             }
             if (!_leftInventory)
                 break;
-            _rightTradeInventory->Remove(*item);
-            _leftInventory->Add(*item);
+            _rightTradeInventory->Remove(item);
+            _leftInventory->Add(item);
             if (fellBack) {
                 if (const Ref<PlayerHUD> hud = Game::WorldHUD())
-                    hud->NotifyPlayerItemAdded(**item);
+                    hud->NotifyPlayerItemAdded(*item);
             }
         }
     }
     if (_leftTradeInventory && _rightInventory) {
         const std::vector<Shared<Item>> given = _leftTradeInventory->GetItems();
-        for (auto item = given.rbegin(); item != given.rend(); ++item) {
-            _leftTradeInventory->Remove(*item);
-            _rightInventory->Add(*item);
+        for (const Shared<Item>& item : std::ranges::reverse_view(given)) {
+            _leftTradeInventory->Remove(item);
+            _rightInventory->Add(item);
         }
     }
     Invalidate();
@@ -393,7 +393,8 @@ void BarterHUD::ShowAllLists()
 void BarterHUD::ShowBackpackWithCost(BackpackHUD& list, const Inventory& inventory)
 {
     list.Clear();
-    const std::vector<Shared<Item>> items = inventory.GetItems();
+    // A copy, as a new slot runs its components' code, which must not change the list under the loop.
+    const std::vector<Shared<Item>> items = inventory.GetItems(); // NOLINT(performance-unnecessary-copy-initialization)
     for (const Shared<Item>& item : items)
         InvalidateCostSlot(list.AddSlot(item));
     list.ScrollToStart();

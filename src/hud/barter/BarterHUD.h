@@ -227,7 +227,7 @@ private:
     void SelectFirst(bool scroll);
     void DismissCountDialog();
     void OnBackpackItemSelection(const Ref<InventorySlot>& slot, const Ref<BackpackHUD>& list);
-    void OnTabItemDrop(Ref<InventorySlot> slot, int characterIndex);
+    void OnTabItemDrop(const Ref<InventorySlot>& slot, int characterIndex);
     /// The cached component while it lives; otherwise the first one under `root`, inactive objects included.
     template<class T>
     static T* GetCachedComponent(Ref<T>& cache, const SceneObject& root)

@@ -198,7 +198,7 @@ void BarterHUD::DropItemToBackpack(BackpackHUD& list, Inventory& inventory, cons
 
 // ----- Giving to another member of the party
 
-void BarterHUD::OnTabItemDrop(Ref<InventorySlot> slot, int characterIndex)
+void BarterHUD::OnTabItemDrop(const Ref<InventorySlot>& slot, int characterIndex)
 {
     OnTeammateTabItemDrop(slot, characterIndex);
 }

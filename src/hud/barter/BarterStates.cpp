@@ -91,7 +91,7 @@ ItemMenuHUD::MenuType BarterHUD::BarterPocketState::TryAddUnloadMenuItem(ItemMen
 BarterHUD::BarterState::BarterState()
 {
     kind = Mode::Barter;
-    onStateEnter = [](DataPointer data, BarterHUD* hud, Mode) { OnStateEnter(data, hud); };
+    onStateEnter = [](const DataPointer& data, BarterHUD* hud, Mode) { OnStateEnter(data, hud); };
     onShow = [](Data& data, BarterHUD& hud) {
         auto* const barter = dynamic_cast<BarterData*>(&data);
         if (hud.LeftCostText)
@@ -303,7 +303,7 @@ BarterFlags BarterHUD::BarterState::OnTrade(BarterData& data, BarterHUD& hud)
 BarterHUD::PocketState::PocketState()
 {
     kind = Mode::Pocket;
-    onStateEnter = [](DataPointer data, BarterHUD* hud, Mode) { OnStateEnter(data, hud); };
+    onStateEnter = [](const DataPointer& data, BarterHUD* hud, Mode) { OnStateEnter(data, hud); };
     onShow = [](Data&, BarterHUD& hud) {
         if (!hud.RightBackpack)
             return;

@@ -45,9 +45,10 @@ std::optional<int> CanvasesSwitcher::IndexOf(CanvasKind kind)
 const CanvasesSwitcher::Group* CanvasesSwitcher::GroupOf(CanvasKind kind) const
 {
     const std::optional<int> index = IndexOf(kind);
-    if (!index || !_canvasesHash[*index])
+    if (!index)
         return nullptr;
-    return &*_canvasesHash[*index];
+    const auto& group = _canvasesHash[*index];
+    return group ? &*group : nullptr;
 }
 
 void CanvasesSwitcher::SetGroupEnabled(const Group& group, bool enabled)

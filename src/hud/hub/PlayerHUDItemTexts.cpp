@@ -119,6 +119,21 @@ void AppendFlagLines(Flags flags, std::string_view prefix, Text& lines, bool onl
     }
 }
 
+/// A line for each thing the weapon asks of its holder, in red where the holder falls short.
+Text WeaponRequirements(const WeaponProto& proto, const Shown& shown)
+{
+    Text requirements;
+    for (const WeaponProto::Requirement& requirement : proto.Requirements) {
+        const bool strengthWaived = requirement._type == ModifyType::Strength && shown.HasPerk(Perk::SP_NoST);
+        const bool met = strengthWaived || shown.Final(requirement._type) >= requirement._value;
+        const std::string value =
+            met ? std::to_string(requirement._value) : GameUtils::GetColorInt(requirement._value, RedColor);
+        AddLine(requirements,
+                LF("playerinfo.modifier", value, L(LocalizationBindings::GetModifierName(requirement._type))));
+    }
+    return requirements;
+}
+
 void WeaponColumns(const Weapon& weapon, const WeaponProto& proto, const Shown& shown, Text& left, Text& right)
 {
     int damageMin = proto.DamageMin;
@@ -170,16 +185,7 @@ void WeaponColumns(const Weapon& weapon, const WeaponProto& proto, const Shown& 
         right += LF("playerinfo.burstshots", shots);
     }
 
-    Text requirements;
-    for (const WeaponProto::Requirement& requirement : proto.Requirements) {
-        const bool strengthWaived = requirement._type == ModifyType::Strength && shown.HasPerk(Perk::SP_NoST);
-        const bool met = strengthWaived || shown.Final(requirement._type) >= requirement._value;
-        const std::string value =
-            met ? std::to_string(requirement._value) : GameUtils::GetColorInt(requirement._value, RedColor);
-        AddLine(requirements,
-                LF("playerinfo.modifier", value, L(LocalizationBindings::GetModifierName(requirement._type))));
-    }
-    if (!requirements.empty())
+    if (const Text requirements = WeaponRequirements(proto, shown); !requirements.empty())
         right += LF("playerinfo.requirement", requirements);
 }
 

@@ -119,6 +119,7 @@ void PlayerHUD::Sounds::Describe(engine::Type<Sounds>& type)
         .Field("bodyPocket", &Sounds::bodyPocket);
 }
 
+// NOLINTNEXTLINE(readability-function-size): the list of the HUD's fields and operations, one a line
 void PlayerHUD::Describe(engine::Type<PlayerHUD>& type)
 {
     type.Field("AudioMixer", &PlayerHUD::AudioMixer)

@@ -49,7 +49,7 @@ Vector3 PlayerHUD::GetWaitStateCursorPosition() const
         return order->consolePoint;
     if (const Shared<TeamMateCaputurePoint> order = _waitState.As<TeamMateCaputurePoint>())
         return order->consolePoint;
-    return Vector3();
+    return {};
 }
 
 void PlayerHUD::ShowLoadingSplash(bool msgOnEnd, bool autoSave, bool shouldUpdate, bool fastForward)

@@ -174,7 +174,8 @@ void TeamMateCaputurePoint::TapAt(const Vector3& point)
     if (!cell || !cell->walkable || !_teammate)
         return;
     const Ref<UI::CellMarker>& marker = _owner->cellMarker;
-    const bool marked = marker && marker->TargetNode() && marker->TargetNode()->ID == cell->ID;
+    const std::optional<Node>* const markedNode = marker ? &marker->TargetNode() : nullptr;
+    const bool marked = markedNode && *markedNode && (*markedNode)->ID == cell->ID;
     if (marker && !marked) {
         marker->HighlightNode(*cell);
         // The order's own marker stands on the cell that a second tap would give.

@@ -381,7 +381,7 @@ private:
 
     // ----- Use helpers (InventoryHUDUse.cpp)
 
-    void ArmExplosive(Shared<Item> explosive, int seconds);
+    void ArmExplosive(const Shared<Item>& explosive, int seconds);
 };
 
 /// The cell of a drop zone; null without one.

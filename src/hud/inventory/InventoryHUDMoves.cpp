@@ -142,7 +142,7 @@ void InventoryHUD::DropItemToGround(const Shared<Item>& item)
 
 Shared<Item> InventoryHUD::GetOneEntity(const Ref<InventorySlot>& slot, int count)
 {
-    const Shared<Item> item = ItemOf(slot);
+    Shared<Item> item = ItemOf(slot);
     if (!item)
         return nullptr;
     if (count < item->Count()) {
@@ -150,7 +150,7 @@ Shared<Item> InventoryHUD::GetOneEntity(const Ref<InventorySlot>& slot, int coun
         if (Inventory* inventory = InventoryOf(*slot))
             inventory->InvalidateWeight();
         slot->Invalidate();
-        const Shared<Item> part = item->Clone().As<Item>();
+        Shared<Item> part = item->Clone().As<Item>();
         part->SetCount(count);
         return part;
     }

@@ -87,7 +87,7 @@ Ref<CharacterComponent> ReplaceBody(CharacterComponent& member, const std::strin
     }
     SceneObject& old = member.GetSceneObject();
     const Ref<SceneObject> fresh = engine::Instantiate(*look);
-    const Ref<CharacterComponent> component = fresh ? fresh->GetComponent<CharacterComponent>() : nullptr;
+    Ref<CharacterComponent> component = fresh ? fresh->GetComponent<CharacterComponent>() : nullptr;
     if (!component) {
         Log::ErrorOnce("The body {}{} has no character on it", CreatureFolder, creature);
         if (fresh)
@@ -224,7 +224,7 @@ void InventoryHUD::UseExplosive(const Ref<InventorySlot>& slot)
     hud->m_BombTimer->Show(*explosive, {this, [this, item](int seconds) { ArmExplosive(item, seconds); }});
 }
 
-void InventoryHUD::ArmExplosive(Shared<Item> item, int seconds)
+void InventoryHUD::ArmExplosive(const Shared<Item>& item, int seconds)
 {
     // A cancelled dialog answers -1, which sets nothing.
     const Shared<Explosive> explosive = item.As<Explosive>();

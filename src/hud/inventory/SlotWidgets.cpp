@@ -143,7 +143,7 @@ void WeightView::OnDisable()
     _characterSubscription = {};
 }
 
-void WeightView::SubscribeOnCharacter(Ref<CharacterComponent> character)
+void WeightView::SubscribeOnCharacter(const Ref<CharacterComponent>& character)
 {
     if (_prevCharacter) {
         Inventory& inventory = _prevCharacter->GetInventory();

@@ -73,7 +73,7 @@ class WeightView : public engine::Component {
 public:
     static void Describe(engine::Type<WeightView>& type);
 
-    void SubscribeOnCharacter(Ref<CharacterComponent> character);
+    void SubscribeOnCharacter(const Ref<CharacterComponent>& character);
     void Setup();
     void HandleItemsChanged(const Shared<Item>& item);
 

@@ -83,7 +83,7 @@ void BackpackHUD::Show(const Inventory& inventory)
 {
     Clear();
     // A copy: adding a cell may make a screen touch the inventory.
-    const std::vector<Shared<Item>> items = inventory.GetItems();
+    const std::vector<Shared<Item>> items = inventory.GetItems(); // NOLINT(performance-unnecessary-copy-initialization)
     // The list scrolls and weighs once when it is full, not once a cell: each scroll lays out every cell so far.
     _filling = true;
     for (const Shared<Item>& item : items)
@@ -139,7 +139,7 @@ Ref<InventorySlot> BackpackHUD::AddSlot(const Shared<Item>& item)
     }
     const bool money = IsMoneyItem(*item);
     const Ref<SceneObject> made = engine::Instantiate(*ItemView, Ref<SceneObject>(&View->GetSceneObject()));
-    const Ref<InventorySlot> slot = made->GetComponent<InventorySlot>();
+    Ref<InventorySlot> slot = made->GetComponent<InventorySlot>();
     if (!slot) {
         Log::Error("{}: the ItemView of BackpackHUD has no InventorySlot", GetSceneObject().Path());
         engine::Destroy(made);

@@ -211,7 +211,7 @@ Ref<SceneObject> MoveItemHUD::OpenItemScreen() const
                                             static_cast<const engine::Component*>(hud->Barter().Get()),
                                             static_cast<const engine::Component*>(hud->Pocket.Get())}) {
         if (ScreenIsOpen(screen))
-            return Ref<SceneObject>(&screen->GetSceneObject());
+            return {&screen->GetSceneObject()};
     }
     return nullptr;
 }

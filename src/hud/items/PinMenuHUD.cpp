@@ -98,8 +98,8 @@ bool PinMenuHUD::Invalidate()
 {
     _digits.assign(_digitsTexts.empty() ? DIGITS_COUNT : _digitsTexts.size(), 0);
     int rest = _count;
-    for (auto digit = _digits.rbegin(); digit != _digits.rend(); ++digit) {
-        *digit = rest % DecimalBase;
+    for (auto& digit : std::ranges::reverse_view(_digits)) {
+        digit = rest % DecimalBase;
         rest /= DecimalBase;
     }
     for (std::size_t i = 0; i < _digitsTexts.size(); ++i) {

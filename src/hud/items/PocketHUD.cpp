@@ -432,7 +432,7 @@ void PocketHUD::UnloadAmmo(const Ref<InventorySlot>& slot)
     const std::optional<bool> side = slot && IsShown() ? SideOf(*slot) : std::nullopt;
     const Shared<Weapon> weapon = side ? slot->GetItem().As<Weapon>() : nullptr;
     const Shared<Ammo> rounds = weapon ? weapon->Ammo : nullptr;
-    if (!rounds || rounds->Count() <= 0)
+    if (!side || !rounds || rounds->Count() <= 0)
         return;
     if (const Ref<PlayerHUD> hud = Game::WorldHUD())
         hud->PlayRandomUISound(hud->m_Sounds.weaponUnload);
@@ -448,7 +448,7 @@ void PocketHUD::RemoveItem(const Ref<InventorySlot>& slot)
 {
     const std::optional<bool> side = slot && IsShown() ? SideOf(*slot) : std::nullopt;
     const Shared<Item> item = side ? slot->GetItem() : nullptr;
-    if (!item)
+    if (!side || !item)
         return;
     if (item->Count() <= 1) {
         SideInventory(*side)->Remove(item);
@@ -540,7 +540,7 @@ Shared<Item> PocketHUD::Portion(const Shared<Item>& item, int count)
 {
     if (count >= item->Count())
         return item;
-    const Shared<Item> part = item->Clone().As<Item>();
+    Shared<Item> part = item->Clone().As<Item>();
     part->SetCount(count);
     return part;
 }

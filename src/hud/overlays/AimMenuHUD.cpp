@@ -115,7 +115,7 @@ void AimItemBtnHUD::Describe(engine::Type<AimItemBtnHUD>& type)
 Ref<AimMenuHUD> AimItemBtnHUD::Menu() const
 {
     // The menu a button lies in is the HUD's; one outside a menu answers the HUD's.
-    if (const Ref<AimMenuHUD> own = GetComponentInParent<AimMenuHUD>())
+    if (Ref<AimMenuHUD> own = GetComponentInParent<AimMenuHUD>())
         return own;
     const Ref<PlayerHUD> hud = Game::WorldHUD();
     return hud ? hud->aimMenu : nullptr;

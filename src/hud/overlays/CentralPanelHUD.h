@@ -34,9 +34,9 @@ private:
     void ShowDodgeClass(int dodgeClass);
     void ShowActionPoints(int ap, int lockAp);
 
-    Ref<SceneObject> _APView;
-    Ref<engine::Slider> _HPBar;
-    std::vector<Ref<engine::Image>> _APSlots;
+    Ref<SceneObject> _APView;                 // NOLINT(bugprone-reserved-identifier): content names it
+    Ref<engine::Slider> _HPBar;               // NOLINT(bugprone-reserved-identifier): content names it
+    std::vector<Ref<engine::Image>> _APSlots; // NOLINT(bugprone-reserved-identifier): content names it
     bool _slotsCollected = false;
     int _currentHp = -1;
     int _currentHitPoints = -1;

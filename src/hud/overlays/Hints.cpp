@@ -57,7 +57,7 @@ void HintHUD::Describe(engine::Type<HintHUD>& type)
 
 std::string HintHUD::HintText() const
 {
-    const std::string text = Localization::Localize(_localizationId);
+    std::string text = Localization::Localize(_localizationId);
     if (text.find(SpecPointsMarker) == std::string::npos)
         return text;
     const Ref<Game>& game = Game::World();

@@ -226,8 +226,8 @@ void StatusHUD::ShowSenses(const Pass& pass)
 {
     const std::int64_t blindEnd = pass.character.BlindLeft().Value();
     if (pass.now < blindEnd) {
-        const bool long_ = pass.now < blindEnd - BlindCriticalMs;
-        AddLabel(long_ ? ConditionLevel::Critical : ConditionLevel::Warning, "condition.blind");
+        const bool lasting = pass.now < blindEnd - BlindCriticalMs;
+        AddLabel(lasting ? ConditionLevel::Critical : ConditionLevel::Warning, "condition.blind");
     }
     if (const ConditionLevel level = StatusLevelOf(pass.character.Hallucinating()); level != ConditionLevel::Normal)
         AddLabel(level, "condition.hallucinating");

@@ -20,7 +20,7 @@ Ref<TargetInfoHUD> TargetInfoPool::GetFreeTargetInfo()
     // A free label whose object has gone is dropped, and the next one asked for.
     for (;;) {
         const bool hadFree = _targetsPool->CountFree() > 0;
-        const Ref<TargetInfoHUD> info = _targetsPool->Get();
+        Ref<TargetInfoHUD> info = _targetsPool->Get();
         if (info || !hadFree)
             return info;
     }

@@ -52,7 +52,7 @@ Ref<TeammateTabHUD> TeammateTabsBaseHUD::MakeTab(const Ref<CharacterComponent>& 
     if (!proto)
         return nullptr;
     const Ref<SceneObject> object = engine::Instantiate(*proto, &GetSceneObject());
-    const Ref<TeammateTabHUD> tab = object ? object->GetComponent<TeammateTabHUD>() : nullptr;
+    Ref<TeammateTabHUD> tab = object ? object->GetComponent<TeammateTabHUD>() : nullptr;
     if (!tab)
         return nullptr;
     // Each tab is named after its member, so that a tap or a drop can tell the tabs of a party apart.

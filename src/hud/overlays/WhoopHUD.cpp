@@ -95,7 +95,7 @@ Shared<WhoopHUD::WhoopData> WhoopHUD::AddText(const std::string& text, const Vec
     if (!_isRunning)
         _onUpdate = StartRoutine(UpdateWhoops());
     // What was replaced hears of it once the new text stands, so that its handler may add texts of its own.
-    const Shared<WhoopData> added = entry;
+    Shared<WhoopData> added = entry;
     for (const Shared<WhoopData>& earlier : leftovers)
         Release(earlier);
     if (replaced)
@@ -176,7 +176,7 @@ engine::Routine WhoopHUD::UpdateWhoops()
 void WhoopHUD::Advance(float deltaTime)
 {
     // Handlers may add texts or clear them all while this walks the list.
-    for (std::size_t i = 0; i < mWhoops.size(); ++i) {
+    for (std::size_t i = 0; i < mWhoops.size(); ++i) { // NOLINT(modernize-loop-convert)
         const Shared<WhoopData> entry = mWhoops[i];
         if (!entry)
             continue;

@@ -315,8 +315,8 @@ void ToggleGroupFirstActivator::OnEnable()
     const std::vector<Ref<engine::Toggle>> on = _toggleGroup->ActiveToggles();
     if (on.empty())
         return;
-    const Ref<engine::Toggle> first = on.front();
-    const Ref<engine::Toggle> last = on.back();
+    const Ref<engine::Toggle>& first = on.front();
+    const Ref<engine::Toggle>& last = on.back();
     if (last && last->IsOn())
         last->SetIsOn(false);
     if (first && !first->IsOn())

@@ -76,8 +76,6 @@ private:
     Ref<engine::Image> image;
     engine::BoundEvent<> onClick;
     float currentProgress = 0;
-    bool pressed = false;
-    float pressTime = 0;
 };
 
 /// Clicks its button again and again while it is held: first after `_startTime`, then ever faster down to `_minTick`.

@@ -53,11 +53,11 @@ public:
     NESTED_NAMED_ENUM(Skin, Unique4 = -4, Unique3, Unique2, Unique1, Random, NoSkin, Skin_1, Skin_2, Skin_3, Skin_4,
                       Skin_5);
 
-    struct Hair_Man {
+    struct Hair_Man { // NOLINT(readability-identifier-naming): a name of long standing
         static constexpr Hair Start = Hair::Hairless;
         static constexpr Hair End = Hair::Tail;
     };
-    struct Hair_Girl {
+    struct Hair_Girl { // NOLINT(readability-identifier-naming): a name of long standing
         static constexpr Hair Start = Hair::Girl_Wavy;
         static constexpr Hair End = Hair::Girl_PartedBangs;
     };

@@ -38,8 +38,8 @@ Shared<WeaponProto> Character::GetProtoByRequirements(const std::vector<WeaponPr
                        creatureProto() ? creatureProto()->Name() : "");
         return nullptr;
     }
-    for (auto candidate = list.rbegin(); candidate != list.rend(); ++candidate) {
-        const Shared<WeaponProto> proto = candidate->Get();
+    for (const auto& candidate : std::ranges::reverse_view(list)) {
+        Shared<WeaponProto> proto = candidate.Get();
         if (proto && HasWeaponRequirements(*proto))
             return proto;
     }

@@ -14,6 +14,7 @@ ModifyType KindOf(Stat stat)
 /// The final value of a statistic, over P (its proto value), B (its base value), F (the final value of another
 /// statistic) and M (its final modification sum).
 template<class In>
+// NOLINTNEXTLINE(readability-function-size): one formula a statistic, as the rules list them
 int FinalValueOf(Stat stat, In& in)
 {
     using enum Stat;

@@ -27,7 +27,7 @@ void ReadMember(const Json& node, std::string_view key, E& field)
     if (const std::optional<E> member = engine::ParseEnum<E>(name); member && engine::IsDefined(*member))
         field = *member;
     else
-        Log::Error("Character: \"{}\" cannot be \"{}\"; it stays {}", key, name, engine::EnumName(field));
+        Log::Error(R"(Character: "{}" cannot be "{}"; it stays {})", key, name, engine::EnumName(field));
 }
 
 /// A drawn skin may lie beyond the named ones, and is then written as its number.
@@ -40,7 +40,7 @@ void ReadSkin(const Json& node, Character::Skin& field)
         field = *skin;
         return;
     }
-    Log::Error("Character: \"skin\" cannot be \"{}\"; it stays {}", name, engine::EnumName(field));
+    Log::Error(R"(Character: "skin" cannot be "{}"; it stays {})", name, engine::EnumName(field));
 }
 
 void ReadInt(const Json& node, std::string_view key, int& field)

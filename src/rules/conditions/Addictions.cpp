@@ -109,7 +109,7 @@ void RiskAddiction::Deserialize(const Json& node)
     if (risk >= 0)
         _riskTime = risk;
     else
-        Log::Error("\"conditions\": \"{}\" cannot be {}; it stays {}", _rules.riskKey, risk, _riskTime);
+        Log::Error(R"("conditions": "{}" cannot be {}; it stays {})", _rules.riskKey, risk, _riskTime);
 }
 
 DrugAddiction::DrugAddiction() : RiskAddiction(DrugRules) {}

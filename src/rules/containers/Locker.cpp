@@ -54,7 +54,7 @@ void Locker::Deserialize(const Json& node)
         if (const std::optional<LockType> type = engine::ParseEnum<LockType>(name); type && engine::IsDefined(*type))
             lockType = *type;
         else
-            Log::Error("Locker: \"lockType\" cannot be \"{}\"; it stays {}", name, engine::EnumName(lockType));
+            Log::Error(R"(Locker: "lockType" cannot be "{}"; it stays {})", name, engine::EnumName(lockType));
     }
     if (node.Has("pin"))
         pinCode = node["pin"].AsInt();

@@ -227,7 +227,7 @@ void Effect::Deserialize(const Json& node)
     const std::string& name = node["proto"].AsString();
     _proto = ResourceManager::Load<EffectProto>("Entities/Effect/" + name, ResourceManager::EXT_ASSET);
     if (!_proto)
-        Log::ErrorOnce("\"effects\": there is no effect \"Entities/Effect/{}\"; it is left out", name);
+        Log::ErrorOnce(R"("effects": there is no effect "Entities/Effect/{}"; it is left out)", name);
     _processTime = node["timer"].AsLong();
     _applyTime = node["apply"].AsLong();
 }

@@ -9,7 +9,7 @@ public:
     /// What was pooled or awarded.
     int AddExp(int exp, bool isBattleExp);
     /// Awards to the player.
-    void _AddExp(int exp);
+    void _AddExp(int exp); // NOLINT(bugprone-reserved-identifier): a name of long standing
     void OnBattleEnd();
     /// By the game's difficulty.
     static int GetGameModeModifiedXP(int exp);

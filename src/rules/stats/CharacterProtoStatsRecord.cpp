@@ -80,7 +80,7 @@ void CharacterProtoStats::DeserializePerks(const Json& node)
         if (const std::optional<Perk> perk = engine::ParseEnum<Perk>(name.AsString()))
             PerksObservable.Add(*perk);
         else
-            Log::ErrorOnce("\"perks\": there is no perk \"{}\"; it is left out", name.AsString());
+            Log::ErrorOnce(R"("perks": there is no perk "{}"; it is left out)", name.AsString());
     }
 }
 

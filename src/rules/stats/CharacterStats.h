@@ -38,7 +38,7 @@ public:
     std::optional<To> Find(From key) const { return _find(key); }
     bool ContainsKey(From key) const { return _find(key).has_value(); }
     /// Throws for a key without a row.
-    To operator[](From key) const { return _find(key).value(); }
+    To operator[](From key) const { return _find(key).value(); } // NOLINT(bugprone-unchecked-optional-access)
 
 private:
     std::optional<To> (*_find)(From);

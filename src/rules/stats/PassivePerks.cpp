@@ -16,6 +16,7 @@ int HalfOfHealingRate(int protoHealingRate)
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): the table of passive perks, one a line
 const std::vector<PassivePerk>& PassivePerks()
 {
     using enum ModifyType;

@@ -1,10 +1,14 @@
 #include "rules/stats/ProtoValueFormulas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Zelk {
 
-int ProtoValueOf(Stat stat, const std::function<int(Stat)>& base)
+namespace {
+
+/// A skill: its own base and what the attributes add to it; nothing for another statistic.
+std::optional<int> SkillValueOf(Stat stat, const std::function<int(Stat)>& base)
 {
     using enum Stat;
     switch (stat) {
@@ -42,6 +46,16 @@ int ProtoValueOf(Stat stat, const std::function<int(Stat)>& base)
         return base(stat) + base(Luck) + 5;
     case Outdoorsman:
         return base(stat) + 2 * (base(Endurance) + base(Intelligence));
+    default:
+        return std::nullopt;
+    }
+}
+
+/// A statistic that follows from the attributes; the base value itself for one that does not.
+int DerivedValueOf(Stat stat, const std::function<int(Stat)>& base)
+{
+    using enum Stat;
+    switch (stat) {
     case ActionPoints:
         return engine::FloorToInt(static_cast<float>(base(Agility)) * 0.5f) + 5;
     case ArmorClass:
@@ -67,6 +81,15 @@ int ProtoValueOf(Stat stat, const std::function<int(Stat)>& base)
     default:
         return base(stat);
     }
+}
+
+} // namespace
+
+int ProtoValueOf(Stat stat, const std::function<int(Stat)>& base)
+{
+    if (const std::optional<int> skill = SkillValueOf(stat, base))
+        return *skill;
+    return DerivedValueOf(stat, base);
 }
 
 } // namespace Zelk

@@ -52,7 +52,7 @@ Shared<BehaviorStateNode> BehaviorStateNode::LoadTree(const std::string& text, c
         Log::Error("{}: the tree under {} runs into itself", name, root->Whereabouts());
         return nullptr;
     }
-    const Shared<BehaviorStateNode> tree = SharedFrom(root);
+    Shared<BehaviorStateNode> tree = SharedFrom(root);
     tree->SetSceneObject(owner);
     return tree;
 }
@@ -142,7 +142,7 @@ Ref<CharacterComponent> BehaviorStateNode::FindCharacter(std::string_view name) 
 {
     const std::string expanded = Expand(name);
     const Ref<SceneObject> object = expanded.empty() ? nullptr : GameUtils::FindHierarchicalSceneObject(expanded);
-    const Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr;
+    Ref<CharacterComponent> character = object ? object->GetComponent<CharacterComponent>() : nullptr;
     if (!character)
         Warn(fmt::format("there is no character \"{}\"", expanded));
     return character;

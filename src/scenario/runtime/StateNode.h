@@ -91,7 +91,7 @@ protected:
     template<class T>
     static Ref<T> RequireComponent(const Ref<SceneObject>& object)
     {
-        const Ref<T> component = Require(object, "object")->GetComponent<T>();
+        Ref<T> component = Require(object, "object")->GetComponent<T>();
         if (!component)
             Fail(object->Path() + " has no " + engine::PlainTypeName(typeid(T)));
         return component;

@@ -76,7 +76,7 @@ void AnimTurnHelper::ProcessRotation(engine::Animator&)
 {
     if (MovesOnlyHead(engine::Angle(startRotation, desiredRotation)))
         return;
-    const float time = static_cast<float>(engine::Time::Now() - startTime);
+    const auto time = static_cast<float>(engine::Time::Now() - startTime);
     if (time > rotationLen) {
         Reset(desiredRotation);
         return;

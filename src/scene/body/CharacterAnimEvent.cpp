@@ -152,7 +152,7 @@ void CharacterAnimEvent::AnimReady()
     ClearDynamicObject();
 }
 
-void CharacterAnimEvent::SpawnObject(Shared<engine::AnimationEvent> event)
+void CharacterAnimEvent::SpawnObject(const Shared<engine::AnimationEvent>& event)
 {
     const Shared<engine::Template> original = event->LoadTemplate();
     if (!original)
@@ -161,7 +161,7 @@ void CharacterAnimEvent::SpawnObject(Shared<engine::AnimationEvent> event)
     engine::Instantiate(*original, parent ? Ref<SceneObject>(parent) : nullptr);
 }
 
-void CharacterAnimEvent::SpawnParticle(Shared<engine::AnimationEvent> event)
+void CharacterAnimEvent::SpawnParticle(const Shared<engine::AnimationEvent>& event)
 {
     const Shared<engine::Template> original = event->LoadTemplate();
     if (!original)
@@ -170,7 +170,7 @@ void CharacterAnimEvent::SpawnParticle(Shared<engine::AnimationEvent> event)
     AddToDynamicObjects(engine::Instantiate(*original, GetSceneObject().Find(event->stringParameter)));
 }
 
-void CharacterAnimEvent::SpawnTemplate(Shared<engine::AnimationEvent> event)
+void CharacterAnimEvent::SpawnTemplate(const Shared<engine::AnimationEvent>& event)
 {
     if (event->intParameter != 0)
         return;
@@ -185,7 +185,7 @@ void CharacterAnimEvent::SpawnTemplate(Shared<engine::AnimationEvent> event)
     AddToDynamicObjects(copy);
 }
 
-void CharacterAnimEvent::RemoveTemplate(Shared<engine::AnimationEvent> event)
+void CharacterAnimEvent::RemoveTemplate(const Shared<engine::AnimationEvent>& event)
 {
     if (event->intParameter != 0)
         return;
@@ -199,7 +199,7 @@ void CharacterAnimEvent::RemoveTemplate(Shared<engine::AnimationEvent> event)
     engine::Destroy(spawned);
 }
 
-void CharacterAnimEvent::SpawnProjectile(Shared<engine::AnimationEvent> event)
+void CharacterAnimEvent::SpawnProjectile(const Shared<engine::AnimationEvent>& event)
 {
     const Ref<SceneObject> muzzle = GetSceneObject().Find(event->stringParameter);
     const Shared<engine::Template> original = event->LoadTemplate();

@@ -42,15 +42,15 @@ public:
     void Use();
     void AnimReady();
     /// A copy of the object under the model's parent, left to itself.
-    void SpawnObject(Shared<engine::AnimationEvent> event);
+    void SpawnObject(const Shared<engine::AnimationEvent>& event);
     /// A copy under the descendant that the string names.
-    void SpawnParticle(Shared<engine::AnimationEvent> event);
+    void SpawnParticle(const Shared<engine::AnimationEvent>& event);
     /// With int 0: a copy, named as the template, under the bone that the string names below the hips.
-    void SpawnTemplate(Shared<engine::AnimationEvent> event);
+    void SpawnTemplate(const Shared<engine::AnimationEvent>& event);
     /// With int 0: takes away what `SpawnTemplate` put on that bone.
-    void RemoveTemplate(Shared<engine::AnimationEvent> event);
+    void RemoveTemplate(const Shared<engine::AnimationEvent>& event);
     /// A copy placed at the descendant that the string names, handed to the character to fly.
-    void SpawnProjectile(Shared<engine::AnimationEvent> event);
+    void SpawnProjectile(const Shared<engine::AnimationEvent>& event);
 
     // What state scripts ask of the character.
     void AnimSound(const std::string& name, bool loop);

@@ -75,6 +75,31 @@ int RangedFirstValue(const Weapon& weapon)
     return weapon.RawCostPerOne() - (IsCloseCombatWeapon(weapon) ? CloseCombatValuePenalty : 0);
 }
 
+/// The weapon to take from those sorted best first: the first usable one, or among close-combat weapons alone the
+/// usable one with the hardest blow.
+Shared<Weapon> PickWeapon(const std::vector<Shared<Weapon>>& candidates, bool allClose, const Character& holder)
+{
+    if (!allClose) {
+        const auto usable = std::find_if(candidates.begin(), candidates.end(), [&](const Shared<Weapon>& candidate) {
+            return ProbeChance(*candidate, holder) >= UsableWeaponChance;
+        });
+        return usable != candidates.end() ? *usable : Shared<Weapon>();
+    }
+    // Among close-combat weapons the harder blow counts, not the price.
+    Shared<Weapon> pick;
+    int bestDamage = 0;
+    for (const Shared<Weapon>& candidate : candidates) {
+        if (ProbeChance(*candidate, holder) < UsableWeaponChance)
+            continue;
+        const int damage = candidate->Prototype()->CalcMidDamage(holder, ShotMode::Single);
+        if (damage > bestDamage) {
+            bestDamage = damage;
+            pick = candidate;
+        }
+    }
+    return pick;
+}
+
 int PieceCost(const Uniform& uniform)
 {
     const Shared<UniformProto> prototype = uniform.Prototype();
@@ -93,7 +118,7 @@ template<class T>
 Shared<T> TakeFromInventory(Inventory& inventory, const Shared<T>& item, bool wholeStack)
 {
     if (item->Count() >= 2 && !wholeStack) {
-        if (const Shared<T> piece = item->Clone().template As<T>()) {
+        if (Shared<T> piece = item->Clone().template As<T>()) {
             item->SetCount(item->Count() - 1);
             inventory.InvalidateWeight();
             piece->SetCount(1);
@@ -346,27 +371,7 @@ bool CharacterComponent::CheckBestWeapon()
         });
     }
 
-    Shared<Weapon> pick;
-    if (allClose) {
-        // Among close-combat weapons the harder blow counts, not the price.
-        int bestDamage = 0;
-        for (const Shared<Weapon>& candidate : candidates) {
-            if (ProbeChance(*candidate, *character) < UsableWeaponChance)
-                continue;
-            const int damage = candidate->Prototype()->CalcMidDamage(*character, ShotMode::Single);
-            if (damage > bestDamage) {
-                bestDamage = damage;
-                pick = candidate;
-            }
-        }
-    } else {
-        const auto usable = std::find_if(candidates.begin(), candidates.end(), [&](const Shared<Weapon>& candidate) {
-            return ProbeChance(*candidate, *character) >= UsableWeaponChance;
-        });
-        if (usable != candidates.end())
-            pick = *usable;
-    }
-
+    const Shared<Weapon> pick = PickWeapon(candidates, allClose, *character);
     if (pick && (pick.Get() == character->MainItem[0].Get() || pick.Get() == character->MainItem[1].Get()))
         return true;
 

@@ -46,7 +46,7 @@ bool AnimatorSettled(const engine::Animator& animator)
 void CharacterComponent::SetAction(const Shared<CharacterAction>& action)
 {
     // Activating may queue another action in its place; this one lives until it returns.
-    const Shared<CharacterAction> queued = action;
+    const Shared<CharacterAction> queued = action; // NOLINT(performance-unnecessary-copy-initialization)
     _action = queued;
     if (queued)
         queued->Activate(*this);

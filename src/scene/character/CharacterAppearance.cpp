@@ -114,8 +114,8 @@ void SwapMaterials(const SceneObject& root, Choose choose)
 void DestroyChildren(const Transform& bone)
 {
     const std::vector<Ref<SceneObject>> children = bone.GetSceneObject().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        engine::DestroyImmediate(*child);
+    for (const Ref<SceneObject>& child : std::ranges::reverse_view(children))
+        engine::DestroyImmediate(child);
 }
 
 Shared<engine::Template> LoadAppearance(std::string_view name)
@@ -232,7 +232,7 @@ Ref<SceneObject> CharacterComponent::AttachModel(const engine::Template& model, 
     // anything of it starts.
     const Ref<SceneObject> holder = engine::Scene::Create("Unpacking");
     holder->SetActive(false);
-    const Ref<SceneObject> copy = engine::Instantiate(model, holder);
+    Ref<SceneObject> copy = engine::Instantiate(model, holder);
     for (const Ref<EntityComponent>& entity : copy->GetComponents<EntityComponent>())
         engine::DestroyImmediate(entity);
     for (const Ref<engine::Collider>& collider : copy->GetComponents<engine::Collider>())
@@ -317,7 +317,7 @@ void CharacterComponent::InvalidateAllSlots(bool shouldInvalidateWeapons)
     InvalidateMask();
 }
 
-void CharacterComponent::InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded)
+void CharacterComponent::InvalidateWeapon(bool playAnim, const Action<>& onWeaponLoaded)
 {
     const Ref<CharacterSkeleton> skeleton = GetSkeleton();
     const Shared<Character> character = GetCharacter();
@@ -354,7 +354,7 @@ void CharacterComponent::InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded
         onWeaponLoaded();
 }
 
-bool CharacterComponent::LoadWeaponAnimations(int animType, Action<> onWeaponLoaded)
+bool CharacterComponent::LoadWeaponAnimations(int animType, const Action<>& onWeaponLoaded)
 {
     const Ref<engine::Animator> animator = GetAnimator();
     const Shared<Character> character = GetCharacter();

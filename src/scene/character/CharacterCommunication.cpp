@@ -134,7 +134,7 @@ bool CharacterComponent::TryToBeginCommunication(float dist)
         return false;
     GetCharactersInRange(GetTransform().Position(), dist, false, _charactersInRange);
     // By index: a handler may search again and refill the list.
-    for (std::size_t index = 0; index < _charactersInRange.size(); ++index) {
+    for (std::size_t index = 0; index < _charactersInRange.size(); ++index) { // NOLINT(modernize-loop-convert)
         const Ref<CharacterComponent> candidate = _charactersInRange[index];
         const Shared<Character> other = candidate ? candidate->GetCharacter() : nullptr;
         if (!other || candidate == this || candidate->IsDead() || other->InBattle() || candidate->InDialog ||

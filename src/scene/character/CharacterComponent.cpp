@@ -62,7 +62,8 @@ Shared<Character> CharacterComponent::GetCharacter() const
         const_cast<CharacterComponent*>(this)->SetEntity(MakeShared<Character>());
     // Asked for many times a frame by every character: the exact type is told apart more cheaply than a cast finds it.
     const Shared<Entity>& entity = GetEntity();
-    if (entity && typeid(*entity) == typeid(Character))
+    const Entity* const held = entity.Get();
+    if (held && typeid(*held) == typeid(Character))
         return SharedFrom(static_cast<Character*>(entity.Get()));
     return entity.As<Character>();
 }
@@ -260,7 +261,7 @@ Ref<CharacterComponent> CharacterComponent::OfCollider(const Ref<engine::Collide
 {
     if (!collider)
         return nullptr;
-    if (const Ref<CharacterComponent> character = collider->GetComponent<CharacterComponent>())
+    if (Ref<CharacterComponent> character = collider->GetComponent<CharacterComponent>())
         return character;
     const Ref<ProxyComponent> proxy = collider->GetComponent<ProxyComponent>();
     return proxy ? proxy->link().As<CharacterComponent>() : nullptr;

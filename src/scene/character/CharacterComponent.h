@@ -364,7 +364,7 @@ public:
     void InitAppearance();
     /// Rebuilds the model in the active hand and the animator's weapon state. `onWeaponLoaded` runs once the
     /// animation set for the weapon is in place, at once when none is to be loaded, and never without a skeleton.
-    void InvalidateWeapon(bool playAnim, Action<> onWeaponLoaded = {});
+    void InvalidateWeapon(bool playAnim, const Action<>& onWeaponLoaded = {});
     void InvalidateShield(InvalidateShieldMode mode);
     void InvalidateRucksack();
     void InvalidateCap();
@@ -837,7 +837,7 @@ private:
     // Body and appearance: CharacterAppearance.cpp.
     /// Null when the whole model is cut for the other gender.
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
-    bool LoadWeaponAnimations(int animType, Action<> onWeaponLoaded);
+    bool LoadWeaponAnimations(int animType, const Action<>& onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
     // Walking: CharacterMovement.cpp.
     void StraightenPath(std::size_t earlierLength);
@@ -847,7 +847,7 @@ private:
     void DecayVehicleSpeed();
     bool AnimationHoldsMovement() const;
     float DesiredWalkSpeed() const;
-    void OpenDoorOnTheWay(Ref<DoorComponent> door);
+    void OpenDoorOnTheWay(const Ref<DoorComponent>& door);
     // Looting, stealing and witnesses: CharacterLoot.cpp.
     void LootBodies(CharacterComponent& target, bool steal);
     void OpenPockets(CharacterComponent& target, bool steal);

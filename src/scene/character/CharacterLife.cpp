@@ -465,13 +465,13 @@ void CharacterComponent::OnDeserialized(const Json& node)
         if (const std::optional<bool> blood = engine::Text::ParseBool(saved))
             _bloodValue = *blood;
         else
-            Log::Warning("{}: \"{}\" is no boolean: \"{}\"; the body bleeds", Whereabouts(), BloodValueKey, saved);
+            Log::Warning(R"({}: "{}" is no boolean: "{}"; the body bleeds)", Whereabouts(), BloodValueKey, saved);
     }
     if (node.Has(GorePartMaskKey)) {
         if (const std::optional<int> mask = SavedInt(node[GorePartMaskKey]))
             _gorePartMask = *mask;
         else
-            Log::Warning("{}: \"{}\" is no number: \"{}\"; no limb counts as lost", Whereabouts(), GorePartMaskKey,
+            Log::Warning(R"({}: "{}" is no number: "{}"; no limb counts as lost)", Whereabouts(), GorePartMaskKey,
                          node[GorePartMaskKey].AsString());
     }
 }

@@ -318,7 +318,8 @@ void CharacterComponent::OnPocketClosed(Inventory& target)
     const Shared<Character> character = GetCharacter();
     if (!character)
         return;
-    const std::vector<Shared<Item>> left = target.GetItems();
+    // A copy, as each item leaves the target when the character takes it.
+    const std::vector<Shared<Item>> left = target.GetItems(); // NOLINT(performance-unnecessary-copy-initialization)
     for (const Shared<Item>& item : left)
         character->GetInventory().Add(item, false);
 }

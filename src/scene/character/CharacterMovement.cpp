@@ -176,7 +176,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
         runAllowed = allowRun && WeightLevel(character.Get()) != ConditionLevel::Warning;
     }
 
-    const bool diagonal = !(inBattle && character->AP() <= 1);
+    const bool diagonal = !inBattle || character->AP() > 1;
     const int pathId = GetPathId();
     const Vector3 position = GetTransform().Position();
     const Pathfinder::PathHandler found(this, &CharacterComponent::OnPathFounded);
@@ -652,7 +652,7 @@ bool CharacterComponent::ProcessDoorStop()
     return true;
 }
 
-void CharacterComponent::OpenDoorOnTheWay(Ref<DoorComponent> door)
+void CharacterComponent::OpenDoorOnTheWay(const Ref<DoorComponent>& door)
 {
     if (door && !door->IsOpen()) {
         door->OpenOrClose();

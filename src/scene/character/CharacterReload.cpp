@@ -71,9 +71,9 @@ Shared<Ammo> CharacterComponent::FindAmmo(const Weapon& weapon) const
     std::erase_if(carried, [](const Shared<Ammo>& one) { return one->Count() <= 0 || !one->Prototype(); });
 
     if (const Shared<AmmoProto> loaded = LoadedSort(weapon)) {
-        for (auto it = carried.rbegin(); it != carried.rend(); ++it) {
-            if ((*it)->Prototype() == loaded)
-                return *it;
+        for (const Shared<Ammo>& rounds : std::ranges::reverse_view(carried)) {
+            if (rounds->Prototype() == loaded)
+                return rounds;
         }
     }
     const Shared<AmmoProto> takes = proto->Ammo.Get();

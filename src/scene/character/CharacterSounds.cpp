@@ -93,7 +93,7 @@ Ref<engine::AudioSource> CharacterComponent::GetAudioSource(AudioSourceType type
 
 Ref<engine::AudioSource> CharacterComponent::AddAudioSource(SceneObject& go, AudioSourceType type)
 {
-    const Ref<engine::AudioSource> source = go.AddComponent<engine::AudioSource>();
+    Ref<engine::AudioSource> source = go.AddComponent<engine::AudioSource>();
     const Shared<Character> character = GetCharacter();
     const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
     if (creature && creature->SoundSettings.IsValid()) {

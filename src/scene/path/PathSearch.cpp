@@ -142,7 +142,7 @@ Pathfinder::Expansion Pathfinder::BeginExpansion(const Search& search) const
     step.falldown = MaxFalldownHeight;
     step.scale = _estimateScale;
     // A whole scale times any distance on the grid is exact in a float, so whole steps give the same estimate.
-    const float widest = static_cast<float>(std::max(_width, _height));
+    const auto widest = static_cast<float>(std::max(_width, _height));
     if (step.scale == static_cast<float>(static_cast<int>(step.scale)) && step.scale * widest < ExactFloatLimit)
         step.wholeScale = static_cast<int>(step.scale);
     if (step.estimate && endNode) {
@@ -215,6 +215,8 @@ void Pathfinder::OpenNeighbour(const Expansion& step, const Node& current, int x
         return;
     // The climb and fall limits, as CheckClimbFalldownLimits has them.
     const float rise = next.yCoord - current.yCoord;
+    // Negated, so that a NaN height is no way through.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!((rise >= 0 && rise < step.climbLimit) || (rise <= 0 && -rise < step.falldown)))
         return;
 

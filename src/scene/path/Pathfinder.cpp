@@ -15,7 +15,7 @@ namespace Zelk {
 namespace {
 
 /// Far beyond any level; it keeps the search arrays within reason when a level's size is mistyped.
-constexpr std::int64_t MostCells = 4096 * 4096;
+constexpr std::int64_t MostCells = std::int64_t{4096} * 4096;
 /// How far under a cell's centre the ray starts that tests whether a collider covers the cell, and how far it goes.
 constexpr float CoverRayDepth = 10.0f;
 constexpr float CoverRayLength = 1000.0f;

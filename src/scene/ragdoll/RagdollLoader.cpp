@@ -33,7 +33,8 @@ constexpr float RagdollDepenetrationSpeed = 10;
 constexpr int FloatsPerBone = 7;
 /// The longest text that a pose within the bounds can be.
 constexpr std::size_t MaxPoseTextLength =
-    (1 + PoseTag.size() + 4 + RagdollLoader::MaxPoseBones * (5 + RagdollLoader::MaxBoneNameBytes + FloatsPerBone * 4)) /
+    (1 + PoseTag.size() + 4 +
+     RagdollLoader::MaxPoseBones * (5 + RagdollLoader::MaxBoneNameBytes + std::size_t{FloatsPerBone} * 4)) /
         3 * 4 +
     4;
 
@@ -222,6 +223,21 @@ void JoinRagdollBone(SceneObject& object, const RagdollJoint& bone, const Ragdol
     }
 }
 
+/// Joins each bone below the root to its parent, in the order of the bones, up to the first that names no body.
+void JoinRagdollBones(const RagdollBones& bones, const std::unordered_map<std::string, const RagdollJoint*>& entries,
+                      const std::string& rootName, bool loadBonePose)
+{
+    for (const std::string& name : bones.order) {
+        const Ref<SceneObject>& object = bones.byName.at(name);
+        const auto entry = entries.find(name);
+        if (!object || name == rootName || entry == entries.end())
+            continue;
+        if (entry->second->characterJointSettings.connectedBody.empty())
+            break;
+        JoinRagdollBone(*object, *entry->second, bones, loadBonePose);
+    }
+}
+
 } // namespace
 
 void RagdollLoader::Load(const engine::TextAsset& ragdoll, Transform& target, const Ref<EntityComponent>& link,
@@ -282,16 +298,7 @@ void RagdollLoader::Load(const engine::TextAsset& ragdoll, Transform& target, co
             object->AddComponent<ProxyComponent>()->SetLink(link);
         AddRagdollBody(*object, entry->second->rigidbodySettings.mass);
     }
-
-    for (const std::string& name : bones.order) {
-        const Ref<SceneObject>& object = bones.byName.at(name);
-        const auto entry = entries.find(name);
-        if (!object || name == root.Name() || entry == entries.end())
-            continue;
-        if (entry->second->characterJointSettings.connectedBody.empty())
-            break;
-        JoinRagdollBone(*object, *entry->second, bones, loadBonePose);
-    }
+    JoinRagdollBones(bones, entries, root.Name(), loadBonePose);
 }
 
 std::vector<Ref<Transform>> RagdollLoader::PoseTransforms(Transform& root)

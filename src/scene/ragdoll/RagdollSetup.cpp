@@ -16,7 +16,7 @@ Quaternion ReadSetupRotation(const Json& node)
 {
     if (!node.IsObject())
         return engine::NoRotation;
-    return Quaternion(node["w"].AsFloat(), node["x"].AsFloat(), node["y"].AsFloat(), node["z"].AsFloat());
+    return {node["w"].AsFloat(), node["x"].AsFloat(), node["y"].AsFloat(), node["z"].AsFloat()};
 }
 
 CharacterJointSettings ReadJointSettings(const Json& node)

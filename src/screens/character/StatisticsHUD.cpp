@@ -61,8 +61,8 @@ void StatisticBaseHUD::Clear()
     std::vector<Ref<SceneObject>> lines = _content->Children();
     std::erase_if(lines, [kept](const Ref<SceneObject>& line) { return line.Get() == kept; });
     // Detached at once, so that lines added next are the only children.
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        engine::Destroy(*line);
+    for (const Ref<SceneObject>& line : std::ranges::reverse_view(lines))
+        engine::Destroy(line);
     for (const Ref<SceneObject>& line : lines)
         line->SetParent(nullptr);
 }
@@ -78,9 +78,9 @@ void StatisticBaseHUD::AddElement(const std::string& text)
     line->SetText(text);
 }
 
-void StatisticBaseHUD::AddLine(std::string_view key, engine::FormatArgument value)
+void StatisticBaseHUD::AddLine(std::string_view key, const engine::FormatArgument& value)
 {
-    AddElement(engine::Text::Format(Localization::Localize(key), std::move(value)));
+    AddElement(engine::Text::Format(Localization::Localize(key), value));
 }
 
 } // namespace Zelk

@@ -43,7 +43,7 @@ public:
     void Clear();
     void AddElement(const std::string& text);
     /// A line of a localized pattern whose "{0}" holds the value.
-    void AddLine(std::string_view key, engine::FormatArgument value);
+    void AddLine(std::string_view key, const engine::FormatArgument& value);
 
     Ref<engine::Label> _template;
     Ref<SceneObject> _content;

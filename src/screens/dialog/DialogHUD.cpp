@@ -367,7 +367,7 @@ void DialogHUD::OnAnswerSelected(int index)
                 group->SetAlpha(alpha);
         });
     }
-    _pendingHandler = _records[index]->handler;
+    _pendingHandler = _records[index]->handler; // NOLINT(bugprone-unchecked-optional-access): a clicked answer has one
     const Ref<SceneObject> chosen = AnswerSlot(index);
     const Ref<engine::CanvasGroup> group = chosen ? chosen->GetComponent<engine::CanvasGroup>() : nullptr;
     const float from = group ? group->Alpha() : 1.0f;

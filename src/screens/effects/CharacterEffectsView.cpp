@@ -51,7 +51,7 @@ void CharacterEffectsView::OnEnable()
     }
 }
 
-void CharacterEffectsView::FollowPlayer(Ref<PlayerControl> player)
+void CharacterEffectsView::FollowPlayer(const Ref<PlayerControl>& player)
 {
     Attach(player ? player->GetCharacterComponent() : nullptr);
 }
@@ -67,7 +67,7 @@ Ref<EffectIconView> CharacterEffectsView::MakeView()
 {
     if (!_template || !_container)
         return nullptr;
-    const Ref<EffectIconView> view = engine::Instantiate(*_template, _container);
+    Ref<EffectIconView> view = engine::Instantiate(*_template, _container);
     if (view)
         view->GetSceneObject().GetTransform().SetLocalScale(Vector3(1));
     return view;
@@ -83,7 +83,7 @@ void CharacterEffectsView::Detach()
 }
 
 // Without a character the icons stay as they were.
-void CharacterEffectsView::Attach(Ref<CharacterComponent> character)
+void CharacterEffectsView::Attach(const Ref<CharacterComponent>& character)
 {
     Detach();
     const Shared<Character> record = character ? character->GetCharacter() : nullptr;
@@ -112,7 +112,7 @@ void CharacterEffectsView::Clear()
 
 Ref<EffectIconView> CharacterEffectsView::TakeView(const std::string& name)
 {
-    const Ref<EffectIconView> view = _iconPool ? _iconPool->Get() : nullptr;
+    Ref<EffectIconView> view = _iconPool ? _iconPool->Get() : nullptr;
     if (view) {
         MoveTo(view, _container);
         view->GetSceneObject().SetAsLastSibling();

@@ -45,8 +45,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Attach(Ref<CharacterComponent> character);
-    void FollowPlayer(Ref<PlayerControl> player);
+    void Attach(const Ref<CharacterComponent>& character);
+    void FollowPlayer(const Ref<PlayerControl>& player);
     void Detach();
     void OnEffectsChanged(const Shared<Effect>& effect);
     void Setup();

@@ -42,7 +42,7 @@ void EffectInfoView::OnDisable()
         unselect();
 }
 
-void EffectInfoView::OnCharacterChanged(Ref<CharacterComponent>)
+void EffectInfoView::OnCharacterChanged(const Ref<CharacterComponent>&)
 {
     Close();
 }

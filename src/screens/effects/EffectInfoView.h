@@ -26,7 +26,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
 
     Ref<CharacterComponetStorage> _storage;
     Ref<LocText> _title;

@@ -88,7 +88,7 @@ void EffectsIconsHUD::OnDisable()
 Shared<engine::Sprite> EffectsIconsHUD::ConditionSprite(std::string_view typeName) const
 {
     for (const SpriteRef& reference : spriteConditions) {
-        if (const Shared<engine::Sprite> sprite = reference.Get(); sprite && sprite->Name() == typeName)
+        if (Shared<engine::Sprite> sprite = reference.Get(); sprite && sprite->Name() == typeName)
             return sprite;
     }
     return nullptr;

@@ -86,7 +86,7 @@ void CharacterUpgradeableStatView::DropValueSubscriptions()
     _statSubscription.Dispose();
 }
 
-void CharacterUpgradeableStatView::SetupCharacter(Ref<CharacterComponent> character)
+void CharacterUpgradeableStatView::SetupCharacter(const Ref<CharacterComponent>& character)
 {
     DropValueSubscriptions();
     const Shared<Character> data = character ? character->GetCharacter() : nullptr;

@@ -36,7 +36,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void SetupCharacter(Ref<CharacterComponent> character);
+    void SetupCharacter(const Ref<CharacterComponent>& character);
     void SetStaticLabels(Stat stat);
     void HandleValueChanged(int value);
     void DropValueSubscriptions();

@@ -94,7 +94,7 @@ void LevelUpPanel::Finish()
     }
 }
 
-void LevelUpPanel::ShowCharacter(Ref<CharacterComponent> character)
+void LevelUpPanel::ShowCharacter(const Ref<CharacterComponent>& character)
 {
     _statPointsSubscription.Dispose();
     _skillPointsSubscription.Dispose();

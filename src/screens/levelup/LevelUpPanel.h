@@ -32,7 +32,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void ShowCharacter(Ref<CharacterComponent> character);
+    void ShowCharacter(const Ref<CharacterComponent>& character);
     void HandlePointsChanged(int points);
     void ShowPoints();
     void Finish();

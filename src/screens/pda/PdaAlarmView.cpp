@@ -121,7 +121,7 @@ void PdaAlarmView::DropConditions()
     }
 }
 
-void PdaAlarmView::BindCharacter(Ref<CharacterComponent> character)
+void PdaAlarmView::BindCharacter(const Ref<CharacterComponent>& character)
 {
     DropConditions();
     const Shared<Character> record = character ? character->GetCharacter() : nullptr;

@@ -51,7 +51,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void BindCharacter(Ref<CharacterComponent> character);
+    void BindCharacter(const Ref<CharacterComponent>& character);
     void DropConditions();
     /// The duration the slider stands on; -1 when its value is no index of the durations.
     int ChosenIndex() const;

@@ -371,8 +371,8 @@ void PdaHUD::QuestsInvalidate()
             AddQuestLine(StyleQuestString(std::string(QUEST_BULLET) + text, false));
     }
     // The quest done last comes first.
-    for (auto key = done.rbegin(); key != done.rend(); ++key) {
-        const std::string text = QuestText(*key);
+    for (const auto& key : std::ranges::reverse_view(done)) {
+        const std::string text = QuestText(key);
         if (!HasQuestInFilter(text))
             AddQuestLine(StyleQuestString(std::string(QUEST_BULLET) + StrikeString(text), true));
     }

@@ -164,7 +164,7 @@ void PdaStatisticView::OnDisable()
     _characterSubscription = {};
 }
 
-void PdaStatisticView::Setup(Ref<CharacterComponent> character)
+void PdaStatisticView::Setup(const Ref<CharacterComponent>& character)
 {
     const Shared<Character> record = character ? character->GetCharacter() : nullptr;
     if (!record)
@@ -238,9 +238,8 @@ void PdaStatisticView::MoveSlider(const Ref<engine::Slider>& slider, engine::Twe
 {
     if (!slider)
         return;
-    const Ref<engine::Slider> bar = slider;
     tween.Kill();
-    tween = engine::Tween::Start(this, bar->Value(), to, BarSeconds, [bar](float value) {
+    tween = engine::Tween::Start(this, slider->Value(), to, BarSeconds, [bar = slider](float value) {
                 if (bar)
                     bar->SetValue(value);
             }).WithEase(engine::Ease::OutQuad);

@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view EmpltyValue = "--";
     static constexpr float BarSeconds = 1.0f;
 
-    void Setup(Ref<CharacterComponent> character);
+    void Setup(const Ref<CharacterComponent>& character);
 
     /// "--" for a counter below 1, else its number.
     static std::string GetIntValue(const CharacterResults& results, CharacterResults::Data counter);

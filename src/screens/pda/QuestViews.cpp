@@ -239,9 +239,9 @@ void QuestsView::Unplace(const Ref<QuestView>& view)
 
 Ref<QuestGroupView> QuestsView::TakeGroup(Groups& groups, const std::string& name)
 {
-    if (const Ref<QuestGroupView> existing = groups.Get(name))
+    if (Ref<QuestGroupView> existing = groups.Get(name))
         return existing;
-    const Ref<QuestGroupView> group = _groupPool ? _groupPool->Get() : nullptr;
+    Ref<QuestGroupView> group = _groupPool ? _groupPool->Get() : nullptr;
     if (!group)
         return nullptr;
     SceneObject& object = group->GetSceneObject();

@@ -88,7 +88,7 @@ void CreationPerkView::Detach()
     _lastCharacter = nullptr;
 }
 
-void CreationPerkView::Attach(Ref<CharacterComponent> character)
+void CreationPerkView::Attach(const Ref<CharacterComponent>& character)
 {
     Detach();
     _lastCharacter = character ? character->GetCharacter() : nullptr;

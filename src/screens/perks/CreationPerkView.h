@@ -33,7 +33,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Attach(Ref<CharacterComponent> character);
+    void Attach(const Ref<CharacterComponent>& character);
     void Detach();
     void HandlePerkAdded(const Perk& perk);
     void HandlePerkRemoved(const Perk& perk);

@@ -128,7 +128,7 @@ void PerkView::OnDisable()
     Detach();
 }
 
-void PerkView::OnCharacterChanged(Ref<CharacterComponent> character)
+void PerkView::OnCharacterChanged(const Ref<CharacterComponent>& character)
 {
     Attach(character);
 }
@@ -211,7 +211,7 @@ void PerksTreeView::OnDisable()
     _characterSubscription.Dispose();
 }
 
-void PerksTreeView::OnCharacterChanged(Ref<CharacterComponent>)
+void PerksTreeView::OnCharacterChanged(const Ref<CharacterComponent>&)
 {
     Rebuild();
 }
@@ -285,7 +285,7 @@ Ref<engine::RectTransform> PerksTreeView::MakeConnection()
 {
     if (!_connectionTemplate)
         return nullptr;
-    const Ref<engine::RectTransform> line = engine::Instantiate(*_connectionTemplate);
+    Ref<engine::RectTransform> line = engine::Instantiate(*_connectionTemplate);
     if (line)
         Adopt(line->GetSceneObject(), _connectionContainer);
     return line;
@@ -353,7 +353,7 @@ void PerkInfoView::OnDisable()
     _perkSubscription.Dispose();
 }
 
-void PerkInfoView::OnCharacterChanged(Ref<CharacterComponent> character)
+void PerkInfoView::OnCharacterChanged(const Ref<CharacterComponent>& character)
 {
     Attach(character);
 }
@@ -536,7 +536,7 @@ void SpecsView::OnDisable()
     Clear();
 }
 
-void SpecsView::OnCharacterChanged(Ref<CharacterComponent>)
+void SpecsView::OnCharacterChanged(const Ref<CharacterComponent>&)
 {
     Rebuild();
 }
@@ -575,7 +575,7 @@ Ref<SpecView> SpecsView::MakeView()
 {
     if (!_template)
         return nullptr;
-    const Ref<SpecView> view = engine::Instantiate(*_template);
+    Ref<SpecView> view = engine::Instantiate(*_template);
     if (view)
         Adopt(view->GetSceneObject(), &GetSceneObject());
     return view;
@@ -601,7 +601,7 @@ void SpecNumberView::OnDisable()
     _valueSubscription.Dispose();
 }
 
-void SpecNumberView::OnCharacterChanged(Ref<CharacterComponent> character)
+void SpecNumberView::OnCharacterChanged(const Ref<CharacterComponent>& character)
 {
     Follow(character);
 }

@@ -56,7 +56,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
     void Attach(const Ref<CharacterComponent>& character);
     void Detach();
     void OnPerkChanged(const Perk& perk);
@@ -88,7 +88,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
     void Rebuild();
     Ref<PerkView> TakeView(const SpecTreeView::SpecItem& item);
     void Connect(const SpecTreeView::SpecItem& item, const SpecTreeView::SpecItem& parent);
@@ -125,7 +125,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
     void Attach(const Ref<CharacterComponent>& character);
     void Detach();
     void OnPerkChanged(const Perk& perk);
@@ -173,7 +173,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
     void Rebuild();
     void Clear();
     Ref<SpecView> MakeView();
@@ -202,7 +202,7 @@ protected:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
     void Follow(const Ref<CharacterComponent>& character);
 
     Subscription _characterSubscription;

@@ -161,7 +161,7 @@ Vector3 SpecHUD::GetSlotPosition(const SpecTreeView::SpecItem* item)
 {
     if (!item)
         return Vector3(0);
-    return Vector3(static_cast<float>(item->x) * SlotSpacing, static_cast<float>(item->y) * SlotSpacing, 0);
+    return {static_cast<float>(item->x) * SlotSpacing, static_cast<float>(item->y) * SlotSpacing, 0};
 }
 
 void SpecHUD::Init(const Ref<StatInfoHUD>& info, const Shared<SpecTreeView>& treeView,

@@ -92,7 +92,7 @@ protected:
 
     static Shared<Ammo> NewRounds(std::string_view name, int count)
     {
-        const Shared<Ammo> rounds = LoadPrototype<AmmoProto>("Entities/Ammo/", name)->CreateEntity().As<Ammo>();
+        Shared<Ammo> rounds = LoadPrototype<AmmoProto>("Entities/Ammo/", name)->CreateEntity().As<Ammo>();
         rounds->SetCount(count);
         return rounds;
     }
@@ -100,7 +100,7 @@ protected:
     /// Puts a new weapon in the shooter's active hand with `loaded` rounds in it.
     Shared<Weapon> Arm(std::string_view name, int loaded)
     {
-        const Shared<Weapon> weapon = NewWeapon(name);
+        Shared<Weapon> weapon = NewWeapon(name);
         weapon->Ammo->SetCount(loaded);
         Record()->MainItem[0] = weapon;
         return weapon;

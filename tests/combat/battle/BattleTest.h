@@ -31,7 +31,7 @@ protected:
     /// Sequence is Perception plus Agility; Agility stays 5, so the fighter has 7 action points.
     Ref<CharacterComponent> Fighter(const std::string& name, int sequence, Caps caps = Caps::None)
     {
-        const Ref<CharacterComponent> fighter = MakePerson(caps, At(static_cast<int>(_placed++), 0));
+        Ref<CharacterComponent> fighter = MakePerson(caps, At(static_cast<int>(_placed++), 0));
         fighter->GetSceneObject().SetName(name);
         fighter->GetSceneObject().SetLayer(engine::Layers::Find("Character"));
         CharacterProtoStats::StoredForm form;

@@ -158,7 +158,7 @@ protected:
 
     Shared<Item> Carry(std::string_view name, int count)
     {
-        const Shared<Item> item = LoadPrototype<EntityProto>("Entities/Consumable/", name)->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>("Entities/Consumable/", name)->CreateEntity().As<Item>();
         item->SetCount(count);
         character->GetInventory().Add(item);
         return item;

@@ -15,7 +15,7 @@ protected:
     /// A fighter whose turns follow the resting tree.
     Ref<CharacterComponent> Sleeper(const std::string& name, int sequence)
     {
-        const Ref<CharacterComponent> fighter = Fighter(name, sequence);
+        Ref<CharacterComponent> fighter = Fighter(name, sequence);
         fighter->GetCharacter()->CharProto()->aiBehaviorTree.path = "Entities/Character/Trees/Resting";
         return fighter;
     }

@@ -32,7 +32,7 @@ protected:
 
     Ref<CharacterComponent> Bystander(const Vector3& position, bool dead, bool loot)
     {
-        const Ref<CharacterComponent> person = MakePerson(Caps::None, position);
+        Ref<CharacterComponent> person = MakePerson(Caps::None, position);
         const Shared<Character> record = person->GetCharacter();
         record->SetHP(dead ? 0 : 20);
         record->SetInDead(dead);
@@ -43,7 +43,7 @@ protected:
     }
 
     /// Along the row z = 1 at the height of a man's waist, from the west.
-    static engine::Ray AlongTheRow() { return engine::Ray({-10, 0.5f, 1}, {1, 0, 0}); }
+    static engine::Ray AlongTheRow() { return {{-10, 0.5f, 1}, {1, 0, 0}}; }
 };
 
 TEST_F(PlayerControlTest, StartingMakesItThePlayerAndReadiesTheChanceLine)
@@ -78,6 +78,7 @@ TEST_F(PlayerControlTest, TheRayPicksTheLivingOverBodiesAndTheNearerOfTheLiving)
     const Ref<PlayerControl> player = StartPlayer({1, 0, 15});
     for (const Case& test : cases) {
         std::vector<Ref<CharacterComponent>> people;
+        people.reserve(test.people.size());
         for (const Person& person : test.people)
             people.push_back(Bystander({person.x, 0, 1}, person.dead, person.loot));
         RunFrames(2);

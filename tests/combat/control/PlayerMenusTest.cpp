@@ -28,7 +28,7 @@ protected:
 
     Shared<Item> Purse()
     {
-        const Shared<Item> purse = LoadPrototype<EntityProto>("Entities/Item/", "Purse")->CreateEntity().As<Item>();
+        Shared<Item> purse = LoadPrototype<EntityProto>("Entities/Item/", "Purse")->CreateEntity().As<Item>();
         purse->fraction = "Farmers";
         return purse;
     }
@@ -37,7 +37,7 @@ protected:
     {
         const Ref<SceneObject> object = engine::Scene::Create("Shed");
         object->AddComponent<Openable>();
-        const Ref<DoorComponent> door = object->AddComponent<DoorComponent>();
+        Ref<DoorComponent> door = object->AddComponent<DoorComponent>();
         const Shared<Zelk::Door> state =
             LoadPrototype<EntityProto>("Entities/Door/", "Shed")->CreateEntity().As<Zelk::Door>();
         state->lockLevel = 5;

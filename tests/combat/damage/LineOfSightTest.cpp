@@ -16,7 +16,7 @@ class LineOfSightTest : public CharacterTest {
 protected:
     Ref<CharacterComponent> Body(int x, int y, std::string fraction = "")
     {
-        const Ref<CharacterComponent> body = MakePerson(Caps::None, At(x, y));
+        Ref<CharacterComponent> body = MakePerson(Caps::None, At(x, y));
         const Shared<Character> record = body->GetCharacter();
         record->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
         if (!fraction.empty())

@@ -13,7 +13,7 @@ class CellRendererTest : public CharacterTest {
 protected:
     Ref<CharacterComponent> StandAt(int x, int y)
     {
-        const Ref<CharacterComponent> person = MakePerson(Character::CharacterCaps::None, At(x, y));
+        Ref<CharacterComponent> person = MakePerson(Character::CharacterCaps::None, At(x, y));
         RunFrames(1);
         EXPECT_EQ(person->GetCell(), (PathCell{x, y}));
         return person;

@@ -32,7 +32,7 @@ public:
     }
 
     void Count(int number) { Note(std::to_string(number)); }
-    void Record(Shared<AnimationEvent> event)
+    void Record(const Shared<AnimationEvent>& event)
     {
         Note(fmt::format("{} {}", event->stringParameter, event->intParameter));
     }
@@ -72,8 +72,7 @@ protected:
     /// A body with Hips/Arm/Hand and Hips/Leg, and further components.
     Ref<SceneObject> BuildBody(const std::string& components)
     {
-        const Ref<SceneObject> body =
-            Build(R"({"components": {"AnimationDiary": {}, )" + components + R"(}, "children": [
+        Ref<SceneObject> body = Build(R"({"components": {"AnimationDiary": {}, )" + components + R"(}, "children": [
             {"name": "Hips", "children": [
                 {"name": "Arm", "position": [0, 5, 0], "children": [{"name": "Hand", "position": [0, 0, 1]}]},
                 {"name": "Leg"}]}]})");

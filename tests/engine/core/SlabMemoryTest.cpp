@@ -19,6 +19,7 @@ TEST(SlabMemoryTest, EachBlockIsWholeAndAFreedOneServesTheNextOfItsSize)
         GTEST_SKIP() << "The sanitizers take every block from the heap";
 
     std::vector<void*> blocks;
+    blocks.reserve(100);
     for (int i = 0; i < 100; ++i)
         blocks.push_back(SlabMemory::Allocate(40));
     // Each block is the caller's alone, whole.

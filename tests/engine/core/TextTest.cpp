@@ -84,7 +84,7 @@ TEST(FormatTest, PlacesAreFilledAndBrokenOnesAreLeft)
 
 TEST(CultureTest, DatesAreWrittenInTheLanguage)
 {
-    const DateTime date = DateTime{2005, 4, 30, 23, 59}.AddMilliseconds(6 * 60 * 1000);
+    const DateTime date = DateTime{2005, 4, 30, 23, 59}.AddMilliseconds(std::int64_t{6} * 60 * 1000);
     const auto written = [&](const char* culture) {
         return Culture::ToTitleCase(Culture(culture).FormatDate(date, "dddd, MMMM dd/yyyy HH:mm"));
     };

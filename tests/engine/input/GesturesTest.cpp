@@ -20,7 +20,7 @@ protected:
     template<class T>
     Shared<T> Add(const std::string& name)
     {
-        const auto gesture = MakeShared<T>();
+        auto gesture = MakeShared<T>();
         gesture->stateChanged.Add([this, name](Gesture& changed) {
             if (changed.State() == GestureState::Began || changed.State() == GestureState::Ended)
                 heard.push_back(name + ' ' + EnumName(changed.State()));

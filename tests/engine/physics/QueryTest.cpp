@@ -29,6 +29,7 @@ protected:
     static std::vector<std::string> Names(const auto& found)
     {
         std::vector<std::string> names;
+        names.reserve(found.size());
         for (const auto& item : found)
             names.push_back(NameOf(item));
         return names;

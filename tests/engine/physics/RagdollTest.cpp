@@ -12,7 +12,7 @@ namespace {
 class RagdollTest : public test::EngineTest {
 protected:
     /// A limb that reaches `length` up or down from its joint.
-    Ref<Rigidbody> Limb(Ref<Rigidbody> parent, Vector3 joint, float length, float radius, float mass,
+    Ref<Rigidbody> Limb(const Ref<Rigidbody>& parent, Vector3 joint, float length, float radius, float mass,
                         const CharacterJoint::Setup& setup = {})
     {
         const Ref<SceneObject> bone = Scene::Create("Bone", parent ? &parent->GetSceneObject() : nullptr);
@@ -22,7 +22,7 @@ protected:
         collider->SetCenter({0, length / 2, 0});
         collider->SetHeight(std::abs(length));
         collider->SetRadius(radius);
-        const Ref<Rigidbody> body = bone->AddComponent<Rigidbody>();
+        Ref<Rigidbody> body = bone->AddComponent<Rigidbody>();
         body->SetMass(mass);
         body->SetCollisionDetection(CollisionDetection::Continuous);
         if (parent)
@@ -35,7 +35,7 @@ protected:
         const CharacterJoint::Setup stiff{.lowTwistLimit = -20, .highTwistLimit = 20, .swing1Limit = 15};
         const CharacterJoint::Setup hinge{
             .lowTwistLimit = 0, .highTwistLimit = 120, .swing1Limit = 0, .swing2Limit = 0};
-        const Ref<Rigidbody> hips = Limb(nullptr, {0, 1.8f, 0}, 0.6f, 0.3f, 12);
+        Ref<Rigidbody> hips = Limb(nullptr, {0, 1.8f, 0}, 0.6f, 0.3f, 12);
         const Ref<Rigidbody> chest = Limb(hips, {0, 2.3f, 0}, 0.8f, 0.33f, 16, stiff);
         Limb(chest, {0, 3.1f, 0}, 0.5f, 0.24f, 5, stiff);
         for (const float side : {-1, 1}) {
@@ -101,6 +101,7 @@ TEST_F(RagdollTest, APersonFallsStaysInOnePieceAndComesToRest)
         const Ref<Rigidbody> hips = Person();
         const auto bodies = hips->GetSceneObject().GetComponentsInChildren<Rigidbody>();
         std::vector<Vector3> joints;
+        joints.reserve(bodies.size());
         for (const Ref<Rigidbody>& body : bodies)
             joints.push_back(body->GetTransform().LocalPosition());
 

@@ -176,7 +176,7 @@ TEST_F(CameraPassTest, AnImmediateMeshLastsOneFrameAndAHandlerMayStillChangeWhat
 TEST_F(CameraPassTest, FiltersRunInTheirOrderAndSeeTheDepth)
 {
     const auto addFilter = [&](std::string_view color) {
-        const auto filter = camera->GetSceneObject().AddComponent<MaterialFilter>();
+        auto filter = camera->GetSceneObject().AddComponent<MaterialFilter>();
         filter->material = MakeShared<Material>(MakeShared<Shader>("Filter", fmt::format(R"(
             #include "Shaders/Include/Depth"
             uniform sampler2D _MainTex;

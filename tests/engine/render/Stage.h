@@ -16,7 +16,7 @@ protected:
 
     static Shared<Material> Tinted(Color color, std::string_view path = "Materials/Unlit")
     {
-        const Shared<Material> material = Assets::Load<Material>(path)->Copy();
+        Shared<Material> material = Assets::Load<Material>(path)->Copy();
         material->SetMainColor(color);
         return material;
     }
@@ -24,7 +24,7 @@ protected:
     static Ref<MeshRenderer> Place(MeshShape shape, Shared<Material> material, Vector3 position = {},
                                    Vector3 size = Vector3(2))
     {
-        const auto renderer = Scene::Create("Shape")->AddComponent<MeshRenderer>();
+        auto renderer = Scene::Create("Shape")->AddComponent<MeshRenderer>();
         renderer->SetShape(shape);
         renderer->SetSharedMaterial(std::move(material));
         renderer->GetTransform().SetLocalPlacement(position, NoRotation, size);

@@ -50,7 +50,8 @@ private:
 
         const Vector2 uv = glm::mat3x2(mesh.uvs[corner[0]], mesh.uvs[corner[1]], mesh.uvs[corner[2]]) * weights;
         const Vector2Int texel(uv * batch.texture->Size());
-        const auto bytes = batch.texture->Bytes().subspan((texel.y * batch.texture->Width() + texel.x) * 4);
+        const auto bytes =
+            batch.texture->Bytes().subspan(static_cast<std::size_t>((texel.y * batch.texture->Width() + texel.x) * 4));
         return mesh.colors[corner[0]] * Color32{bytes[0], bytes[1], bytes[2], bytes[3]}.ToColor();
     }
 
@@ -75,7 +76,7 @@ protected:
     {
         Picture picture = Picture::Filled(12, 12, {255, 0, 0});
         for (int y = 4; y < 8; ++y)
-            std::fill_n(picture.pixels.begin() + y * 12 + 4, 4, Color32{0, 255, 0});
+            std::fill_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y * 12 + 4), 4, Color32{0, 255, 0});
         WriteContent("Frame.png", picture.EncodePng());
         WriteContent("Frame.sprite.json", R"({"border": 4})");
     }

@@ -19,9 +19,9 @@ class VideoTest : public test::EngineTest {
 protected:
     VideoTest()
     {
-        player->prepareCompleted.Add(this, [this](VideoPlayer&) { events.push_back("prepared"); });
-        player->ended.Add(this, [this](VideoPlayer&) { events.push_back("ended"); });
-        player->errorReceived.Add(this, [this](VideoPlayer&, const std::string&) { events.push_back("error"); });
+        player->prepareCompleted.Add(this, [this](VideoPlayer&) { events.emplace_back("prepared"); });
+        player->ended.Add(this, [this](VideoPlayer&) { events.emplace_back("ended"); });
+        player->errorReceived.Add(this, [this](VideoPlayer&, const std::string&) { events.emplace_back("error"); });
     }
 
     Ref<VideoPlayer> player =

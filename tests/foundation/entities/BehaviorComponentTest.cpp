@@ -50,7 +50,7 @@ protected:
 
     Ref<Post> Place(std::optional<std::string> behaviorId)
     {
-        const Ref<Post> post = engine::Scene::Create("Post")->AddComponent<Post>();
+        Ref<Post> post = engine::Scene::Create("Post")->AddComponent<Post>();
         const Shared<Behavior> behavior = MakeShared<Behavior>();
         behavior->BehaviorID = std::move(behaviorId);
         post->SetEntity(behavior);

@@ -24,6 +24,7 @@ protected:
     std::vector<std::string> NamesOf(const std::vector<Ref<T>>& components)
     {
         std::vector<std::string> names;
+        names.reserve(components.size());
         for (const Ref<T>& component : components)
             names.push_back(component->Name());
         return names;

@@ -15,7 +15,7 @@ protected:
     Subscription Listen(
         std::string name, std::function<void(int)> then = [](int) {})
     {
-        return property->Subscribe([=, this](int value) {
+        return property->Subscribe([this, name = std::move(name), then = std::move(then)](int value) {
             heard.push_back(name + std::to_string(value));
             then(value);
         });

@@ -49,7 +49,7 @@ protected:
             files[path + ".json"] = text;
             manifest.emplace_back("assets/resources/" + path + ".json", path + ".json");
         }
-        const auto bundle = MakeShared<AssetBundle>(files, manifest);
+        auto bundle = MakeShared<AssetBundle>(files, manifest);
         ResourceManager::AddBundle("Extra", bundle);
         return bundle;
     }

@@ -39,7 +39,7 @@ protected:
 
     static Ref<CharacterComponent> Show(const Shared<Character>& character, const char* name)
     {
-        const Ref<CharacterComponent> component = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> component = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
         component->SetEntity(character);
         return component;
     }

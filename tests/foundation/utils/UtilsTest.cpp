@@ -139,7 +139,7 @@ TEST_F(SceneUtilsTest, LifecycleIsPassedOnWithTheObject)
     std::vector<std::string> heard;
     const auto note = [&](const char* what) {
         return [&heard, what, lamp](const Ref<SceneObject>& object) {
-            heard.push_back(what);
+            heard.emplace_back(what);
             EXPECT_EQ(object, lamp);
         };
     };

@@ -148,7 +148,7 @@ TEST_F(CloudProtocolTest, AnAccountLivesThroughAllTwelveCommands)
     EXPECT_EQ(eula->body, "Play fair and keep your saves.");
     EXPECT_EQ(Send(CloudCommand::AcceptEula)->results.Get(CloudWire::EulaVersion), "3");
 
-    const std::string file("a save\0with a zero and \xff bytes", 31);
+    const std::string file("a save\0with a zero and \xff bytes\0", 31);
     const auto uploaded = Send(
         CloudCommand::SetSaveData,
         {{"slot", "cloud_slot_1"}, {"save-timestamp", "1767000000"}, {"save-file-checksum", CloudWire::Checksum(file)}},

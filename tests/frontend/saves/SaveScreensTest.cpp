@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SaveScreensTest, testing::Bool(),
 
 class SaveListTest : public testing::Test {
 protected:
-    SaveListTest() : _driver() {}
+    SaveListTest() = default;
     void TearDown() override { _driver.Finish(); }
 
     void Run(const std::string& lines)

@@ -55,7 +55,7 @@ protected:
     Ref<SettingQualityMobile> OpenSlider()
     {
         form = Build(SliderForm);
-        const Ref<SettingQualityMobile> control = form->GetComponent<SettingQualityMobile>();
+        Ref<SettingQualityMobile> control = form->GetComponent<SettingQualityMobile>();
         control->Load();
         form->SetActive(true);
         return control;

@@ -84,7 +84,7 @@ TEST_F(RenderComponentsTest, ObjectsForHigherLevelsAndMissingSupportGoWhenTheySt
 {
     Quality::SetLevel(3);
     const auto built = [this](std::string_view components) {
-        const Ref<engine::SceneObject> object = Build(fmt::format(R"({{"components": {{{}}}}})", components));
+        Ref<engine::SceneObject> object = Build(fmt::format(R"({{"components": {{{}}}}})", components));
         RunFrames(1);
         return object;
     };

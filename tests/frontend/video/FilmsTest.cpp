@@ -67,7 +67,7 @@ TEST_F(SubtitlesTest, AFaultyFileIsLoggedByNameAndItsGoodLinesStay)
     EXPECT_THAT(errors[0], HasSubstr("Opening_en.json: \"soon\""));
     EXPECT_THAT(errors[2], HasSubstr("the line at 2"));
 
-    for (const std::string_view text : {"[\"A\"]", "{\"0\": \"A\"", "\"A\""}) {
+    for (const std::string_view text : {"[\"A\"]", R"({"0": "A")", "\"A\""}) {
         EXPECT_TRUE(Subtitles::Parse(text, "Broken_en.json").empty()) << text;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken_en.json"))) << text;
     }
@@ -87,7 +87,7 @@ protected:
     Ref<SceneObject> BuildMovie(std::string_view language)
     {
         engine::Preferences::SetString("Language", std::string(language));
-        const Ref<SceneObject> film = Build(R"({"name": "Film", "components": {"Camera": {}, "VideoPlayerCommon": {},
+        Ref<SceneObject> film = Build(R"({"name": "Film", "components": {"Camera": {}, "VideoPlayerCommon": {},
           "VideoPlayer": {"clip": "Films/Intro"}, "Movie": {"text": "@Line", "subtitleName": "Harbour",
           "tracks": ["ru", "en"], "_skipButton": "@Skip"}},
           "children": [{"name": "Line", "components": {"Label": {"text": "-"}}}, {"name": "Skip", "active": false}]})");

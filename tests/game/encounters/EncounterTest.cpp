@@ -50,10 +50,10 @@ protected:
         dialog->_answersContainer = engine::Scene::Create("Answers");
         const Ref<SceneObject> answer = engine::Scene::Create("AnswerTemplate");
         answer->SetActive(false);
-        const Ref<EncounterAnswer> template_ = answer->AddComponent<EncounterAnswer>();
-        template_->text = answer->AddComponent<engine::Label>();
-        template_->button = answer->AddComponent<engine::Button>();
-        dialog->_answerTemplate = template_;
+        const Ref<EncounterAnswer> pattern = answer->AddComponent<EncounterAnswer>();
+        pattern->text = answer->AddComponent<engine::Label>();
+        pattern->button = answer->AddComponent<engine::Button>();
+        dialog->_answerTemplate = pattern;
         EncounterMapZone::activeZones.clear();
         for (const std::string_view level : {"Field", "F", "Crossing", "Ravine", "Bridge", "Glade"})
             WriteContent(fmt::format("Levels/{}/Level.template.json", level), "{}");
@@ -78,7 +78,7 @@ protected:
 
     Ref<EncounterMapZone> Zone(std::string id, std::string type, int value)
     {
-        const Ref<EncounterMapZone> zone = engine::Scene::Create("Zone")->AddComponent<EncounterMapZone>();
+        Ref<EncounterMapZone> zone = engine::Scene::Create("Zone")->AddComponent<EncounterMapZone>();
         zone->zoneId = std::move(id);
         zone->_chances = {{"Other", 1000}, {std::move(type), value}};
         return zone;
@@ -194,7 +194,7 @@ TEST_F(EncounterTest, EveryEntryThatReachesTheThresholdIsEquallyLikely)
     int first = 0;
     for (int i = 0; i < Draws; ++i)
         first += dialog->ChooseEncounter(list) == 0 ? 1 : 0;
-    EXPECT_NEAR(first, Draws / 2, Draws * 0.05);
+    EXPECT_NEAR(first, Draws / 2.0, Draws * 0.05);
     EXPECT_EQ(dialog->ChooseEncounter({}), -1);
 }
 

@@ -33,7 +33,7 @@ std::optional<Vector2Int> GridOf(const Json& object)
     if (!grid.IsNull())
         return Vector2Int(grid["Width"].AsInt(), grid["Height"].AsInt());
     for (const Json& child : object["children"].Items()) {
-        if (const std::optional<Vector2Int> found = GridOf(child))
+        if (std::optional<Vector2Int> found = GridOf(child))
             return found;
     }
     return std::nullopt;

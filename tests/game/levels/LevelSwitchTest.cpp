@@ -99,7 +99,7 @@ TEST_F(LevelSwitchTest, NamesThatWouldLeaveTheWorkingFilesAreRefused)
 TEST_F(LevelSwitchTest, ADamagedLevelFileIsReportedAndTheLevelStillLoads)
 {
     const auto file = SaveLoad::SaveGameLogic::WorkingDirectory() / "Beginning.dat";
-    engine::Files::Write(file, "[{\"class\": \"Behavior\", \"name\": ");
+    engine::Files::Write(file, R"([{"class": "Behavior", "name": )");
     game->NextLevel("Beginning", "EnterPoint", false, false);
     RunFrames(SwitchFrames);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Beginning.dat is damaged")));

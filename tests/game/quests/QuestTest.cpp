@@ -149,7 +149,7 @@ TEST_F(Quests, NotesAreKeptInUpperCaseOnce)
     EXPECT_FALSE(notebook.HasNote(""));
     EXPECT_THAT(notebook.notes, ElementsAre("MET_THE_FERRYMAN"));
 
-    notebook.notes.push_back("SECOND");
+    notebook.notes.emplace_back("SECOND");
     Json saved;
     notebook.Serialize(saved);
     Notebook loaded;

@@ -108,7 +108,7 @@ TEST_F(SaveStore, ADamagedSlotLeavesTheRunningGameAsItWas)
                                                                     {"Beginning.dat", std::string(5000, ' ') + "[]"}}));
     const std::pair<std::string, std::string> slots[] = {
         {"cut short", whole.substr(0, whole.size() - 20)},
-        {"not gzip", "{\"level\":\"Beginning\"}"},
+        {"not gzip", R"({"level":"Beginning"})"},
         {"no header", SlotFormat::Gzip(SlotFormat::Records({{"player.dat", "[]"}}))},
         {"no player file", SlotFormat::Gzip(SlotFormat::Records({{"save.dat", R"({"level":"Beginning"})"}}))},
         {"a level name that climbs",
@@ -227,7 +227,7 @@ TEST_F(SaveStore, SummarisesAHeader)
 
 TEST_F(SaveStore, SummarisesASlotWhoseHeaderComesAfterItsLevels)
 {
-    std::string noise(300 * 1024, '\0');
+    std::string noise(std::size_t{300} * 1024, '\0');
     std::uint32_t state = 1;
     for (char& byte : noise) {
         state = state * 1664525 + 1013904223;

@@ -74,7 +74,7 @@ protected:
     /// Every working file as it stands, failing the test for one that is not whole.
     static std::map<std::string, std::string> WholeWorkingFiles()
     {
-        const std::map<std::string, std::string> files = SlotFormat::Files(SaveGameLogic::WorkingDirectory());
+        std::map<std::string, std::string> files = SlotFormat::Files(SaveGameLogic::WorkingDirectory());
         for (const auto& [file, bytes] : files) {
             if (file.ends_with(".dat"))
                 EXPECT_NO_THROW(Json::Parse(bytes)) << file;
@@ -127,7 +127,7 @@ TEST_F(SaveSurvives, AProcessKilledWhileSavingLeavesTheOldSlotOrTheNew)
 TEST_F(SaveSurvives, AFullDiskLeavesTheOldSlot)
 {
     // A picture that does not pack smaller makes the slot larger than any working file.
-    std::string picture(200 * 1024, '\0');
+    std::string picture(std::size_t{200} * 1024, '\0');
     std::mt19937 random(7);
     for (char& byte : picture)
         byte = static_cast<char>(random());
@@ -135,7 +135,7 @@ TEST_F(SaveSurvives, AFullDiskLeavesTheOldSlot)
     ASSERT_TRUE(SaveGameLogic::SaveGame(*game, SurvivalSlot, false));
     const std::string before = engine::Files::Read(SlotFile());
 
-    for (const rlim_t room : {rlim_t{64}, rlim_t{100 * 1024}}) {
+    for (const rlim_t room : {rlim_t{64}, rlim_t{100} * 1024}) {
         const bool saved = InChildWithRoom(room, [this] {
             game->SetPlayerName("Lost");
             return SaveGameLogic::SaveGame(*game, SurvivalSlot, true);

@@ -58,8 +58,8 @@ TEST(SlotArchive, IndependentReaderReadsEveryFileWithTheHeaderFirst)
     const engine::test::TemporaryFolder folder;
     folder.Write("Beginning.dat", "[]");
     folder.Write("Beginning.fog", std::string(4096, '\xFF'));
-    folder.Write("player.dat", "[{\"class\":\"Entity\"}]");
-    folder.Write("save.dat", "{\"level\":\"Beginning\"}");
+    folder.Write("player.dat", R"([{"class":"Entity"}])");
+    folder.Write("save.dat", R"({"level":"Beginning"})");
     folder.Write("Extra/inner.txt", "deeper");
     const engine::test::TemporaryFolder out;
     ASSERT_TRUE(ZIPHelper::CompressDirectory(folder.Path(), out.Path() / "Save_1_v10.as"));
@@ -88,7 +88,7 @@ TEST(SlotArchive, NeverWritesOutsideItsFolder)
 {
     const engine::test::TemporaryFolder folder;
     const std::string records = SlotFormat::Records(
-        {{"../escaped.dat", "x"}, {"/tmp/absolute.dat", "x"}, {"a\\..\\..\\back.dat", "x"}, {"kept.dat", "y"}});
+        {{"../escaped.dat", "x"}, {"/tmp/absolute.dat", "x"}, {R"(a\..\..\back.dat)", "x"}, {"kept.dat", "y"}});
     const std::filesystem::path slot = folder.Write("slot.as", SlotFormat::Gzip(records));
 
     ZIPHelper::DecompressToDirectory(slot, folder.Path() / "out");

@@ -59,7 +59,7 @@ TEST_F(GameSettingsTest, TheServicesSwitchAmbientOcclusionOffAtEveryStart)
 TEST_F(GameSettingsTest, AnItemThatCountsForCollectingIsMarkedOnce)
 {
     const auto proto = [](std::string name) {
-        const Shared<ItemProto> item = MakeShared<ItemProto>();
+        Shared<ItemProto> item = MakeShared<ItemProto>();
         item->SetName(std::move(name));
         return item;
     };

@@ -45,7 +45,7 @@ protected:
 
     Ref<engine::AudioSource> Source(float volume = 1)
     {
-        const Ref<engine::AudioSource> source = engine::Scene::Create("Source")->AddComponent<engine::AudioSource>();
+        Ref<engine::AudioSource> source = engine::Scene::Create("Source")->AddComponent<engine::AudioSource>();
         source->SetClip(Beep());
         source->SetPlayOnEnable(false);
         source->SetVolume(volume);
@@ -56,7 +56,7 @@ protected:
     {
         const Ref<SceneObject> object =
             Build(R"({"components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}}})");
-        const Ref<CharacterComponent> walker = object->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> walker = object->AddComponent<CharacterComponent>();
         walker->SetEntity(MakeCharacter(caps));
         if (caps == Character::CharacterCaps::Player) {
             const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();

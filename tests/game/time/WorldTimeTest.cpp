@@ -23,7 +23,7 @@ protected:
 
     void AddTimer(std::int64_t due, std::string name)
     {
-        clock.AddTimer(due, {this, [this, name] { fired.push_back(name); }});
+        clock.AddTimer(due, {this, [this, name = std::move(name)] { fired.push_back(name); }});
     }
 
     WorldTime& clock;
@@ -46,7 +46,7 @@ TEST_F(WorldTimeTest, TimersWaitThreeFramesThenFireInTheOrderTheyWereAdded)
 TEST_F(WorldTimeTest, ATimerAddedByAHandlerFiresInALaterFrameAndOneItMadeDueInTheSameWalk)
 {
     clock.AddTimer(0, {this, [this] {
-                           fired.push_back("outer");
+                           fired.emplace_back("outer");
                            AddTimer(0, "inner");
                            clock.ScrollTime(WorldTime::HourInMs);
                        }});
@@ -61,7 +61,7 @@ TEST_F(WorldTimeTest, AFailingHandlerFiresOnceAndTakesNoOtherTimerAlong)
 {
     AddTimer(0, "before");
     clock.AddTimer(0, {this, [this] {
-                           fired.push_back("failing");
+                           fired.emplace_back("failing");
                            throw std::runtime_error("broken handler");
                        }});
     AddTimer(0, "after");

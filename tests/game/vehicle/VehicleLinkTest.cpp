@@ -25,7 +25,7 @@ class VehicleModelTest : public GameTest {
 protected:
     Ref<VehicleLink> MakeLink()
     {
-        const Ref<VehicleLink> link = engine::Scene::Create("Truck")->AddComponent<VehicleLink>();
+        Ref<VehicleLink> link = engine::Scene::Create("Truck")->AddComponent<VehicleLink>();
         link->_mainLight = engine::Scene::Create("Headlights");
         link->_breakLights = {engine::Scene::Create("BrakeLight")->AddComponent<engine::Light>()};
         return link;
@@ -36,7 +36,7 @@ protected:
         const Ref<SceneObject> body = engine::Scene::Create(name);
         const Ref<CharacterComponent> component = body->AddComponent<CharacterComponent>();
         component->SetEntity(MakeCharacter(Character::CharacterCaps::Player));
-        const Ref<PlayerControl> control = body->AddComponent<PlayerControl>();
+        Ref<PlayerControl> control = body->AddComponent<PlayerControl>();
         control->SetCharacterComponent(component);
         return control;
     }

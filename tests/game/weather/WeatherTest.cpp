@@ -21,7 +21,7 @@ namespace {
 /// Each hour's intensity is its number, so a blend shows where it stands.
 Shared<WeatherSettings> CountingHours()
 {
-    const auto settings = MakeShared<WeatherSettings>();
+    auto settings = MakeShared<WeatherSettings>();
     for (int hour = 0; hour < WeatherSettings::HoursOfDay; ++hour)
         settings->LightHours.push_back({.intensity = static_cast<float>(hour)});
     return settings;
@@ -65,7 +65,7 @@ TEST_F(WeatherTest, AnAutomaticDrawHoldsForABlockAndLeavesOtherDrawsAlone)
         EXPECT_THAT(rain, testing::Each(rain[0])) << block;
         rainyBlocks += rain[0] ? 1 : 0;
     }
-    EXPECT_NEAR(rainyBlocks, 400 / 8, 25) << "one block in eight rains";
+    EXPECT_NEAR(rainyBlocks, 400.0 / 8, 25) << "one block in eight rains";
 }
 
 TEST_F(WeatherTest, AClearOrFoggyFrameAllocatesNothing)
@@ -114,6 +114,7 @@ TEST_F(WeatherTest, TheSixNearestRoofsShelterFromTheRain)
     const Ref<engine::ParticleSystem> rain = weather->GetSceneObject().GetComponentInChildren<engine::ParticleSystem>();
     ASSERT_TRUE(rain);
     std::vector<float> sheltered;
+    sheltered.reserve(Weather::maxRoofTriggers);
     for (int slot = 0; slot < Weather::maxRoofTriggers; ++slot)
         sheltered.push_back(rain->TriggerCollider(slot)->GetTransform().Position().x);
     EXPECT_THAT(sheltered, testing::ElementsAre(1, 2, 3, 4, 5, 6));

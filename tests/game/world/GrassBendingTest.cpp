@@ -21,7 +21,7 @@ protected:
 
     static Ref<GrassBender> Bender(BendingMode mode = BendingMode::Vertex, float scale = 1)
     {
-        const Ref<GrassBender> bender = engine::Scene::Create("Bender")->AddComponent<GrassBender>();
+        Ref<GrassBender> bender = engine::Scene::Create("Bender")->AddComponent<GrassBender>();
         bender->Mode = mode;
         bender->SetUniformScale(scale);
         return bender;
@@ -63,6 +63,7 @@ TEST_F(GrassBendingTest, ChainsThatComeBackOnThemselvesAreCut)
 {
     for (const int length : {1, 2, 3}) {
         std::vector<Ref<GrassBender>> ring;
+        ring.reserve(static_cast<std::size_t>(length));
         for (int index = 0; index < length; ++index)
             ring.push_back(Bender());
         for (int index = 0; index < length; ++index)
@@ -100,6 +101,7 @@ TEST_F(GrassBendingTest, TheShadersGetAtMostSixtyFourVertexBendersOfSomeSize)
     EXPECT_FALSE(Keyword(GrassBendersManager::VERTEX_KEYWORD));
 
     std::vector<Ref<GrassBender>> benders;
+    benders.reserve(70);
     for (int index = 0; index < 70; ++index)
         benders.push_back(Bender(index % 2 ? BendingMode::Vertex : BendingMode::Both));
     RunFrames();

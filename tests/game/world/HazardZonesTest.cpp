@@ -50,7 +50,7 @@ protected:
         const std::string_view extent = collider == "SphereCollider" ? R"("radius": 20)" : R"("size": 8)";
         const Ref<SceneObject> object =
             Build(fmt::format(R"({{"components": {{"{}": {{"isTrigger": true, {}}}}}}})", collider, extent));
-        const Ref<Kind> zone = object->AddComponent<Kind>();
+        Ref<Kind> zone = object->AddComponent<Kind>();
         zone->_valuePerSec = valuePerSec;
         zone->_threshold = threshold;
         return zone;
@@ -58,7 +58,7 @@ protected:
 
     Ref<CharacterComponent> Stranger(const Vector3& at, std::string_view body = OneColliderBody)
     {
-        const Ref<CharacterComponent> stranger = Build(body)->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> stranger = Build(body)->AddComponent<CharacterComponent>();
         stranger->SetEntity(MakeCharacter());
         stranger->GetTransform().SetPosition(at);
         return stranger;

@@ -44,7 +44,7 @@ protected:
 
     Ref<CharacterComponent> Person(Character::CharacterCaps caps)
     {
-        const Ref<CharacterComponent> person =
+        Ref<CharacterComponent> person =
             Build(R"({"components": {"Rigidbody": {"isKinematic": true}, "CapsuleCollider": {}}})")
                 ->AddComponent<CharacterComponent>();
         person->SetEntity(MakeCharacter(caps));

@@ -122,15 +122,15 @@ TEST_F(LightsAndEffectsTest, AFlashFlickersForItsTimeAndThenGoesOut)
 
 TEST_F(LightsAndEffectsTest, ABobberOnlyDipsBelowWhereItWasPut)
 {
-    const Ref<SceneObject> float_ = engine::Scene::Create("Float");
-    float_->GetTransform().SetLocalPosition(Vector3(2, 5, 1));
-    const Ref<BobberAnim> bobber = float_->AddComponent<BobberAnim>();
+    const Ref<SceneObject> buoy = engine::Scene::Create("Float");
+    buoy->GetTransform().SetLocalPosition(Vector3(2, 5, 1));
+    const Ref<BobberAnim> bobber = buoy->AddComponent<BobberAnim>();
     bobber->_amplitudeY = -0.5f;
     bobber->_omegaY = 7;
     float lowest = 5;
     for (int frame = 0; frame < 100; ++frame) {
         RunFrames();
-        const Vector3 at = float_->GetTransform().LocalPosition();
+        const Vector3 at = buoy->GetTransform().LocalPosition();
         EXPECT_LE(at.y, 5);
         EXPECT_NEAR(at.z, 1, 1e-5f);
         EXPECT_LE(std::abs(at.x - 2), 1 + 1e-5f);
@@ -168,7 +168,7 @@ TEST_F(LightsAndEffectsTest, AnOffsetPivotTakesTheChildrenWithoutMovingThem)
 
 TEST_F(LightsAndEffectsTest, BlendModesSetUpAMaterial)
 {
-    struct Case {
+    struct Case { // NOLINT(clang-analyzer-optin.performance.Padding): in the order that the table reads
         BlendMode mode;
         std::string renderType;
         int src;

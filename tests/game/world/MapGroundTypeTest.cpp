@@ -30,7 +30,7 @@ protected:
         const Ref<SceneObject> object = Build(fmt::format(
             R"({{"position": [{}, 0, 0], "components": {{"BoxCollider": {{"isTrigger": true, "size": {}}}}}}})", x,
             size));
-        const Ref<MapGroundType> area = object->AddComponent<MapGroundType>();
+        Ref<MapGroundType> area = object->AddComponent<MapGroundType>();
         area->_groundType = ground;
         return area;
     }

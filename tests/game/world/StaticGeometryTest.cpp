@@ -36,7 +36,7 @@ protected:
     static StaticGeometry::Batch Batch(Bounds bounds, std::vector<StaticGeometry::BatchItem> items)
     {
         return {engine::Mesh::Of(engine::MeshShape::Cube), 0, engine::Assets::Load<engine::Material>("Materials/Flat"),
-                bounds, std::move(items)};
+                std::move(bounds), std::move(items)};
     }
 
     /// The triangles drawn in one frame that were not for shadows, less those of a frame without the geometry; the

@@ -45,7 +45,7 @@ protected:
 TEST_F(WorldMapFog, ALearntPlaceClearsTheWorldMapsFogAroundItsOwnCell)
 {
     // The party is in a small level of its own: its grid must not scale the world map's place.
-    engine::Scene::Create("Grid")->AddComponent<Pathfinder>()->SetGrid(16, 8, std::vector<Node>(16 * 8));
+    engine::Scene::Create("Grid")->AddComponent<Pathfinder>()->SetGrid(16, 8, std::vector<Node>(std::size_t{16} * 8));
     RunFrames(1);
     ASSERT_EQ(Pathfinder::Instance()->Width(), 16);
     const Game::FogArray levelFog = Game::World()->FogOfWar();

@@ -91,7 +91,7 @@ TEST_F(BarterPricesTest, TheTradeGoesThroughWhenTheOfferIsWorthAsMuch)
     ASSERT_TRUE(barter->IsShown());
 
     // What lies in the offer boxes, put there as the moves would.
-    const auto offer = [&](Inventory& from, Inventory& box, Shared<Item> item) {
+    const auto offer = [&](Inventory& from, Inventory& box, const Shared<Item>& item) {
         from.Remove(item);
         box.Add(item);
     };

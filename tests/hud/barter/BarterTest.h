@@ -70,7 +70,7 @@ protected:
     /// An item of "Entities/Item/" + name, or of another folder.
     static Shared<Item> Make(std::string_view name, int count = 1, std::string_view folder = "Entities/Item/")
     {
-        const Shared<Item> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }
@@ -78,7 +78,7 @@ protected:
     Ref<CharacterComponent> AddTeamMate()
     {
         const Ref<SceneObject> object = engine::Scene::Create("Mate" + std::to_string(mates.size()));
-        const Ref<CharacterComponent> mate = object->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> mate = object->AddComponent<CharacterComponent>();
         mate->SetEntity(MakeCharacter(Character::CharacterCaps::TeamMate));
         mates.push_back(mate);
         return mate;
@@ -109,7 +109,7 @@ protected:
         BarterHUD::PocketContext context;
         context.leftInventory = &PlayerItems();
         context.rightInventory = &other;
-        context.onPocketEnded = ended;
+        context.onPocketEnded = std::move(ended);
         context.steal = steal;
         barter->Prepare(context);
         barter->Show(true);

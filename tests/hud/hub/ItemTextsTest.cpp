@@ -29,7 +29,7 @@ protected:
 
     static Shared<WeaponProto> Gun(std::initializer_list<std::pair<int, int>> apAndShots, int dispersion = 0)
     {
-        const auto proto = MakeShared<WeaponProto>();
+        auto proto = MakeShared<WeaponProto>();
         proto->weaponType = WeaponType::Pistol;
         proto->DamageMin = 3;
         proto->DamageMax = 7;
@@ -111,7 +111,7 @@ TEST_F(ItemTextsTest, AnEffectTellsItsDelayAndTimeInMinutesOrHours)
 {
     using Mode = WorldTime::TimeMode;
     const auto effect = [](int duration, int delay, int secondDelay) {
-        const auto proto = MakeShared<EffectProto>();
+        auto proto = MakeShared<EffectProto>();
         proto->_modifiers.emplace_back(ModifyType::Strength, 1, duration, Mode::Minute, delay, Mode::Minute);
         proto->_modifiers.emplace_back(ModifyType::Luck, -1, 30, Mode::Minute, secondDelay, Mode::Minute);
         return proto;

@@ -30,7 +30,7 @@ protected:
 
     static Shared<Item> Make(std::string_view name, int count)
     {
-        const Shared<Item> item = LoadPrototype<EntityProto>("Entities/Item/", name)->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>("Entities/Item/", name)->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }

@@ -126,7 +126,7 @@ protected:
 
     static Shared<Item> Make(std::string_view folder, std::string_view name, int count = 1)
     {
-        const Shared<Item> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }
@@ -136,7 +136,7 @@ protected:
         const Ref<SceneObject> object = Build(fmt::format(R"({{"name": "{}", "position": [{}, {}, {}],
                 "components": {{"ItemComponent": {{}}, "SphereCollider": {{"radius": 0.5}}}}}})",
                                                           name, position.x, position.y, position.z));
-        const Ref<ItemComponent> component = object->GetComponent<ItemComponent>();
+        Ref<ItemComponent> component = object->GetComponent<ItemComponent>();
         component->SetEntity(item);
         return component;
     }
@@ -178,7 +178,7 @@ protected:
                 "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}, "Animator": {{}}}}}})",
             name, position.x, position.y, position.z));
         object->SetName(std::string(name));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         const Shared<Character> record = MakeCharacter(caps);
         record->SetCreatureProto(BodyOf());
         record->SetAP(StartAP);
@@ -188,7 +188,7 @@ protected:
 
     static Shared<CreatureProto> BodyOf(CreatureProto::CreatureType type = CreatureProto::CreatureType::Human)
     {
-        const Shared<CreatureProto> body = MakeShared<CreatureProto>();
+        Shared<CreatureProto> body = MakeShared<CreatureProto>();
         body->creatureType = type;
         body->Unarmed1 = {WeaponProtoRef(std::string(FistPath))};
         body->Unarmed2 = body->Unarmed1;

@@ -39,7 +39,7 @@ protected:
 
     static Shared<Item> Make(std::string_view folder, std::string_view name, int count = 1)
     {
-        const Shared<Item> item =
+        Shared<Item> item =
             LoadPrototype<EntityProto>("Entities/" + std::string(folder) + "/", name)->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;

@@ -58,7 +58,7 @@ protected:
 
     static Shared<Item> MakeStack(std::string_view folder, std::string_view name, int count)
     {
-        const Shared<Item> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }

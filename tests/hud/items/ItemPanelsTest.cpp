@@ -165,7 +165,7 @@ TEST_F(ItemMenuHUDTest, ThePhonePanelMovesInJustBelowTheChosenRowWithNoActionOut
     const Shared<Item> counter =
         LoadPrototype<EntityProto>("Entities/Item/", "GeigerCounter")->CreateEntity().As<Item>();
     const auto row = [&](std::string_view name) {
-        const Ref<InventorySlot> slot = list->Find(name)->GetComponent<InventorySlot>();
+        Ref<InventorySlot> slot = list->Find(name)->GetComponent<InventorySlot>();
         slot->Setup(counter, InventorySlot::LocationType::Backpack);
         return slot;
     };
@@ -323,8 +323,7 @@ protected:
 
     static Shared<Item> Counters(int count)
     {
-        const Shared<Item> item =
-            LoadPrototype<EntityProto>("Entities/Item/", "GeigerCounter")->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>("Entities/Item/", "GeigerCounter")->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }

@@ -40,7 +40,7 @@ protected:
     /// A row of the right list, for a screen built without lists.
     Ref<InventorySlot> RightCell(const Shared<Item>& item)
     {
-        const Ref<InventorySlot> cell =
+        Ref<InventorySlot> cell =
             Build(R"({"name": "Cell", "components": {"InventorySlot": {}}})")->GetComponent<InventorySlot>();
         cell->Setup(item, InventorySlot::LocationType::BackpackSecond);
         return cell;

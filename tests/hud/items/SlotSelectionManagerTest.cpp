@@ -19,7 +19,7 @@ protected:
     /// A fixed cell, holding a counter or nothing.
     Ref<InventorySlot> Cell(bool withItem)
     {
-        const Ref<InventorySlot> cell =
+        Ref<InventorySlot> cell =
             engine::Scene::Create("Cell" + std::to_string(++_cells))->AddComponent<InventorySlot>();
         if (withItem) {
             cell->Setup(LoadPrototype<EntityProto>("Entities/Item/", "GeigerCounter")->CreateEntity().As<Item>(),
@@ -31,6 +31,7 @@ protected:
     std::vector<Ref<InventorySlot>> Cells(int count)
     {
         std::vector<Ref<InventorySlot>> cells;
+        cells.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             cells.push_back(Cell(true));
         return cells;

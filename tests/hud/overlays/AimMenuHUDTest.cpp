@@ -52,7 +52,7 @@ protected:
 
     Ref<CharacterComponent> Person(std::string_view name)
     {
-        const Ref<CharacterComponent> person =
+        Ref<CharacterComponent> person =
             Build(fmt::format(R"({{"name": "{}", "components": {{"CharacterComponent": {{}}}}}})", name))
                 ->GetComponent<CharacterComponent>();
         person->SetEntity(MakeCharacter());

@@ -52,7 +52,7 @@ TEST_F(HudOverlayPictureTest, TheOverlaysDrawOverTheWorld)
     menu->ShowForce();
 
     const auto person = [this](std::string_view name) {
-        const Ref<CharacterComponent> character =
+        Ref<CharacterComponent> character =
             Build(fmt::format(R"({{"name": "{}", "components": {{"CharacterComponent": {{}}}}}})", name))
                 ->GetComponent<CharacterComponent>();
         character->SetEntity(MakeCharacter());

@@ -49,7 +49,7 @@ protected:
         proto->_addiction = addiction;
         proto->_modifiers.emplace_back(ModifyType::Charisma, 1, 2, WorldTime::TimeMode::Hour, 0,
                                        WorldTime::TimeMode::Minute);
-        const auto effect = MakeShared<Effect>(proto);
+        auto effect = MakeShared<Effect>(proto);
         effect->Begin(*player, nullptr);
         return effect;
     }

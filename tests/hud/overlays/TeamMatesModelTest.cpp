@@ -12,7 +12,7 @@ protected:
     Ref<CharacterComponent> MakeMember(const std::string& name)
     {
         const Ref<SceneObject> object = engine::Scene::Create(name);
-        const Ref<CharacterComponent> member = object->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> member = object->AddComponent<CharacterComponent>();
         member->SetEntity(MakeCharacter(Caps::None));
         return member;
     }

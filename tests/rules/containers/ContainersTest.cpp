@@ -36,7 +36,7 @@ protected:
         const Ref<SceneObject> object = engine::Scene::Create("Gate");
         if (withOpenable)
             object->AddComponent<Openable>();
-        const Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
+        Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
         const Shared<Door> door = LoadPrototype<EntityProto>("Entities/Door/", "Gate")->CreateEntity().As<Door>();
         door->lockLevel = lockLevel;
         component->SetEntity(door);
@@ -49,7 +49,7 @@ protected:
     {
         const Ref<SceneObject> object =
             Build(fmt::format(R"({{"components": {{{}}}, "children": {}}})", components, children));
-        const Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
+        Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
         component->SetEntity(LoadPrototype<EntityProto>("Entities/Door/", "Gate")->CreateEntity());
         RunFrames(1);
         return component;

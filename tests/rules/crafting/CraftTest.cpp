@@ -47,7 +47,7 @@ protected:
 
     static Shared<Item> Make(std::string_view name, int count = 1)
     {
-        const Shared<Item> item = LoadPrototype<EntityProto>("Entities/Item/", name)->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>("Entities/Item/", name)->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }
@@ -218,6 +218,7 @@ TEST_F(CraftTest, SortersPutTheExperimentFirstAndTheHarderOrTheWantedClassBefore
     const auto sorted = [&](auto sorter, std::vector<Shared<CraftProto>> recipes) {
         std::stable_sort(recipes.begin(), recipes.end(), sorter);
         std::vector<std::string> names;
+        names.reserve(recipes.size());
         for (const Shared<CraftProto>& each : recipes)
             names.push_back(each ? each->Name() : "experiment");
         return names;

@@ -32,7 +32,7 @@ protected:
     /// Begins an effect and runs it as the character's component does on each tick.
     Shared<Effect> Begin(const Shared<EffectProto>& proto)
     {
-        const Shared<Effect> effect = MakeShared<Effect>(proto);
+        Shared<Effect> effect = MakeShared<Effect>(proto);
         if (effect->Begin(*component, nullptr))
             character->RemoveFirstEffectIfNotAloneSame(effect);
         return effect;
@@ -67,8 +67,8 @@ TEST_F(EffectTest, WindowsOpenAndActionsFallDueAfterTheBegin)
     test::SetWorldTime(Hour);
     const Shared<Effect> effect = MakeShared<Effect>(proto);
     std::vector<std::string> heard;
-    effect->OnActivate.Add(this, [&] { heard.push_back("on"); });
-    effect->OnDeactivate.Add(this, [&] { heard.push_back("off"); });
+    effect->OnActivate.Add(this, [&] { heard.emplace_back("on"); });
+    effect->OnDeactivate.Add(this, [&] { heard.emplace_back("off"); });
     ASSERT_TRUE(effect->Begin(*component, nullptr));
     character->RemoveFirstEffectIfNotAloneSame(effect);
     EXPECT_EQ(DoseNow(), 10);

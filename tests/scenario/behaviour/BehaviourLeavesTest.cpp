@@ -40,7 +40,7 @@ protected:
         const Ref<SceneObject> object = engine::Scene::Create(std::string(name));
         const Vector2 centre = Pathfinder::GetPostionByCell(x, y);
         object->GetTransform().SetPosition({centre.x, 0, centre.y});
-        const Ref<CharacterComponent> character = object->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> character = object->AddComponent<CharacterComponent>();
         character->SetEntity(record);
         RunFrames(1);
         character->SetCell(x, y, false);

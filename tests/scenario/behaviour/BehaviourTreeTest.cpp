@@ -146,10 +146,10 @@ TEST_F(BehaviourTreeTest, DecoratorsAndConditionsMapTheirChildOrAnswerForAnEmpty
         {"SucceederNode", "", Outcome::Success},
         {"FailerNode", "S", Outcome::Fail},
         {"FailerNode", "", Outcome::Fail},
-        {"RandomAINode\", \"prc\": \"100", "F", Outcome::Fail},
-        {"RandomAINode\", \"prc\": \"100", "S", Outcome::Success},
-        {"RandomAINode\", \"prc\": \"100", "", Outcome::Fail},
-        {"RandomAINode\", \"prc\": \"-1", "S", Outcome::Fail},
+        {R"(RandomAINode", "prc": "100)", "F", Outcome::Fail},
+        {R"(RandomAINode", "prc": "100)", "S", Outcome::Success},
+        {R"(RandomAINode", "prc": "100)", "", Outcome::Fail},
+        {R"(RandomAINode", "prc": "-1)", "S", Outcome::Fail},
     };
     for (const Case& each : cases) {
         const std::string states =

@@ -38,7 +38,7 @@ protected:
     {
         const Ref<SceneObject> object = Build(fmt::format(
             R"({{"name": "{}", "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}}}}})", name));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         person->SetEntity(MakeCharacter(caps));
         return person;
     }
@@ -47,14 +47,14 @@ protected:
     Ref<InteractiveComponent> Store(const std::string& name)
     {
         WriteContent("Entities/Interactive/Store.asset.json", R"({"class": "InteractiveProto"})");
-        const Ref<InteractiveComponent> store = engine::Scene::Create(name)->AddComponent<InteractiveComponent>();
+        Ref<InteractiveComponent> store = engine::Scene::Create(name)->AddComponent<InteractiveComponent>();
         store->SetEntity(LoadPrototype<EntityProto>("Entities/Interactive/", "Store")->CreateEntity());
         return store;
     }
 
     Ref<ChestComponent> Chest(const std::string& name)
     {
-        const Ref<ChestComponent> chest = engine::Scene::Create(name)->AddComponent<ChestComponent>();
+        Ref<ChestComponent> chest = engine::Scene::Create(name)->AddComponent<ChestComponent>();
         chest->SetEntity(LoadPrototype<EntityProto>("Entities/Chest/", "Crate")->CreateEntity());
         return chest;
     }
@@ -66,7 +66,7 @@ protected:
     /// A stack of the prototype, by its name and class, as "Item Twine 2".
     static Shared<Item> Make(std::string_view kind, std::string_view proto, int count = 1)
     {
-        const Shared<Item> item =
+        Shared<Item> item =
             Entity::LoadFromString(fmt::format(R"({{"class": "{}", "proto": "{}"}})", kind, proto)).As<Item>();
         item->SetCount(count);
         return item;

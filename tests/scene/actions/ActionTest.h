@@ -36,7 +36,7 @@ protected:
                 "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}, "Animator": {{}}}}}})",
             name, position.x, position.y, position.z));
         object->SetName(std::string(name));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         const Shared<Character> record = MakeCharacter(caps);
         record->SetCreatureProto(BodyOf());
         record->SetAP(StartAP);
@@ -47,7 +47,7 @@ protected:
     /// A body of that kind, which fights with its fists when its hands are empty.
     static Shared<CreatureProto> BodyOf(CreatureProto::CreatureType type = CreatureProto::CreatureType::Human)
     {
-        const Shared<CreatureProto> body = MakeShared<CreatureProto>();
+        Shared<CreatureProto> body = MakeShared<CreatureProto>();
         body->creatureType = type;
         body->Unarmed1 = {WeaponProtoRef(std::string(FistPath))};
         body->Unarmed2 = body->Unarmed1;

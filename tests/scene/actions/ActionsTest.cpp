@@ -47,7 +47,7 @@ protected:
         WriteContent("Entities/Door/Gate.asset.json", R"({"class": "DoorProto"})");
         const Ref<SceneObject> object = engine::Scene::Create("Gate");
         object->AddComponent<Openable>();
-        const Ref<DoorComponent> door = object->AddComponent<DoorComponent>();
+        Ref<DoorComponent> door = object->AddComponent<DoorComponent>();
         const Shared<Zelk::Door> state =
             LoadPrototype<EntityProto>("Entities/Door/", "Gate")->CreateEntity().As<Zelk::Door>();
         state->lockLevel = lockLevel;

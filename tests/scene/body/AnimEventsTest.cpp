@@ -16,7 +16,7 @@ protected:
 
     static Shared<engine::AnimationEvent> Record(std::string path, int number, std::string object)
     {
-        const Shared<engine::AnimationEvent> event = MakeShared<engine::AnimationEvent>();
+        Shared<engine::AnimationEvent> event = MakeShared<engine::AnimationEvent>();
         event->stringParameter = std::move(path);
         event->intParameter = number;
         event->templatePath = std::move(object);

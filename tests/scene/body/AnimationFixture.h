@@ -66,7 +66,7 @@ protected:
                                                           animatorJson));
         if (!person)
             return nullptr;
-        const Ref<CharacterComponent> component = person->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> component = person->GetComponent<CharacterComponent>();
         character = MakeCharacter();
         component->SetEntity(character);
         component->SetupAnimatorTriggers();

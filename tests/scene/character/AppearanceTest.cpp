@@ -42,7 +42,7 @@ protected:
         const Ref<SceneObject> object = Build(fmt::format(R"({{"template": "Entities/Creature/{}"}})", body));
         if (!object)
             return nullptr;
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         character = MakeCharacter();
         character->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", body));
         person->SetEntity(character);
@@ -519,7 +519,7 @@ protected:
 
     Ref<CharacterComponent> Dress(std::string_view body, const Vector3& at, float turn)
     {
-        const Ref<CharacterComponent> person = MakePerson(body);
+        Ref<CharacterComponent> person = MakePerson(body);
         if (person) {
             person->GetTransform().SetPosition(at);
             person->GetTransform().SetEulerAngles({0, turn, 0});

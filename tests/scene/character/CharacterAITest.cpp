@@ -77,7 +77,7 @@ protected:
     template<class T = Weapon>
     static Shared<T> Make(std::string_view folder, std::string_view name, int count = 1)
     {
-        const Shared<T> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<T>();
+        Shared<T> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().As<T>();
         item->SetCount(count);
         return item;
     }

@@ -32,7 +32,7 @@ protected:
         const Ref<SceneObject> object =
             Build(fmt::format(R"({{"template": "Entities/Creature/BaseMale11", "position": [{}, {}, {}]}})", position.x,
                               position.y, position.z));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         const Shared<Character> character = MakeCharacter(Caps::None);
         character->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", "BaseMale11"));
         person->SetEntity(character);

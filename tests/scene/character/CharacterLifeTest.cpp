@@ -40,7 +40,7 @@ protected:
         const Ref<SceneObject> object =
             Build(fmt::format(R"({{"template": "Entities/Creature/BaseMale11", "position": [{}, {}, {}]}})", position.x,
                               position.y, position.z));
-        const Ref<CharacterComponent> person = object ? object->GetComponent<CharacterComponent>() : nullptr;
+        Ref<CharacterComponent> person = object ? object->GetComponent<CharacterComponent>() : nullptr;
         if (!person)
             return nullptr;
         const Shared<Character> character = MakeCharacter(Caps::None);
@@ -258,7 +258,7 @@ TEST_F(CharacterLifeTest, ARandomIdleWaitsWhileTheCharacterDoesAnythingElse)
 
 TEST_F(CharacterLifeTest, ACharacterIsNamedByItsKeywordsOrElseByItsRole)
 {
-    struct Case {
+    struct Case { // NOLINT(clang-analyzer-optin.performance.Padding): in the order that the table reads
         Caps caps;
         std::string_view key;
         std::string_view value;

@@ -29,7 +29,7 @@ protected:
         const Ref<SceneObject> object = engine::Scene::Create(fmt::format("Walker{}", ++placed));
         object->GetTransform().SetPosition(At(x, y));
         made.push_back(object);
-        const Ref<CharacterComponent> walker = object->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> walker = object->AddComponent<CharacterComponent>();
         walker->SetEntity(record);
         RunFrames(1);
         walker->SetCell(x, y, false);
@@ -43,7 +43,7 @@ protected:
             engine::DestroyImmediate(object);
         made.clear();
         Pathfinder& grid = Grid(rows);
-        made.push_back(grid.GetSceneObject());
+        made.emplace_back(grid.GetSceneObject());
         return grid;
     }
 
@@ -86,7 +86,7 @@ protected:
     /// A body with the fists that every body of the game has; a team mate's perks look at them on each tick.
     static Shared<CreatureProto> Body()
     {
-        const Shared<CreatureProto> fists = MakeShared<CreatureProto>();
+        Shared<CreatureProto> fists = MakeShared<CreatureProto>();
         fists->Unarmed1 = {WeaponProtoRef("Entities/Weapon/Fist")};
         fists->Unarmed2 = {WeaponProtoRef("Entities/Weapon/Fist")};
         return fists;
@@ -231,7 +231,7 @@ protected:
                 "children": [{{"name": "Sill", "position": [{}, 0, {}]}}]}})",
             sill.x, sill.z));
         made.push_back(object);
-        const Ref<DoorComponent> door = object->AddComponent<DoorComponent>();
+        Ref<DoorComponent> door = object->AddComponent<DoorComponent>();
         door->SetEntity(LoadPrototype<EntityProto>("Entities/Door/", "Gate")->CreateEntity());
         RunFrames(1);
         return door;
@@ -475,7 +475,7 @@ protected:
     /// Plans the walk and takes its first frame, which aims the vehicle at the first node.
     Ref<CharacterComponent> Drive(PathCell from, PathCell to)
     {
-        const Ref<CharacterComponent> car = Place(from.X, from.Y);
+        Ref<CharacterComponent> car = Place(from.X, from.Y);
         car->MoveTo(At(to.X, to.Y), 0, false);
         Step({car});
         return car;

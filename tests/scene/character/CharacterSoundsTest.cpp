@@ -40,7 +40,7 @@ protected:
     Ref<CharacterComponent> MakeWalker(std::string_view creature = "Walker")
     {
         const Ref<SceneObject> object = engine::Scene::Create(std::string(creature));
-        const Ref<CharacterComponent> walker = object->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> walker = object->AddComponent<CharacterComponent>();
         character = MakeCharacter();
         character->SetCreatureProto(LoadPrototype<CreatureProto>("Entities/Creature/", creature));
         walker->SetEntity(character);

@@ -19,7 +19,7 @@ protected:
                 "components": {{"Animator": {{"controller": "Models/Characters/Male/MaleAnimTree"}},
                 "CharacterSkeleton": {{"HipsLink": "Hips", "WeaponLink": "@WeaponLink"}}}}}}]}})",
             position.x, position.y, position.z));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         person->SetEntity(MakeCharacter(caps));
         return person;
     }

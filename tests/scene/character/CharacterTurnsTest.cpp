@@ -46,7 +46,7 @@ protected:
 
     Ref<TurnsRecorder> Record(const Ref<CharacterComponent>& fighter)
     {
-        const Ref<TurnsRecorder> recorder = fighter->GetSceneObject().AddComponent<TurnsRecorder>();
+        Ref<TurnsRecorder> recorder = fighter->GetSceneObject().AddComponent<TurnsRecorder>();
         recorder->SetCharacterComponent(fighter);
         fighter->SetController(recorder);
         return recorder;

@@ -51,10 +51,10 @@ protected:
     /// A body with one loose thing and one thing in its hand.
     Ref<CharacterComponent> Body(std::string_view name, Shared<Item> loose, Shared<Item> held)
     {
-        const Ref<CharacterComponent> body = Person(name);
+        Ref<CharacterComponent> body = Person(name);
         const Shared<Character> record = body->GetCharacter();
         record->SetInDead(true);
-        record->GetInventory().Add(loose);
+        record->GetInventory().Add(std::move(loose));
         record->MainItem[0] = std::move(held);
         return body;
     }

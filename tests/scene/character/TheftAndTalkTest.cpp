@@ -30,7 +30,7 @@ protected:
 
     Ref<CharacterComponent> Owner(std::string_view name, Vector3 offset)
     {
-        const Ref<CharacterComponent> owner = Person(name, Character::CharacterCaps::None, At(3, 3) + offset);
+        Ref<CharacterComponent> owner = Person(name, Character::CharacterCaps::None, At(3, 3) + offset);
         owner->GetCharacter()->SetFraction("Saltmen");
         return owner;
     }

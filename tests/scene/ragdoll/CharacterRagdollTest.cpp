@@ -52,7 +52,7 @@ protected:
         const Ref<SceneObject> scene = Build(PersonTemplate(model));
         if (!scene)
             return nullptr;
-        const Ref<CharacterComponent> person = scene->Find("Fallen")->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = scene->Find("Fallen")->GetComponent<CharacterComponent>();
         const Shared<Character> character = MakeShared<Character>();
         character->SetCreatureProto(
             ResourceManager::Load<CreatureProto>(fmt::format("Entities/Creature/{}", creature), ".asset"));

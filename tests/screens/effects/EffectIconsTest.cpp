@@ -36,8 +36,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int Hour = 3'600'000;
-constexpr int Minute = 60'000;
+constexpr std::int64_t Hour = 3'600'000;
+constexpr std::int64_t Minute = 60'000;
 
 /// Two characters, a row of icons in the touch layout that shows the one in its storage, and fourteen effects with an
 /// icon each, of which "Lady" may only touch women and "Brew" anyone.
@@ -73,7 +73,7 @@ protected:
 
     static Ref<CharacterComponent> MakeMember(const std::string& name, Character::CharacterCaps caps)
     {
-        const Ref<CharacterComponent> member = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> member = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
         const Shared<Character> record = test::MakeCharacter(caps);
         record->SetCreatureProto(ResourceManager::Load<CreatureProto>("Entities/Creature/BaseMale11", ".asset"));
         member->SetEntity(record);

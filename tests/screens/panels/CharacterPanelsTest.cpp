@@ -25,8 +25,7 @@ class CharacterPanelsTest : public PanelsTest {
 protected:
     Ref<CharacterComponent> MakeOther(std::string_view name, Character::CharacterCaps caps)
     {
-        const Ref<CharacterComponent> other =
-            engine::Scene::Create(std::string(name))->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> other = engine::Scene::Create(std::string(name))->AddComponent<CharacterComponent>();
         other->SetEntity(MakeCharacter(caps));
         RunFrames();
         return other;
@@ -34,8 +33,7 @@ protected:
 
     static Shared<Item> Fish(int count)
     {
-        const Shared<Item> item =
-            LoadPrototype<EntityProto>("Entities/Consumable/", "DriedFish")->CreateEntity().As<Item>();
+        Shared<Item> item = LoadPrototype<EntityProto>("Entities/Consumable/", "DriedFish")->CreateEntity().As<Item>();
         item->SetCount(count);
         return item;
     }

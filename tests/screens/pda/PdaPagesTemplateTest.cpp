@@ -21,8 +21,7 @@ class PdaPagesTemplateTest : public PanelsTest {
 protected:
     Ref<SceneObject> Page(std::string_view path)
     {
-        const Ref<SceneObject> page =
-            Build(fmt::format(R"({{"name": "Page", "active": false, "template": "{0}"}})", path));
+        Ref<SceneObject> page = Build(fmt::format(R"({{"name": "Page", "active": false, "template": "{0}"}})", path));
         if (const Ref<CharacterComponetStorage> storage = page->GetComponent<CharacterComponetStorage>())
             storage->CharacterComponent.Set(player);
         page->SetActive(true);

@@ -67,7 +67,7 @@ TEST(RestDurationWords, NameTheLargestWholeUnitAndWhetherItIsOne)
     };
     const Case cases[] = {
         {36 * Hour, "d", "s", 1}, {48 * Hour, "d", "m", 2}, {2 * Hour, "h", "m", 2},
-        {Hour + 1, "h", "s", 1},  {90'000, "m", "s", 1},    {45 * 60'000, "m", "m", 45},
+        {Hour + 1, "h", "s", 1},  {90'000, "m", "s", 1},    {45 * std::int64_t{60'000}, "m", "m", 45},
         {1'000, "s", "s", 1},     {30'500, "s", "m", 30},   {0, "s", "s", 0},
     };
     for (const Case& c : cases) {

@@ -114,109 +114,136 @@ bool TapIfReached(Driver& driver, std::string_view name)
     }
 }
 
+/// The player's side of one battle, as the fight step plays it.
+class PlayedFight {
+public:
+    PlayedFight(Driver& driver, std::vector<std::string> foes, float limit)
+        : _driver(driver), _foes(std::move(foes)), _limit(limit), _lastFrame(RoundToInt(limit / Driver::FrameSeconds))
+    {}
+
+    void Play()
+    {
+        bool playersTurn = false;
+        bool walked = false;
+        while (!Over()) {
+            if (_frame > _lastFrame)
+                throw StepFailure("The battle went on for {} seconds", _limit);
+            std::string points = ActionPointsText();
+            // Between the player's turns the label shows no points.
+            if (points.empty() || points == NoPoints) {
+                Pass(Driver::FrameSeconds);
+                continue;
+            }
+            // A turn begins with the camera flying to the player: the foes are tapped once it has come to rest.
+            if (!playersTurn) {
+                playersTurn = true;
+                walked = false;
+                Pass(SettlePause);
+                continue;
+            }
+            if (Strike(points)) {
+                Pass(SettlePause);
+                continue;
+            }
+            if (!walked) {
+                walked = true;
+                if (Approach(points)) {
+                    Pass(SettlePause);
+                    continue;
+                }
+            }
+            // Nobody in reach, or the points left buy no blow: the turn ends, and the foes take theirs.
+            TapIfReached(_driver, EndTurn);
+            playersTurn = false;
+            PointsChange(points);
+        }
+    }
+
+private:
+    static constexpr std::string_view EndTurn = "EndTurn";
+    static constexpr std::string_view NoPoints = "AP: 0";
+    static constexpr float AimPause = 0.5f;
+    static constexpr float BlowWait = 4;
+    static constexpr float SettlePause = 1.5f;
+
+    static bool Over() { return !IsVisible(EndTurn); }
+
+    void Pass(float seconds)
+    {
+        const int frames = std::max(1, RoundToInt(seconds / Driver::FrameSeconds));
+        _driver.Frames(frames);
+        _frame += frames;
+    }
+
+    /// Lets time pass until the points change or the battle ends; false when they stayed as they were.
+    bool PointsChange(const std::string& before)
+    {
+        for (float waited = 0; waited < BlowWait && !Over(); waited += Driver::FrameSeconds) {
+            if (ActionPointsText() != before)
+                return true;
+            Pass(Driver::FrameSeconds);
+        }
+        return Over() || ActionPointsText() != before;
+    }
+
+    /// One blow at the first foe that takes it; false when none does.
+    bool Strike(const std::string& points)
+    {
+        for (const std::string& foe : _foes) {
+            if (Over())
+                return true;
+            if (!Standing(foe) || !TapIfReached(_driver, foe))
+                continue;
+            Pass(AimPause);
+            if (Standing(foe) && TapIfReached(_driver, foe) && PointsChange(points))
+                return true;
+        }
+        return false;
+    }
+
+    /// Two taps on the ground just in front of the first foe still standing walk the player up to it; false when
+    /// none stands or the walk spent nothing.
+    bool Approach(const std::string& points)
+    {
+        constexpr Vector2 InFront(0.5f, -0.35f);
+        for (const std::string& foe : _foes) {
+            if (!Standing(foe))
+                continue;
+            const Rect area = AreaOf(foe);
+            const Vector2 ground = area.Min() + area.Size() * InFront;
+            _driver.Tap(ground);
+            Pass(AimPause);
+            _driver.Tap(ground);
+            if (!PointsChange(points))
+                return false;
+            // The walk goes on after its first step has spent a point.
+            for (std::string last = ActionPointsText(); PointsChange(last);)
+                last = ActionPointsText();
+            return true;
+        }
+        return false;
+    }
+
+    Driver& _driver;
+    std::vector<std::string> _foes;
+    float _limit;
+    int _lastFrame;
+    int _frame = 0;
+};
+
 /// Plays the player's side of a battle until it is over: in each of the player's turns the named foes still standing
 /// are tapped twice each (the chance, then the blow), in their order, for as long as that spends points; when none is
 /// in reach the player walks up to the first once, and then the turn ends. "fight Grell Tollhand1 Tollhand2 within
 /// 300". The battle is over once the end-turn button has gone.
 void FightStep(Script& script, Words& words)
 {
-    constexpr std::string_view EndTurn = "EndTurn";
-    constexpr std::string_view NoPoints = "AP: 0";
-    constexpr float AimPause = 0.5f;
-    constexpr float BlowWait = 4;
-    constexpr float SettlePause = 1.5f;
     const float limit = words.Limit(Driver::DefaultWaitSeconds);
     std::vector<std::string> foes;
     while (!words.Empty())
         foes.push_back(words.Next("A foe's name"));
     if (foes.empty())
         throw StepFailure("fight needs the name of at least one foe");
-    Driver& driver = script.GetDriver();
-    const int lastFrame = RoundToInt(limit / Driver::FrameSeconds);
-    int frame = 0;
-    const auto over = [] { return !IsVisible(EndTurn); };
-    const auto pass = [&](float seconds) {
-        const int frames = std::max(1, RoundToInt(seconds / Driver::FrameSeconds));
-        driver.Frames(frames);
-        frame += frames;
-    };
-    // Lets time pass until the points change or the battle ends; false when they stayed as they were.
-    const auto pointsChange = [&](const std::string& before) {
-        for (float waited = 0; waited < BlowWait && !over(); waited += Driver::FrameSeconds) {
-            if (ActionPointsText() != before)
-                return true;
-            pass(Driver::FrameSeconds);
-        }
-        return over() || ActionPointsText() != before;
-    };
-    // One blow at the first foe that takes it; false when none does.
-    const auto strike = [&](const std::string& points) {
-        for (const std::string& foe : foes) {
-            if (over())
-                return true;
-            if (!Standing(foe) || !TapIfReached(driver, foe))
-                continue;
-            pass(AimPause);
-            if (Standing(foe) && TapIfReached(driver, foe) && pointsChange(points))
-                return true;
-        }
-        return false;
-    };
-    // Two taps on the ground just in front of the first foe still standing walk the player up to it; false when none
-    // stands or the walk spent nothing.
-    const auto approach = [&](const std::string& points) {
-        constexpr Vector2 InFront(0.5f, -0.35f);
-        for (const std::string& foe : foes) {
-            if (!Standing(foe))
-                continue;
-            const Rect area = AreaOf(foe);
-            const Vector2 ground = area.Min() + area.Size() * InFront;
-            driver.Tap(ground);
-            pass(AimPause);
-            driver.Tap(ground);
-            if (!pointsChange(points))
-                return false;
-            // The walk goes on after its first step has spent a point.
-            for (std::string last = ActionPointsText(); pointsChange(last);)
-                last = ActionPointsText();
-            return true;
-        }
-        return false;
-    };
-    bool playersTurn = false;
-    bool walked = false;
-    while (!over()) {
-        if (frame > lastFrame)
-            throw StepFailure("The battle went on for {} seconds", limit);
-        std::string points = ActionPointsText();
-        // Between the player's turns the label shows no points.
-        if (points.empty() || points == NoPoints) {
-            pass(Driver::FrameSeconds);
-            continue;
-        }
-        // A turn begins with the camera flying to the player: the foes are tapped once it has come to rest.
-        if (!playersTurn) {
-            playersTurn = true;
-            walked = false;
-            pass(SettlePause);
-            continue;
-        }
-        if (strike(points)) {
-            pass(SettlePause);
-            continue;
-        }
-        if (!walked) {
-            walked = true;
-            if (approach(points)) {
-                pass(SettlePause);
-                continue;
-            }
-        }
-        // Nobody in reach, or the points left buy no blow: the turn ends, and the foes take theirs.
-        TapIfReached(driver, EndTurn);
-        playersTurn = false;
-        pointsChange(points);
-    }
+    PlayedFight(script.GetDriver(), std::move(foes), limit).Play();
 }
 
 void ExpectStep(Script&, Words& words)

@@ -43,7 +43,7 @@ void OnlyStep(Script& script, Words& words)
 {
     const bool phone = words.Skip("phone");
     if (!phone && !words.Skip("tablet"))
-        throw StepFailure("The layout is \"tablet\" or \"phone\"");
+        throw StepFailure(R"(The layout is "tablet" or "phone")");
     if (phone != DeviceMetrics::IsDevicePhone())
         script.EndFile();
 }
@@ -52,7 +52,7 @@ void FocusStep(Script& script, Words& words)
 {
     const bool focused = words.Skip("on");
     if (!focused && !words.Skip("off"))
-        throw StepFailure("The focus is \"on\" or \"off\"");
+        throw StepFailure(R"(The focus is "on" or "off")");
     Application::SetFocused(focused);
     script.GetDriver().Frames(1);
 }
@@ -62,7 +62,7 @@ void FilmsStep(Script&, Words& words)
 {
     const bool on = words.Skip("on");
     if (!on && !words.Skip("off"))
-        throw StepFailure("Films are \"on\" or \"off\"");
+        throw StepFailure(R"(Films are "on" or "off")");
     VideoPlayerSettings::SetVideoEnable(on);
 }
 

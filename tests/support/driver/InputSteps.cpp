@@ -45,7 +45,7 @@ void PointerStep(Script& script, Words& words)
 {
     const bool mouse = words.Skip("mouse");
     if (!mouse && !words.Skip("finger"))
-        throw StepFailure("The pointer is \"mouse\" or \"finger\"");
+        throw StepFailure(R"(The pointer is "mouse" or "finger")");
     script.GetDriver().SetPointer(mouse ? Pointer::Mouse : Pointer::Finger);
 }
 

@@ -302,7 +302,8 @@ void Monkey::Play(int frames)
         const WeightedAction* chosen = &Actions[0];
         for (const WeightedAction& action : Actions) {
             chosen = &action;
-            if ((roll -= action.weight) < 0)
+            roll -= action.weight;
+            if (roll < 0)
                 break;
         }
         (this->*chosen->action)();
@@ -591,7 +592,8 @@ void Monkey::LeaveDialog()
             continue;
         }
         Say("tap " + last->object->Path());
-        _driver.Tap(*ReachOf(*last));
+        if (const std::optional<Vector2> point = ReachOf(*last))
+            _driver.Tap(*point);
         Idle(RoundToInt(EscapePauseSeconds / Driver::FrameSeconds));
     }
 }

@@ -79,6 +79,7 @@ Seen FindOne(std::string_view name)
         return found.front();
 
     std::vector<std::string> paths;
+    paths.reserve(found.size());
     for (const Seen& seen : found)
         paths.push_back(seen.object->Path());
     throw StepFailure("{} is ambiguous: {}", name, Text::Join(paths, ", "));
@@ -92,20 +93,20 @@ std::string ShownText(const SceneObject& object)
 
 void AddControlTraits(const Ref<Selectable>& control, std::vector<std::string>& traits)
 {
-    traits.push_back(control->ClassName());
+    traits.emplace_back(control->ClassName());
     if (const auto toggle = control.As<Toggle>())
-        traits.push_back(toggle->IsOn() ? "on" : "off");
+        traits.emplace_back(toggle->IsOn() ? "on" : "off");
     if (const auto slider = control.As<Slider>())
-        traits.push_back(fmt::format("value={:g}", Round(slider->Value() * 100) / 100));
+        traits.emplace_back(fmt::format("value={:g}", Round(slider->Value() * 100) / 100));
     if (const auto dropdown = control.As<Dropdown>())
-        traits.push_back(fmt::format("value={}", dropdown->Value()));
+        traits.emplace_back(fmt::format("value={}", dropdown->Value()));
     if (const auto field = control.As<InputField>()) {
-        traits.push_back("text=" + field->Text());
+        traits.emplace_back("text=" + field->Text());
         if (field->IsFocused())
-            traits.push_back("editing");
+            traits.emplace_back("editing");
     }
     if (!control->IsInteractable())
-        traits.push_back("disabled");
+        traits.emplace_back("disabled");
 }
 
 std::vector<std::string> Traits(const Seen& seen)
@@ -114,31 +115,31 @@ std::vector<std::string> Traits(const Seen& seen)
     if (const auto control = seen.object->GetComponent<Selectable>()) {
         AddControlTraits(control, traits);
         if (!IsReachable(seen))
-            traits.push_back("covered");
+            traits.emplace_back("covered");
     }
     if (const auto joystick = seen.object->GetComponent<Joystick>()) {
         const Vector2 direction = glm::round(joystick->Direction() * 100.0f) / 100.0f;
-        traits.push_back("Joystick");
+        traits.emplace_back("Joystick");
         // Adding 0 turns -0 into 0.
-        traits.push_back(fmt::format("direction={:g},{:g}", direction.x + 0.0f, direction.y + 0.0f));
+        traits.emplace_back(fmt::format("direction={:g},{:g}", direction.x + 0.0f, direction.y + 0.0f));
     }
     // A door or a lid in the world, as it is drawn, and a body.
     if (const auto openable = seen.object->GetComponent<Openable>())
-        traits.push_back(openable->IsOpen() ? "open" : "closed");
+        traits.emplace_back(openable->IsOpen() ? "open" : "closed");
     if (const auto character = seen.object->GetComponent<CharacterComponent>(); character && character->IsDead())
-        traits.push_back("dead");
+        traits.emplace_back("dead");
     // A mesh in the world that only throws its shadow, like the roof of a building the party is in, is not seen.
     if (const auto mesh = seen.object->GetComponent<MeshRenderer>()) {
         const bool shown = mesh->Enabled() && mesh->ShadowCasting() != ShadowCastingMode::ShadowsOnly;
-        traits.push_back(shown ? "shown" : "hidden");
+        traits.emplace_back(shown ? "shown" : "hidden");
     }
     // A lamp, whether it shines now.
     if (const auto light = seen.object->GetComponent<Light>())
-        traits.push_back(light->IsActiveAndEnabled() ? "lit" : "unlit");
+        traits.emplace_back(light->IsActiveAndEnabled() ? "lit" : "unlit");
     if (EventSystem::Selected() == seen.object)
-        traits.push_back("selected");
+        traits.emplace_back("selected");
     if (const std::string text = ShownText(*seen.object); !text.empty())
-        traits.push_back("text=" + Text::Replace(text, "\n", " "));
+        traits.emplace_back("text=" + Text::Replace(text, "\n", " "));
     return traits;
 }
 

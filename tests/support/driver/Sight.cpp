@@ -144,7 +144,7 @@ Reach FindReach(SceneObject& object, const Rect& area)
     for (const float y : SampleShares) {
         for (const float x : SampleShares) {
             const Vector2 point = area.Min() + area.Size() * Vector2(x, y);
-            const Reach reach = IsInUI(object) ? ReachInUI(object, point) : ReachInWorld(object, point);
+            Reach reach = IsInUI(object) ? ReachInUI(object, point) : ReachInWorld(object, point);
             if (reach.point)
                 return reach;
             if (!cover)

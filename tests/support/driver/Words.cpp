@@ -23,7 +23,7 @@ Vector2 PointWithin(std::string_view name, std::string_view shareText)
 {
     const std::vector<std::string> shares = Text::Split(shareText, ',');
     if (shares.size() != 2)
-        throw StepFailure("\"@{}\" is not of the form \"@0.5,0.5\"", shareText);
+        throw StepFailure(R"("@{}" is not of the form "@0.5,0.5")", shareText);
     const Rect area = AreaOf(name);
     const Vector2 share(ParseNumber(shares[0]), ParseNumber(shares[1]));
     const Vector2 point = area.Min() + area.Size() * Vector2(share.x, 1 - share.y);

@@ -50,7 +50,7 @@ void ReadExtras(const std::string& text, AnimationClip& clip)
 Shared<AnimationClip> ReadClip(const GltfFile& file, const tinygltf::Animation& animation,
                                const std::vector<std::string>& nodePaths)
 {
-    const Shared<AnimationClip> clip = MakeShared<AnimationClip>();
+    Shared<AnimationClip> clip = MakeShared<AnimationClip>();
     clip->SetName(animation.name);
     for (const tinygltf::AnimationChannel& channel : animation.channels) {
         const auto kind = std::ranges::find(TargetKinds, channel.target_path, &TargetKind::name);

@@ -134,7 +134,7 @@ Shared<Material> ReadMaterial(const tinygltf::Material& material)
         return named;
 
     const Shared<Material> plain = Assets::Load<Material>(PlainMaterial);
-    const Shared<Material> own = plain ? plain->Copy() : MakeShared<Material>();
+    Shared<Material> own = plain ? plain->Copy() : MakeShared<Material>();
     own->SetName(material.name.substr(material.name.rfind('/') + 1));
     if (const std::vector<double>& color = material.pbrMetallicRoughness.baseColorFactor; color.size() == 4)
         own->SetMainColor(DisplayColor(Vector4(color[0], color[1], color[2], color[3])));

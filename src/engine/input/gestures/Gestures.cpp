@@ -44,6 +44,8 @@ void Gestures::Add(Shared<Gesture> gesture)
 
 void Gestures::Remove(const Shared<Gesture>& gesture)
 {
+    // A copy, so that the gesture outlives its last place in the list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     if (const Shared<Gesture> held = gesture; std::erase(added, held) > 0)
         held->Reset();
 }

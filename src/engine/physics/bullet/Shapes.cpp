@@ -61,7 +61,7 @@ ShapePointer Make(ColliderShape::Nothing)
     return std::make_shared<btEmptyShape>();
 }
 
-ShapePointer Make(ColliderShape::Box box)
+ShapePointer Make(const ColliderShape::Box& box)
 {
     return std::make_shared<btBoxShape>(ToBullet(glm::max(box.size, LeastSize) / 2.0f));
 }
@@ -91,6 +91,7 @@ ShapePointer Make(const ColliderShape::Triangles& triangles)
     const Vector3 scale = triangles.scale;
     if (!tree->shape || scale.x * scale.y * scale.z == 0)
         return Make(ColliderShape::Nothing());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): tested just above
     return {new btScaledBvhTriangleMeshShape(&*tree->shape, ToBullet(scale)),
             [tree](btCollisionShape* shape) { delete shape; }};
 }

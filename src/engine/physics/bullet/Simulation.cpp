@@ -44,7 +44,7 @@ void Simulation::SetSimulated(Rigidbody& body, bool simulated)
     const auto isGone = [&](const Ref<Rigidbody>& member) { return !member || member == &body; };
     const bool wasSimulated = std::erase_if(_members, isGone) > 0;
     if (simulated)
-        _members.push_back(body);
+        _members.emplace_back(body);
     _isStale |= simulated || wasSimulated;
 }
 

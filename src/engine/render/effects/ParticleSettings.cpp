@@ -8,7 +8,7 @@ namespace engine {
 
 void NumberRange::Read(const FieldReader& reader)
 {
-    const Vector2 ends = reader.As<Vector2>();
+    const auto ends = reader.As<Vector2>();
     least = ends.x;
     most = ends.y;
 }

@@ -136,6 +136,7 @@ void Device::Draw(const DrawCall& call)
     program->Use(call.bindings);
     Apply(call.state, IsMirrored(call.placements.front()));
     const std::size_t offset = (buffers->FirstIndex(call.subMesh) + first) * sizeof(GLuint);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset in a pointer
     glDrawElementsInstanced(ModeOf(part.topology), count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset),
                             _instances.size());
 

@@ -24,7 +24,7 @@ struct Stream {
 
 const void* Offset(std::size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes the offset in a pointer
 }
 
 /// One normal for all the vertices at a place, so that a flat-shaded mesh can swell without cracking.
@@ -44,7 +44,7 @@ std::vector<Vector3> SmoothNormals(const MeshData& mesh)
 
 MeshBuffers* MeshBuffers::Bind(const Mesh& mesh, GLuint instanceBuffer, bool withSmoothNormals)
 {
-    MeshBuffers& buffers = mesh.OnDevice().Get<MeshBuffers>();
+    auto& buffers = mesh.OnDevice().Get<MeshBuffers>();
     glBindVertexArray(buffers._layout);
 
     if (buffers._version != mesh.Version() || (withSmoothNormals && !buffers._hasSmoothNormals)) {

@@ -148,7 +148,7 @@ bool Bindings::IsOn(ShaderName keyword) const
 
 const Program* Program::Find(const Shader& shader, const Bindings& bindings)
 {
-    Variants& variants = shader.OnDevice().Get<Variants>();
+    auto& variants = shader.OnDevice().Get<Variants>();
     if (variants.failed)
         return nullptr;
 

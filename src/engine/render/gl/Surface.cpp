@@ -32,7 +32,7 @@ void SetParameter(GLenum name, GLint value)
 
 Surface& Surface::Of(const Texture& texture, int droppedLevels)
 {
-    Surface& surface = texture.OnDevice().Get<Surface>();
+    auto& surface = texture.OnDevice().Get<Surface>();
     glBindTexture(GL_TEXTURE_2D, surface._image);
 
     const PixelArea changed = texture.TakeChangedRows();
@@ -73,7 +73,8 @@ void Surface::Allocate(const Texture& texture)
 void Surface::Upload(const Texture& texture, PixelArea rows)
 {
     const Storage& storage = StorageOf(texture);
-    const std::uint8_t* first = &texture.Bytes()[rows.y * rows.width * texture.BytesPerPixel()];
+    const std::uint8_t* first =
+        &texture.Bytes()[static_cast<std::size_t>(rows.y * rows.width * texture.BytesPerPixel())];
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, rows.width, rows.height, storage.format, storage.type, first);
     _hasMipmaps = false;
 }

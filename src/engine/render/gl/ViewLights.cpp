@@ -37,7 +37,7 @@ struct LampList {
         return true;
     }
 
-    std::array<Vector4, 3 * Capacity> numbers{};
+    std::array<Vector4, std::size_t{3} * Capacity> numbers{};
     int count = 0;
 };
 

@@ -37,11 +37,11 @@ CanvasContent::~CanvasContent() = default;
 void CanvasContent::Raycast(Vector2 screenPoint, std::vector<Hit>& hits)
 {
     UpdateList();
-    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
-        Graphic* const graphic = entry->graphic.Get();
+    for (const auto& entry : std::ranges::reverse_view(_entries)) {
+        Graphic* const graphic = entry.graphic.Get();
         if (graphic && graphic->RaycastTarget() && IsUnder(*graphic, screenPoint) &&
-            BlocksRaycasts(entry->scope.group) && ShowsPoint(entry->scope.mask, screenPoint))
-            hits.push_back({graphic, entry->scope.order});
+            BlocksRaycasts(entry.scope.group) && ShowsPoint(entry.scope.mask, screenPoint))
+            hits.push_back({graphic, entry.scope.order});
     }
 }
 
@@ -80,7 +80,7 @@ void CanvasContent::List(SceneObject& object, Scope scope)
         object.SetLayer(scope.layer);
     scope.layer = object.Layer();
 
-    if (CanvasGroup* const group = FindEnabled<CanvasGroup>(object); group && group->IsActiveAndEnabled()) {
+    if (auto* const group = FindEnabled<CanvasGroup>(object); group && group->IsActiveAndEnabled()) {
         _groups.push_back({group, group->IgnoresParentGroups() ? None : scope.group});
         scope.group = static_cast<int>(_groups.size()) - 1;
     }

@@ -80,7 +80,7 @@ void AddSliced(QuadMesh& mesh, const Rect& area, const SpritePatch& patch, bool 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell = CellOf(places, column, row);
-            if (cell.width > 0 && cell.height > 0 && !(hollow && row == 1 && column == 1))
+            if (cell.width > 0 && cell.height > 0 && (!hollow || row != 1 || column != 1))
                 mesh.Add(cell, CellOf(uvs, column, row), patch.color);
         }
     }

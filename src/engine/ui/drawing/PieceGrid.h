@@ -42,7 +42,7 @@ private:
     static int CellOf(float coordinate);
     static Span SpanOf(float low, float high) { return {CellOf(low), CellOf(high)}; }
 
-    std::array<std::vector<std::uint32_t>, Side * Side> _cells;
+    std::array<std::vector<std::uint32_t>, std::size_t{Side} * Side> _cells;
 };
 
 } // namespace engine

@@ -85,7 +85,7 @@ Color32 Average(const Texture& texture, Vector2Int min, Vector2Int max)
             weighted += texel * texel.a;
         }
     }
-    const float count = static_cast<float>((max.x - min.x) * (max.y - min.y));
+    const auto count = static_cast<float>((max.x - min.x) * (max.y - min.y));
     const Vector4 mean = plain.a > 0 ? weighted / plain.a : plain / count;
     return Color32::From({mean.r, mean.g, mean.b, plain.a / count});
 }
@@ -124,7 +124,7 @@ AtlasPlace SpriteAtlas::Find(const Sprite& sprite, float pixelsPerTexel)
     while (reduction < MaxReduction && pixelsPerTexel * static_cast<float>(reduction) < 0.5f)
         reduction *= 2;
 
-    const AtlasPlace own{sprite.texture, sprite.UVRect()};
+    AtlasPlace own{sprite.texture, sprite.UVRect()};
     const Vector2Int size = glm::max(Vector2Int(sprite.Size()) / reduction, 1);
     if (!CanCopy(sprite) || std::max(size.x, size.y) > MaxSpriteSide)
         return own;
@@ -141,8 +141,8 @@ AtlasPlace SpriteAtlas::Find(const Sprite& sprite, float pixelsPerTexel)
 AtlasPlace SpriteAtlas::White()
 {
     if (!atlas.white.texture) {
-        const AtlasPlace patch = *Store(Picture::Filled(2, 2, Color32::From(Color::White)));
-        atlas.white = {patch.texture, Rect::FromMinMax(patch.uv.Center(), patch.uv.Center())};
+        if (const std::optional<AtlasPlace> patch = Store(Picture::Filled(2, 2, Color32::From(Color::White))))
+            atlas.white = {patch->texture, Rect::FromMinMax(patch->uv.Center(), patch->uv.Center())};
     }
     return atlas.white;
 }

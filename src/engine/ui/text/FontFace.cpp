@@ -77,7 +77,7 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph)
     GlyphBitmap bitmap{static_cast<int>(source.width), height, glyph.left, glyph.top - height};
     bitmap.coverage.reserve(size_t{source.width} * source.rows);
     for (int row = height - 1; row >= 0; --row) {
-        const uint8_t* start = source.buffer + row * source.pitch;
+        const uint8_t* start = source.buffer + static_cast<std::ptrdiff_t>(row) * source.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
     }
     return bitmap;

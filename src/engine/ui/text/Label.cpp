@@ -113,7 +113,7 @@ Shared<Font> Label::GetFont() const
     return _font ? _font : Font::Default();
 }
 
-void Label::SetFont(Shared<Font> font)
+void Label::SetFont(const Shared<Font>& font)
 {
     Set(_font, font, Change::Glyphs);
 }
@@ -239,12 +239,13 @@ void Label::OnDisable()
 
 const ShapedText& Label::Shaped() const
 {
-    if (!_cache->shaped) {
+    std::optional<ShapedText>& shaped = _cache->shaped;
+    if (!shaped) {
         const Shared<Font> font = GetFont();
         _cache->ellipsis = Shape(ParsePlainText("…"), *font, _fontStyle);
-        _cache->shaped = Shape(_richText ? ParseMarkup(_text) : ParsePlainText(_text), *font, _fontStyle);
+        shaped = Shape(_richText ? ParseMarkup(_text) : ParsePlainText(_text), *font, _fontStyle);
     }
-    return *_cache->shaped;
+    return *shaped;
 }
 
 const TextLayout& Label::LaidOut() const

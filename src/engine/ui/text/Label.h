@@ -42,7 +42,7 @@ public:
 
     /// The default font, unless one was set.
     Shared<Font> GetFont() const;
-    void SetFont(Shared<Font> font);
+    void SetFont(const Shared<Font>& font);
     FontStyle GetFontStyle() const { return _fontStyle; }
     void SetFontStyle(FontStyle style);
     bool RichText() const { return _richText; }

@@ -163,7 +163,8 @@ void CutToBox(TextLayout& layout, const ShapedText& text, Vector2 box, float ell
 void Align(std::span<TextLine> page, TextAlignment alignment, Vector2 box)
 {
     const float across = static_cast<float>(ToInt(alignment) % AlignmentsPerRow) / 2;
-    const float down = static_cast<float>(ToInt(alignment) / AlignmentsPerRow) / 2;
+    const int row = ToInt(alignment) / AlignmentsPerRow;
+    const float down = static_cast<float>(row) / 2;
     const float top = page.front().Top();
     const float shift = (box.y - (page.back().Bottom() - top)) * down - top;
     for (TextLine& line : page) {

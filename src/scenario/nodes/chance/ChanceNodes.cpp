@@ -32,7 +32,7 @@ bool InScriptState(const Entity& entity, const std::string& stateName)
 Shared<Character> RequirePlayerRecord()
 {
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
-    const Shared<Character> character = player ? player->GetCharacter() : nullptr;
+    Shared<Character> character = player ? player->GetCharacter() : nullptr;
     if (!character)
         throw std::runtime_error("there is no player");
     return character;
@@ -149,7 +149,8 @@ private:
 class WaitRandomNode final : public WaitNode {
     void DescribeKeys(NodeKeys& keys) override
     {
-        StateNode::DescribeKeys(keys);
+        // Past the waiting node's own key: this node's time is drawn between two others.
+        StateNode::DescribeKeys(keys); // NOLINT(bugprone-parent-virtual-call)
         keys.WhenPresent("waitTimeMin", waitTimeMin).WhenPresent("waitTimeMax", waitTimeMax);
     }
 

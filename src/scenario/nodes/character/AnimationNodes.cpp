@@ -33,7 +33,7 @@ engine::Animator& RequireAnimator(const CharacterComponent& character)
 /// set's replacements, not yet installed. Null when the animator runs no override set.
 Shared<engine::OverrideSet> TempOverrides(const engine::Animator& animator, bool& isTemp)
 {
-    const Shared<engine::OverrideSet> running = animator.Controller().As<engine::OverrideSet>();
+    Shared<engine::OverrideSet> running = animator.Controller().As<engine::OverrideSet>();
     isTemp = running && running->Name() == TempOverridesName;
     if (!running || isTemp)
         return running;

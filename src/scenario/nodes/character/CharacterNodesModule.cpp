@@ -55,7 +55,7 @@ bool MatchesFilter(const std::string& name, std::string_view filter)
 
 Ref<SceneObject> RequireSceneObject(const std::string& name, std::string_view what)
 {
-    const Ref<SceneObject> object = engine::Scene::Find(name);
+    Ref<SceneObject> object = engine::Scene::Find(name);
     if (!object)
         throw std::runtime_error(fmt::format("there is no {} \"{}\"", what, name));
     return object;

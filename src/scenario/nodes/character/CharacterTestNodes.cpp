@@ -170,8 +170,9 @@ protected:
         std::vector<Ref<SceneObject>> objects;
         GetObjects(objects);
         std::vector<Ref<CharacterComponent>> characters;
+        characters.reserve(objects.size());
         for (const Ref<SceneObject>& object : objects)
-            characters.push_back(&RequireCharacterOn(object));
+            characters.emplace_back(&RequireCharacterOn(object));
         return characters;
     }
 

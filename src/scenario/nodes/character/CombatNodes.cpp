@@ -28,7 +28,7 @@ constexpr int UnlimitedStun = 99999;
 
 Ref<SceneObject> RequireHierarchical(const std::string& name)
 {
-    const Ref<SceneObject> object = GameUtils::FindHierarchicalSceneObject(name);
+    Ref<SceneObject> object = GameUtils::FindHierarchicalSceneObject(name);
     if (!object)
         throw std::runtime_error(fmt::format("there is no target \"{}\"", name));
     return object;

@@ -79,7 +79,7 @@ protected:
     /// The place to walk to; null when there is none.
     virtual Ref<SceneObject> ChoosePoint()
     {
-        if (const Ref<SceneObject> saved = SavedPoint())
+        if (Ref<SceneObject> saved = SavedPoint())
             return saved;
         return engine::Scene::Find(relative ? RelativeName() : pointName);
     }
@@ -219,7 +219,7 @@ private:
         if (!group || group->ChildCount() == 0)
             return nullptr;
         saveLoadProtection = restoreDirectionOnSaveLoad;
-        if (const Ref<SceneObject> saved = SavedPoint())
+        if (Ref<SceneObject> saved = SavedPoint())
             return saved;
         if (filter.empty())
             return &group->Child(engine::Random::Range(0, group->ChildCount()));

@@ -114,7 +114,7 @@ private:
                 points.push_back(child);
         }
         if (points.empty())
-            Fail(fmt::format("no point of \"{}\" matches \"{}\"", pointName, filter));
+            Fail(fmt::format(R"(no point of "{}" matches "{}")", pointName, filter));
         return points[static_cast<std::size_t>(Random::Range(0, static_cast<int>(points.size())))];
     }
 

@@ -22,7 +22,7 @@ using CanvasKind = UI::Utils::CanvasesSwitcher::CanvasKind;
 
 Ref<PlayerHUD> RequireHUD()
 {
-    const Ref<PlayerHUD> hud = Game::WorldHUD();
+    Ref<PlayerHUD> hud = Game::WorldHUD();
     if (!hud)
         throw std::runtime_error("there is no HUD");
     return hud;

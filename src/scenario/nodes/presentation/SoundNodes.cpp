@@ -200,7 +200,7 @@ constexpr std::string_view TVShowKey = "_TV_SHOW";
 Shared<Entity> PlayerEntity()
 {
     const Ref<CharacterComponent> player = Game::PlayerCharacter();
-    const Shared<Entity> entity = player ? player->GetEntity() : nullptr;
+    Shared<Entity> entity = player ? player->GetEntity() : nullptr;
     if (!entity)
         throw std::runtime_error("there is no player's character");
     return entity;

@@ -24,7 +24,7 @@ protected:
     Shared<CraftProto> RequireRecipe() const
     {
         const std::string path = std::string(CraftProto::Folder) + "/" + recipe;
-        const Shared<CraftProto> found = ResourceManager::Load<CraftProto>(path, RefUtils::GetExt<CraftProto>());
+        Shared<CraftProto> found = ResourceManager::Load<CraftProto>(path, RefUtils::GetExt<CraftProto>());
         if (!found)
             Fail("there is no recipe \"" + path + "\"");
         return found;

@@ -281,7 +281,7 @@ private:
 
     static Shared<Item> NewMoney(const Shared<ItemProto>& money, int count)
     {
-        const Shared<Item> coins = money->CreateEntity().As<Item>();
+        Shared<Item> coins = money->CreateEntity().As<Item>();
         coins->SetCount(count);
         return coins;
     }

@@ -49,7 +49,7 @@ private:
         return false;
     }
 
-    static std::string NumberText(std::string text) { return text.empty() ? "0" : text; }
+    static std::string NumberText(const std::string& text) { return text.empty() ? "0" : text; }
 
     std::string key;
     std::string value;

@@ -407,7 +407,7 @@ class PointInsideCircleNode final : public YesNoNode<> {
 
     static Ref<SceneObject> Find(const std::string& name)
     {
-        const Ref<SceneObject> found = GameUtils::FindHierarchicalSceneObject(name);
+        Ref<SceneObject> found = GameUtils::FindHierarchicalSceneObject(name);
         if (!found)
             Fail(fmt::format("there is no object \"{}\"", name));
         return found;

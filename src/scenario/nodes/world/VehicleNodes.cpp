@@ -36,7 +36,7 @@ Ref<SceneObject> RequirePlayerObject()
 
 Ref<SceneObject> RequirePoint(const std::string& name)
 {
-    const Ref<SceneObject> point = engine::Scene::Find(name);
+    Ref<SceneObject> point = engine::Scene::Find(name);
     if (!point)
         throw std::runtime_error(fmt::format("there is no point \"{}\"", name));
     return point;

@@ -22,7 +22,7 @@ class LabelTest : public test::EngineTest {
 protected:
     Ref<Label> MakeLabel(Vector2 size, const std::string& text)
     {
-        const Ref<Label> label = Build(R"({"components": {"RectTransform": {}, "Label": {}}})")->GetComponent<Label>();
+        Ref<Label> label = Build(R"({"components": {"RectTransform": {}, "Label": {}}})")->GetComponent<Label>();
         label->GetRectTransform().SetSize(size);
         label->SetText(text);
         return label;

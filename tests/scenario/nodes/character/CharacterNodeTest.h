@@ -29,7 +29,7 @@ protected:
                 "components": {{"CharacterComponent": {{}}, "CapsuleCollider": {{}}{}}}}})",
             name, at.x, at.y, at.z, animated ? R"(, "Animator": {})" : ""));
         object->SetName(std::string(name));
-        const Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = object->GetComponent<CharacterComponent>();
         const Shared<Character> record = MakeCharacter(caps);
         record->SetCreatureProto(BodyOf());
         record->SetAP(StartAP);
@@ -42,7 +42,7 @@ protected:
     static Ref<SceneObject> Point(const std::string& name, const Vector3& position,
                                   const Ref<SceneObject>& parent = nullptr)
     {
-        const Ref<SceneObject> point = engine::Scene::Create(name);
+        Ref<SceneObject> point = engine::Scene::Create(name);
         if (parent)
             point->SetParent(parent);
         point->GetTransform().SetPosition(position);

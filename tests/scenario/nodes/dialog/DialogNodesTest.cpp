@@ -13,7 +13,7 @@ namespace {
 
 class DialogNodesTest : public test::DialogTest {
 protected:
-    Ref<SceneObject> Partner() const { return Ref<SceneObject>(&partner->GetSceneObject()); }
+    Ref<SceneObject> Partner() const { return {&partner->GetSceneObject()}; }
 
     std::string ShownName() const { return dialog->GetDialogName(); }
 };

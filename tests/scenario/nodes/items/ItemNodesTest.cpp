@@ -43,7 +43,7 @@ protected:
 
     static Ref<CharacterComponent> MakeMember(const std::string& name, Caps caps)
     {
-        const Ref<CharacterComponent> member = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> member = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
         member->SetEntity(test::MakeCharacter(caps));
         return member;
     }
@@ -51,7 +51,7 @@ protected:
     template<class T = Item>
     static Shared<T> Make(std::string_view folder, std::string_view name, int count = 1)
     {
-        const Shared<T> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().template As<T>();
+        Shared<T> item = LoadPrototype<EntityProto>(folder, name)->CreateEntity().template As<T>();
         item->SetCount(count);
         return item;
     }
@@ -60,7 +60,7 @@ protected:
     static Shared<Item> Pipes(int count) { return Make("Entities/Item/", "Pipe", count); }
     static Shared<Weapon> EmptyPistol()
     {
-        const Shared<Weapon> pistol = Make<Weapon>("Entities/Weapon/", "Pistol");
+        Shared<Weapon> pistol = Make<Weapon>("Entities/Weapon/", "Pistol");
         pistol->Ammo = Make<Ammo>("Entities/Ammo/", "Round", 0);
         return pistol;
     }

@@ -52,7 +52,7 @@ protected:
 
     static Ref<CharacterComponent> MakeMember(const std::string& name, Caps caps, bool storeStats, bool male)
     {
-        const Ref<CharacterComponent> member = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> member = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
         const Shared<Character> record = test::MakeCharacter(caps);
         record->SetCharProto(test::MakeRole(storeStats));
         record->CharProto()->SetName(name);
@@ -124,7 +124,7 @@ TEST_F(ProgressionNodesTest, AHunterSkinsWithoutAKnife)
 
 TEST_F(ProgressionNodesTest, ExperienceGrowsWithIntelligenceRoundedHalfToEven)
 {
-    struct Case {
+    struct Case { // NOLINT(clang-analyzer-optin.performance.Padding): in the order that the table reads
         int intelligence;
         const char* keys;
         bool addExpPerk;

@@ -12,7 +12,7 @@ using MenuType = ContextMenuHUD::MenuType;
 
 class TradeNodesTest : public test::LootTest {
 protected:
-    Ref<SceneObject> Owner() const { return Ref<SceneObject>(&pump->GetSceneObject()); }
+    Ref<SceneObject> Owner() const { return {&pump->GetSceneObject()}; }
 
     std::int64_t Found(CharacterResults::Data data) const { return player->GetCharacter()->results().GetData(data); }
 

@@ -42,7 +42,7 @@ protected:
     static Ref<CharacterComponent> Person(const std::string& name,
                                           Character::CharacterCaps caps = Character::CharacterCaps::None)
     {
-        const Ref<CharacterComponent> person = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
+        Ref<CharacterComponent> person = engine::Scene::Create(name)->AddComponent<CharacterComponent>();
         person->SetEntity(MakeCharacter(caps));
         return person;
     }

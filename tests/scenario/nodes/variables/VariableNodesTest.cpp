@@ -60,7 +60,7 @@ TEST_F(VariableNodesTest, ArithmeticIsThatOf32BitNumbersThatWrap)
         Keywords().RemoveKey("n");
         if (!held.empty())
             Keywords().AddKeyValue("n", held);
-        Act(R"("class": "MathKeyValueNode", "key": "n", "opp": ")" + opp + R"(", "value": ")" + value + R"(")");
+        Act(fmt::format(R"("class": "MathKeyValueNode", "key": "n", "opp": "{}", "value": "{}")", opp, value));
         EXPECT_EQ(Keywords().GetValue("n"), result) << held << " " << opp << " " << value;
     }
     EXPECT_EQ(std::exchange(trail, ""), "aaaaaaa");

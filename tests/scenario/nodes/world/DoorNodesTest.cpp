@@ -38,7 +38,7 @@ protected:
                 "children": [{{"name": "Sill", "position": [{}, {}, {}]}}, {{"name": "Leaf"}}]}})",
             sill.x, sill.y, sill.z));
         object->SetName("Gate");
-        const Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
+        Ref<DoorComponent> component = object->AddComponent<DoorComponent>();
         component->SetEntity(LoadPrototype<EntityProto>("Entities/Door/", "Gate")->CreateEntity());
         RunFrames(1);
         return component;

@@ -115,8 +115,8 @@ TEST_F(SceneObjectNodesTest, SpawnedEntitiesAreNamedByTheirPointAndEachHasItsOwn
     Act(keys + R"(, "addName": "false")");
     const std::vector<Ref<SceneObject>> roots = engine::Scene::Roots();
     ASSERT_GE(roots.size(), 2u);
-    const Ref<SceneObject> named = roots[roots.size() - 2];
-    const Ref<SceneObject> other = roots.back();
+    const Ref<SceneObject>& named = roots[roots.size() - 2];
+    const Ref<SceneObject>& other = roots.back();
     EXPECT_EQ(named->Name(), "WaterPumpOwner/Spawn1");
     EXPECT_EQ(other->Name(), "Owner/Spawn1");
     EXPECT_EQ(named->GetTransform().Position(), Vector3(4, 0, 4));

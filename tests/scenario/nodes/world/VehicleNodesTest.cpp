@@ -29,7 +29,7 @@ protected:
 
     static Ref<SceneObject> Point(const std::string& name, const Vector3& position)
     {
-        const Ref<SceneObject> point = engine::Scene::Create(name);
+        Ref<SceneObject> point = engine::Scene::Create(name);
         point->GetTransform().SetPosition(position);
         return point;
     }
