@@ -36,15 +36,7 @@ protected:
 /// A player whose record has a role of level 1.
 class PlayerRulesTest : public GameRulesTest {
 protected:
-    PlayerRulesTest()
-    {
-        const Ref<SceneObject> object = engine::Scene::Create("Player");
-        const Ref<CharacterComponent> component = object->AddComponent<CharacterComponent>();
-        component->SetEntity(player);
-        const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();
-        control->SetCharacterComponent(component);
-        Game::World()->SetPlayer(control);
-    }
+    PlayerRulesTest() { test::StandInAsPlayer(player); }
 
     CharacterProtoStats& Points() const { return player->ProtoStats(); }
 

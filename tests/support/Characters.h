@@ -6,8 +6,9 @@
 #include <cstdint>
 
 namespace Zelk {
+class CharacterComponent;
 class CharacterProto;
-}
+} // namespace Zelk
 
 namespace Zelk::test {
 
@@ -16,6 +17,9 @@ Shared<CharacterProto> MakeRole(bool storeStats = false);
 
 /// A character of a new role of its own, ticked once so that its per-tick modifications are in place.
 Shared<Character> MakeCharacter(Character::CharacterCaps caps = Character::CharacterCaps::None);
+
+/// Gives the record a body named "Player" with the player's controller, which the running game takes for the player's.
+Ref<CharacterComponent> StandInAsPlayer(const Shared<Character>& record);
 
 /// Sets the world clock of the running game.
 void SetWorldTime(std::int64_t milliseconds);

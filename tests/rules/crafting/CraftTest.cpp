@@ -36,12 +36,7 @@ protected:
                             {"count": 1, "variants": ["Entities/Item/Twine", "Entities/Item/Reed"]},
                             {"count": 1, "variants": ["Entities/Item/Knife"], "consumable": false}]})");
 
-        const Ref<SceneObject> object = engine::Scene::Create("Player");
-        const Ref<CharacterComponent> component = object->AddComponent<CharacterComponent>();
-        component->SetEntity(player);
-        const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();
-        control->SetCharacterComponent(component);
-        Game::World()->SetPlayer(control);
+        test::StandInAsPlayer(player);
         logic.LoadRecipes();
     }
 

@@ -20,15 +20,7 @@ namespace {
 
 class ResultsTest : public test::GameTest {
 protected:
-    ResultsTest()
-    {
-        const Ref<SceneObject> object = engine::Scene::Create("Player");
-        const Ref<CharacterComponent> component = object->AddComponent<CharacterComponent>();
-        component->SetEntity(player);
-        const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();
-        control->SetCharacterComponent(component);
-        Game::World()->SetPlayer(control);
-    }
+    ResultsTest() { test::StandInAsPlayer(player); }
 
     int Experience() const { return player->ProtoStats().ExperiencePointsObservable.Value(); }
 

@@ -15,15 +15,7 @@ using testing::ElementsAre;
 /// With a player whose primaries, luck among them, are all 5.
 class ChanceNodesTest : public test::NodeTest {
 protected:
-    ChanceNodesTest()
-    {
-        const Ref<SceneObject> object = engine::Scene::Create("Player");
-        const Ref<CharacterComponent> component = object->AddComponent<CharacterComponent>();
-        component->SetEntity(player);
-        const Ref<PlayerControl> control = object->AddComponent<PlayerControl>();
-        control->SetCharacterComponent(component);
-        Game::World()->SetPlayer(control);
-    }
+    ChanceNodesTest() { test::StandInAsPlayer(player); }
 
     Shared<Character> player = test::MakeCharacter(Character::CharacterCaps::Player);
 };
