@@ -56,6 +56,7 @@
 #include "hud/overlays/WhoopHUD.h"
 #include "hud/overlays/WhoopText.h"
 #include "hud/uikit/ConsoleCursorHUD.h"
+#include "hud/uikit/EmptyListNote.h"
 #include "hud/uikit/LocText.h"
 #include "hud/uikit/MenuButtons.h"
 #include "hud/uikit/PanelOnClickHandler.h"
@@ -101,7 +102,7 @@ void RegisterHudClasses()
     engine::Types::Register<ButtonSwitcher, HoldButton, ButtonHoldScript, LongPressButtonExtend, ButtonClickHandler,
                             MenuBackgroundOnClickHandler, MenuToggleTextColorChange, ToggleGroupInitializer,
                             UI::Utils::ToggleGroupFirstActivator, UI::Utils::ToggleGroupResetter, UIScrollDispatcher,
-                            NotifyHUD, TextHolder, UIRotate>();
+                            NotifyHUD, TextHolder, UIRotate, EmptyListNote>();
     engine::Types::Register<EditBoxHUD, FreezeStateButton, FreezeStateToggle, FuelArrowHUD, InputScalerPhone,
                             CloseWithPopupCheck>();
     // Item panels.

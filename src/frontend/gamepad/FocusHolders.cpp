@@ -9,7 +9,9 @@ namespace Zelk {
 
 void SelectableScript::Describe(engine::Type<SelectableScript>& type)
 {
-    type.Field("element", &SelectableScript::element).Operation("Select", &SelectableScript::Select);
+    type.Field("element", &SelectableScript::element)
+        .Field("orElse", &SelectableScript::orElse)
+        .Operation("Select", &SelectableScript::Select);
 }
 
 bool SelectableScript::ParentContainsChild(const SceneObject& parent, const SceneObject& child)
@@ -62,6 +64,8 @@ engine::Routine SelectableScript::SelectLater(Ref<engine::Selectable> target, bo
         co_return;
     if (!target)
         target = FirstSelectableBelow(GetSceneObject());
+    if (!target && orElse && orElse->IsInteractable() && engine::Canvas::Shows(orElse->GetSceneObject()))
+        target = orElse;
     if (target)
         engine::EventSystem::SetSelected(&target->GetSceneObject());
 }

@@ -12,7 +12,8 @@ class Selectable;
 namespace Zelk {
 
 /// Keeps the UI's focus on a screen for gamepad and keyboard: the named element gets it a frame after the screen
-/// shows, and again whenever the focus is lost; without one, the first interactable control below takes it.
+/// shows, and again whenever the focus is lost; without one, the first interactable control below takes it, and
+/// when there is none (an empty list), `orElse`, so that the screen still hears B and Escape.
 class SelectableScript : public engine::Component {
 public:
     static void Describe(engine::Type<SelectableScript>& type);
@@ -38,6 +39,7 @@ private:
     engine::Routine SelectLater(Ref<engine::Selectable> element, bool whileLost);
 
     Ref<engine::Selectable> element;
+    Ref<engine::Selectable> orElse;
 };
 
 /// A focus holder with a list of elements in order of preference: the first that runs is focused.

@@ -158,6 +158,9 @@ void BarterHUD::BarterState::OnStateEnter(const DataPointer& data, BarterHUD* hu
         hud->LeftTradeBackpack->SetTradeBackpackScrollSize(-costPanel);
     if (hud->RightTradeBackpack)
         hud->RightTradeBackpack->SetTradeBackpackScrollSize(-costPanel);
+    // The title says what the screen is for, and never keeps the one of a pocket looted before.
+    if (hud->teammateTabMob)
+        hud->teammateTabMob->SetTitle(barter->teamMateMode ? "teamtabs.title" : "bartermenu.trade");
 }
 
 int BarterHUD::BarterState::GetSellDiscount(const BarterData& data)

@@ -34,9 +34,6 @@ namespace {
 
 constexpr std::string_view SelectionTemplate = "UI/Templates/Selection";
 constexpr Color ReadColor{1, 1, 1, 0.3f};
-constexpr float CaptionHeight = 30;
-constexpr float SelectedCaptionWidth = 267;
-constexpr float CaptionWidth = 365;
 
 Ref<InventorySlot> lastSelectedSlot;
 
@@ -270,13 +267,8 @@ void InventorySlot::SetSelectedState(bool selected)
         Switch(Background, selected);
         Switch(_backgroundNormal, !selected);
     }
-    if (CaptionText) {
-        engine::RectTransform& caption = engine::RectTransform::Of(CaptionText->GetSceneObject());
-        if (!selected)
-            caption.SetSizeDelta({CaptionWidth, CaptionHeight});
-        else if (!DeviceMetrics::IsDevicePhone())
-            caption.SetSizeDelta({SelectedCaptionWidth, CaptionHeight});
-    }
+    // The caption keeps the box its layout gives it: a row's panel already ends short of the arrow, so choosing a
+    // row moves nothing, and a long name stays shrunk or cut short with an ellipsis.
     _isHighlighted = selected;
 }
 

@@ -41,6 +41,9 @@ constexpr std::string_view TAG_CLOSE = "</color>]";
 constexpr std::string_view DONE_COLOR = "<color=#808080>";
 constexpr float FILTER_GAP = 4;
 constexpr float FILTER_BAR_BOTTOM = 14;
+/// Room around a filter button's label, so that it reads as a button and not as a stray word.
+constexpr float FILTER_PADDING_X = 24;
+constexpr float FILTER_PADDING_Y = 10;
 /// The alphas of a tag button's normal and highlighted tints while its tag is hidden, and while it is shown.
 constexpr float HIDDEN_NORMAL_ALPHA = 0.5f;
 constexpr float HIDDEN_HIGHLIGHT_ALPHA = 0.6f;
@@ -356,10 +359,18 @@ void PdaHUD::QuestsInvalidate()
         return;
     GameUtils::DestroyChildren(m_QuestStatusContent->GetSceneObject().GetTransform());
     m_QuestStatusContent->SetSizeDelta(Vector2(0));
+    const Quest& quest = Game::World()->GetQuest();
+    bool anyQuest = false;
+    for (const auto& [key, status] : quest.Quests)
+        anyQuest = anyQuest || status == Quest::Status::Active || status == Quest::Status::Done;
+    // A journal with nothing in it says so, and offers no filters that would filter nothing.
+    if (!anyQuest) {
+        AddQuestLine(Localization::Localize("pdamenu.quests.none"));
+        return;
+    }
     if (InputManager::inputType == InputType::KeyMouse)
         AddQuestFilterBar();
 
-    const Quest& quest = Game::World()->GetQuest();
     std::vector<std::string> done;
     for (const auto& [key, status] : quest.Quests) {
         if (status == Quest::Status::Done)
@@ -450,7 +461,8 @@ void PdaHUD::AddFilter(Vector2& pos, float& maxY, engine::RectTransform& filterM
     if (const Ref<engine::Label> label =
             object.GetComponentInChildren<engine::Label>(engine::Search::IncludeInactive)) {
         label->SetText(StyleQuestString(tag, false));
-        size = Vector2(label->PreferredWidth(), label->PreferredHeight() + label->LineSpacing());
+        size = Vector2(label->PreferredWidth() + FILTER_PADDING_X,
+                       label->PreferredHeight() + label->LineSpacing() + FILTER_PADDING_Y);
     }
     const Ref<engine::RectTransform> rect = object.GetComponent<engine::RectTransform>();
     if (rect)

@@ -188,6 +188,10 @@ void PdaStatisticView::Setup(const Ref<CharacterComponent>& character)
 void PdaStatisticView::ShowWeapon(const CharacterResults& results)
 {
     const Shared<WeaponProto> weapon = FavouriteWeapon(results);
+    // The icon's row gives its height back while there is no weapon, so that no gap opens in the column.
+    SceneObject* iconRow = _weaponIcon ? _weaponIcon->GetSceneObject().Parent() : nullptr;
+    if (iconRow && iconRow != &GetSceneObject())
+        iconRow->SetActive(weapon != nullptr);
     if (weapon) {
         if (_weaponIcon) {
             _weaponIcon->SetSprite(weapon->Icon.Get());
