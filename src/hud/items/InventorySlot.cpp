@@ -12,12 +12,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
-#include "frontend/device/DeviceMetrics.h"
 #include "game/Game.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
@@ -34,9 +32,6 @@ namespace {
 
 constexpr std::string_view SelectionTemplate = "UI/Templates/Selection";
 constexpr Color ReadColor{1, 1, 1, 0.3f};
-constexpr float CaptionHeight = 30;
-constexpr float SelectedCaptionWidth = 267;
-constexpr float CaptionWidth = 365;
 
 Ref<InventorySlot> lastSelectedSlot;
 
@@ -269,13 +264,6 @@ void InventorySlot::SetSelectedState(bool selected)
     if (!disableSelection) {
         Switch(Background, selected);
         Switch(_backgroundNormal, !selected);
-    }
-    if (CaptionText) {
-        engine::RectTransform& caption = engine::RectTransform::Of(CaptionText->GetSceneObject());
-        if (!selected)
-            caption.SetSizeDelta({CaptionWidth, CaptionHeight});
-        else if (!DeviceMetrics::IsDevicePhone())
-            caption.SetSizeDelta({SelectedCaptionWidth, CaptionHeight});
     }
     _isHighlighted = selected;
 }
