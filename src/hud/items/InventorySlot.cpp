@@ -12,12 +12,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
-#include "frontend/device/DeviceMetrics.h"
 #include "game/Game.h"
 #include "hud/barter/BarterHUD.h"
 #include "hud/hub/PlayerHUD.h"
@@ -267,8 +265,6 @@ void InventorySlot::SetSelectedState(bool selected)
         Switch(Background, selected);
         Switch(_backgroundNormal, !selected);
     }
-    // The caption keeps the box its layout gives it: a row's panel already ends short of the arrow, so choosing a
-    // row moves nothing, and a long name stays shrunk or cut short with an ellipsis.
     _isHighlighted = selected;
 }
 

@@ -5,8 +5,11 @@
 #include "engine/core/Preferences.h"
 #include "frontend/device/DeviceMetrics.h"
 #include "support/TemporaryFolder.h"
+#include "support/driver/Needles.h"
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
+
+#include <fmt/format.h>
 
 #include <sstream>
 
@@ -158,6 +161,36 @@ TEST(DriverTest, AnEllipsisMayShortenOnlyWhatWasTyped)
             "Label": {"text": "Ilse of the salt pans", "overflow": "Ellipsis"}}}]}]})"));
     EXPECT_THAT(Failure(driver, "frames 1"), HasSubstr("an ellipsis"));
     EXPECT_EQ(Failure(driver, "type Ilse of the salt pans"), "");
+}
+
+/// The tables and credits of the content: "Let's go." is "走吧。" in Chinese, inside "I have. Come with me.", which is
+/// "报到了。跟我走吧。"; the credits' "MADE BY" is "制作".
+TEST(DriverTest, AnEnglishNeedleFindsItsOwnTranslationAndNotAPieceOfAnother)
+{
+    struct Case {
+        const char* shown;
+        const char* step;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"报到了。跟我走吧。", "expect-text Let's go.", false},
+        {"走吧。", "expect-text Let's go.", true},
+        {"报到了。跟我走吧。 走吧。", "expect-text Let's go.", true},
+        {"报到了。跟我走吧。", "expect-no-text Let's go.", true},
+        {"报到了。跟我走吧。", "expect-text Come with me.", true},
+        {"制作", "expect-text \"MADE BY\"", true},
+    };
+    Needles::SetLanguage("zh");
+    for (const Case& c : cases) {
+        Driver driver({.scene = ""});
+        ASSERT_TRUE(
+            driver.Engine().Build(fmt::format(R"({{"children": [{{"name": "UI", "components": {{"Canvas": {{}}}},
+            "children": [{{"name": "Line", "components": {{"RectTransform": {{"size": [600, 40]}},
+            "Label": {{"text": "{}"}}}}}}]}}]}})",
+                                              c.shown)));
+        EXPECT_EQ(Failure(driver, c.step).empty(), c.passes) << c.shown << " / " << c.step;
+    }
+    Needles::SetLanguage("en");
 }
 
 } // namespace

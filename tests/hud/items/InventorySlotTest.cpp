@@ -201,23 +201,22 @@ TEST_F(InventorySlotTest, ATapSelectsTheRowAndATapOnTheSelectedRowLetsItGo)
                                         asking->SetSelectedState(false);
                                     }};
     slot->Setup(Make("Item", "GeigerCounter"), Location::Backpack);
-    // The caption keeps the box of its layout whether the row is chosen or not, so that a long name stays cut short.
-    engine::RectTransform& caption = engine::RectTransform::Of(*row->Find("Panel/Caption"));
-    const Vector2 captionSize = caption.SizeDelta();
+    // The caption spans the row's panel, which leaves the arrow its column, chosen or not.
+    const engine::Vector2 captionSize = engine::RectTransform::Of(*row->Find("Panel/Caption")).SizeDelta();
 
     slot->OnClick();
     EXPECT_EQ(selections, 1);
     EXPECT_TRUE(Active("Shift"));
     EXPECT_TRUE(Picture("Chosen").Enabled());
     EXPECT_FALSE(Picture("Plain").Enabled());
-    EXPECT_EQ(caption.SizeDelta(), captionSize);
+    EXPECT_EQ(engine::RectTransform::Of(*row->Find("Panel/Caption")).SizeDelta(), captionSize);
 
     slot->OnClick();
     EXPECT_EQ(releases, 1);
     EXPECT_FALSE(Active("Shift"));
     EXPECT_FALSE(Picture("Chosen").Enabled());
     EXPECT_TRUE(Picture("Plain").Enabled());
-    EXPECT_EQ(caption.SizeDelta(), captionSize);
+    EXPECT_EQ(engine::RectTransform::Of(*row->Find("Panel/Caption")).SizeDelta(), captionSize);
 }
 
 } // namespace

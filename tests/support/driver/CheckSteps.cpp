@@ -268,12 +268,10 @@ bool HasTextInLanguage(const std::vector<std::string>& traits, std::string_view 
     constexpr std::string_view TextTrait = "text=";
     if (!trait.starts_with(TextTrait) || Needles::Language().empty())
         return false;
-    const std::vector<std::string> texts = Needles::Shown(trait.substr(TextTrait.size()));
+    const std::string_view needle = trait.substr(TextTrait.size());
     return std::ranges::any_of(traits, [&](const std::string& shown) {
         return shown.starts_with(TextTrait) &&
-               std::any_of(std::next(texts.begin()), texts.end(), [&](const auto& text) {
-                   return Text::ContainsIgnoreCase(shown.substr(TextTrait.size()), text);
-               });
+               Needles::Translates(needle, std::string_view(shown).substr(TextTrait.size()));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
+#include "foundation/resources/ResourceManager.h"
 #include "foundation/text/Localization.h"
 #include "support/driver/ScreenSurvey.h"
 
@@ -21,6 +22,18 @@ constexpr std::string_view English = "en";
 constexpr std::string_view Tables[] = {"strings_", "text_"};
 constexpr std::string_view SubtitleFolder = "Localization/Subtitles";
 constexpr std::string_view MarkupLetters = "fdhsb";
+constexpr std::string_view CreditsExtension = ".txt";
+
+/// The credits' English texts, and the stems of the files that hold them line for line in another language, as the
+/// stem followed by the language in capitals ("UI/Credits/CreditsZH").
+struct CreditsFile {
+    std::string_view english;
+    std::string_view stem;
+};
+constexpr CreditsFile CreditsFiles[] = {
+    {"UI/Credits/HeaderEN", "UI/Credits/Header"},
+    {"UI/Credits/Credits", "UI/Credits/Credits"},
+};
 
 /// A text of the English tables or subtitles, and the same text in the played language.
 struct Entry {
@@ -29,11 +42,22 @@ struct Entry {
     bool hasGaps = false;
     /// The longest piece of the played language's text.
     std::string translation;
+    /// Every piece of the played language's text that shows something, in upper case.
+    std::vector<std::string> upperPieces;
+};
+
+/// A text that stands for a needle, and the longer texts of other keys that hold it without standing for the needle:
+/// "走吧。" ("Let's go.") lies inside "报到了。跟我走吧。" ("I have. Come with me."), and must not count there.
+struct StandIn {
+    std::string text;
+    std::vector<std::string> decoys;
 };
 
 struct Matches {
     std::vector<std::string> shown;
     std::vector<std::string> gone;
+    std::vector<StandIn> shownIn;
+    std::vector<StandIn> goneIn;
 };
 
 struct State {
@@ -93,13 +117,22 @@ Split SplitAtGaps(std::string_view text)
     return split;
 }
 
-std::string LongestPiece(std::string_view text)
+std::vector<std::string> ShownPieces(std::string_view text)
+{
+    std::vector<std::string> shown;
+    for (const std::string& piece : SplitAtGaps(text).pieces) {
+        if (const std::string_view trimmed = Text::Trim(piece); !trimmed.empty())
+            shown.emplace_back(trimmed);
+    }
+    return shown;
+}
+
+std::string LongestPiece(const std::vector<std::string>& pieces)
 {
     std::string longest;
-    for (const std::string& piece : SplitAtGaps(text).pieces) {
-        const std::string_view trimmed = Text::Trim(piece);
-        if (Text::Length(trimmed) > Text::Length(longest))
-            longest = trimmed;
+    for (const std::string& piece : pieces) {
+        if (Text::Length(piece) > Text::Length(longest))
+            longest = piece;
     }
     return longest;
 }
@@ -107,9 +140,14 @@ std::string LongestPiece(std::string_view text)
 void Add(std::vector<Entry>& entries, std::string_view english, std::string_view translated)
 {
     Split split = SplitAtGaps(english);
-    std::string translation = LongestPiece(translated);
-    if (!translation.empty())
-        entries.push_back({std::move(split.pieces), split.hasGaps, std::move(translation)});
+    const std::vector<std::string> translatedPieces = ShownPieces(translated);
+    std::string translation = LongestPiece(translatedPieces);
+    if (translation.empty())
+        return;
+    std::vector<std::string> upperPieces;
+    for (const std::string& piece : translatedPieces)
+        upperPieces.push_back(Text::ToUpper(piece));
+    entries.push_back({std::move(split.pieces), split.hasGaps, std::move(translation), std::move(upperPieces)});
 }
 
 void AddTables(std::vector<Entry>& entries)
@@ -151,12 +189,32 @@ void AddSubtitles(std::vector<Entry>& entries)
     }
 }
 
+std::vector<std::string> LinesOf(std::string_view path)
+{
+    const Shared<TextAsset> file = ResourceManager::Load<TextAsset>(path, CreditsExtension);
+    return file ? Text::Split(Text::Replace(file->Text(), "\r", ""), "\n") : std::vector<std::string>();
+}
+
+void AddCredits(std::vector<Entry>& entries)
+{
+    for (const CreditsFile& credits : CreditsFiles) {
+        const std::vector<std::string> english = LinesOf(credits.english);
+        const std::vector<std::string> played =
+            LinesOf(fmt::format("{}{}", credits.stem, Text::ToUpper(state.language)));
+        for (std::size_t line = 0; line < std::min(english.size(), played.size()); ++line) {
+            if (!Text::IsBlank(english[line]))
+                Add(entries, english[line], played[line]);
+        }
+    }
+}
+
 const std::vector<Entry>& Entries()
 {
     if (!state.entries) {
         state.entries.emplace();
         AddTables(*state.entries);
         AddSubtitles(*state.entries);
+        AddCredits(*state.entries);
     }
     return *state.entries;
 }
@@ -204,6 +262,37 @@ void AddOnce(std::vector<std::string>& texts, const std::string& text)
         texts.push_back(text);
 }
 
+bool Holds(const Entry& entry, std::string_view needle)
+{
+    return Contains(entry, needle) || IsFilledIn(entry, needle);
+}
+
+/// The pieces of texts that do not hold the needle in English but hold its stand-in in the played language.
+std::vector<std::string> DecoysOf(std::string_view needle, std::string_view upperStandIn)
+{
+    std::vector<std::string> decoys;
+    for (const Entry& entry : Entries()) {
+        if (Holds(entry, needle))
+            continue;
+        for (const std::string& piece : entry.upperPieces) {
+            if (piece.size() > upperStandIn.size() && Text::Contains(piece, upperStandIn))
+                AddOnce(decoys, piece);
+        }
+    }
+    return decoys;
+}
+
+std::vector<StandIn> StandInsOf(std::string_view needle, const std::vector<std::string>& texts)
+{
+    std::vector<StandIn> standIns;
+    for (auto text = std::next(texts.begin()); text != texts.end(); ++text) {
+        std::string upper = Text::ToUpper(*text);
+        std::vector<std::string> decoys = DecoysOf(needle, upper);
+        standIns.push_back({std::move(upper), std::move(decoys)});
+    }
+    return standIns;
+}
+
 Matches Match(std::string_view needle)
 {
     Matches matches{{std::string(needle)}, {std::string(needle)}};
@@ -213,11 +302,13 @@ Matches Match(std::string_view needle)
     for (const Entry& entry : Entries()) {
         if (IsExactly(entry, needle) || IsFilledIn(entry, needle))
             AddOnce(exact, entry.translation);
-        if (Contains(entry, needle) || IsFilledIn(entry, needle))
+        if (Holds(entry, needle))
             AddOnce(matches.shown, entry.translation);
     }
     for (const std::string& text : exact.empty() ? matches.shown : exact)
         AddOnce(matches.gone, text);
+    matches.shownIn = StandInsOf(needle, matches.shown);
+    matches.goneIn = StandInsOf(needle, matches.gone);
     return matches;
 }
 
@@ -229,12 +320,40 @@ const Matches& MatchesOf(std::string_view needle)
     return found->second;
 }
 
-/// The first is the needle itself, which counts only as it is written.
-bool ShowsAny(const std::vector<std::string>& texts)
+/// Whether the upper-case text holds the stand-in somewhere that no decoy around it explains.
+bool HoldsStandIn(std::string_view upper, const StandIn& standIn)
 {
-    if (texts.size() == 1)
-        return ShowsText(texts.front());
-    return ShowsAnyText(texts.front(), std::vector(std::next(texts.begin()), texts.end()));
+    const auto isInDecoy = [&](std::size_t at) {
+        return std::ranges::any_of(standIn.decoys, [&](const std::string& decoy) {
+            for (std::size_t from = upper.find(decoy); from != std::string_view::npos;
+                 from = upper.find(decoy, from + 1)) {
+                if (from <= at && at + standIn.text.size() <= from + decoy.size())
+                    return true;
+            }
+            return false;
+        });
+    };
+    for (std::size_t at = upper.find(standIn.text); at != std::string_view::npos;
+         at = upper.find(standIn.text, at + 1)) {
+        if (!isInDecoy(at))
+            return true;
+    }
+    return false;
+}
+
+bool HoldsAny(const std::vector<StandIn>& standIns, std::string_view shown)
+{
+    if (standIns.empty())
+        return false;
+    const std::string upper = Text::ToUpper(shown);
+    return std::ranges::any_of(standIns, [&](const StandIn& standIn) { return HoldsStandIn(upper, standIn); });
+}
+
+/// The needle counts only as it is written; what stands for it, in any case.
+bool ShowsAny(std::string_view needle, const std::vector<StandIn>& standIns)
+{
+    return ShowsLabel(
+        [&](std::string_view shown) { return Text::Contains(shown, needle) || HoldsAny(standIns, shown); });
 }
 
 } // namespace
@@ -261,14 +380,19 @@ std::vector<std::string> Needles::Gone(std::string_view needle)
     return MatchesOf(needle).gone;
 }
 
+bool Needles::Translates(std::string_view needle, std::string_view shown)
+{
+    return HoldsAny(MatchesOf(needle).shownIn, shown);
+}
+
 bool ShowsNeedle(std::string_view needle)
 {
-    return ShowsAny(MatchesOf(needle).shown);
+    return ShowsAny(needle, MatchesOf(needle).shownIn);
 }
 
 bool ShowsNeedleAtAll(std::string_view needle)
 {
-    return ShowsAny(MatchesOf(needle).gone);
+    return ShowsAny(needle, MatchesOf(needle).goneIn);
 }
 
 } // namespace Zelk::test

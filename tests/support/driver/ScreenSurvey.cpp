@@ -165,20 +165,11 @@ bool ShowsText(std::string_view text)
     return !FindVisible([text](const SceneObject& object) { return Text::Contains(ShownText(object), text); }).empty();
 }
 
-bool ShowsAnyText(std::string_view text, const std::vector<std::string>& inAnyCase)
+bool ShowsLabel(const std::function<bool(std::string_view)>& holds)
 {
-    std::vector<std::string> upper;
-    for (const std::string& other : inAnyCase)
-        upper.push_back(Text::ToUpper(other));
     return !FindVisible([&](const SceneObject& object) {
                 const std::string shown = ShownText(object);
-                if (shown.empty())
-                    return false;
-                if (Text::Contains(shown, text))
-                    return true;
-                const std::string shownUpper = Text::ToUpper(shown);
-                return std::ranges::any_of(upper,
-                                           [&](const std::string& piece) { return Text::Contains(shownUpper, piece); });
+                return !shown.empty() && holds(shown);
             }).empty();
 }
 

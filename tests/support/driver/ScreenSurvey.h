@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -21,8 +22,8 @@ namespace Zelk::test {
 bool IsVisible(std::string_view name);
 /// Whether a visible label contains the text, tags left out.
 bool ShowsText(std::string_view text);
-/// Whether a visible label contains the first text as it is written, or any of the others in any case.
-bool ShowsAnyText(std::string_view text, const std::vector<std::string>& inAnyCase);
+/// Whether the text of a visible label, tags left out, passes the test.
+bool ShowsLabel(const std::function<bool(std::string_view)>& holds);
 
 /// A point at which a tap reaches the object. Objects of that name that are covered do not count.
 engine::Vector2 TapPoint(std::string_view name);
