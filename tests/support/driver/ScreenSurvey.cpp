@@ -168,6 +168,7 @@ bool ShowsText(std::string_view text)
 bool ShowsAnyText(std::string_view text, const std::vector<std::string>& inAnyCase)
 {
     std::vector<std::string> upper;
+    upper.reserve(inAnyCase.size());
     for (const std::string& other : inAnyCase)
         upper.push_back(Text::ToUpper(other));
     return !FindVisible([&](const SceneObject& object) {
