@@ -52,7 +52,27 @@ protected:
     ItemConservationTest()
     {
         Grid({".......", ".......", ".......", ".......", ".......", ".......", "......."});
-        // Each kind of item lies in the level with a look of its own, so that whatever is put down can lie there.
+        WriteKinds();
+        RunFrames(1);
+        Game::World()->m_MoneyProto = ItemProtoRef(std::string("Entities/Item/Coin"));
+        hud = Game::WorldHUD();
+        screen = hud ? hud->Inventory() : nullptr;
+        barter = hud ? hud->Barter() : nullptr;
+
+        player = Person("Player", Caps::Player, At(3, 3));
+        const Ref<PlayerControl> control = player->GetSceneObject().AddComponent<PlayerControl>();
+        control->SetCharacterComponent(player);
+        Game::World()->SetPlayer(control);
+        trader = Person("Trader", Caps::None, At(5, 5));
+        body = Person("Body", Caps::None, At(3, 4));
+        mate = Person("Mate", Caps::TeamMate, At(2, 2));
+        Stock();
+        RunFrames(1);
+    }
+
+    /// Each kind of item lies in the level with a look of its own, so that whatever is put down can lie there.
+    void WriteKinds()
+    {
         const auto kind = [this](std::string_view path, std::string_view asset) {
             WriteContent(fmt::format("{}.asset.json", path), asset);
             WriteContent(fmt::format("{}.template.json", path),
@@ -72,19 +92,11 @@ protected:
         kind("Entities/Uniform/Pack", R"({"class": "UniformProto", "UniformType": "Backpack", "Cost": 5})");
         WriteContent(fmt::format("Entities/Weapon/{}.asset.json", FistName),
                      R"({"class": "WeaponProto", "weaponType": "Unarmed"})");
-        RunFrames(1);
-        Game::World()->m_MoneyProto = ItemProtoRef(std::string("Entities/Item/Coin"));
-        hud = Game::WorldHUD();
-        screen = hud ? hud->Inventory() : nullptr;
-        barter = hud ? hud->Barter() : nullptr;
+    }
 
-        player = Person("Player", Caps::Player, At(3, 3));
-        const Ref<PlayerControl> control = player->GetSceneObject().AddComponent<PlayerControl>();
-        control->SetCharacterComponent(player);
-        Game::World()->SetPlayer(control);
-        trader = Person("Trader", Caps::None, At(5, 5));
-        body = Person("Body", Caps::None, At(3, 4));
-        mate = Person("Mate", Caps::TeamMate, At(2, 2));
+    /// What each of them carries, what the chest holds and what lies on the ground.
+    void Stock()
+    {
         Fill(mate->GetCharacter()->GetInventory(), {{"Item/Stone", 3}, {"Ammo/Round9", 4}});
 
         Character& me = *player->GetCharacter();
@@ -115,7 +127,6 @@ protected:
         Lying("Stone", 4, At(3, 3));
         Lying("Pack", 1, At(2, 3));
         Lying("Dart", 2, At(4, 3));
-        RunFrames(1);
     }
 
     Ref<CharacterComponent> Person(std::string_view name, Caps caps, Vector3 position)
@@ -227,7 +238,8 @@ protected:
         for (const Ref<CharacterComponent>& person : {player, mate, trader, body})
             tally.Add(person->GetSceneObject().Name(), *person->GetCharacter(), person == body && pocket);
         tally.Add("the chest", &chest);
-        // While the inventory screen is open its ground list holds what lay around; those objects go when it closes.
+        // While the inventory screen is open its ground list holds what lay around; those objects go when it
+        // closes.
         const Inventory* ground = screen ? screen->GroundInventory() : nullptr;
         tally.Add("the ground list", ground);
         for (const Ref<ItemComponent>& lying : engine::Scene::FindAll<ItemComponent>()) {
@@ -325,6 +337,30 @@ protected:
         // Nobody opens a screen over the loading picture.
         if (kind < 5 && hud->HasWaitState())
             kind = 22;
+        if (kind < 5)
+            return OpenScreen(kind);
+        if (kind < 10 && !cells.empty() && !zones.empty())
+            return DropCell(cells, zones);
+        if (kind < 12 && !cells.empty())
+            return TapCell(cells);
+        if (kind < 13 && !cells.empty() && hud->itemMenu)
+            return ChooseFromMenu(cells);
+        if (kind == 13 && (screen->IsShown() || barter->IsShown()))
+            return SwitchMember();
+        if (kind == 14 && !hud->HasWaitState()) {
+            // A dialog hands the inventory a member, over whatever is open.
+            const Ref<CharacterComponent>& member = Roll(2) == 0 ? player : mate;
+            screen->Show(*member);
+            return fmt::format("the inventory opened on {} by a script", member->GetSceneObject().Name());
+        }
+        if (kind < 18 && hud->moveItem && hud->moveItem->IsShown())
+            return AnswerCountDialog();
+        return ActOutside();
+    }
+
+    /// Kinds 0 to 4: a screen opened.
+    std::string OpenScreen(int kind)
+    {
         if (kind < 2) {
             hud->ShowInventory();
             return "the inventory button";
@@ -343,88 +379,95 @@ protected:
             hud->ShowPocket(*player, chest, false, "", nullptr, nullptr);
             return "looting the chest";
         }
-        if (kind == 4) {
-            player->DoPocket(*body, false);
-            return "looting the body";
-        }
-        if (kind < 10 && !cells.empty() && !zones.empty()) {
-            const Ref<InventorySlot>& cell = Pick(cells);
-            const Ref<InventoryDropZone>& zone = Pick(zones);
-            std::string what = fmt::format("{} dropped on {}", Name(cell), zone->GetSceneObject().Name());
-            if (Roll(3) == 0) {
-                hud->BeginItemDrag(cell);
-                zone->Drop(cell);
-                hud->EndItemDrag(cell);
-                return what + " while dragged";
-            }
+        player->DoPocket(*body, false);
+        return "looting the body";
+    }
+
+    std::string DropCell(const std::vector<Ref<InventorySlot>>& cells, const std::vector<Ref<InventoryDropZone>>& zones)
+    {
+        const Ref<InventorySlot>& cell = Pick(cells);
+        const Ref<InventoryDropZone>& zone = Pick(zones);
+        std::string what = fmt::format("{} dropped on {}", Name(cell), zone->GetSceneObject().Name());
+        if (Roll(3) == 0) {
+            hud->BeginItemDrag(cell);
             zone->Drop(cell);
-            return what;
+            hud->EndItemDrag(cell);
+            return what + " while dragged";
         }
-        if (kind < 12 && !cells.empty()) {
-            const Ref<InventorySlot>& cell = Pick(cells);
-            const std::string what = Name(cell);
-            switch (Roll(3)) {
-            case 0:
-                cell->OnDoubleClick();
-                return what + " double-tapped";
-            case 1: {
-                // The party's tabs: the player, the team mate, and one past the end.
-                const int member = Roll(3);
-                if (screen->IsShown())
-                    screen->OnTeammateTabItemDrop(cell, member);
-                else
-                    barter->OnTeammateTabItemDrop(cell, member);
-                return fmt::format("{} given to member {}", what, member);
-            }
-            default:
-                break;
-            }
-            cell->OnItemStatusChangeClick(cell->GetItem()->Count(), true);
-            return what + " moved by its button";
-        }
-        if (kind < 13 && !cells.empty() && hud->itemMenu) {
-            // The item menu's choices that move things; using is left out.
-            const Ref<InventorySlot>& cell = Pick(cells);
-            const std::string what = Name(cell);
-            using Menu = ItemMenuHUD::MenuType;
-            const Menu choice = Pick(std::vector<Menu>{Menu::Drop, Menu::Unload, Menu::Info, Menu::None});
-            hud->BeginItemMenu(cell);
-            hud->itemMenu->Choose(choice);
-            hud->EndItemMenu(cell);
-            return fmt::format("{} chosen for {}", engine::EnumName(choice), what);
-        }
-        if (kind == 13 && (screen->IsShown() || barter->IsShown())) {
-            // The shoulder buttons of a gamepad step through the party.
-            const int member = Roll(2);
-            CharacterSelectorHUD::SetCharacter(CharacterSelectorHUD::GetCharacterByIndex(member));
+        zone->Drop(cell);
+        return what;
+    }
+
+    std::string TapCell(const std::vector<Ref<InventorySlot>>& cells)
+    {
+        const Ref<InventorySlot>& cell = Pick(cells);
+        const std::string what = Name(cell);
+        switch (Roll(3)) {
+        case 0:
+            cell->OnDoubleClick();
+            return what + " double-tapped";
+        case 1: {
+            // The party's tabs: the player, the team mate, and one past the end.
+            const int member = Roll(3);
             if (screen->IsShown())
-                screen->InvalidateCharacter();
+                screen->OnTeammateTabItemDrop(cell, member);
             else
-                barter->InvalidateCharacter();
-            return fmt::format("the screen switched to member {}", member);
+                barter->OnTeammateTabItemDrop(cell, member);
+            return fmt::format("{} given to member {}", what, member);
         }
-        if (kind == 14 && !hud->HasWaitState()) {
-            // A dialog hands the inventory a member, over whatever is open.
-            const Ref<CharacterComponent>& member = Roll(2) == 0 ? player : mate;
-            screen->Show(*member);
-            return fmt::format("the inventory opened on {} by a script", member->GetSceneObject().Name());
+        default:
+            break;
         }
-        if (kind < 18 && hud->moveItem && hud->moveItem->IsShown()) {
-            switch (Roll(3)) {
-            case 0: {
-                const int count = Roll(12);
-                hud->moveItem->OnValueChanged(count);
-                hud->moveItem->Done();
-                return fmt::format("the count dialog answered {}", count);
-            }
-            case 1:
-                hud->moveItem->Cancel();
-                return "the count dialog cancelled";
-            default:
-                hud->moveItem->Dismiss();
-                return "the count dialog dismissed";
-            }
+        cell->OnItemStatusChangeClick(cell->GetItem()->Count(), true);
+        return what + " moved by its button";
+    }
+
+    std::string ChooseFromMenu(const std::vector<Ref<InventorySlot>>& cells)
+    {
+        // The item menu's choices that move things; using is left out.
+        const Ref<InventorySlot>& cell = Pick(cells);
+        const std::string what = Name(cell);
+        using Menu = ItemMenuHUD::MenuType;
+        const Menu choice = Pick(std::vector<Menu>{Menu::Drop, Menu::Unload, Menu::Info, Menu::None});
+        hud->BeginItemMenu(cell);
+        hud->itemMenu->Choose(choice);
+        hud->EndItemMenu(cell);
+        return fmt::format("{} chosen for {}", engine::EnumName(choice), what);
+    }
+
+    std::string SwitchMember()
+    {
+        // The shoulder buttons of a gamepad step through the party.
+        const int member = Roll(2);
+        CharacterSelectorHUD::SetCharacter(CharacterSelectorHUD::GetCharacterByIndex(member));
+        if (screen->IsShown())
+            screen->InvalidateCharacter();
+        else
+            barter->InvalidateCharacter();
+        return fmt::format("the screen switched to member {}", member);
+    }
+
+    std::string AnswerCountDialog()
+    {
+        switch (Roll(3)) {
+        case 0: {
+            const int count = Roll(12);
+            hud->moveItem->OnValueChanged(count);
+            hud->moveItem->Done();
+            return fmt::format("the count dialog answered {}", count);
         }
+        case 1:
+            hud->moveItem->Cancel();
+            return "the count dialog cancelled";
+        default:
+            hud->moveItem->Dismiss();
+            return "the count dialog dismissed";
+        }
+    }
+
+    /// Whatever else a player or a script does to the screens from outside them.
+    std::string ActOutside()
+    {
         switch (Roll(10)) {
         case 0:
             screen->Close();

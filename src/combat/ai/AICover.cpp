@@ -6,6 +6,8 @@
 #include "rules/prototypes/CharacterProto.h"
 #include "scene/path/Pathfinder.h"
 
+#include <algorithm>
+
 namespace Zelk {
 
 namespace {
@@ -34,6 +36,56 @@ int CachedPathCost(Pathfinder& grid, int pathId, const PathCell& from, int x, in
     return grid.FindPathCost(pathId, from.X, from.Y, x, y, CoverCostBudget, &cache, false);
 }
 
+/// The fighters on either side as `self` sees them, with the enemies by name.
+struct Sides {
+    std::vector<Ref<CharacterComponent>> enemies;
+    SideStrength enemy;
+    SideStrength own;
+};
+
+Sides WeighSides(const CharacterComponent& self, const Character& character)
+{
+    Sides sides;
+    for (const Ref<CharacterComponent>& other : Game::World()->GetAllCharacters()) {
+        if (!other || !other->GetController() || other->HasStun() || other->GetController()->HasPanic())
+            continue;
+        const Shared<Character> record = other->GetCharacter();
+        if (!record)
+            continue;
+        if (self.IsEnemy(*other)) {
+            sides.enemies.push_back(other);
+            sides.enemy.Add(*record);
+        } else if (other.Get() == &self ||
+                   (!record->GetFraction().empty() && record->FractionIdx == character.FractionIdx)) {
+            sides.own.Add(*record);
+        }
+    }
+    return sides;
+}
+
+/// The cost from `target`'s cell to (x, y); the target's own cell is free for this search, or no path would leave it.
+int CostFromTarget(Pathfinder& grid, int pathId, const CharacterComponent& target, int x, int y,
+                   std::unordered_map<int, int>& cache)
+{
+    const PathCell targetCell = target.GetCell();
+    Node* targetNode = grid.FindNodeByCellClamped(targetCell.X, targetCell.Y);
+    const int busy = targetNode ? targetNode->busyId : 0;
+    if (targetNode)
+        targetNode->busyId = 0;
+    const int cost = CachedPathCost(grid, pathId, targetCell, x, y, cache);
+    if (targetNode)
+        targetNode->busyId = busy;
+    return cost;
+}
+
+/// No enemy sees `self` standing at (x, y).
+bool HiddenFrom(const std::vector<Ref<CharacterComponent>>& enemies, const CharacterComponent& self, int x, int y)
+{
+    return std::ranges::none_of(enemies, [&](const Ref<CharacterComponent>& enemy) {
+        return enemy && enemy->CheckVisibilityByTargetPos(self, x, y);
+    });
+}
+
 } // namespace
 
 void AIControl::Evaluate()
@@ -58,25 +110,10 @@ void AIControl::FindBestCover(CharacterComponent* target)
     if (!grid)
         return;
 
-    std::vector<Ref<CharacterComponent>> enemies;
-    SideStrength enemySide;
-    SideStrength ownSide;
-    for (const Ref<CharacterComponent>& other : Game::World()->GetAllCharacters()) {
-        if (!other || !other->GetController() || other->HasStun() || other->GetController()->HasPanic())
-            continue;
-        const Shared<Character> record = other->GetCharacter();
-        if (!record)
-            continue;
-        if (self->IsEnemy(*other)) {
-            enemies.push_back(other);
-            enemySide.Add(*record);
-        } else if (other.Get() == self.Get() ||
-                   (!record->GetFraction().empty() && record->FractionIdx == character.FractionIdx)) {
-            ownSide.Add(*record);
-        }
-    }
-    if (enemySide.damage - ownSide.strength <= ownSide.damage - enemySide.strength)
+    const Sides sides = WeighSides(*self, character);
+    if (sides.enemy.damage - sides.own.strength <= sides.own.damage - sides.enemy.strength)
         return;
+    const std::vector<Ref<CharacterComponent>>& enemies = sides.enemies;
 
     const int r = character.AP();
     _coverCellAP = r + 1;
@@ -95,27 +132,12 @@ void AIControl::FindBestCover(CharacterComponent* target)
             int h = -1;
             bool candidate = f < _coverCellAP;
             if (target) {
-                const PathCell targetCell = target->GetCell();
-                // The target's own cell is free for this search, or no path would leave it.
-                Node* targetNode = grid->FindNodeByCellClamped(targetCell.X, targetCell.Y);
-                const int busy = targetNode ? targetNode->busyId : 0;
-                if (targetNode)
-                    targetNode->busyId = 0;
-                h = CachedPathCost(*grid, pathId, targetCell, x, y, targetCosts);
-                if (targetNode)
-                    targetNode->busyId = busy;
+                h = CostFromTarget(*grid, pathId, *target, x, y, targetCosts);
                 candidate = candidate || (h >= 0 && h < bestH);
             }
             if (!candidate)
                 continue;
-            bool hidden = true;
-            for (const Ref<CharacterComponent>& enemy : enemies) {
-                if (enemy && enemy->CheckVisibilityByTargetPos(*self, x, y)) {
-                    hidden = false;
-                    break;
-                }
-            }
-            if (!hidden)
+            if (!HiddenFrom(enemies, *self, x, y))
                 continue;
             _coverCellAP = f;
             _coverCell = PathCell{x, y};

@@ -36,6 +36,52 @@ int BlastDistance(const CharacterComponent& a, const CharacterComponent& b)
     return static_cast<int>((std::sqrt(d.x * d.x + d.z * d.z) + 0.5f) * 0.5f);
 }
 
+/// The target so far: the nearest, or one of a lower value; the lowest value starts at 0, so only negative values
+/// compete with nearness.
+struct TargetChoice {
+    Ref<CharacterComponent> chosen;
+    float lowestSqr = 0;
+    float lowestValue = 0;
+
+    void Offer(const Ref<CharacterComponent>& c, float sqr, float value)
+    {
+        const bool nearer = !chosen || sqr < lowestSqr;
+        const bool better = value < lowestValue;
+        if (nearer)
+            lowestSqr = sqr;
+        if (better)
+            lowestValue = value;
+        if (nearer || better)
+            chosen = c;
+    }
+};
+
+/// A sneaking player's character, `sqr` away, slips past a search that reaches `dist`.
+bool SneaksOutOfReach(const CharacterComponent& c, float sqr, float dist)
+{
+    const Character& candidate = *c.GetCharacter();
+    if (candidate.IsAI())
+        return false;
+    float reach = static_cast<float>(candidate.Stats().GetSkill(Skill::Sneak)) * SneakReachPerSkill;
+    if (c.HasPerk(Perk::SP_Sneak))
+        reach *= SneakPerkFactor;
+    if (c.HasPerk(Perk::SP_DOG_Sneak))
+        reach *= DogSneakPerkFactor;
+    const float limit = dist + SneakExtraReach - reach;
+    return sqr > limit * limit;
+}
+
+/// `c`, called `name`, is a target already fought or seen now by `self` or by `alsoSeenBy`; it is remembered so.
+bool KeptInSight(const CharacterComponent& self, Character& character, const CharacterComponent& c,
+                 const std::string& name, const CharacterComponent* alsoSeenBy)
+{
+    if (!character.battleTargets.Contains(name) && !self.CheckVisibility(c) &&
+        !(alsoSeenBy && alsoSeenBy->CheckVisibility(c)))
+        return false;
+    character.battleTargets.Add(name);
+    return true;
+}
+
 } // namespace
 
 float AIControl::GetBestTargetValue(CharacterComponent& cc) const
@@ -86,9 +132,7 @@ Ref<CharacterComponent> AIControl::GetBestTarget(float dist, bool checkSneak, bo
     bool grenadeFound = false;
     float bestGrenadeScore = 0;
 
-    Ref<CharacterComponent> chosen;
-    float lowestSqr = 0;
-    float lowestValue = 0;
+    TargetChoice choice;
     // By index, with a held copy of each entry: the list is refilled only by this search, which allocates nothing
     // once the list has grown to the level's crowd.
     for (std::size_t i = 0; i < _charactersInRange.size(); ++i) { // NOLINT(modernize-loop-convert)
@@ -104,37 +148,13 @@ Ref<CharacterComponent> AIControl::GetBestTarget(float dist, bool checkSneak, bo
         const std::string& name = c->GetSceneObject().Name();
         if (!bestTargetName.empty() && bestTargetName == name)
             return c;
-        Character& candidate = *c->GetCharacter();
-        if (checkSneak && !candidate.IsAI()) {
-            float reach = static_cast<float>(candidate.Stats().GetSkill(Skill::Sneak)) * SneakReachPerSkill;
-            if (c->HasPerk(Perk::SP_Sneak))
-                reach *= SneakPerkFactor;
-            if (c->HasPerk(Perk::SP_DOG_Sneak))
-                reach *= DogSneakPerkFactor;
-            const float limit = dist + SneakExtraReach - reach;
-            if (sqr > limit * limit)
-                continue;
-        }
-        if (remembersSight) {
-            if (!character.battleTargets.Contains(name) && !self->CheckVisibility(*c))
-                continue;
-            character.battleTargets.Add(name);
-        }
-        if (teamMate) {
-            if (!character.battleTargets.Contains(name) && !self->CheckVisibility(*c) &&
-                !(player && player->CheckVisibility(*c)))
-                continue;
-            character.battleTargets.Add(name);
-        }
-        // The lowest value starts at 0: only negative values compete with nearness.
-        const bool nearer = !chosen || sqr < lowestSqr;
-        const bool better = value < lowestValue;
-        if (nearer)
-            lowestSqr = sqr;
-        if (better)
-            lowestValue = value;
-        if (nearer || better)
-            chosen = c;
+        if (checkSneak && SneaksOutOfReach(*c, sqr, dist))
+            continue;
+        if (remembersSight && !KeptInSight(*self, character, *c, name, nullptr))
+            continue;
+        if (teamMate && !KeptInSight(*self, character, *c, name, player ? player.Get() : nullptr))
+            continue;
+        choice.Offer(c, sqr, value);
         if (scoreGrenade)
             ScoreGrenadeTarget(*c, playerRecord.Get(), bestGrenadeScore, grenadeFound);
         if (!self)
@@ -145,7 +165,7 @@ Ref<CharacterComponent> AIControl::GetBestTarget(float dist, bool checkSneak, bo
             return mGrenadeRequest.target;
         mGrenadeRequest.needToThrow = false;
     }
-    return chosen;
+    return choice.chosen;
 }
 
 void AIControl::ScoreGrenadeTarget(CharacterComponent& c, const Character* playerCharacter, float& bestScore,

@@ -29,7 +29,7 @@ bool SocialKit::IsInitialized()
     return Social().initialized;
 }
 
-void SocialKit::Init(Action<> done, Action<bool>)
+void SocialKit::Init(const Action<>& done, const Action<bool>&)
 {
     Social().initialized = true;
     done();
@@ -45,17 +45,17 @@ int SocialKit::Activations()
     return Social().activations;
 }
 
-void SocialKit::GetAppLink(Action<const AppLink&> answer)
+void SocialKit::GetAppLink(const Action<const AppLink&>& answer)
 {
     answer(Social().launchLink);
 }
 
-void SocialKit::FetchDeferredAppLinkData(Action<const AppLink&> answer)
+void SocialKit::FetchDeferredAppLinkData(const Action<const AppLink&>& answer)
 {
     answer(AppLink{});
 }
 
-void SocialKit::LogInWithReadPermissions(const std::vector<std::string>&, Action<const SignIn&> answer)
+void SocialKit::LogInWithReadPermissions(const std::vector<std::string>&, const Action<const SignIn&>& answer)
 {
     answer(SignIn{});
 }

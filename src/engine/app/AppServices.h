@@ -31,16 +31,17 @@ public:
 
     static bool IsInitialized();
     /// Initialises the kit and then calls `done`. `hideGame` would hear that the kit covers the game; it never does.
-    static void Init(Action<> done, Action<bool> hideGame);
+    static void Init(const Action<>& done, const Action<bool>& hideGame);
     /// Counts the app's activation; nothing is reported.
     static void ActivateApp();
     static int Activations();
     /// The link the app was opened with: an empty one, as nothing opens the game by a link here.
-    static void GetAppLink(Action<const AppLink&> answer);
+    static void GetAppLink(const Action<const AppLink&>& answer);
     /// A link given to the app before it was installed, which only phones have.
-    static void FetchDeferredAppLinkData(Action<const AppLink&> answer);
+    static void FetchDeferredAppLinkData(const Action<const AppLink&>& answer);
     /// Nobody can sign in here, so the answer is always "not signed in".
-    static void LogInWithReadPermissions(const std::vector<std::string>& permissions, Action<const SignIn&> answer);
+    static void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                         const Action<const SignIn&>& answer);
 
     /// What `GetAppLink` answers, for a platform or a test that opens the game by a link.
     static void SetLaunchLink(AppLink link);

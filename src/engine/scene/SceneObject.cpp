@@ -43,7 +43,7 @@ void SceneObject::SetActive(bool active)
         Lifecycle::RefreshActivity(*this);
 }
 
-void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep)
+void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep)
 {
     if (_dying || parent == Parent())
         return;

@@ -49,7 +49,7 @@ public:
     /// Null for a root.
     SceneObject* Parent() const { return _parent && !_parent->IsHolder() ? _parent : nullptr; }
     /// Becomes the last child, or with null the last root. Throws when `parent` lies below this object.
-    void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPlacement);
+    void SetParent(const Ref<SceneObject>& parent, Keep keep = Keep::WorldPlacement);
     /// Also true for the object itself.
     bool IsWithin(const SceneObject& ancestor) const;
 

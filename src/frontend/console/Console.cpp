@@ -252,6 +252,7 @@ void Console::RegisterVariable(std::string_view name, ConsoleVariableBase& varia
 std::vector<std::string> Console::CommandNames()
 {
     std::vector<std::string> names;
+    names.reserve(CommandDelegate.size());
     for (const Registration& registration : CommandDelegate)
         names.push_back(registration.name);
     return names;

@@ -20,7 +20,7 @@ template<class T>
 class ConsoleVariable final : public ConsoleVariableBase {
 public:
     ConsoleVariable() = default;
-    explicit ConsoleVariable(T value) : _value(value) {}
+    explicit ConsoleVariable(T value) : _value(std::move(value)) {}
 
     const T& value() const { return _value; }
     operator const T&() const { return _value; }

@@ -375,7 +375,8 @@ Answer AddItem(const ConsoleCommand& command)
         return std::string("Add item to inventory by name");
     Shared<Item> item;
     for (const std::string_view folder : ItemFolders) {
-        if ((item = Console::CreateItem(std::string(folder) + command.args[0])))
+        item = Console::CreateItem(std::string(folder) + command.args[0]);
+        if (item)
             break;
     }
     if (!item)

@@ -243,7 +243,8 @@ void SaveSlotHUD::ShowSave(const Meta& meta)
 
 void SaveSlotHUD::ShowTeam(const Meta& meta)
 {
-    const std::size_t count = meta.teamMates ? meta.teamMates->size() : 0;
+    const std::vector<std::string> mates = meta.teamMates.value_or(std::vector<std::string>{});
+    const std::size_t count = mates.size();
     Show(_teamGroup, count > 0);
     for (std::size_t i = 0; i < _teamImages.size(); ++i) {
         const Ref<engine::Image>& image = _teamImages[i];
@@ -254,7 +255,7 @@ void SaveSlotHUD::ShowTeam(const Meta& meta)
             Show(image, false);
             continue;
         }
-        const std::string portrait = fmt::format("{}_{}", AvatarStem, engine::Text::ToLower((*meta.teamMates)[i]));
+        const std::string portrait = fmt::format("{}_{}", AvatarStem, engine::Text::ToLower(mates[i]));
         const Shared<engine::Sprite> sprite = ResourceManager::Load<engine::Sprite>(portrait, PortraitExtension);
         ExtensionMethods::SetSprite(*image, sprite);
         Show(image, sprite != nullptr);
@@ -405,7 +406,7 @@ void SaveSlotHUD::Select()
     Show(_trashButton, !_isEmpty);
     Show(_selectButton, false);
     // A damaged save cannot be loaded: only the trash is offered for it then.
-    Show(_actionButton, !(_isDamaged && _mode == SlotMode::Load));
+    Show(_actionButton, !_isDamaged || _mode != SlotMode::Load);
     onSelected.Raise(*this);
     _selected = true;
     InvalidateCloud();

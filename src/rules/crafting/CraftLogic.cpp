@@ -209,8 +209,11 @@ CraftLogic::CraftStatus CraftLogic::MakeCraft(Slots& slots, Shared<Item>& result
         resultSlot = nullptr;
     }
 
-    const Shared<CraftProto> recipe = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    const Allotment allotment = *Allot(*recipe, slots);
+    const Shared<CraftProto>& recipe = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    // Every candidate fits the slots; one that does not is never made.
+    const std::optional<Allotment> allotment = Allot(*recipe, slots);
+    if (!allotment)
+        return CraftStatus::NONE;
     if (Game::World() && !Game::World()->HasRecipe(*recipe)) {
         Game::World()->AddRecipe(recipe, true);
         _learned = recipe;
@@ -218,7 +221,7 @@ CraftLogic::CraftStatus CraftLogic::MakeCraft(Slots& slots, Shared<Item>& result
 
     const int chance = GetCraftChance(recipe->difficult);
     if (chance >= engine::Random::Range(0, 100 - PlayerLuck())) {
-        Succeed(*recipe, chance, slots, allotment, resultSlot);
+        Succeed(*recipe, chance, slots, *allotment, resultSlot);
         return CraftStatus::SUCCESS;
     }
     Fail(*recipe, slots);

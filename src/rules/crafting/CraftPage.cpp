@@ -87,7 +87,7 @@ void CraftLogic::Init(InventoryHUD&, const Ref<InventoryDropZone>& ingredient1,
 void CraftLogic::LoadCrafts(InventoryHUD& screen, bool forceLoad)
 {
     _filters.clear();
-    if (!_invalidateRecipes && !(forceLoad && !_crafts))
+    if (!_invalidateRecipes && (!forceLoad || _crafts))
         return;
     DestroyRecipeButtons();
     _invalidateRecipes = false;
@@ -103,7 +103,7 @@ void CraftLogic::LoadCrafts(InventoryHUD& screen, bool forceLoad)
     }
 
     AddRecipeItem(screen, nullptr);
-    std::vector<Shared<CraftProto>> recipes = *_crafts;
+    std::vector<Shared<CraftProto>> recipes = _crafts.value_or(std::vector<Shared<CraftProto>>{});
     std::stable_sort(recipes.begin(), recipes.end(), CraftProtoChanceSorter{});
     for (const Shared<CraftProto>& recipe : recipes)
         if (Game::World() && Game::World()->HasRecipe(*recipe))

@@ -1,6 +1,8 @@
 #include "rules/crafting/CraftProto.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Type.h"
+#include "rules/items/ItemProtos.h"
 
 namespace Zelk {
 

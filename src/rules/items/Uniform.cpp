@@ -44,7 +44,7 @@ void SkinItem::Deserialize(const Json& node)
     if (const std::optional<Skin> read = ParseSkin<Skin>(name))
         skin = *read;
     else
-        Log::Error("Item: \"skin\" cannot be \"{}\"; it stays {}", name, engine::EnumName(skin));
+        Log::Error(R"(Item: "skin" cannot be "{}"; it stays {})", name, engine::EnumName(skin));
 }
 
 Shared<UniformProto> Uniform::Prototype() const

@@ -39,6 +39,22 @@ bool LiesLow(const ITargetable& target)
     return character && (character->IsSmallCreature() || (character->IsHuman() && character->HasStun()));
 }
 
+/// What the rules weigh to choose how `attacker` strikes `target` with `proto` in `shotMode`.
+AttackRules::AttackSituation SituationOf(const CharacterComponent& attacker, const Character& character,
+                                         const WeaponProto& proto, ShotMode shotMode, const ITargetable& target)
+{
+    const Shared<WeaponProto> hand = character.GetUnarmedWeaponProto(0);
+    return {
+        .weaponType = proto.weaponType,
+        .modeType = proto.GetMode(shotMode).ModeType,
+        .shotMode = shotMode,
+        .humanAttacker = attacker.IsHuman(),
+        .sneak = attacker.HasPerk(Perk::SP_Sneak),
+        .targetDown = LiesLow(target),
+        .unarmedSingleMode = hand ? hand->Single.ModeType : WeaponProto::ModeType::Punch,
+    };
+}
+
 /// A living character that is not stunned, which reacts to a hit.
 Ref<CharacterComponent> ReactingVictim(const Ref<ITargetable>& target)
 {
@@ -93,18 +109,8 @@ CharacterComponent::AttackResult CharacterComponent::Attack(ITargetable& target,
     _looseTarget = loose ? SharedFrom(loose) : nullptr;
     LookAt(target.TargetPosition(), true);
 
-    const WeaponProto::Mode mode = proto->GetMode(shotMode);
-    const Shared<WeaponProto> hand = character->GetUnarmedWeaponProto(0);
-    const AttackRules::AttackSituation situation{
-        .weaponType = proto->weaponType,
-        .modeType = mode.ModeType,
-        .shotMode = shotMode,
-        .humanAttacker = IsHuman(),
-        .sneak = HasPerk(Perk::SP_Sneak),
-        .targetDown = LiesLow(target),
-        .unarmedSingleMode = hand ? hand->Single.ModeType : WeaponProto::ModeType::Punch,
-    };
-    const AttackRules::AttackChoice choice = AttackRules::ChooseAttack(situation);
+    const AttackRules::AttackChoice choice =
+        AttackRules::ChooseAttack(SituationOf(*this, *character, *proto, shotMode, target));
     switch (choice.kind) {
     case AttackKind::Throw:
         Throw();

@@ -102,9 +102,183 @@ BodySpeeds SpeedsOf(const Character* character)
     return {defaults.MoveSpeedWalk, defaults.MoveSpeedRun};
 }
 
+/// On foot by the stick a body runs unless its load holds it to a walk.
+float StickSpeedOf(const Character* character)
+{
+    const BodySpeeds body = SpeedsOf(character);
+    return WeightLevel(character) != ConditionLevel::Normal ? body.walk : body.run;
+}
+
 int StepSign(int value)
 {
     return (value > 0) - (value < 0);
+}
+
+/// Already in the target's cell: one stopped between cells settles on the nearest free one.
+void SettleInCell(Pathfinder& grid, const Node& here, int pathId, std::vector<Node>& path)
+{
+    const bool wasStepping = !path.empty();
+    path.clear();
+    if (wasStepping) {
+        if (const Node* free = grid.FindClosestNode(here.GetPosition(), pathId, true, 1, false))
+            path.emplace_back(*free, false);
+    }
+}
+
+/// Drops the end of `path` that comes within `discardRadius` of `point`.
+void DiscardPathNear(Pathfinder& grid, const Vector3& point, int discardRadius, std::vector<Node>& path)
+{
+    if (path.empty())
+        return;
+    // Off the grid the target point itself stands for its cell.
+    const Node* target = grid.FindNode(point);
+    const Vector3 targetPosition = target ? target->GetPosition() : point;
+    const auto near = std::ranges::find_if(path, [&](const Node& step) {
+        return CharacterComponent::GetTargetDistance(step.GetPosition(), targetPosition) <
+               static_cast<unsigned>(discardRadius);
+    });
+    path.erase(near, path.end());
+}
+
+/// A cell a team mate holds, freed for a search, with the holder to give back.
+struct HeldCell {
+    Node* node;
+    int busyId;
+};
+
+/// Frees the cells `mates` stand in, and answers what they held.
+std::vector<HeldCell> FreeCellsOf(Pathfinder& grid, const std::vector<Ref<CharacterComponent>>& mates)
+{
+    std::vector<HeldCell> held;
+    for (const Ref<CharacterComponent>& mate : mates) {
+        const PathCell cell = mate->GetCell();
+        Node* node = grid.FindNodeByCell(cell.X, cell.Y);
+        if (!node || std::ranges::any_of(held, [&](const HeldCell& taken) { return taken.node == node; }))
+            continue;
+        held.push_back({node, node->busyId});
+        node->busyId = 0;
+    }
+    return held;
+}
+
+/// The grid's own nodes under the steps of `path`.
+std::vector<Node*> CellsAlong(Pathfinder& grid, const std::vector<Node>& path)
+{
+    std::vector<Node*> cells;
+    cells.reserve(path.size());
+    for (const Node& step : path) {
+        if (Node* cell = grid.FindNodeByCell(step.x, step.y))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+/// Walking the player's own party uncovers the land round them.
+void RevealAround(const Character& character, const Vector3& position)
+{
+    if (character.IsAI())
+        return;
+    const PathCell cell = Pathfinder::GetCell(position);
+    Game::FogOfWarStep(cell.X, cell.Y, FogOfWarRadius);
+}
+
+/// Ahead on the ground as the camera looks, or the world's forward without a camera.
+Vector3 CameraForward(const Game& game)
+{
+    Vector3 forward = engine::Axis::Forward;
+    if (const Ref<CameraControl>& camera = game.cameraControl())
+        forward = engine::Normalized(engine::Flat(camera->GetTransform().Forward()));
+    if (engine::SqrMagnitude(forward) == 0)
+        forward = engine::Axis::Forward;
+    return forward;
+}
+
+/// `height` eased towards the ground of `node`, reached from `current`.
+float FollowGround(Pathfinder& grid, const Node& node, const Node* current, float height, float deltaTime)
+{
+    float target = node.yCoord;
+    if (current && &node != current) {
+        // Between cells the ground is the mean of the cells around, so that a step does not jolt.
+        const auto heightAround = [&](int x, int y) {
+            const Node* neighbour = grid.FindNodeByCell(x, y);
+            return neighbour && grid.CheckClimbFalldownLimits(*current, *neighbour) ? neighbour->yCoord
+                                                                                    : current->yCoord;
+        };
+        target = (node.yCoord + heightAround(current->x + 1, current->y) + heightAround(current->x - 1, current->y) +
+                  heightAround(current->x, current->y + 1) + heightAround(current->x, current->y - 1)) /
+                 5.0f;
+    }
+    const float rate = std::max(2.0f, std::abs(height - target) * 10.0f);
+    return engine::MoveTowards(height, target, rate * deltaTime);
+}
+
+/// Team mates close to `p`, where `walker` steps by the stick, move to a free cell nearby.
+void SendMatesAside(Pathfinder& grid, Game& game, CharacterComponent& walker, const Vector3& p, const Node* node)
+{
+    for (const Ref<CharacterComponent>& mate : game.GetAllTeamMates()) {
+        if (!mate || mate == &walker)
+            continue;
+        if (engine::SqrMagnitude(mate->GetTransform().Position() - p) >= GiveWayDistanceSquared)
+            continue;
+        if (node && mate->HasPath() && mate->Path().back().ID != node->ID)
+            continue;
+        const PathCell mateCell = mate->GetCell();
+        Node* mateNode = grid.FindNodeByCell(mateCell.X, mateCell.Y);
+        if (!mateNode)
+            continue;
+        Node* const avoid[] = {mateNode};
+        if (const Node* free =
+                grid.FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, false)) {
+            const Vector3 aside = free->GetPosition();
+            if (Random::Range(0, 100) < GiveWayRemarkChanceByStick)
+                walker.WhoopGiveway(*mate);
+            mate->MoveTo(aside, 0, true);
+        }
+    }
+}
+
+/// The one step left leads into a cell that is taken or shut: the walker waits, the path kept, until it is free.
+bool LastStepShut(Pathfinder* grid, const std::vector<Node>& path, int pathId)
+{
+    if (path.size() != 1 || !grid)
+        return false;
+    const Node* last = grid->FindNodeByCell(path.front().x, path.front().y);
+    return last && last->isLockable(pathId);
+}
+
+/// The walker takes the cell under `position` when it has wandered into another.
+void TrackCell(Pathfinder& grid, CharacterComponent& walker, const Vector3& position)
+{
+    const Node* under = grid.FindNode(position);
+    const PathCell cell = walker.GetCell();
+    if (under && (under->x != cell.X || under->y != cell.Y))
+        walker.SetCell(under->x, under->y, true);
+}
+
+/// The walker has come to the first step of `path`: it pays for it, takes the cell and looks at the next.
+void ReachStep(CharacterComponent& walker, Character& character, std::vector<Node>& path, int cost, int pathId)
+{
+    walker.mMoving = false;
+    if (!walker.ToBattle)
+        character.SetAP(std::max(0, character.AP() - cost));
+    const Node reached = path.front();
+    walker.SetCell(reached.x, reached.y, path.size() > 1);
+    path.erase(path.begin());
+    if (!path.empty()) {
+        // The step as the search saw it: a team mate still stepping out of that cell does not end the walk.
+        if (path.front().isLockable(pathId) && !walker.ProcessDoorStop())
+            walker.Stop(false);
+    } else {
+        walker.ToIdle(true);
+    }
+}
+
+/// The height of `p` eased towards the walkable ground under it; off such ground it stays.
+float EaseToGround(Pathfinder& grid, const Vector3& p, float deltaTime)
+{
+    if (const Node* ground = grid.FindNode(p); ground && ground->walkable)
+        return engine::MoveTowards(p.y, ground->yCoord, GroundFollowSpeed * deltaTime);
+    return p.y;
 }
 
 } // namespace
@@ -186,28 +360,14 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
         grid->FindPath(pathId, start, point, found, diagonal, true, useMapCostIfExist);
     } else {
         const Node* here = grid->FindNode(position);
-        if (here && here == grid->FindNode(point)) {
-            // Already in the cell: one stopped between cells settles on the nearest free one.
-            const bool wasStepping = !_path.empty();
-            _path.clear();
-            if (wasStepping) {
-                if (const Node* free = grid->FindClosestNode(here->GetPosition(), pathId, true, 1, false))
-                    _path.emplace_back(*free, false);
-            }
-        } else {
+        if (here && here == grid->FindNode(point))
+            SettleInCell(*grid, *here, pathId, _path);
+        else
             MakeTeamMatesGiveWay(point, diagonal, useMapCostIfExist);
-        }
     }
 
-    if (discardRadius > 0 && !_path.empty()) {
-        // Off the grid the target point itself stands for its cell.
-        const Node* target = grid->FindNode(point);
-        const Vector3 targetPosition = target ? target->GetPosition() : point;
-        const auto near = std::ranges::find_if(_path, [&](const Node& step) {
-            return GetTargetDistance(step.GetPosition(), targetPosition) < static_cast<unsigned>(discardRadius);
-        });
-        _path.erase(near, _path.end());
-    }
+    if (discardRadius > 0)
+        DiscardPathNear(*grid, point, discardRadius, _path);
 
     const std::size_t runLength = BattleIsOn() ? RunPathLengthInBattle : RunPathLength;
     if (runAllowed && (_path.size() >= runLength || _forceRun))
@@ -236,18 +396,7 @@ void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagona
         mates = game->GetAllTeamMates();
 
     // The search may pass through team mates, who are asked to step aside afterwards.
-    struct HeldCell {
-        Node* node;
-        int busyId;
-    };
-    std::vector<HeldCell> held;
-    for (const Ref<CharacterComponent>& mate : mates) {
-        Node* node = grid->FindNodeByCell(mate->_cell.X, mate->_cell.Y);
-        if (!node || std::ranges::any_of(held, [&](const HeldCell& cell) { return cell.node == node; }))
-            continue;
-        held.push_back({node, node->busyId});
-        node->busyId = 0;
-    }
+    const std::vector<HeldCell> held = FreeCellsOf(*grid, mates);
 
     grid->FindPath(pathId, position, point, found, diagonal, true, useMapCostIfExist);
 
@@ -265,12 +414,7 @@ void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagona
         const Node* mateNode = grid->FindNodeByCell(mateCell.X, mateCell.Y);
         if (!inTheWay || !mateNode)
             continue;
-        std::vector<Node*> avoid;
-        avoid.reserve(_path.size());
-        for (const Node& step : _path) {
-            if (Node* cell = grid->FindNodeByCell(step.x, step.y))
-                avoid.push_back(cell);
-        }
+        const std::vector<Node*> avoid = CellsAlong(*grid, _path);
         const Node* free =
             grid->FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, useMapCostIfExist);
         if (free) {
@@ -435,22 +579,15 @@ void CharacterComponent::StepAlongPath(float deltaTime)
 
     const Ref<Pathfinder> grid = Pathfinder::Instance();
     const int pathId = GetPathId();
-    if (_path.size() == 1) {
-        // The last cell is taken or shut: wait with the path kept until it is free.
-        const Node* last = grid ? grid->FindNodeByCell(_path.front().x, _path.front().y) : nullptr;
-        if (last && last->isLockable(pathId)) {
-            ToIdle(false);
-            return;
-        }
+    if (LastStepShut(grid.Get(), _path, pathId)) {
+        ToIdle(false);
+        return;
     }
 
     Transform& transform = GetTransform();
     const Vector3 position = transform.Position();
-    const bool inBattle = character->InBattle();
-    if (!inBattle && grid) {
-        if (const Node* under = grid->FindNode(position); under && (under->x != _cell.X || under->y != _cell.Y))
-            SetCell(under->x, under->y, true);
-    }
+    if (!character->InBattle() && grid)
+        TrackCell(*grid, *this, position);
 
     const int cost = _path.front().diagonal ? 2 : 1;
     if (character->AP() < cost && !ToBattle) {
@@ -460,27 +597,12 @@ void CharacterComponent::StepAlongPath(float deltaTime)
     }
 
     mMoving = true;
-    if (!character->IsAI()) {
-        const PathCell cell = Pathfinder::GetCell(position);
-        Game::FogOfWarStep(cell.X, cell.Y, FogOfWarRadius);
-    }
+    RevealAround(*character, position);
     _destinationPosition = _path.front().GetPosition();
     _moveSpeedDesired = DesiredWalkSpeed();
 
     if (engine::Distance(position, _destinationPosition) < ArrivalDistance) {
-        mMoving = false;
-        if (!ToBattle)
-            character->SetAP(std::max(0, character->AP() - cost));
-        const Node reached = _path.front();
-        SetCell(reached.x, reached.y, _path.size() > 1);
-        _path.erase(_path.begin());
-        if (!_path.empty()) {
-            // The step as the search saw it: a team mate still stepping out of that cell does not end the walk.
-            if (_path.front().isLockable(pathId) && !ProcessDoorStop())
-                Stop(false);
-        } else {
-            ToIdle(true);
-        }
+        ReachStep(*this, *character, _path, cost, pathId);
     } else {
         if (const Vector3 heading = engine::Flat(_destinationPosition - position); engine::SqrMagnitude(heading) > 0)
             _destinationOrientation = engine::LookRotation(engine::Normalized(heading));
@@ -489,10 +611,8 @@ void CharacterComponent::StepAlongPath(float deltaTime)
         const bool onWorldMap = OnWorldMap();
         if (onWorldMap && DrivingVehicle())
             ProcessVehicleMovement(newPosition);
-        if (!InMainMenuMode() && !onWorldMap && grid) {
-            if (const Node* ground = grid->FindNode(newPosition); ground && ground->walkable)
-                newPosition.y = engine::MoveTowards(newPosition.y, ground->yCoord, GroundFollowSpeed * deltaTime);
-        }
+        if (!InMainMenuMode() && !onWorldMap && grid)
+            newPosition.y = EaseToGround(*grid, newPosition, deltaTime);
         transform.SetPosition(newPosition);
     }
     DecayVehicleSpeed();
@@ -517,26 +637,14 @@ void CharacterComponent::StepByStick(float deltaTime)
 
     Transform& transform = GetTransform();
     const Vector3 position = transform.Position();
-    if (!character->IsAI()) {
-        const PathCell cell = Pathfinder::GetCell(position);
-        Game::FogOfWarStep(cell.X, cell.Y, FogOfWarRadius);
-    }
+    RevealAround(*character, position);
 
     const bool onWorldMap = OnWorldMap();
-    if (onWorldMap) {
-        _moveSpeedDesired = DesiredWalkSpeed();
-    } else {
-        const BodySpeeds body = SpeedsOf(character.Get());
-        _moveSpeedDesired = WeightLevel(character.Get()) != ConditionLevel::Normal ? body.walk : body.run;
-    }
+    _moveSpeedDesired = onWorldMap ? DesiredWalkSpeed() : StickSpeedOf(character.Get());
     _moveSpeedDesired *= directioanlRequest.Speed();
 
-    Vector3 forward = engine::Axis::Forward;
-    if (const Ref<CameraControl>& camera = game->cameraControl())
-        forward = engine::Normalized(engine::Flat(camera->GetTransform().Forward()));
-    if (engine::SqrMagnitude(forward) == 0)
-        forward = engine::Axis::Forward;
-    const Vector3 direction = engine::Flat(engine::LookRotation(forward) * directioanlRequest.GetDirection());
+    const Vector3 direction =
+        engine::Flat(engine::LookRotation(CameraForward(*game)) * directioanlRequest.GetDirection());
     if (engine::SqrMagnitude(direction) > 0)
         _destinationOrientation = engine::LookRotation(direction);
     _destinationPosition = position + direction;
@@ -559,43 +667,10 @@ void CharacterComponent::StepByStick(float deltaTime)
         return;
     }
 
-    if (node && !InMainMenuMode() && node->walkable) {
-        float target = node->yCoord;
-        if (current && node != current) {
-            // Between cells the ground is the mean of the cells around, so that a step does not jolt.
-            const auto heightAround = [&](int x, int y) {
-                const Node* neighbour = grid->FindNodeByCell(x, y);
-                return neighbour && grid->CheckClimbFalldownLimits(*current, *neighbour) ? neighbour->yCoord
-                                                                                         : current->yCoord;
-            };
-            target =
-                (node->yCoord + heightAround(current->x + 1, current->y) + heightAround(current->x - 1, current->y) +
-                 heightAround(current->x, current->y + 1) + heightAround(current->x, current->y - 1)) /
-                5.0f;
-        }
-        const float rate = std::max(2.0f, std::abs(p.y - target) * 10.0f);
-        p.y = engine::MoveTowards(p.y, target, rate * deltaTime);
-    }
+    if (node && !InMainMenuMode() && node->walkable)
+        p.y = FollowGround(*grid, *node, current, p.y, deltaTime);
 
-    for (const Ref<CharacterComponent>& mate : game->GetAllTeamMates()) {
-        if (!mate || mate == this)
-            continue;
-        if (engine::SqrMagnitude(mate->GetTransform().Position() - p) >= GiveWayDistanceSquared)
-            continue;
-        if (node && mate->HasPath() && mate->_path.back().ID != node->ID)
-            continue;
-        Node* mateNode = grid->FindNodeByCell(mate->_cell.X, mate->_cell.Y);
-        if (!mateNode)
-            continue;
-        Node* const avoid[] = {mateNode};
-        if (const Node* free =
-                grid->FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, false)) {
-            const Vector3 aside = free->GetPosition();
-            if (Random::Range(0, 100) < GiveWayRemarkChanceByStick)
-                WhoopGiveway(*mate);
-            mate->MoveTo(aside, 0, true);
-        }
-    }
+    SendMatesAside(*grid, *game, *this, p, node);
 
     transform.SetPosition(p);
     if (node)

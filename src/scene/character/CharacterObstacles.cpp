@@ -48,6 +48,54 @@ float EntryAlong(float from, float low, float side, float delta)
     return std::min(near, far);
 }
 
+/// The eight cells round `center` that a body at `newPos` overlaps and may not enter, into `blocking`.
+void GatherBlockingNeighbours(Pathfinder& grid, const Node& center, const Vector3& newPos, int pathId,
+                              std::vector<Node>& blocking)
+{
+    const float h = Pathfinder::CellSize * 0.5f;
+    const float w = 2 * h;
+    blocking.clear();
+    for (int i = -1; i <= 1; ++i) {
+        for (int j = -1; j <= 1; ++j) {
+            if (i == 0 && j == 0)
+                continue;
+            const Node* node = grid.FindNodeByCellClamped(center.x + i, center.y + j);
+            if (node &&
+                CharacterComponent::CircleIntersectRectangle(newPos.x, newPos.z, BumpRadius, node->xCoord - h,
+                                                             node->zCoord - h, w, w) &&
+                !CharacterComponent::CanPlayerPass(&center, node, pathId, false))
+                blocking.push_back(*node);
+        }
+    }
+}
+
+/// `delta` without the parts along which it runs into a blocking cell first.
+Vector3 SlideAlongBlocking(const std::vector<Node>& blocking, const Node& center, const Vector3& position,
+                           Vector3 delta)
+{
+    const float h = Pathfinder::CellSize * 0.5f;
+    const float w = 2 * h;
+    bool blockX = false;
+    bool blockZ = false;
+    for (const Node& node : blocking) {
+        float tx = EntryAlong(position.x, node.xCoord - h, w, delta.x);
+        const float tz = EntryAlong(position.z, node.zCoord - h, w, delta.z);
+        if (std::isnan(tx))
+            tx = -std::numeric_limits<float>::infinity();
+        if (!std::isnan(tz) && tz > tx) {
+            if (node.x == center.x)
+                blockZ = true;
+        } else if (node.y == center.y) {
+            blockX = true;
+        }
+    }
+    if (blockX)
+        delta.x = 0;
+    if (blockZ)
+        delta.z = 0;
+    return delta;
+}
+
 } // namespace
 
 Vector3 CharacterComponent::CheckCollision(const Vector3& position, const Vector3& newPos) const
@@ -64,21 +112,8 @@ Vector3 CharacterComponent::CheckCollision(const Vector3& position, const Vector
     if (!center)
         return position + delta;
 
-    const float h = Pathfinder::CellSize * 0.5f;
-    const float w = 2 * h;
     const int pathId = GetPathId();
-    _checkCollisionIntersected.clear();
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            if (i == 0 && j == 0)
-                continue;
-            const Node* node = grid->FindNodeByCellClamped(center->x + i, center->y + j);
-            if (node &&
-                CircleIntersectRectangle(newPos.x, newPos.z, BumpRadius, node->xCoord - h, node->zCoord - h, w, w) &&
-                !CanPlayerPass(center, node, pathId, false))
-                _checkCollisionIntersected.push_back(*node);
-        }
-    }
+    GatherBlockingNeighbours(*grid, *center, newPos, pathId, _checkCollisionIntersected);
 
     if (!center->walkable) {
         // Inside an obstacle: away from its centre is free, towards it turns along the tangent.
@@ -98,25 +133,7 @@ Vector3 CharacterComponent::CheckCollision(const Vector3& position, const Vector
             return position + delta;
     }
 
-    bool blockX = false;
-    bool blockZ = false;
-    for (const Node& node : blocking) {
-        float tx = EntryAlong(position.x, node.xCoord - h, w, delta.x);
-        const float tz = EntryAlong(position.z, node.zCoord - h, w, delta.z);
-        if (std::isnan(tx))
-            tx = -std::numeric_limits<float>::infinity();
-        if (!std::isnan(tz) && tz > tx) {
-            if (node.x == center->x)
-                blockZ = true;
-        } else if (node.y == center->y) {
-            blockX = true;
-        }
-    }
-    if (blockX)
-        delta.x = 0;
-    if (blockZ)
-        delta.z = 0;
-    return position + delta;
+    return position + SlideAlongBlocking(blocking, *center, position, delta);
 }
 
 bool CharacterComponent::CanPlayerPass(const Node* center, const Node* n, int id, bool skipObstacleTest)

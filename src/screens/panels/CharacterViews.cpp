@@ -65,7 +65,7 @@ void CharacterStorageView::OnDisable()
     _characterSubscription = {};
 }
 
-void CharacterStorageView::SetUp(Ref<CharacterComponent> character)
+void CharacterStorageView::SetUp(const Ref<CharacterComponent>& character)
 {
     DropValues();
     if (!character || !character->GetCharacter())
@@ -328,7 +328,7 @@ void CharacterNameView::Describe(engine::Type<CharacterNameView>& type)
     type.Field("_storage", &CharacterNameView::_storage).Field("_text", &CharacterNameView::_text);
 }
 
-void CharacterNameView::ReSubscribeOnPlayer(Ref<CharacterComponent>, Ref<CharacterComponent> to)
+void CharacterNameView::ReSubscribeOnPlayer(const Ref<CharacterComponent>&, const Ref<CharacterComponent>& to)
 {
     if (_text && to)
         _text->SetTextValues({to->GetShortName()});
@@ -359,7 +359,7 @@ Shared<engine::Sprite> CharacterIconView::IconOf(CharacterComponent& character)
     return ResourceManager::Load<engine::Sprite>(path, ".png");
 }
 
-void CharacterIconView::ReSubscribeOnPlayer(Ref<CharacterComponent>, Ref<CharacterComponent> to)
+void CharacterIconView::ReSubscribeOnPlayer(const Ref<CharacterComponent>&, const Ref<CharacterComponent>& to)
 {
     if (_icon && to)
         ExtensionMethods::SetSprite(*_icon, IconOf(*to));
@@ -482,7 +482,7 @@ void CharacterSelectButton::OnDisable()
     _characterSubscription.Dispose();
 }
 
-void CharacterSelectButton::OnCharacterChanged(Ref<CharacterComponent>)
+void CharacterSelectButton::OnCharacterChanged(const Ref<CharacterComponent>&)
 {
     if (!_icon)
         return;

@@ -33,7 +33,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     /// Drops what the last character's values were followed by, then follows this one's; null follows nothing.
-    void SetUp(Ref<CharacterComponent> character);
+    void SetUp(const Ref<CharacterComponent>& character);
     /// Subscribes to the character's values; each handler keeps its handle in `Follow`.
     virtual void SubscribeTo(CharacterComponent& character) = 0;
     virtual void Refresh() = 0;
@@ -142,7 +142,7 @@ private:
 class CharacterNameView : public CharacterStorageView {
 public:
     static void Describe(engine::Type<CharacterNameView>& type);
-    void ReSubscribeOnPlayer(Ref<CharacterComponent> from, Ref<CharacterComponent> to);
+    void ReSubscribeOnPlayer(const Ref<CharacterComponent>& from, const Ref<CharacterComponent>& to);
     Ref<LocText> _text;
 
 private:
@@ -153,7 +153,7 @@ private:
 class CharacterIconView : public CharacterStorageView {
 public:
     static void Describe(engine::Type<CharacterIconView>& type);
-    void ReSubscribeOnPlayer(Ref<CharacterComponent> from, Ref<CharacterComponent> to);
+    void ReSubscribeOnPlayer(const Ref<CharacterComponent>& from, const Ref<CharacterComponent>& to);
     /// The role's icon; else the portrait of the player's choice, or the one named after the character.
     static Shared<engine::Sprite> IconOf(CharacterComponent& character);
     Ref<engine::Image> _icon;
@@ -197,7 +197,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnCharacterChanged(Ref<CharacterComponent> character);
+    void OnCharacterChanged(const Ref<CharacterComponent>& character);
 
     Subscription _selectedSubscription;
     Subscription _characterSubscription;

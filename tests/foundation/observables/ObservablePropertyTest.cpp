@@ -53,6 +53,7 @@ TEST_F(ObservablePropertyTest, HandlersMaySubscribeAndDispose)
         second.Dispose();
         Listen("d");
     });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the handler's std::function frees what it holds
     second = Listen("b");
     Listen("c");
 

@@ -115,7 +115,7 @@ TEST_F(PlayerHUDTest, SavesAreRefusedBySurviveByBattlesOnExpertAndByOthersTurns)
         std::string_view message;
     };
     // No level is loaded, so a save that goes ahead fails in the writing; it is the refusals that matter here.
-    constexpr std::string_view Allowed = "";
+    constexpr std::string_view Allowed;
     const Case cases[] = {
         {D::Normal, Fight::None, Allowed},
         {D::Normal, Fight::OwnTurn, Allowed},

@@ -119,6 +119,7 @@ protected:
     std::vector<float> Alphas() const
     {
         std::vector<float> alphas;
+        alphas.reserve(lights.size());
         for (const Ref<engine::Image>& light : lights)
             alphas.push_back(light->GetColor().a);
         return alphas;

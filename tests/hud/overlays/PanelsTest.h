@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/battle/Battle.h"
 #include "combat/control/PlayerControl.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

@@ -64,7 +64,7 @@ TEST_F(TeammateTabsTest, AnItemDroppedOnATabNamesItsIndex)
     AddTeamMates(2);
     const Ref<TeammateTabsBaseHUD> bar = MakeBar();
     std::vector<int> dropped;
-    bar->tabActionItemDrop.Add(bar, [&](Ref<InventorySlot>, int index) { dropped.push_back(index); });
+    bar->tabActionItemDrop.Add(bar, [&](const Ref<InventorySlot>&, int index) { dropped.push_back(index); });
     RunFrames();
     const Ref<TeammateTabHUD> second = bar->TabOf(mates[1]->GetSceneObject().InstanceID());
     second->GetComponent<InventoryDropZone>()->Drop(nullptr);

@@ -49,12 +49,12 @@ protected:
     Shared<Item> Knife() { return Make("Entities/Item/", "Knife"); }
 
     /// A body with one loose thing and one thing in its hand.
-    Ref<CharacterComponent> Body(std::string_view name, Shared<Item> loose, Shared<Item> held)
+    Ref<CharacterComponent> Body(std::string_view name, const Shared<Item>& loose, Shared<Item> held)
     {
         Ref<CharacterComponent> body = Person(name);
         const Shared<Character> record = body->GetCharacter();
         record->SetInDead(true);
-        record->GetInventory().Add(std::move(loose));
+        record->GetInventory().Add(loose);
         record->MainItem[0] = std::move(held);
         return body;
     }

@@ -30,6 +30,7 @@ protected:
     {
         std::vector<std::string> lines;
         const Ref<SceneObject> content = list->Find("Content");
+        lines.reserve(static_cast<std::size_t>(content->ChildCount()));
         for (int index = 0; index < content->ChildCount(); ++index)
             lines.push_back(content->Child(index).GetComponent<engine::Label>()->Text());
         return lines;

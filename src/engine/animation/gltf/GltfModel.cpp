@@ -114,6 +114,7 @@ private:
     std::vector<Shared<Material>> MaterialsOf(const tinygltf::Mesh& mesh) const
     {
         std::vector<Shared<Material>> materials;
+        materials.reserve(mesh.primitives.size());
         for (const tinygltf::Primitive& primitive : mesh.primitives)
             materials.push_back(primitive.material < 0 ? ReadMaterial({})
                                                        : ItemAt(_materials, primitive.material, "material"));

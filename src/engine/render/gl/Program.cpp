@@ -205,7 +205,8 @@ void Program::Use(const Bindings& bindings) const
             Surface::Of(value && value->texture ? *value->texture : *Texture::White(), bindings.droppedMipLevels);
             glUniform1i(location, unit++);
         } else {
-            SetNumbers(location, type, length, PaddedWithZeros(value, length * NumbersIn(type)));
+            SetNumbers(location, type, length,
+                       PaddedWithZeros(value, static_cast<std::size_t>(length) * NumbersIn(type)));
         }
     }
 }

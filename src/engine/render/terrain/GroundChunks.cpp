@@ -142,7 +142,7 @@ private:
     const TerrainData& _data;
     const GroundChunk& _chunk;
     RandomGenerator _random;
-    std::array<std::optional<Color>, (ChunkCells + 1) * (ChunkCells + 1)> _colors;
+    std::array<std::optional<Color>, static_cast<std::size_t>(ChunkCells + 1) * (ChunkCells + 1)> _colors;
     MeshData _mesh;
 };
 

@@ -102,7 +102,7 @@ void Dropdown::Show()
     PlaceList(RectTransform::Of(*pattern->GetSceneObject().Parent()));
     AddBackdrop();
 
-    const Ref<Toggle> current = items[Clamp(_value, 0, static_cast<int>(items.size()) - 1)];
+    const Ref<Toggle>& current = items[Clamp(_value, 0, static_cast<int>(items.size()) - 1)];
     if (const Ref<ScrollView> scroll = _openList->GetComponentInChildren<ScrollView>()) {
         scroll->SetFollowsSelection(true);
         scroll->Reveal(current->GetRectTransform());

@@ -61,7 +61,7 @@ void Batcher::End(Indices indices)
     }
 }
 
-void Batcher::AddQuad(const Quad& quad, const Stamp& stamp, std::optional<Vector2> fixedUV)
+void Batcher::AddQuad(const Quad& quad, const Stamp& stamp, const std::optional<Vector2>& fixedUV)
 {
     const Matrix4& matrix = stamp.matrix;
     _polygon.clear();

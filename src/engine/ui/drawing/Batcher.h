@@ -52,7 +52,7 @@ private:
         std::size_t batch = 0;
     };
 
-    void AddQuad(const Quad& quad, const Stamp& stamp, std::optional<Vector2> fixedUV);
+    void AddQuad(const Quad& quad, const Stamp& stamp, const std::optional<Vector2>& fixedUV);
     std::size_t BatchFor(const Rect& bounds, const Shared<Texture>& texture, int order);
 
     Mesh _mesh;

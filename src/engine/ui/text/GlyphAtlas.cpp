@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -14,9 +16,15 @@ constexpr int SolidSide = 4;
 
 GlyphAtlas::GlyphAtlas(int side) : _texture(MakeShared<Texture>(side, side, TextureFormat::Alpha))
 {
-    const GlyphBitmap solid{SolidSide, SolidSide, 0, 0, std::vector<uint8_t>(SolidSide * SolidSide, UINT8_MAX)};
-    const Vector2 middle = Add(solid).value().uv.Center();
-    _solidUV = Rect::FromMinMax(middle, middle);
+    const GlyphBitmap solid{SolidSide, SolidSide, 0, 0,
+                            std::vector<uint8_t>(static_cast<std::size_t>(SolidSide) * SolidSide, UINT8_MAX)};
+    if (const std::optional<AtlasGlyph> placed = Add(solid)) {
+        const Vector2 middle = placed->uv.Center();
+        _solidUV = Rect::FromMinMax(middle, middle);
+    } else {
+        Log::Error("Glyph atlas: a page of {} pixels has no room for its solid patch; solid fills are drawn blank",
+                   side);
+    }
 }
 
 GlyphAtlas& GlyphAtlas::Current()
