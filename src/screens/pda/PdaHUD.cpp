@@ -359,18 +359,10 @@ void PdaHUD::QuestsInvalidate()
         return;
     GameUtils::DestroyChildren(m_QuestStatusContent->GetSceneObject().GetTransform());
     m_QuestStatusContent->SetSizeDelta(Vector2(0));
-    const Quest& quest = Game::World()->GetQuest();
-    bool anyQuest = false;
-    for (const auto& [key, status] : quest.Quests)
-        anyQuest = anyQuest || status == Quest::Status::Active || status == Quest::Status::Done;
-    // A journal with nothing in it says so, and offers no filters that would filter nothing.
-    if (!anyQuest) {
-        AddQuestLine(Localization::Localize("pdamenu.quests.none"));
-        return;
-    }
     if (InputManager::inputType == InputType::KeyMouse)
         AddQuestFilterBar();
 
+    const Quest& quest = Game::World()->GetQuest();
     std::vector<std::string> done;
     for (const auto& [key, status] : quest.Quests) {
         if (status == Quest::Status::Done)
