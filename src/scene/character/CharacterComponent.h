@@ -51,11 +51,11 @@ enum class DamageTypeParam : std::int32_t;
 
 /// A character in a level: its body, its actions and its part in the party. One class, spread over files by topic:
 /// the life cycle and queries in CharacterComponent.cpp and CharacterLife.cpp, actions in CharacterActions.cpp,
-/// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp, the
-/// body in CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp, the AI's settings in
-/// CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp, CharacterAttack.cpp, CharacterShot.cpp,
-/// CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp, CharacterDeath.cpp and CharacterPopups.cpp. Each
-/// section below names the files of its bodies.
+/// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp,
+/// facing, placing and sleep in CharacterPlacing.cpp, the body in CharacterAppearance.cpp, CharacterAnimation.cpp and
+/// CharacterSounds.cpp, the AI's settings in CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp,
+/// CharacterAttack.cpp, CharacterShot.cpp, CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp,
+/// CharacterDeath.cpp and CharacterPopups.cpp. Each section below names the files of its bodies.
 class CharacterComponent : public BehaviorComponent {
 public:
     /// The body part that an attack is aimed at; `None` for an ordinary attack.
@@ -313,25 +313,8 @@ public:
     bool CheckApproxMovmentLine(int busyId, int x0, int y0, int x1, int y1, bool check) const;
     /// Starts opening the closed door ahead; true while the character now waits for it.
     bool ProcessDoorStop();
-    void LookAt(const Vector3& point, bool forceRotate);
-    void LookDir(const Vector3& direction, bool forceRotate);
-    /// In degrees; negative when `b` lies to the left of `a` seen from above.
-    static float SignedAngle(const Vector3& a, const Vector3& b);
-    void Teleport(const Vector3& point, bool align, bool checkForObstacles);
-    struct FixedPosition {
-        bool found = false;
-        bool changed = false;
-        Vector3 position{0};
-    };
-    /// The nearest free cell within the ring at `radius`, for a character that stands where it may not.
-    FixedPosition FixPositionIfInObstacle(int radius);
-    void InvalidateDestination();
-    void ToSleep(const Quaternion& facing, bool force, bool mirror);
-    void Wakeup(bool force);
     void SetDirectionalMove(float x, float y) { directioanlRequest.Set(x, y); }
     bool CanUseDirectionalMove() const;
-    /// Of the character's own rigid body and of every one below it.
-    void SetDetectCollision(bool on);
     void ResetCustomSpeed() { _customSpeed = -1.0f; }
     /// Sets the speed at once, without easing towards the desired one.
     void SetMoveSpeed(float speed) { _moveSpeed = speed; }
@@ -354,6 +337,26 @@ public:
     bool CalcBezie(float magnitude);
     static Vector2 Bezie(float t, Vector2 p0, Vector2 p1, Vector2 m0, Vector2 m1);
     static Vector2 BezieDir(float t, Vector2 p0, Vector2 p1, Vector2 m0, Vector2 m1);
+
+    // ----- Facing, placing and sleep: CharacterPlacing.cpp
+
+    void LookAt(const Vector3& point, bool forceRotate);
+    void LookDir(const Vector3& direction, bool forceRotate);
+    /// In degrees; negative when `b` lies to the left of `a` seen from above.
+    static float SignedAngle(const Vector3& a, const Vector3& b);
+    void Teleport(const Vector3& point, bool align, bool checkForObstacles);
+    struct FixedPosition {
+        bool found = false;
+        bool changed = false;
+        Vector3 position{0};
+    };
+    /// The nearest free cell within the ring at `radius`, for a character that stands where it may not.
+    FixedPosition FixPositionIfInObstacle(int radius);
+    void InvalidateDestination();
+    void ToSleep(const Quaternion& facing, bool force, bool mirror);
+    void Wakeup(bool force);
+    /// Of the character's own rigid body and of every one below it.
+    void SetDetectCollision(bool on);
 
     // ----- Body and appearance: CharacterAppearance.cpp
 
