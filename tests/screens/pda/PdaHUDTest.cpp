@@ -204,11 +204,11 @@ TEST_F(PdaHUDTest, WithAGamepadTheJournalHasNoBarButKeepsItsFilter)
     EXPECT_THAT(Lines(), ElementsAre(Active("[Salt Road] Find the well.")));
 }
 
-TEST_F(PdaHUDTest, AnEmptyTableSaysSoAndOffersNoFilters)
+TEST_F(PdaHUDTest, AnEmptyTableGivesTheCommandButtonsAlone)
 {
     Pda().Show(false);
-    EXPECT_TRUE(FilterButtons().empty());
-    EXPECT_EQ(Lines().size(), 1u) << "one line tells that the journal holds no errand";
+    EXPECT_EQ(FilterButtons().size(), 2u);
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(PdaHUDTest, FilterButtonsWrapOntoNewRowsOfANarrowBar)
