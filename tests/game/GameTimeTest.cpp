@@ -25,9 +25,9 @@ TEST_F(GameTimeTest, ADurationNamesItsTwoLargestUnits)
 TEST_F(GameTimeTest, TheCalendarStartsOnTheFirstOfMay2005)
 {
     const Ref<Game>& game = Game::World();
-    EXPECT_EQ(game->GetDateByTime(0, Game::DayTimeFormat::FullDayName), "Sunday, May 1, 2005 00:00");
+    EXPECT_EQ(game->GetDateByTime(0, Game::DayTimeFormat::FullDayName), "Sunday, May 01/2005 00:00");
     EXPECT_EQ(game->GetDateByTime(WorldTime::DayInMs + 90 * WorldTime::MinuteInMs, Game::DayTimeFormat::NoTime),
-              "Mon, May 2, 2005");
+              "Mon, May 02/2005");
     EXPECT_EQ(Game::GetClockByTime(13 * WorldTime::HourInMs + 7 * WorldTime::MinuteInMs + 999), "13:07");
     int year = 0;
     int month = 0;
