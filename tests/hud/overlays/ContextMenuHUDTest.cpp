@@ -183,8 +183,8 @@ TEST_F(ContextMenuHUDTest, ADestroyedMenuHearsNoMoreTaps)
 
 TEST_F(ContextMenuHUDTest, TheMenuOfANewHUDOpensOnALongPressAsTheFirstDid)
 {
-    // The HUD's menu listens from the HUD's first frame, while it is still inactive, and a HUD that goes with its game
-    // takes it along without its ever having opened.
+    // The HUD's menu listens from the HUD's first frame, while it is still inactive, and a HUD that goes (with its
+    // game, or for another input device chosen in the settings) takes it along without its ever having opened.
     RunFrames(1);
     const std::size_t listeners = GesturesHelper::ListenerCount();
     Game::World()->LoadHUD();
