@@ -30,6 +30,9 @@ void ConnectGesture(engine::Gesture& gesture, const Shared<engine::Gesture>& ges
 void GesturesHelper::AddTapListener(const TapGestureDelegate& listener, bool addToTop)
 {
     CreateTapGesture();
+    // A listener destroyed before it could leave, such as a menu that never became active, is skipped by the
+    // callback; it is dropped here so that the list does not grow with every game.
+    std::erase_if(_delegates, [](const TapGestureDelegate& listed) { return !listed.IsAlive(); });
     if (std::ranges::find(_delegates, listener) != _delegates.end())
         return;
     if (addToTop)

@@ -37,6 +37,11 @@ void HandlerList::Add(std::shared_ptr<Handler> handler)
     handlers.push_back(std::move(handler));
 }
 
+bool HandlerList::AnyAlive() const
+{
+    return _handlers && std::ranges::any_of(*_handlers, &Handler::IsAlive);
+}
+
 void HandlerList::Remove(const Handler* handler)
 {
     if (handler)

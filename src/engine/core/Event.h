@@ -18,6 +18,7 @@ public:
     void Remove(const MethodKey& key);
     void Clear() { _handlers = nullptr; }
     bool Empty() const { return !_handlers || _handlers->empty(); }
+    bool AnyAlive() const;
     std::shared_ptr<const Handlers> Snapshot() const { return _handlers; }
 
 private:
@@ -60,6 +61,8 @@ public:
 
     void Clear() { _list.Clear(); }
     bool Empty() const { return _list.Empty(); }
+    /// Whether a raise would reach anyone: a handler without an owner, or one whose owner still exists.
+    bool AnyAlive() const { return _list.AnyAlive(); }
 
     void Raise(Args... arguments) const
     {

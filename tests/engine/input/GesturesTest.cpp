@@ -1,10 +1,17 @@
 #include "engine/input/gestures/Gestures.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Type.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/gestures/DragGestures.h"
 #include "engine/input/gestures/PressGestures.h"
 #include "engine/input/gestures/TwoFingerGestures.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
 #include "support/driver/Driver.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -160,6 +167,89 @@ TEST_F(GesturesTest, ACallbackMayRemoveGesturesAndFail)
     driver.Tap(Middle);
     driver.Finish();
     EXPECT_THAT(Heard(), ElementsAre("first Ended", "third Ended", "third Ended"));
+}
+
+/// Listens for a long press from an operation, as a menu does that is armed while its object is inactive.
+class PressListener : public Component {
+public:
+    static inline std::vector<std::string> heard;
+
+    void Listen()
+    {
+        _press = MakeShared<LongPressGesture>();
+        _press->stateChanged.Add(this, &PressListener::OnPress);
+        Gestures::Add(_press);
+    }
+
+private:
+    void OnPress(Gesture& gesture)
+    {
+        if (gesture.State() == GestureState::Began)
+            heard.push_back(GetSceneObject().Name());
+    }
+
+    Shared<LongPressGesture> _press;
+};
+
+class LeftSceneTest : public test::EngineTest {
+protected:
+    LeftSceneTest()
+    {
+        Types::Register<PressListener>();
+        PressListener::heard.clear();
+        for (const std::string_view name : {"First", "Second"})
+            WriteContent(fmt::format("Scenes/{}.scene.json", name),
+                         fmt::format(R"({{"children": [{{"name": "{}", "active": false,
+                                         "components": {{"PressListener": {{}}}}}}]}})",
+                                     name));
+    }
+
+    /// Loads the scene, whose one listener starts listening without ever becoming active.
+    void Enter(const std::string& scene)
+    {
+        Scene::Load(scene);
+        RunFrames(1);
+        Scene::FindFirst<PressListener>(Search::IncludeInactive)->Listen();
+    }
+
+    void LongPress()
+    {
+        Input::Push(MouseMoved{Middle});
+        Input::Push(ButtonChanged{KeyCode::MouseLeft, true});
+        RunSeconds(0.8f);
+        Input::Push(ButtonChanged{KeyCode::MouseLeft, false});
+        RunFrames(2);
+    }
+};
+
+TEST_F(LeftSceneTest, NothingThatListenedInALeftSceneTakesTheNextScenesGestures)
+{
+    Enter("First");
+    LongPress();
+    EXPECT_THAT(PressListener::heard, ElementsAre("First"));
+
+    Enter("Second");
+    LongPress();
+    EXPECT_THAT(PressListener::heard, ElementsAre("First", "Second"));
+    EXPECT_EQ(Gestures::All().size(), 1u) << "the first scene's recogniser has left";
+}
+
+TEST_F(LeftSceneTest, AGestureWithoutListenersOrWithAFunctionForOneStays)
+{
+    const auto polled = MakeShared<TapGesture>();
+    const auto heardByAFunction = MakeShared<TapGesture>();
+    heardByAFunction->stateChanged.Add([] {});
+    Gestures::Add(polled);
+    Gestures::Add(heardByAFunction);
+    Enter("First");
+    Scene::Load("Second");
+    RunFrames(2);
+    std::vector<const Gesture*> kept;
+    for (const Shared<Gesture>& gesture : Gestures::All())
+        kept.push_back(gesture.Get());
+    EXPECT_THAT(kept, ElementsAre(polled.Get(), heardByAFunction.Get()));
+    Gestures::Remove(polled);
+    Gestures::Remove(heardByAFunction);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/entities/EntityComponent.h"
 #include "game/Game.h"
+#include "hud/hub/PlayerHUD.h"
 #include "support/GameTest.h"
 
 namespace Zelk::test {
@@ -178,6 +179,23 @@ TEST_F(ContextMenuHUDTest, ADestroyedMenuHearsNoMoreTaps)
     Tap();
     EXPECT_TRUE(choices.empty());
     EXPECT_EQ(world.taps, 1);
+}
+
+TEST_F(ContextMenuHUDTest, TheMenuOfANewHUDOpensOnALongPressAsTheFirstDid)
+{
+    // The HUD's menu listens from the HUD's first frame, while it is still inactive, and a HUD that goes (with its
+    // game, or for another input device chosen in the settings) takes it along without its ever having opened.
+    RunFrames(1);
+    const std::size_t listeners = GesturesHelper::ListenerCount();
+    Game::World()->LoadHUD();
+    RunFrames(1);
+    EXPECT_EQ(GesturesHelper::ListenerCount(), listeners) << "the old menu's listener has gone";
+
+    menu = Game::WorldHUD()->ContextMenu();
+    ASSERT_TRUE(menu);
+    Arm(MenuType::Dialog | MenuType::Info | MenuType::Steal, MenuType::Dialog, false);
+    LongPress();
+    EXPECT_TRUE(menu->IsShown());
 }
 
 TEST_F(ContextMenuHUDTest, AMenuOpenedBesideTheEdgeOfTheViewKeepsItsEntriesOnTheScreen)

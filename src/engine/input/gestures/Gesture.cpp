@@ -142,7 +142,7 @@ bool Gesture::Allows(const Gesture& other) const
 bool Gesture::TakeTurn()
 {
     const auto blocks = [this](const Shared<Gesture>& other) {
-        return other != this && other->IsRunning() && !Allows(*other) && !other->Allows(*this);
+        return other != this && other->IsRunning() && other->IsHeard() && !Allows(*other) && !other->Allows(*this);
     };
     if ((_awaited && _awaited->_successFrame >= _startFrame) || std::ranges::any_of(Gestures::All(), blocks)) {
         Fail();

@@ -52,6 +52,10 @@ public:
     /// Drops the attempt without a word.
     void Reset();
 
+    /// Someone listens: no listener was ever added, or one of them is a function or has an owner that still exists.
+    /// One that only destroyed objects listened to is dropped by `Gestures`.
+    bool IsHeard() const { return stateChanged.Empty() || stateChanged.AnyAlive(); }
+
     Event<Gesture&> stateChanged;
 
 protected:

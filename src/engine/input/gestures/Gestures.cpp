@@ -21,6 +21,15 @@ bool IsAdded(const Shared<Gesture>& gesture)
     return std::ranges::find(added, gesture) != added.end();
 }
 
+void DropUnheard()
+{
+    // From the back, as each removal shortens the list.
+    for (std::size_t i = added.size(); i-- > 0;) {
+        if (i < added.size() && !added[i]->IsHeard())
+            Gestures::Remove(added[i]);
+    }
+}
+
 GestureFrame ReadFrame(bool mouseOverUI)
 {
     GestureFrame frame{.touches = Input::Touches(), .mousePosition = Input::MousePosition()};
@@ -62,6 +71,7 @@ float Gestures::PixelsToInches(float pixels)
 
 void Gestures::Update(bool mouseOverUI)
 {
+    DropUnheard();
     const GestureFrame frame = ReadFrame(mouseOverUI);
     snapshot = added;
 
