@@ -28,6 +28,16 @@ std::string TextOf(const Ref<CloudTextControl>& field)
     return field ? field->text() : std::string();
 }
 
+/// A field that the player leaves without typing in it is not wrong yet: the form checks it when it is sent. Framed
+/// in red at once, a form would greet the player with an error when the focus moves on by itself.
+bool LeftEmpty(const Ref<CloudTextControl>& field)
+{
+    if (!field || !field->IsEmpty())
+        return false;
+    field->SetTextError(false);
+    return true;
+}
+
 } // namespace
 
 void CloudAuthForm::Describe(engine::Type<CloudAuthForm>& type)
@@ -289,6 +299,8 @@ void CloudAuthForm::Close()
 
 void CloudAuthForm::ValidateMail()
 {
+    if (LeftEmpty(_email))
+        return;
     const bool valid = CloudAccountManager::ValidateEmail(Lower(TextOf(_email)));
     ShowError(_email, !valid);
     if (valid)
@@ -299,6 +311,8 @@ void CloudAuthForm::ValidateMail()
 
 void CloudAuthForm::ValidateMailForgot()
 {
+    if (LeftEmpty(_emailForgot))
+        return;
     const bool valid = CloudAccountManager::ValidateEmail(Lower(TextOf(_emailForgot)));
     ShowError(_emailForgot, !valid);
     if (valid)
@@ -309,6 +323,8 @@ void CloudAuthForm::ValidateMailForgot()
 
 void CloudAuthForm::ValidatePwd()
 {
+    if (LeftEmpty(_password))
+        return;
     const Ref<CloudAccountManager> client = CloudAccountManager::Instance();
     const bool valid = client && client->ValidatePassword(TextOf(_password));
     ShowError(_password, !valid);
@@ -320,6 +336,8 @@ void CloudAuthForm::ValidatePwd()
 
 void CloudAuthForm::ValidatePwdConfirm()
 {
+    if (LeftEmpty(_passwordConfirm))
+        return;
     const bool valid = TextOf(_password) == TextOf(_passwordConfirm);
     ShowError(_passwordConfirm, !valid);
     if (valid)

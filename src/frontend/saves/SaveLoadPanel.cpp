@@ -391,18 +391,28 @@ void SaveLoadPanel::PlaceLocalSeparator()
 {
     if (!_localHeader)
         return;
-    ShowObject(_localHeader, true);
-    int lastCloud = -1;
-    for (const int slot : _slotsPriority)
-        if (const Ref<SaveSlotHUD> card = Card(slot); card && card->IsCloud())
-            lastCloud = std::max(lastCloud, card->GetSceneObject().SiblingIndex());
-    if (lastCloud < 0) {
+    // The automatic save has a heading of its own above it; the saves made by hand follow under this one, or they
+    // would read as saved on the way too.
+    const bool autoSaveApart = _autoSaveSeparator && _autoSaveSeparator->ActiveSelf();
+    int lastAbove = -1;
+    bool anyBelow = false;
+    for (const int slot : _slotsPriority) {
+        const Ref<SaveSlotHUD> card = Card(slot);
+        if (!card)
+            continue;
+        if (card->IsCloud() || (autoSaveApart && slot == AUTO_SAVE_SLOT_ID))
+            lastAbove = std::max(lastAbove, card->GetSceneObject().SiblingIndex());
+        else if (card->GetSceneObject().ActiveSelf())
+            anyBelow = true;
+    }
+    ShowObject(_localHeader, anyBelow || !autoSaveApart);
+    if (lastAbove < 0) {
         _localHeader->SetAsFirstSibling();
         return;
     }
-    // Right after the last account card, wherever the header stood before.
+    // Right after the last card above it, wherever the header stood before.
     const int header = _localHeader->SiblingIndex();
-    _localHeader->SetSiblingIndex(header < lastCloud ? lastCloud : lastCloud + 1);
+    _localHeader->SetSiblingIndex(header < lastAbove ? lastAbove : lastAbove + 1);
 }
 
 void SaveLoadPanel::OnSlotSelected(SaveSlotHUD& slot)

@@ -81,7 +81,7 @@ void MiniMapHUD::Start()
 {
     _texture = engine::MakeShared<engine::Texture>(Game::FogOfWarMapX, Game::FogOfWarMapY);
     _texture->SetWrap(engine::TextureWrap::Clamp);
-    _pixels.assign(_fogOfWar.size(), engine::Color32(0, 0, 0, 255));
+    _pixels.assign(_fogOfWar.size(), engine::Color32(255, 255, 255, 255));
     if (_fogImage)
         _fogImage->SetSprite(engine::MakeShared<engine::Sprite>(_texture));
     _mapImage = GetSceneObject().GetComponent<engine::Image>();
@@ -260,7 +260,7 @@ void MiniMapHUD::RefreshFog()
     if (_toLocationName == game->LevelName())
         _fogOfWar = game->FogOfWar();
     for (std::size_t cell = 0; cell < _fogOfWar.size(); ++cell)
-        _pixels[cell] = engine::Color32(0, 0, 0, _fogOfWar[cell]);
+        _pixels[cell] = engine::Color32(255, 255, 255, _fogOfWar[cell]);
     _texture->SetPixels(_pixels);
 }
 

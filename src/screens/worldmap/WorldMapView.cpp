@@ -5,6 +5,7 @@
 #include "combat/input/InputManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Type.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "game/encounters/Encounter.h"
@@ -68,6 +70,7 @@ float WorldMapView::_checkEncounterTime = WorldMapView::EncounterRefreshTime;
 void WorldMapView::Describe(engine::Type<WorldMapView>& type)
 {
     type.Field("_enterButton", &WorldMapView::_enterButton)
+        .Field("_placeName", &WorldMapView::_placeName)
         .Field("_dateTime", &WorldMapView::_dateTime)
         .Field("_encounter", &WorldMapView::_encounter)
         .Field("_marker", &WorldMapView::_marker)
@@ -182,8 +185,20 @@ void WorldMapView::StandAtZone()
     const bool waiting = TravelAwaitsHUD();
     ShowTravelObject(_enterButton, !waiting);
     ShowTravelObject(_dateTime, waiting);
+    NamePlace();
     if (TravelsByGamepad() && !waiting && InputManager::GetKeyUp(InputManager::GamepadAction::A))
         OnZoneEnter();
+}
+
+// The marks of the places look alike, so the button to go in says where it leads.
+void WorldMapView::NamePlace() const
+{
+    if (!_placeName)
+        return;
+    const std::string key = "location." + engine::Text::ToLower(_zoneName);
+    const std::string name = Localization::HasKey(key) ? Localization::Localize(key) : std::string();
+    if (_placeName->Text() != name)
+        _placeName->SetText(name);
 }
 
 void WorldMapView::PlaceMarkers()

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Canvas;
-}
+class Label;
+} // namespace engine
 
 namespace Zelk {
 
@@ -61,12 +62,14 @@ private:
 
     void Travel();
     void StandAtZone();
+    void NamePlace() const;
     void PlaceMarkers();
     void ToggleCanvases();
 
     static float _checkEncounterTime;
 
     Ref<SceneObject> _enterButton;
+    Ref<engine::Label> _placeName;
     Ref<SceneObject> _dateTime;
     Ref<Encounter> _encounter;
     std::string _zoneName;

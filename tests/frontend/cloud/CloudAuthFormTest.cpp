@@ -99,6 +99,31 @@ TEST_F(CloudAuthFormTest, RegistrationDataIsCheckedBeforeAnythingIsSent)
     EXPECT_THAT(_server.Requests(), IsEmpty());
 }
 
+TEST_F(CloudAuthFormTest, AFieldLeftWithoutTypingIsNotWrongYetButOneTypedWrongIsSaidToBe)
+{
+    using Check = void (CloudAuthForm::*)();
+    struct Case {
+        const char* field;
+        Check check;
+        const char* wrong;
+        const char* message;
+    };
+    Type("Password", "Secret12");
+    for (const Case& test :
+         {Case{"Email", &CloudAuthForm::ValidateMail, "not an address", "cloud.msg.email_wrong"},
+          Case{"Forgot", &CloudAuthForm::ValidateMailForgot, "nobody", "cloud.msg.email_wrong"},
+          Case{"Confirm", &CloudAuthForm::ValidatePwdConfirm, "Secret13", "cloud.msg.pwd_mismatch"}}) {
+        SCOPED_TRACE(test.field);
+        Type(test.field, "");
+        (Form().*test.check)();
+        EXPECT_THAT(Message(), IsEmpty());
+        Type(test.field, test.wrong);
+        (Form().*test.check)();
+        EXPECT_THAT(Message(), HasSubstr(Localization::Localize(test.message)));
+        Form().ResetMsg();
+    }
+}
+
 // The form waits for the sign-in and its synchronisation, refusing to close meanwhile, then reports and closes. The
 // log names the e-mail, never the password, and the closed form keeps no password either.
 TEST_F(CloudAuthFormTest, ASignInKeepsTheFormOpenUntilItIsDone)

@@ -136,14 +136,16 @@ TEST_P(SaveScreensTest, TheSaveListOffersANewCardFirstAndHidesTheGamesOwnSlots)
     EXPECT_THAT(ShownSlots(), testing::ElementsAre(1, 5, 3));
     Run("tap Close\ntap Continue\nwait MenuButton");
 
-    // Loading lists the automatic save first, under its heading, then the others newest first; never the quick save.
+    // Loading lists the automatic save first, under its heading, then the others newest first under theirs; never
+    // the quick save.
     Run(OpenLoadList);
     EXPECT_THAT(ShownSlots(), testing::ElementsAre(-1, 5, 3, -2));
     const std::vector<Ref<SceneObject>> rows = Panel().Cards().front()->GetSceneObject().Parent()->Children();
-    EXPECT_EQ(rows[0]->Name(), "Local");
-    EXPECT_EQ(rows[1]->Name(), "AutoSave");
-    EXPECT_TRUE(rows[1]->ActiveSelf());
-    EXPECT_EQ(rows[2]->Name(), "Slot-1");
+    EXPECT_EQ(rows[0]->Name(), "AutoSave");
+    EXPECT_TRUE(rows[0]->ActiveSelf());
+    EXPECT_EQ(rows[1]->Name(), "Slot-1");
+    EXPECT_EQ(rows[2]->Name(), "Local");
+    EXPECT_TRUE(rows[2]->ActiveSelf());
     Panel().Card(SaveGameLogic::SurviveSlot)->Select();
     Run("frames 2\nexpect Slot-2/Side/Buttons/Action/Label \"text=Go on\"");
 

@@ -201,19 +201,20 @@ TEST_F(InventorySlotTest, ATapSelectsTheRowAndATapOnTheSelectedRowLetsItGo)
                                         asking->SetSelectedState(false);
                                     }};
     slot->Setup(Make("Item", "GeigerCounter"), Location::Backpack);
-    // The caption spans the row's panel, which leaves the arrow its column, chosen or not.
-    const engine::Vector2 captionSize = engine::RectTransform::Of(*row->Find("Panel/Caption")).SizeDelta();
+    // The caption spans the row beside the picture, chosen or not: a narrow list still has room for a long name.
+    engine::RectTransform& caption = engine::RectTransform::Of(*row->Find("Panel/Caption"));
+    const engine::Vector2 captionSize = caption.SizeDelta();
+    const engine::Rect rowRect = engine::RectTransform::Of(*row).ScreenRect();
+    EXPECT_GT(caption.ScreenRect().XMax(), rowRect.XMax() - 16);
 
     slot->OnClick();
     EXPECT_EQ(selections, 1);
-    EXPECT_TRUE(Active("Shift"));
     EXPECT_TRUE(Picture("Chosen").Enabled());
     EXPECT_FALSE(Picture("Plain").Enabled());
     EXPECT_EQ(engine::RectTransform::Of(*row->Find("Panel/Caption")).SizeDelta(), captionSize);
 
     slot->OnClick();
     EXPECT_EQ(releases, 1);
-    EXPECT_FALSE(Active("Shift"));
     EXPECT_FALSE(Picture("Chosen").Enabled());
     EXPECT_TRUE(Picture("Plain").Enabled());
     EXPECT_EQ(engine::RectTransform::Of(*row->Find("Panel/Caption")).SizeDelta(), captionSize);

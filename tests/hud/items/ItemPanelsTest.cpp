@@ -212,10 +212,10 @@ TEST_F(ItemMenuHUDTest, ADropZonePassesOnlyCellsWithItemsAndOnlyWhileItTakesDrop
 
 TEST_F(ItemMenuHUDTest, AHeldMoveButtonMovesMoreForEveryFiveSecondsAndALetGoStartsAgainAtOne)
 {
-    const Ref<SceneObject> row = Build(R"({"name": "Row", "template": "UI/HUD/Items/SlotRow"})");
+    const Ref<SceneObject> row = Build(R"({"name": "Row", "template": "UI/HUD/Items/SlotRow", "children": [
+        {"name": "Shift", "template": "UI/Controls/IconButton", "components": {"InventoryButton": {"_inventorySlot": ".."}}}
+    ]})");
     RunFrames();
-    // The button shows on the chosen row only.
-    row->GetComponent<InventorySlot>()->SetSelectedState(true);
     InventoryButton& button = *row->Find("Shift")->GetComponent<InventoryButton>();
     engine::PointerEventData press;
     button.OnPointerDown(press);

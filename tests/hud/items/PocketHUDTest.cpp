@@ -262,7 +262,6 @@ TEST_F(PocketHUDTest, BothLayoutsWireTheScreenAndItsButtons)
         ASSERT_EQ(rows.size(), 1u) << layout;
         rows[0]->SetSelectedState(true);
         EXPECT_FALSE(rows[0]->ShiftModeButton) << layout;
-        EXPECT_FALSE(rows[0]->GetSceneObject().Find("Shift")->ActiveSelf()) << layout;
         pocket->GetSceneObject().Find("Safe/Box/Buttons/Done")->GetComponent<engine::Button>()->Press();
         EXPECT_FALSE(pocket->IsShown()) << layout;
         pocket->Show(Pockets(player), Pockets(victim), false, "", nullptr);

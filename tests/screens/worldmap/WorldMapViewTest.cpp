@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/text/Label.h"
 #include "foundation/events/GlobalEvents.h"
 #include "foundation/text/Localization.h"
 #include "frontend/gamepad/GamepadLayout.h"
@@ -49,8 +50,10 @@ protected:
         VideoPlayerSettings::SetVideoEnable(false);
         WriteContent("Tests/Car.template.json", R"({"name": "Car"})");
         view = Build(R"({"name": "Map", "components": {"WorldMapView": {"_enterButton": "Enter", "_dateTime": "Date",
-                         "_marker": "Marker", "_vehicleTemplate": "Tests/Car", "_canvans": ["Panel"]}},
-                         "children": [{"name": "Enter"}, {"name": "Date"}, {"name": "Marker"},
+                         "_placeName": "Enter/Place", "_marker": "Marker", "_vehicleTemplate": "Tests/Car",
+                         "_canvans": ["Panel"]}},
+                         "children": [{"name": "Enter", "children": [{"name": "Place", "components": {"Label": {}}}]},
+                                      {"name": "Date"}, {"name": "Marker"},
                                       {"name": "Panel", "components": {"Canvas": {}}}]})")
                    ->GetComponent<WorldMapView>();
         RunFrames(1);
@@ -227,6 +230,22 @@ TEST_F(WorldMapViewTest, ThePlaceInDevelopmentAndTheOpenRoadLeadNowhere)
     view->OnLeaveZone();
     view->OnZoneEnter();
     EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(WorldMapViewTest, TheEnterButtonNamesThePlaceItLeadsToAndAPlaceWithNoNameLeavesItBlank)
+{
+    const std::string camp = Localization::Localize("location.trainingcamp");
+    ASSERT_NE(camp, "location.trainingcamp");
+    const engine::Label& place = *Child("Enter/Place")->GetComponent<engine::Label>();
+    const struct {
+        const char* zone;
+        std::string name;
+    } cases[] = {{"TrainingCamp", camp}, {"DEV", ""}, {"TrainingCamp", camp}, {"Quarry", ""}};
+    for (const auto& test : cases) {
+        view->OnEnterZone(test.zone, "EnterPoint", false);
+        RunFrames(1);
+        EXPECT_EQ(place.Text(), test.name) << test.zone;
+    }
 }
 
 TEST_F(WorldMapViewTest, TheHudHoldsEnteringBackWhileAWindowIsOpenOrSomethingIsAwaited)
