@@ -128,5 +128,21 @@ TEST_F(LanguagesTest, WhatIsChosenByLanguageHasEnglishToFallBackOn)
         EXPECT_TRUE(engine::Assets::Load<engine::TextAsset>(credits)) << credits;
 }
 
+// Each language that the settings offer rolls credits of its own, line for line with the English ones.
+TEST_F(LanguagesTest, EachLanguageHasItsOwnCreditsLineForLine)
+{
+    const auto lines = [](const Shared<engine::TextAsset>& file) { return std::ranges::count(file->Text(), '\n'); };
+    const Shared<engine::TextAsset> english = engine::Assets::Load<engine::TextAsset>("UI/Credits/Credits");
+    ASSERT_TRUE(english);
+    for (const std::string_view language : Translations()) {
+        const std::string path = "UI/Credits/Credits" + engine::Text::ToUpper(language);
+        const Shared<engine::TextAsset> own = engine::Assets::Load<engine::TextAsset>(path);
+        if (!own)
+            ADD_FAILURE() << path << ": missing";
+        else
+            EXPECT_EQ(lines(own), lines(english)) << path;
+    }
+}
+
 } // namespace
 } // namespace Zelk::test

@@ -9,6 +9,7 @@
 #include "engine/core/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
 #include "engine/video/FilmPictures.h"
 #include "engine/video/FilmSound.h"
 
@@ -194,6 +195,9 @@ void VideoPlayer::Paint(Painter& painter)
         return;
     try {
         const Shared<Texture>& picture = _reel->pictures.At(_time);
+        // A picture of another shape than the view leaves bars beside it, which are black whatever else the camera
+        // drew there.
+        painter.DrawTexture(Texture::White(), Rect::FromMinMax({0, 0}, painter.Size()), Color::Black);
         painter.DrawTexture(picture, Fit(picture->Size(), painter.Size()), Color::White, TopDown);
     } catch (const FilmError& error) {
         _reel->fault = error.what();

@@ -47,12 +47,13 @@ std::string_view TextOf(const Shared<engine::TextAsset>& asset)
     return asset ? std::string_view(asset->Text()) : std::string_view();
 }
 
-/// A language other than the two of the fields may bring its own text beside them, as the stem followed by the
-/// language in capitals ("UI/Credits/HeaderZH"); without one the English text stands.
+/// A language other than English may bring its own text beside the English one, as the stem followed by the
+/// language in capitals ("UI/Credits/HeaderZH", "UI/Credits/CreditsRU"); without one the English text stands.
+/// Russian has a header field of its own, but its list of credits is such a text too.
 Shared<engine::TextAsset> OwnTextOf(std::string_view stem, std::string_view language,
                                     const Shared<engine::TextAsset>& english)
 {
-    if (language.empty() || language == RussianLanguage || language == EnglishLanguage)
+    if (language.empty() || language == EnglishLanguage)
         return english;
     const std::string path = fmt::format("{}{}", stem, engine::Text::ToUpper(language));
     const Shared<engine::TextAsset> own = ResourceManager::Load<engine::TextAsset>(path, TextExtension);

@@ -66,8 +66,10 @@ void TeammateTabHUD::UpdateWeight(const Zelk::CharacterComponent& character)
     const Shared<Character> data = character.GetCharacter();
     if (!_weightText || !data || !data->IsValid())
         return;
+    // What the member wears and holds counts against the carry weight as the pack does, and the lists beside the tab
+    // count it too.
     _weightText->SetText(engine::Text::Format(Localization::Localize(WeightLocalization),
-                                              Game::GramsToKg(data->GetInventory().TotalWeight()),
+                                              Game::GramsToKg(data->TotalWeight()),
                                               Game::GramsToKg(data->Stats().CarryWeight())));
 }
 

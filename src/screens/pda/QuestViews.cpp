@@ -1,5 +1,6 @@
 #include "screens/pda/QuestViews.h"
 
+#include "engine/core/Text.h"
 #include "engine/core/Type.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -209,7 +210,9 @@ void QuestsView::HandleQuestAdded(const std::string& key, const Quest::Status& s
     // nothing.
     if (!groupView->Holds(*view))
         groupView->AddQuest(view);
-    view->SetText(description);
+    // The group's header says what the tag said, so the space that followed the tag would only push the first line
+    // out of step with the lines it wraps to.
+    view->SetText(std::string(engine::Text::TrimStart(description)));
     // The quest may have left a group of either set, also one of another name when the language changed.
     DropEmptyGroups(active ? _completeGroups : _activeGroups);
     DropEmptyGroups(target);

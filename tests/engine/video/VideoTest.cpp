@@ -66,7 +66,8 @@ TEST_F(VideoTest, TheCameraShowsThePictureThatIsDueUprightAndUnstretched)
     EXPECT_THAT(sky(), test::LooksLike(Color::Black)) << "fades in";
     RunSeconds(2);
     EXPECT_GT(sky().g, 140) << "day";
-    EXPECT_THAT(test::PixelAt(test::DrawnFrame("film"), 0.5f, 0.9f), test::LooksLike(Color::Red));
+    EXPECT_THAT(test::PixelAt(test::DrawnFrame("film"), 0.5f, 0.9f), test::LooksLike(Color::Black))
+        << "the bar above the picture is black, not what the camera drew there";
     RunSeconds(4.5f);
     EXPECT_LT(test::Brightness(sky()), 60) << "night";
 

@@ -1,9 +1,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
+#include "foundation/text/Localization.h"
+#include "game/Game.h"
 #include "hud/inventory/InventoryDropZone.h"
 #include "hud/overlays/PanelsTest.h"
 #include "hud/overlays/TeammateTabHUD.h"
 #include "hud/overlays/TeammateTabsHUD.h"
+#include "rules/inventory/Inventory.h"
+#include "rules/items/Uniform.h"
 
 namespace Zelk::test {
 
@@ -74,6 +79,24 @@ TEST_F(TeammateTabsTest, AnItemDroppedOnATabNamesItsIndex)
     mates[0]->GetSceneObject().SetActive(false);
     EXPECT_FALSE(second->CharacterComponent()) << "the party has shrunk since the bar was built";
     second->ClickTab();
+}
+
+TEST_F(TeammateTabsTest, APhoneTabWeighsWhatItsMemberWearsWithThePack)
+{
+    AddTeamMates(1);
+    const Shared<Uniform> leather =
+        LoadPrototype<EntityProto>("Entities/Uniform/", "SaltLeather")->CreateEntity().As<Uniform>();
+    Data().Armor = leather;
+    ASSERT_GT(Data().TotalWeight(), Data().GetInventory().TotalWeight());
+    const Ref<SceneObject> bar = Build(R"({"name": "Bar", "template": "UI/HUD/Phone/TeamTabs"})");
+    const Ref<TeammateTabHUD> tab =
+        bar->GetComponent<TeammateTabsBaseHUD>()->TabOf(player->GetSceneObject().InstanceID());
+    ASSERT_TRUE(tab);
+    const std::string expected =
+        engine::Text::Format(Localization::Localize("playerinfo.pocket_weight_left"),
+                             Game::GramsToKg(Data().TotalWeight()), Game::GramsToKg(Data().Stats().CarryWeight()));
+    EXPECT_EQ(tab->GetSceneObject().Find("Weight")->GetComponent<engine::Label>()->Text(), expected)
+        << "the armour worn counts, as it does in the lists beside the tab";
 }
 
 } // namespace

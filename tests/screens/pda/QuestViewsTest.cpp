@@ -58,14 +58,14 @@ TEST_F(QuestViewsTest, QuestsShareGroupsAndMoveToTheDoneSetWhenCompleted)
     Table().StartQuest("NETS");
     ASSERT_TRUE(Group("Salt Road", true));
     EXPECT_EQ(Journal().CountGroups(true), 2);
-    EXPECT_EQ(Shown(*Group("Salt Road", true)), (std::vector<std::string>{" Find the well.", " Guard the caravan."}));
+    EXPECT_EQ(Shown(*Group("Salt Road", true)), (std::vector<std::string>{"Find the well.", "Guard the caravan."}));
     EXPECT_EQ(Group("Salt Road", true)->GetSceneObject().Find("Header/Title")->GetComponent<LocText>()->Shown(),
               "Salt Road");
 
     Table().TryCompleteQuest("WELL");
     ASSERT_TRUE(Group("Salt Road", false));
-    EXPECT_EQ(Shown(*Group("Salt Road", false)), std::vector<std::string>{" Find the well."});
-    EXPECT_EQ(Shown(*Group("Salt Road", true)), std::vector<std::string>{" Guard the caravan."});
+    EXPECT_EQ(Shown(*Group("Salt Road", false)), std::vector<std::string>{"Find the well."});
+    EXPECT_EQ(Shown(*Group("Salt Road", true)), std::vector<std::string>{"Guard the caravan."});
 
     const Ref<QuestGroupView> harbour = Group("Harbour", true);
     Table().TryCompleteQuest("NETS");
@@ -91,7 +91,7 @@ TEST_F(QuestViewsTest, ARemovedQuestGivesItsViewBackAndTakesAnotherWhenItReturns
     Table().StartQuest("WELL");
     ASSERT_TRUE(Journal().ViewOf("WELL"));
     EXPECT_NE(Journal().ViewOf("WELL"), first);
-    EXPECT_EQ(Shown(*Group("Harbour", true)), std::vector<std::string>{" Mend the nets."});
+    EXPECT_EQ(Shown(*Group("Harbour", true)), std::vector<std::string>{"Mend the nets."});
 }
 
 TEST_F(QuestViewsTest, AQuestWithoutAGroupIsKeptOutOfEveryGroup)
@@ -126,7 +126,7 @@ TEST_F(QuestViewsTest, QuestsOfAnEarlierGameAreGoneWhenTheJournalOpensAfterALoad
     EXPECT_FALSE(Journal().ViewOf("NETS"));
     EXPECT_EQ(Journal().CountGroups(true), 0);
     ASSERT_TRUE(Group("Salt Road", false));
-    EXPECT_EQ(Shown(*Group("Salt Road", false)), std::vector<std::string>{" Guard the caravan."});
+    EXPECT_EQ(Shown(*Group("Salt Road", false)), std::vector<std::string>{"Guard the caravan."});
 }
 
 TEST_F(QuestViewsTest, ReopeningTheJournalMovesNoQuestThatKeptItsStatus)
@@ -135,7 +135,7 @@ TEST_F(QuestViewsTest, ReopeningTheJournalMovesNoQuestThatKeptItsStatus)
     Table().StartQuest("CARAVAN");
     Table().TryCompleteQuest("CARAVAN");
     Table().TryCompleteQuest("WELL");
-    const std::vector<std::string> completed{" Guard the caravan.", " Find the well."};
+    const std::vector<std::string> completed{"Guard the caravan.", "Find the well."};
     ASSERT_EQ(Shown(*Group("Salt Road", false)), completed);
     screen->SetActive(false);
     screen->SetActive(true);
