@@ -869,6 +869,8 @@ private:
     bool CheckRqWeapon(const Weapon& weapon, bool closeCombat) const;
 
     // Attacks and shots: CharacterAttack.cpp, CharacterShot.cpp.
+    /// The steps of `Attack`, with what they carry from one to the next.
+    class AttackResolution;
     void PlayShotEffects(const WeaponProto& proto, ShotMode mode);
     void SpawnThrownProjectile(WeaponProto& proto);
     /// A grenade's blast where the throw lands; answers whether it hurt anybody.
