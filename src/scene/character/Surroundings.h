@@ -1,10 +1,8 @@
 #pragma once
 
-namespace Zelk {
-
 /// What a character in a level asks of the running game around it: which view the camera shows, whether the party
 /// drives, whether a dialog is up. Each answers false without a game.
-namespace Surroundings {
+namespace Zelk::Surroundings {
 
 /// The camera shows the world map.
 bool InWorldView();
@@ -13,5 +11,4 @@ bool InMainMenuView();
 bool DrivingVehicle();
 bool DialogOpen();
 
-} // namespace Surroundings
-} // namespace Zelk
+} // namespace Zelk::Surroundings

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/BodyConditions.h"
+#include "rules/prototypes/CreatureProto.h"
 #include "scene/path/Pathfinder.h"
 
 namespace Zelk::Walking {

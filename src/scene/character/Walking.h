@@ -3,13 +3,9 @@
 #include "foundation/Prelude.h"
 #include "rules/conditions/Condition.h"
 
-namespace Zelk {
-
-class Character;
-
 /// What walking along a path and walking by the stick share: the pace of a body and of its load, and what a walk
 /// uncovers.
-namespace Walking {
+namespace Zelk::Walking {
 
 struct BodySpeeds {
     float walk;
@@ -24,5 +20,4 @@ bool InBattle(const Character* character);
 /// Walking the player's own party uncovers the land round them.
 void RevealAround(const Character& character, const Vector3& position);
 
-} // namespace Walking
-} // namespace Zelk
+} // namespace Zelk::Walking
