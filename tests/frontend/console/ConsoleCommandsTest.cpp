@@ -236,11 +236,7 @@ protected:
     /// The answer as the handler gave it: a red line without its colour, or the plain lines joined again.
     std::optional<std::string> AnswerOf(std::string_view line)
     {
-        std::vector<std::string> answer;
-        for (const std::string& piece : Run(line)) {
-            if (!piece.starts_with(">>> ") && !piece.starts_with("EngineLog:"))
-                answer.push_back(piece);
-        }
+        std::vector<std::string> answer = AnswerLines(line);
         if (answer.empty())
             return std::nullopt;
         constexpr std::string_view red = "<<< <color=red>";

@@ -66,14 +66,21 @@ protected:
         Unlock();
     }
 
+    /// The lines that the line added, without its echo and the engine's log.
+    std::vector<std::string> AnswerLines(std::string_view line)
+    {
+        std::vector<std::string> answer = Run(line);
+        std::erase_if(answer, [](const std::string& piece) {
+            return piece.starts_with(">>> ") || piece.starts_with("EngineLog:");
+        });
+        return answer;
+    }
+
     std::string Answer(std::string_view line)
     {
-        const std::vector<std::string> added = Run(line);
         std::string answer;
-        for (const std::string& piece : added) {
-            if (!piece.starts_with(">>> ") && !piece.starts_with("EngineLog:"))
-                answer += (answer.empty() ? "" : "|") + piece;
-        }
+        for (const std::string& piece : AnswerLines(line))
+            answer += (answer.empty() ? "" : "|") + piece;
         return answer;
     }
 
