@@ -52,9 +52,9 @@ enum class DamageTypeParam : std::int32_t;
 /// A character in a level: its body, its actions and its part in the party. One class, spread over files by topic:
 /// the life cycle and queries in CharacterComponent.cpp and CharacterLife.cpp, actions in CharacterActions.cpp,
 /// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp (a path),
-/// CharacterStickMovement.cpp (the stick) and CharacterObstacles.cpp, facing, placing and sleep in
-/// CharacterPlacing.cpp, the body in CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp, the AI's
-/// settings in CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp, CharacterAttack.cpp,
+/// CharacterStickMovement.cpp (the stick), CharacterObstacles.cpp and CharacterVehicleDrive.cpp, facing, placing and
+/// sleep in CharacterPlacing.cpp, the body in CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp,
+/// the AI's settings in CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp, CharacterAttack.cpp,
 /// CharacterShot.cpp, CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp, CharacterDeath.cpp and
 /// CharacterPopups.cpp. Each section below names the files of its bodies.
 class CharacterComponent : public BehaviorComponent {
@@ -327,7 +327,7 @@ public:
     void SetDirectionalMove(float x, float y) { directioanlRequest.Set(x, y); }
     bool CanUseDirectionalMove() const;
 
-    // ----- What a step may enter, its pace and the vehicle's curve: CharacterObstacles.cpp
+    // ----- What a step may enter, and its pace: CharacterObstacles.cpp
 
     /// The move from `position` to `newPos` slid along or stopped by the cells around that it may not enter.
     Vector3 CheckCollision(const Vector3& position, const Vector3& newPos) const;
@@ -337,6 +337,9 @@ public:
     /// From 0.8 with no Outdoorsman skill to 2.05 at 100.
     float GetWorldMapSpeedModifier() const;
     float GetSpeedMultiplier() const;
+
+    // ----- The vehicle's drive on the world map: CharacterVehicleDrive.cpp
+
     /// Replaces the straight step of a driving vehicle with the step along its curve.
     void ProcessVehicleMovement(Vector3& newPos);
     /// Builds the curve to the destination; false when it leaves walkable ground.
