@@ -10,6 +10,7 @@
 #include "scene/body/CharacterSkeleton.h"
 #include "scene/body/HeadLookSolver.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/character/Surroundings.h"
 #include "scene/control/CharacterControl.h"
 #include "scene/ragdoll/CharacterRagdoll.h"
 
@@ -48,12 +49,6 @@ constexpr std::string_view SpineFirstBone = "Spine";
 constexpr std::string_view SpineLastBone = "Spine/Spine1/Spine2";
 constexpr std::string_view NeckFirstBone = "Spine/Spine1/Spine2/Neck";
 constexpr std::string_view NeckLastBone = "Spine/Spine1/Spine2/Neck/Head";
-
-bool InWorldView()
-{
-    const Ref<Game>& game = Game::World();
-    return game && game->cameraControl() && game->cameraControl()->WorldViewMode();
-}
 
 float RemainingPathLength(const Vector3& from, const std::vector<Node>& path)
 {
@@ -131,7 +126,7 @@ void CharacterComponent::UpdateAnimState()
         return;
     const Shared<Character> character = GetCharacter();
     const bool inBattle = character && character->InBattle();
-    const bool worldView = InWorldView();
+    const bool worldView = Surroundings::InWorldView();
 
     if (_customSpeed > 0)
         _moveSpeed = _customSpeed * _moveSpeedDesired;
@@ -145,8 +140,7 @@ void CharacterComponent::UpdateAnimState()
 
     bool turnedInPlace = false;
     if (!_preventRotation) {
-        const Ref<Game>& game = Game::World();
-        if (worldView && game && game->IsDriveVehicle()) {
+        if (worldView && Surroundings::DrivingVehicle()) {
             transform.SetRotation(_destinationOrientation);
         } else if (_waitAnimation || !_animParamRotationSpeed.IsValid() || _moveSpeed > MovingSpeed || inBattle) {
             transform.SetRotation(engine::Slerp(transform.Rotation(), _destinationOrientation,

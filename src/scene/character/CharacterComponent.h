@@ -51,11 +51,12 @@ enum class DamageTypeParam : std::int32_t;
 
 /// A character in a level: its body, its actions and its part in the party. One class, spread over files by topic:
 /// the life cycle and queries in CharacterComponent.cpp and CharacterLife.cpp, actions in CharacterActions.cpp,
-/// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp and CharacterObstacles.cpp,
-/// facing, placing and sleep in CharacterPlacing.cpp, the body in CharacterAppearance.cpp, CharacterAnimation.cpp and
-/// CharacterSounds.cpp, the AI's settings in CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp,
-/// CharacterAttack.cpp, CharacterShot.cpp, CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp,
-/// CharacterDeath.cpp and CharacterPopups.cpp. Each section below names the files of its bodies.
+/// CharacterLoot.cpp and CharacterCommunication.cpp, walking in CharacterMovement.cpp (a path),
+/// CharacterStickMovement.cpp (the stick), CharacterObstacles.cpp and CharacterVehicleDrive.cpp, facing, placing and
+/// sleep in CharacterPlacing.cpp, the body in CharacterAppearance.cpp, CharacterAnimation.cpp and CharacterSounds.cpp,
+/// the AI's settings in CharacterAI.cpp, and fighting in CharacterCombat.cpp, CharacterTurns.cpp, CharacterAttack.cpp,
+/// CharacterShot.cpp, CharacterReload.cpp, CharacterChanceToHit.cpp, CharacterDamage.cpp, CharacterDeath.cpp and
+/// CharacterPopups.cpp. Each section below names the files of its bodies.
 class CharacterComponent : public BehaviorComponent {
 public:
     /// The body part that an attack is aimed at; `None` for an ordinary attack.
@@ -291,11 +292,10 @@ public:
     bool SendCommunicatioCommand(GameEvents::CommunicationEventType command);
     void CloseCommunication();
 
-    // ----- Walking: CharacterMovement.cpp, CharacterObstacles.cpp
+    // ----- Walking a path: CharacterMovement.cpp
 
     bool IsMoving() const;
     bool HasPath() const { return !_path.empty(); }
-    bool HasDirectionalMove() const;
     /// Plans a walk to the point and starts it; `discardRadius` cells short of it when above 0.
     void MoveTo(const Vector3& point, int discardRadius, bool allowRun);
     void OnPathFounded(const std::vector<Node>& path);
@@ -313,8 +313,6 @@ public:
     bool CheckApproxMovmentLine(int busyId, int x0, int y0, int x1, int y1, bool check) const;
     /// Starts opening the closed door ahead; true while the character now waits for it.
     bool ProcessDoorStop();
-    void SetDirectionalMove(float x, float y) { directioanlRequest.Set(x, y); }
-    bool CanUseDirectionalMove() const;
     void ResetCustomSpeed() { _customSpeed = -1.0f; }
     /// Sets the speed at once, without easing towards the desired one.
     void SetMoveSpeed(float speed) { _moveSpeed = speed; }
@@ -322,6 +320,14 @@ public:
     bool IsRunning() const { return _running; }
     const Vector3& DestinationPosition() const { return _destinationPosition; }
     const VehiclePath& GetVehiclePath() const { return _vPath; }
+
+    // ----- Walking by the stick: CharacterStickMovement.cpp
+
+    bool HasDirectionalMove() const;
+    void SetDirectionalMove(float x, float y) { directioanlRequest.Set(x, y); }
+    bool CanUseDirectionalMove() const;
+
+    // ----- What a step may enter, and its pace: CharacterObstacles.cpp
 
     /// The move from `position` to `newPos` slid along or stopped by the cells around that it may not enter.
     Vector3 CheckCollision(const Vector3& position, const Vector3& newPos) const;
@@ -331,6 +337,9 @@ public:
     /// From 0.8 with no Outdoorsman skill to 2.05 at 100.
     float GetWorldMapSpeedModifier() const;
     float GetSpeedMultiplier() const;
+
+    // ----- The vehicle's drive on the world map: CharacterVehicleDrive.cpp
+
     /// Replaces the straight step of a driving vehicle with the step along its curve.
     void ProcessVehicleMovement(Vector3& newPos);
     /// Builds the curve to the destination; false when it leaves walkable ground.
@@ -842,15 +851,16 @@ private:
     Ref<SceneObject> AttachModel(const engine::Template& model, Transform& bone, bool byGender);
     bool LoadWeaponAnimations(int animType, const Action<>& onWeaponLoaded);
     void RebuildUniform(const Shared<Uniform>& uniform, Transform& bone, bool withLooks);
-    // Walking: CharacterMovement.cpp.
+    // Walking a path: CharacterMovement.cpp.
     void StraightenPath(std::size_t earlierLength);
     void MakeTeamMatesGiveWay(const Vector3& point, bool diagonal, bool useMapCostIfExist);
     void StepAlongPath(float deltaTime);
-    void StepByStick(float deltaTime);
     void DecayVehicleSpeed();
     bool AnimationHoldsMovement() const;
     float DesiredWalkSpeed() const;
     void OpenDoorOnTheWay(const Ref<DoorComponent>& door);
+    // Walking by the stick: CharacterStickMovement.cpp.
+    void StepByStick(float deltaTime);
     // Looting, stealing and witnesses: CharacterLoot.cpp.
     void LootBodies(CharacterComponent& target, bool steal);
     void OpenPockets(CharacterComponent& target, bool steal);
@@ -869,6 +879,8 @@ private:
     bool CheckRqWeapon(const Weapon& weapon, bool closeCombat) const;
 
     // Attacks and shots: CharacterAttack.cpp, CharacterShot.cpp.
+    /// The steps of `Attack`, with what they carry from one to the next.
+    class AttackResolution;
     void PlayShotEffects(const WeaponProto& proto, ShotMode mode);
     void SpawnThrownProjectile(WeaponProto& proto);
     /// A grenade's blast where the throw lands; answers whether it hurt anybody.

@@ -1,7 +1,7 @@
 #include "scene/character/CharacterComponent.h"
+#include "scene/character/Surroundings.h"
 
 #include "combat/battle/Battle.h"
-#include "combat/camera/CameraControl.h"
 #include "combat/control/AIControl.h"
 #include "combat/control/PlayerControl.h"
 #include "combat/input/InputManager.h"
@@ -347,9 +347,7 @@ void CharacterComponent::RandomIdleStep()
 {
     if (!_hasAnimParamRandomIdle || !_animation || _headLookTargetWeight >= HeadLookHoldsIdle)
         return;
-    const Ref<Game>& game = Game::World();
-    const Ref<CameraControl> camera = game ? game->cameraControl() : nullptr;
-    if (camera && camera->MainMenuMode)
+    if (Surroundings::InMainMenuView())
         return;
     const double now = engine::Time::RealTime();
     if (!_animation->CurrentState(0).IsName("Idle") || _animation->IsInTransition(0) || _waitAnimation) {

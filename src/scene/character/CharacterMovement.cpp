@@ -1,27 +1,22 @@
 #include "combat/battle/Battle.h"
-#include "combat/camera/CameraControl.h"
-#include "combat/input/InputManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/events/GameEvents.h"
 #include "game/Game.h"
 #include "game/vehicle/VehicleData.h"
 #include "hud/hub/PlayerHUD.h"
-#include "hud/overlays/ContextMenuHUD.h"
 #include "rules/character/Character.h"
-#include "rules/conditions/BodyConditions.h"
 #include "rules/containers/DoorComponent.h"
 #include "rules/containers/Locker.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/character/Surroundings.h"
+#include "scene/character/Walking.h"
 #include "scene/control/CharacterControl.h"
 #include "scene/path/Pathfinder.h"
-#include "screens/dialog/DialogHUD.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +26,6 @@ namespace Zelk {
 namespace {
 
 constexpr float ArrivalDistance = 0.1f;
-constexpr int FogOfWarRadius = 6;
 /// Within this distance of the last node a runner slows down.
 constexpr float RunSlowDownDistance = 2.0f;
 constexpr float RunSlowDownFactor = 0.55f;
@@ -41,72 +35,12 @@ constexpr float GroundFollowSpeed = 2.0f;
 constexpr std::size_t RunPathLength = 4;
 constexpr std::size_t RunPathLengthInBattle = 2;
 constexpr int GiveWayRemarkChanceOnPath = 5;
-constexpr int GiveWayRemarkChanceByStick = 8;
-constexpr float GiveWayDistanceSquared = 4.0f;
-constexpr float StickStepLimit = 1.0f;
 constexpr float RecentreDistanceSquared = 0.1f;
-
-bool WalkerInBattle(const Character* character)
-{
-    return character && character->InBattle();
-}
 
 bool BattleIsOn()
 {
     const Ref<Game>& game = Game::World();
     return game && game->battle().mInBattle;
-}
-
-bool OnWorldMap()
-{
-    const Ref<Game>& game = Game::World();
-    return game && game->cameraControl() && game->cameraControl()->WorldViewMode();
-}
-
-bool InMainMenuMode()
-{
-    const Ref<Game>& game = Game::World();
-    return game && game->cameraControl() && game->cameraControl()->MainMenuMode;
-}
-
-bool DrivingVehicle()
-{
-    const Ref<Game>& game = Game::World();
-    return game && game->IsDriveVehicle();
-}
-
-bool DialogShown()
-{
-    const Ref<Game>& game = Game::World();
-    return game && game->HUD() && game->HUD()->Dialog() && game->HUD()->Dialog()->IsOpen();
-}
-
-ConditionLevel WeightLevel(const Character* character)
-{
-    const WeightPenalty* penalty = character ? character->WeightPenalty() : nullptr;
-    return penalty ? penalty->Level() : ConditionLevel::Normal;
-}
-
-struct BodySpeeds {
-    float walk;
-    float run;
-};
-
-/// A character without a body moves as a body's defaults do.
-BodySpeeds SpeedsOf(const Character* character)
-{
-    const Shared<CreatureProto> creature = character ? character->creatureProto() : nullptr;
-    if (creature)
-        return {creature->MoveSpeedWalk, creature->MoveSpeedRun};
-    const CreatureProto defaults;
-    return {defaults.MoveSpeedWalk, defaults.MoveSpeedRun};
-}
-
-/// On foot by the stick a body runs unless its load holds it to a walk.
-float StickSpeedOf(const Character* character)
-{
-    const BodySpeeds body = SpeedsOf(character);
-    return WeightLevel(character) != ConditionLevel::Normal ? body.walk : body.run;
 }
 
 int StepSign(int value)
@@ -173,70 +107,6 @@ std::vector<Node*> CellsAlong(Pathfinder& grid, const std::vector<Node>& path)
     return cells;
 }
 
-/// Walking the player's own party uncovers the land round them.
-void RevealAround(const Character& character, const Vector3& position)
-{
-    if (character.IsAI())
-        return;
-    const PathCell cell = Pathfinder::GetCell(position);
-    Game::FogOfWarStep(cell.X, cell.Y, FogOfWarRadius);
-}
-
-/// Ahead on the ground as the camera looks, or the world's forward without a camera.
-Vector3 CameraForward(const Game& game)
-{
-    Vector3 forward = engine::Axis::Forward;
-    if (const Ref<CameraControl>& camera = game.cameraControl())
-        forward = engine::Normalized(engine::Flat(camera->GetTransform().Forward()));
-    if (engine::SqrMagnitude(forward) == 0)
-        forward = engine::Axis::Forward;
-    return forward;
-}
-
-/// `height` eased towards the ground of `node`, reached from `current`.
-float FollowGround(Pathfinder& grid, const Node& node, const Node* current, float height, float deltaTime)
-{
-    float target = node.yCoord;
-    if (current && &node != current) {
-        // Between cells the ground is the mean of the cells around, so that a step does not jolt.
-        const auto heightAround = [&](int x, int y) {
-            const Node* neighbour = grid.FindNodeByCell(x, y);
-            return neighbour && grid.CheckClimbFalldownLimits(*current, *neighbour) ? neighbour->yCoord
-                                                                                    : current->yCoord;
-        };
-        target = (node.yCoord + heightAround(current->x + 1, current->y) + heightAround(current->x - 1, current->y) +
-                  heightAround(current->x, current->y + 1) + heightAround(current->x, current->y - 1)) /
-                 5.0f;
-    }
-    const float rate = std::max(2.0f, std::abs(height - target) * 10.0f);
-    return engine::MoveTowards(height, target, rate * deltaTime);
-}
-
-/// Team mates close to `p`, where `walker` steps by the stick, move to a free cell nearby.
-void SendMatesAside(Pathfinder& grid, Game& game, CharacterComponent& walker, const Vector3& p, const Node* node)
-{
-    for (const Ref<CharacterComponent>& mate : game.GetAllTeamMates()) {
-        if (!mate || mate == &walker)
-            continue;
-        if (engine::SqrMagnitude(mate->GetTransform().Position() - p) >= GiveWayDistanceSquared)
-            continue;
-        if (node && mate->HasPath() && mate->Path().back().ID != node->ID)
-            continue;
-        const PathCell mateCell = mate->GetCell();
-        Node* mateNode = grid.FindNodeByCell(mateCell.X, mateCell.Y);
-        if (!mateNode)
-            continue;
-        Node* const avoid[] = {mateNode};
-        if (const Node* free =
-                grid.FindFirstFree(mate->GetPathId(), mateNode->GetPosition(), avoid, true, true, false)) {
-            const Vector3 aside = free->GetPosition();
-            if (Random::Range(0, 100) < GiveWayRemarkChanceByStick)
-                walker.WhoopGiveway(*mate);
-            mate->MoveTo(aside, 0, true);
-        }
-    }
-}
-
 /// The one step left leads into a cell that is taken or shut: the walker waits, the path kept, until it is free.
 bool LastStepShut(Pathfinder* grid, const std::vector<Node>& path, int pathId)
 {
@@ -283,36 +153,9 @@ float EaseToGround(Pathfinder& grid, const Vector3& p, float deltaTime)
 
 } // namespace
 
-void CharacterComponent::DirectionalMovement::Set(float sideways, float forward)
-{
-    x = sideways;
-    y = forward;
-}
-
-void CharacterComponent::DirectionalMovement::Reset()
-{
-    x = 0;
-    y = 0;
-}
-
-bool CharacterComponent::DirectionalMovement::NeedMove() const
-{
-    return !(engine::Approximately(x, 0.0f) && engine::Approximately(y, 0.0f));
-}
-
-float CharacterComponent::DirectionalMovement::Speed() const
-{
-    return engine::Clamp(std::sqrt(x * x + y * y), 0.0f, 1.0f);
-}
-
 bool CharacterComponent::IsMoving() const
 {
     return _moveSpeed > 0;
-}
-
-bool CharacterComponent::HasDirectionalMove() const
-{
-    return directioanlRequest.NeedMove();
 }
 
 void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool allowRun)
@@ -328,17 +171,17 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
 
     const Shared<Character> character = GetCharacter();
     const Ref<Game>& game = Game::World();
-    if (WeightLevel(character.Get()) == ConditionLevel::Critical) {
+    if (Walking::WeightLevel(character.Get()) == ConditionLevel::Critical) {
         if (game)
             game->Msg(true, "condition.weightpenalty_msg");
         return;
     }
 
-    const bool inBattle = WalkerInBattle(character.Get());
+    const bool inBattle = Walking::InBattle(character.Get());
     bool useMapCostIfExist = !inBattle;
     bool runAllowed = false;
-    if (OnWorldMap()) {
-        if (DrivingVehicle()) {
+    if (Surroundings::InWorldView()) {
+        if (Surroundings::DrivingVehicle()) {
             if (!game->VehicleHasFuel()) {
                 Stop(true);
                 return;
@@ -347,7 +190,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
             useMapCostIfExist = false;
         }
     } else {
-        runAllowed = allowRun && WeightLevel(character.Get()) != ConditionLevel::Warning;
+        runAllowed = allowRun && Walking::WeightLevel(character.Get()) != ConditionLevel::Warning;
     }
 
     const bool diagonal = !inBattle || character->AP() > 1;
@@ -373,7 +216,7 @@ void CharacterComponent::MoveTo(const Vector3& point, int discardRadius, bool al
     if (runAllowed && (_path.size() >= runLength || _forceRun))
         _running = true;
 
-    if (_path.size() >= 2 && !inBattle && !InMainMenuMode())
+    if (_path.size() >= 2 && !inBattle && !Surroundings::InMainMenuView())
         StraightenPath(earlierLength);
 }
 
@@ -431,7 +274,7 @@ void CharacterComponent::MakeTeamMatesGiveWay(const Vector3& point, bool diagona
 void CharacterComponent::OnPathFounded(const std::vector<Node>& path)
 {
     const Shared<Character> character = GetCharacter();
-    if (WalkerInBattle(character.Get()))
+    if (Walking::InBattle(character.Get()))
         _path.insert(_path.end(), path.begin(), path.end());
     else if (!path.empty())
         _path = path;
@@ -536,13 +379,13 @@ bool CharacterComponent::AnimationHoldsMovement() const
 float CharacterComponent::DesiredWalkSpeed() const
 {
     const Shared<Character> character = GetCharacter();
-    const BodySpeeds body = SpeedsOf(character.Get());
+    const Walking::BodySpeeds body = Walking::SpeedsOf(character.Get());
 
     float speed = body.walk;
-    if (OnWorldMap()) {
+    if (Surroundings::InWorldView()) {
         const VehicleData* vehicle = Game::World()->Vehicle();
         speed = WorldMapWalkSpeed;
-        if (DrivingVehicle() && vehicle)
+        if (Surroundings::DrivingVehicle() && vehicle)
             speed = vehicle->speed * WorldMapWalkSpeed;
         speed *= GetWorldMapSpeedModifier();
     } else if (_running) {
@@ -550,7 +393,7 @@ float CharacterComponent::DesiredWalkSpeed() const
             _path.empty() ? 0.0f : engine::Distance(GetTransform().Position(), _path.back().GetPosition());
         speed = toEnd > RunSlowDownDistance ? body.run : body.run * RunSlowDownFactor;
     }
-    if (WalkerInBattle(character.Get()) && IsHuman())
+    if (Walking::InBattle(character.Get()) && IsHuman())
         speed /= BattleHumanSpeedDivisor;
     return speed;
 }
@@ -560,7 +403,7 @@ void CharacterComponent::StepAlongPath(float deltaTime)
     const Shared<Character> character = GetCharacter();
     if (!character)
         return;
-    if (DialogShown() && (!character->IsAI() || InDialog)) {
+    if (Surroundings::DialogOpen() && (!character->IsAI() || InDialog)) {
         ToIdle(false);
         return;
     }
@@ -597,7 +440,7 @@ void CharacterComponent::StepAlongPath(float deltaTime)
     }
 
     mMoving = true;
-    RevealAround(*character, position);
+    Walking::RevealAround(*character, position);
     _destinationPosition = _path.front().GetPosition();
     _moveSpeedDesired = DesiredWalkSpeed();
 
@@ -608,73 +451,13 @@ void CharacterComponent::StepAlongPath(float deltaTime)
             _destinationOrientation = engine::LookRotation(engine::Normalized(heading));
         Vector3 newPosition = engine::MoveTowards(position, _destinationPosition,
                                                   _moveSpeed * GetSpeedMultiplier() * _moveMultiplier * deltaTime);
-        const bool onWorldMap = OnWorldMap();
-        if (onWorldMap && DrivingVehicle())
+        const bool onWorldMap = Surroundings::InWorldView();
+        if (onWorldMap && Surroundings::DrivingVehicle())
             ProcessVehicleMovement(newPosition);
-        if (!InMainMenuMode() && !onWorldMap && grid)
+        if (!Surroundings::InMainMenuView() && !onWorldMap && grid)
             newPosition.y = EaseToGround(*grid, newPosition, deltaTime);
         transform.SetPosition(newPosition);
     }
-    DecayVehicleSpeed();
-}
-
-void CharacterComponent::StepByStick(float deltaTime)
-{
-    if (!directioanlRequest.NeedMove() || !CanUseDirectionalMove()) {
-        ToIdle(true);
-        DecayVehicleSpeed();
-        return;
-    }
-    if (AnimationHoldsMovement()) {
-        ToIdle(false);
-        return;
-    }
-    const Shared<Character> character = GetCharacter();
-    const Ref<Pathfinder> grid = Pathfinder::Instance();
-    const Ref<Game>& game = Game::World();
-    if (!character || !grid || !game)
-        return;
-
-    Transform& transform = GetTransform();
-    const Vector3 position = transform.Position();
-    RevealAround(*character, position);
-
-    const bool onWorldMap = OnWorldMap();
-    _moveSpeedDesired = onWorldMap ? DesiredWalkSpeed() : StickSpeedOf(character.Get());
-    _moveSpeedDesired *= directioanlRequest.Speed();
-
-    const Vector3 direction =
-        engine::Flat(engine::LookRotation(CameraForward(*game)) * directioanlRequest.GetDirection());
-    if (engine::SqrMagnitude(direction) > 0)
-        _destinationOrientation = engine::LookRotation(direction);
-    _destinationPosition = position + direction;
-
-    const float step = std::min(_moveSpeed * GetSpeedMultiplier() * _moveMultiplier * deltaTime, StickStepLimit);
-    Vector3 p = CheckCollision(position, engine::MoveTowards(position, _destinationPosition, step));
-
-    if (onWorldMap && DrivingVehicle()) {
-        const float distance = _moveSpeed * _speedMultiplier * _moveMultiplier * deltaTime;
-        game->VehicleMoved(distance);
-        game->VehicleCurrentSpeed = engine::Clamp(game->VehicleCurrentSpeed + distance, 0.0f, 1.0f);
-    }
-
-    const int pathId = GetPathId();
-    const Node* node = grid->FindNode(p);
-    const Node* current = grid->FindNode(position);
-    if (!CanPlayerPass(current, node, pathId, true)) {
-        ToIdle(true);
-        DecayVehicleSpeed();
-        return;
-    }
-
-    if (node && !InMainMenuMode() && node->walkable)
-        p.y = FollowGround(*grid, *node, current, p.y, deltaTime);
-
-    SendMatesAside(*grid, *game, *this, p, node);
-
-    transform.SetPosition(p);
-    if (node)
-        SetCell(node->x, node->y, true);
     DecayVehicleSpeed();
 }
 
@@ -682,24 +465,6 @@ void CharacterComponent::DecayVehicleSpeed()
 {
     if (const Ref<Game>& game = Game::World())
         game->VehicleCurrentSpeed = engine::Clamp(game->VehicleCurrentSpeed - 0.1f, 0.0f, 1.0f);
-}
-
-bool CharacterComponent::CanUseDirectionalMove() const
-{
-    const Ref<Game>& game = Game::World();
-    if (!game)
-        return false;
-    const Ref<PlayerHUD>& hud = game->HUD();
-    if (hud && (hud->HasModal() || hud->HasWaitState()))
-        return false;
-    if (hud && hud->ContextMenu() && hud->ContextMenu()->InContextMenu())
-        return false;
-    if (Controller && Controller->IsInputLocked())
-        return false;
-    if (DialogShown() || _waitAnimation || game->battle().mInBattle || HasStun())
-        return false;
-    const Shared<Character> character = GetCharacter();
-    return WeightLevel(character.Get()) != ConditionLevel::Critical;
 }
 
 bool CharacterComponent::ProcessDoorStop()
@@ -745,7 +510,7 @@ void CharacterComponent::StopPath(bool force)
         mMoving = false;
         _path.clear();
     } else if (!_path.empty()) {
-        if (WalkerInBattle(GetCharacter().Get())) {
+        if (Walking::InBattle(GetCharacter().Get())) {
             // The step under way finishes on its cell.
             _path.resize(1);
         } else if (const Ref<Pathfinder> grid = Pathfinder::Instance()) {

@@ -1,4 +1,3 @@
-#include "combat/camera/CameraControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
@@ -14,6 +13,7 @@
 #include "rules/items/Weapon.h"
 #include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/character/Surroundings.h"
 
 #include <algorithm>
 
@@ -55,13 +55,6 @@ const AudioClipRef* PickClip(const std::vector<AudioClipRef>& sounds)
     const int count = static_cast<int>(sounds.size());
     return &sounds[static_cast<std::size_t>(
         std::min(count - 1, static_cast<int>(SoundDraw(0, static_cast<float>(count)))))];
-}
-
-bool InMainMenuView()
-{
-    const Ref<Game>& game = Game::World();
-    const Ref<CameraControl> camera = game ? game->cameraControl() : nullptr;
-    return camera && camera->MainMenuMode;
 }
 
 CharacterComponent::GroundType LevelGround()
@@ -160,7 +153,7 @@ void CharacterComponent::PlaySoundAtPosition(const Shared<engine::AudioClip>& so
 
 void CharacterComponent::PlayRandomSound(const std::vector<AudioClipRef>& sounds, float volume, AudioSourceType type)
 {
-    if (InMainMenuView())
+    if (Surroundings::InMainMenuView())
         return;
     const AudioClipRef* clip = PickClip(sounds);
     if (!clip)

@@ -14,8 +14,8 @@
 #include "rules/effects/EffectProto.h"
 #include "rules/results/CharacterResults.h"
 #include "scene/character/CharacterComponent.h"
+#include "scene/character/Surroundings.h"
 #include "scene/control/CharacterControl.h"
-#include "screens/dialog/DialogHUD.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,12 +43,6 @@ constexpr std::pair<std::string_view, CharacterResults::Data> CountedEffects[] =
     {"sex", CharacterResults::Data::Sex},
     {"beetroot", CharacterResults::Data::Svekla},
 };
-
-bool TurnsDialogOpen(const Game& game)
-{
-    const Ref<PlayerHUD>& hud = game.HUD();
-    return hud && hud->Dialog() && hud->Dialog()->IsOpen();
-}
 
 /// A heal perk's amount: more the deeper the wound, nothing from two thirds of the hit points up.
 int PerkHealAmount(int hp, int hitPoints)
@@ -263,7 +257,7 @@ void CharacterComponent::OnBattleEnd()
     // A battle that ends because the level goes (a load, the menu) leaves the one slot alone: it would keep the
     // abandoned game.
     const Battle& battle = game->battle();
-    if (battle.InBattle() || battle.IsAbandoning() || game->IsLevelLoading() || TurnsDialogOpen(*game))
+    if (battle.InBattle() || battle.IsAbandoning() || game->IsLevelLoading() || Surroundings::DialogOpen())
         return;
     SaveLoad::SaveGameLogic::SaveGame(*game, SaveLoad::SaveGameLogic::SurviveSlot, false);
 }

@@ -13,6 +13,7 @@
 #include "screens/dialog/DialogHUD.h"
 #include "support/InLevel.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,23 @@ protected:
         RunFrames(1);
         const Ref<engine::Button> button = Slot(number)->GetComponent<engine::Button>();
         button->Press();
+    }
+
+    /// Starts the person's own dialog, as a tap on them does.
+    void TalkTo(const Ref<CharacterComponent>& person)
+    {
+        player->DoDialog(person->GetSceneObject(), TextResourceRef());
+        RunFrames(1);
+    }
+
+    /// Takes the answer with this caption and waits for it to be carried out.
+    void Choose(const std::string& caption)
+    {
+        const std::vector<std::string> shown = Answers();
+        const auto found = std::ranges::find(shown, caption);
+        ASSERT_NE(found, shown.end()) << caption;
+        Tap(static_cast<int>(found - shown.begin()) + 1);
+        RunSeconds(0.4f);
     }
 
     Ref<SceneObject> hudObject;

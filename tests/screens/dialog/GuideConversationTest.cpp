@@ -27,22 +27,6 @@ protected:
         RunFrames(1);
     }
 
-    void TalkTo(const Ref<CharacterComponent>& person)
-    {
-        player->DoDialog(person->GetSceneObject(), TextResourceRef());
-        RunFrames(1);
-    }
-
-    /// Takes the answer with this caption and waits for it to be carried out.
-    void Choose(const std::string& caption)
-    {
-        const std::vector<std::string> shown = Answers();
-        const auto found = std::ranges::find(shown, caption);
-        ASSERT_NE(found, shown.end()) << caption;
-        Tap(static_cast<int>(found - shown.begin()) + 1);
-        RunSeconds(0.4f);
-    }
-
     std::string LastEntry() const { return History().back(); }
 
     static Quest::Status Report() { return Status("CAMP_REPORT"); }

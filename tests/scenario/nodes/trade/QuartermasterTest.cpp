@@ -31,21 +31,6 @@ protected:
     Inventory& Delivery() const { return crate->chest()->Inventory(); }
     Inventory& Stock() const { return partner->GetCharacter()->GetInventory(); }
 
-    void TalkTo()
-    {
-        player->DoDialog(partner->GetSceneObject(), TextResourceRef());
-        RunFrames(1);
-    }
-
-    void Choose(const std::string& caption)
-    {
-        const std::vector<std::string> shown = Answers();
-        const auto found = std::ranges::find(shown, caption);
-        ASSERT_NE(found, shown.end()) << caption;
-        Tap(static_cast<int>(found - shown.begin()) + 1);
-        RunSeconds(0.4f);
-    }
-
     /// The player closes the trade screen, when it opened.
     void CloseTrade()
     {
@@ -67,7 +52,7 @@ protected:
 
 TEST_F(QuartermasterTest, TheFirstTradeUnpacksTheDeliveryAndLaterVisitsFindTheStockTurnedOver)
 {
-    TalkTo();
+    TalkTo(partner);
     ASSERT_TRUE(dialog->InDialog());
     EXPECT_THAT(Answers(), ElementsAre("Who are you?", "Show me what you have.", "That is all for now."));
     Choose("Show me what you have.");
@@ -86,7 +71,7 @@ TEST_F(QuartermasterTest, TheFirstTradeUnpacksTheDeliveryAndLaterVisitsFindTheSt
     Choose("That is all for now.");
     EXPECT_FALSE(dialog->InDialog());
 
-    TalkTo();
+    TalkTo(partner);
     EXPECT_THAT(History(), ElementsAre(StartsWith("- Back, are you?")));
     const auto count = [&](const char* proto) {
         return Stock().FindSame(LoadPrototype<ItemProto>("Entities/Item/", proto).Get())->Count();
