@@ -239,10 +239,11 @@ private:
         return Over() || ActionPointsText() != before;
     }
 
-    /// Lets time pass until the test holds or the battle ends; false when it never held.
+    /// Lets time pass until the test holds; false when it never held. The end-turn button is not asked after, as the
+    /// inventory may lie over it.
     bool PassUntil(const std::function<bool()>& holds, float seconds)
     {
-        for (float waited = 0; waited < seconds && !Over(); waited += Driver::FrameSeconds) {
+        for (float waited = 0; waited < seconds; waited += Driver::FrameSeconds) {
             if (holds())
                 return true;
             Pass(Driver::FrameSeconds);
