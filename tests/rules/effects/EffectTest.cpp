@@ -2,11 +2,13 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/resources/ResourceManager.h"
 #include "game/time/WorldTime.h"
 #include "rules/character/Character.h"
 #include "rules/conditions/Addictions.h"
 #include "rules/conditions/BodyConditions.h"
 #include "rules/effects/EffectProto.h"
+#include "rules/items/ItemProtos.h"
 #include "rules/prototypes/CreatureProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "support/Characters.h"
@@ -138,6 +140,24 @@ TEST_F(EffectTest, FoodDoesMoreForTheHungry)
     character->ProtoStats().PerksObservable.Add(Perk::SP_Hunger);
     Begin(proto);
     EXPECT_EQ(character->HungerAddiction()->Value(), 880);
+}
+
+TEST_F(EffectTest, EachFoodOfTheContentEndsTheStarvingThatSapsStrength)
+{
+    for (const char* food : {"DriedFish", "Meat", "Mullet"}) {
+        SCOPED_TRACE(food);
+        character->HungerAddiction()->SetValue(HungerAddiction::CriticalThreshold);
+        character->Tick(0);
+        const int starving = character->Stats().Strength();
+        const Shared<ConsumableProto> proto =
+            ResourceManager::Load<ConsumableProto>(std::string("Entities/Consumable/") + food, ".asset");
+        ASSERT_TRUE(proto);
+        for (const EffectProtoRef& effect : proto->Effects())
+            Begin(effect.Get());
+        character->Tick(0);
+        EXPECT_LT(character->HungerAddiction()->Value(), HungerAddiction::ActiveThreshold);
+        EXPECT_EQ(character->Stats().Strength(), starving + 1);
+    }
 }
 
 TEST_F(EffectTest, TheVirusOfTheDeepGrantsAStatPointAndAnAchievement)

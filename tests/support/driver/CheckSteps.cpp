@@ -5,6 +5,10 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/Game.h"
+#include "rules/character/Character.h"
+#include "rules/items/Weapon.h"
+#include "rules/items/WeaponProto.h"
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/Pathfinder.h"
 #include "support/driver/Driver.h"
@@ -13,6 +17,8 @@
 #include "support/driver/Script.h"
 #include "support/driver/StepFailure.h"
 #include "support/driver/Words.h"
+
+#include <functional>
 
 namespace Zelk::test {
 
@@ -157,6 +163,18 @@ public:
                 Pass(SettlePause);
                 continue;
             }
+            switch (Rearm(points)) {
+            case Arms::Ready:
+                break;
+            case Arms::Changed:
+                Pass(SettlePause);
+                continue;
+            case Arms::NextTurn:
+                TapIfReached(_driver, EndTurn);
+                playersTurn = false;
+                PointsChange(points);
+                continue;
+            }
             if (Strike(points)) {
                 Pass(SettlePause);
                 continue;
@@ -176,7 +194,27 @@ public:
     }
 
 private:
+    /// What the player's hands are fit for at the start of a blow.
+    enum class Arms {
+        /// The weapon in hand can strike.
+        Ready,
+        /// The weapon was reloaded or changed: the turn goes on with it.
+        Changed,
+        /// The weapon is empty and this turn's points buy no remedy.
+        NextTurn,
+    };
+
     static constexpr std::string_view EndTurn = "EndTurn";
+    /// The board's button of the weapon in hand, which reloads it while its mode is the reload.
+    static constexpr std::string_view WeaponButton = "Hand/Item";
+    static constexpr std::string_view ShotModeButton = "Switches/ShotMode";
+    static constexpr std::string_view SwapHandsButton = "Switches/SwapHands";
+    static constexpr std::string_view InventoryButton = "InventoryButton";
+    static constexpr std::string_view MainHand = "Hands/Main";
+    static constexpr std::string_view Backpack = "Left/Backpack";
+    static constexpr std::string_view CloseInventory = "CloseRoom";
+    static constexpr float DragSeconds = 0.6f;
+    static constexpr float ArmsWait = 4;
     static constexpr float AimPause = 0.5f;
     static constexpr float BlowWait = 4;
     static constexpr float SettlePause = 1.5f;
@@ -199,6 +237,81 @@ private:
             Pass(Driver::FrameSeconds);
         }
         return Over() || ActionPointsText() != before;
+    }
+
+    /// Lets time pass until the test holds; false when it never held. The end-turn button is not asked after, as the
+    /// inventory may lie over it.
+    bool PassUntil(const std::function<bool()>& holds, float seconds)
+    {
+        for (float waited = 0; waited < seconds; waited += Driver::FrameSeconds) {
+            if (holds())
+                return true;
+            Pass(Driver::FrameSeconds);
+        }
+        return holds();
+    }
+
+    /// Whether a weapon takes rounds and holds none.
+    static bool Empty(const Weapon& weapon)
+    {
+        const Shared<WeaponProto> proto = weapon.Prototype();
+        return proto && proto->Ammo.IsValid() && (!weapon.Ammo || weapon.Ammo->Count() <= 0);
+    }
+
+    /// Whether the item in a hand can strike: bare hands, a weapon that takes no rounds, one loaded, or one whose
+    /// rounds the pack holds.
+    static bool CanStrike(const CharacterComponent& player, const Character& character, int hand)
+    {
+        const Shared<Item>& held = character.MainItem[static_cast<std::size_t>(hand)];
+        const Shared<Weapon> weapon = character.GetWeapon(hand);
+        if ((held && !held.As<Weapon>()) || !weapon)
+            return false;
+        return !Empty(*weapon) || player.FindAmmo(*weapon);
+    }
+
+    /// An empty weapon is reloaded by the board's weapon button when the pack holds its rounds; otherwise the hands
+    /// are swapped for a weapon that can strike, or, with none, the weapon goes back into the pack for the fists.
+    Arms Rearm(const std::string& points)
+    {
+        const Ref<CharacterComponent> player = Game::PlayerCharacter();
+        const Shared<Character> character = player ? player->GetCharacter() : nullptr;
+        const Shared<Weapon> weapon = character ? character->GetWeapon() : nullptr;
+        if (!weapon || !Empty(*weapon))
+            return Arms::Ready;
+        if (player->FindAmmo(*weapon))
+            return Reload(*character, points) ? Arms::Changed : Arms::NextTurn;
+        const int other = 1 - character->MainItemIndex;
+        if (CanStrike(*player, *character, other)) {
+            TapIfReached(_driver, SwapHandsButton);
+            return PassUntil([&] { return character->MainItemIndex == other; }, ArmsWait) ? Arms::Changed
+                                                                                          : Arms::NextTurn;
+        }
+        return PutAway(*character) ? Arms::Changed : Arms::NextTurn;
+    }
+
+    /// The weapon button reloads once the mode is the reload, which the mode button reaches when nothing else is
+    /// left; false when the points did not pay for it.
+    bool Reload(const Character& character, const std::string& points)
+    {
+        if (character.GetShotMode() != ShotMode::Reload) {
+            TapIfReached(_driver, ShotModeButton);
+            Pass(AimPause);
+        }
+        return character.GetShotMode() == ShotMode::Reload && TapIfReached(_driver, WeaponButton) &&
+               PointsChange(points);
+    }
+
+    /// The empty weapon is dragged from the hand into the pack, which leaves the fists.
+    bool PutAway(const Character& character)
+    {
+        const std::size_t hand = static_cast<std::size_t>(character.MainItemIndex);
+        if (!TapIfReached(_driver, InventoryButton) || !PassUntil([] { return IsVisible(MainHand); }, ArmsWait))
+            return false;
+        _driver.Drag(TapPoint(MainHand), TapPoint(Backpack), DragSeconds);
+        const bool emptied = PassUntil([&] { return !character.MainItem[hand]; }, ArmsWait);
+        TapIfReached(_driver, CloseInventory);
+        PassUntil([] { return !IsVisible(CloseInventory); }, ArmsWait);
+        return emptied;
     }
 
     /// One blow at the first foe that takes it; false when none does.
@@ -249,8 +362,9 @@ private:
 
 /// Plays the player's side of a battle until it is over: in each of the player's turns the named foes still standing
 /// are tapped twice each (the chance, then the blow), in their order, for as long as that spends points; when none is
-/// in reach the player walks up to the first once, and then the turn ends. "fight Grell Tollhand1 Tollhand2 within
-/// 300". The battle is over once the end-turn button has gone.
+/// in reach the player walks up to the first once, and then the turn ends. An empty weapon is first reloaded from the
+/// pack by the board's weapon button, or else given up for the other hand's or for the fists. "fight Grell Tollhand1
+/// Tollhand2 within 300". The battle is over once the end-turn button has gone.
 void FightStep(Script& script, Words& words)
 {
     const float limit = words.Limit(Driver::DefaultWaitSeconds);
