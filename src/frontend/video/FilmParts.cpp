@@ -9,17 +9,11 @@
 
 namespace Zelk {
 
-std::string FilmLanguage()
-{
-    const std::string& language = Localization::Language();
-    return language.empty() ? Localization::GetDetectLanguage() : language;
-}
-
 void LoadFilmSubtitles(Subtitles& subtitles, std::string_view stem)
 {
     if (stem.empty())
         return;
-    const std::string path = fmt::format("Localization/Subtitles/{}_{}", stem, FilmLanguage());
+    const std::string path = fmt::format("Localization/Subtitles/{}_{}", stem, Localization::GetDetectLanguage());
     if (std::optional<std::vector<SubtitleEntity>> entries = Subtitles::Read(path))
         subtitles.Assign(std::move(*entries));
 }

@@ -10,12 +10,8 @@ namespace Zelk {
 
 class Subtitles;
 
-/// The language a film speaks and is subtitled in: that of the game's texts, which "-lang" may have chosen over the
-/// stored one, or the detected language while no texts are loaded.
-std::string FilmLanguage();
-
-/// The subtitles of a film in its language: "Localization/Subtitles/" + stem + "_" + language. A film with no file
-/// for the language has none.
+/// The subtitles of a film in the detected language: "Localization/Subtitles/" + stem + "_" + language. A film with
+/// no file for the language has none.
 void LoadFilmSubtitles(Subtitles& subtitles, std::string_view stem);
 
 /// A film's picture pauses while the game is out of focus and goes on when it is back.

@@ -30,7 +30,7 @@ Ref<engine::VideoPlayer> VideoPlayerCommon::Player() const
 void VideoPlayerCommon::ChooseAudioTrack(const std::vector<std::string>& tracks)
 {
     if (const Ref<engine::VideoPlayer> player = Player())
-        player->SetAudioTrack(Zelk::ChooseAudioTrack(tracks, FilmLanguage()));
+        player->SetAudioTrack(Zelk::ChooseAudioTrack(tracks, Localization::GetDetectLanguage()));
 }
 
 void VideoPlayerCommon::ShowSkipButtonLater(Ref<SceneObject> skipButton)

@@ -3,7 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/text/Label.h"
 #include "engine/video/VideoPlayer.h"
-#include "foundation/text/Localization.h"
 #include "frontend/Launch.h"
 #include "frontend/video/Movie.h"
 #include "frontend/video/Subtitles.h"
@@ -83,16 +82,11 @@ protected:
         engine::Preferences::SetString("Language", "en");
         WriteContent("Localization/Subtitles/Harbour_en.json", R"({"0": "The boats came in.", "2": "Then none."})");
     }
-    ~MovieTest() override
-    {
-        ResetGame();
-        Localization::Setup("en", true);
-    }
+    ~MovieTest() override { ResetGame(); }
 
-    /// The game's texts in that language, as "-lang" chooses them, whatever language the settings stored.
     Ref<SceneObject> BuildMovie(std::string_view language)
     {
-        Localization::Setup(language, true);
+        engine::Preferences::SetString("Language", std::string(language));
         Ref<SceneObject> film = Build(R"({"name": "Film", "components": {"Camera": {}, "VideoPlayerCommon": {},
           "VideoPlayer": {"clip": "Films/Intro"}, "Movie": {"text": "@Line", "subtitleName": "Harbour",
           "tracks": ["ru", "en"], "_skipButton": "@Skip"}},
@@ -131,7 +125,7 @@ TEST_F(MovieTest, TheFilmPlaysInTheLanguageWithSubtitlesAndCanBeSkippedAfterAWhi
 
 TEST_F(MovieTest, ALanguageWithoutTrackOrSubtitlesPlaysTheFirstTrackWithoutThem)
 {
-    const Ref<SceneObject> film = BuildMovie("zh");
+    const Ref<SceneObject> film = BuildMovie("pl");
     RunSeconds(3);
     EXPECT_EQ(film->GetComponent<engine::VideoPlayer>()->AudioTrack(), 0);
     EXPECT_FALSE(film->GetComponent<Movie>()->GetSubtitles().HasList());
