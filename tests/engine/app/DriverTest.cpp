@@ -193,5 +193,36 @@ TEST(DriverTest, AnEnglishNeedleFindsItsOwnTranslationAndNotAPieceOfAnother)
     Needles::SetLanguage("en");
 }
 
+/// A quest's line reads "[Group] Description" in the journal's list, and only the description under its group's header
+/// in the journal grouped by tags: in Russian both show the English needle taken from the description.
+TEST(DriverTest, AQuestNeedleShowsWithOrWithoutItsGroup)
+{
+    const std::string description = "Трое сборщиков лома из Солонца ушли вверх по берегу к Затопленным промыслам, "
+                                    "старой насосной станции, и не вернулись. Староста Хеспер просит сходить туда и "
+                                    "узнать, что с ними стало.";
+    struct Case {
+        std::string shown;
+        const char* step;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"• [Солонец] " + description, "expect-text Three salvagers of Saltmarsh went up the coast", true},
+        {description, "expect-text Three salvagers of Saltmarsh went up the coast", true},
+        {description, "expect-no-text Three salvagers of Saltmarsh went up the coast", false},
+        {"Солонец", "expect-text Three salvagers of Saltmarsh went up the coast", false},
+    };
+    Needles::SetLanguage("ru");
+    for (const Case& c : cases) {
+        Driver driver({.scene = ""});
+        ASSERT_TRUE(
+            driver.Engine().Build(fmt::format(R"({{"children": [{{"name": "UI", "components": {{"Canvas": {{}}}},
+            "children": [{{"name": "Line", "components": {{"RectTransform": {{"size": [6000, 40]}},
+            "Label": {{"text": "{}"}}}}}}]}}]}})",
+                                              c.shown)));
+        EXPECT_EQ(Failure(driver, c.step).empty(), c.passes) << c.shown << " / " << c.step;
+    }
+    Needles::SetLanguage("en");
+}
+
 } // namespace
 } // namespace Zelk::test

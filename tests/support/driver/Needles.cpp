@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view English = "en";
 constexpr std::string_view Tables[] = {"strings_", "text_"};
+constexpr std::string_view QuestKeys = "quests.";
 constexpr std::string_view SubtitleFolder = "Localization/Subtitles";
 constexpr std::string_view MarkupLetters = "fdhsb";
 constexpr std::string_view CreditsExtension = ".txt";
@@ -150,14 +151,36 @@ void Add(std::vector<Entry>& entries, std::string_view english, std::string_view
     entries.push_back({std::move(split.pieces), split.hasGaps, std::move(translation), std::move(upperPieces)});
 }
 
+/// A quest's text after its "[Group]", which the journal grouped by tags shows under the group's header; empty when
+/// the text has no group.
+std::string_view AfterQuestGroup(std::string_view text)
+{
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos || close == 0)
+        return {};
+    const std::size_t open = text.find('[');
+    const std::size_t first = open == std::string_view::npos ? 0 : open + 1;
+    if (first >= close || Text::Length(text.substr(first, close - first)) < 2)
+        return {};
+    return Text::TrimStart(text.substr(close + 1));
+}
+
 void AddTables(std::vector<Entry>& entries)
 {
     for (const std::string_view table : Tables) {
         const auto english = Localization::ReadTable(std::string(table) + std::string(English));
         const auto played = Localization::ReadTable(std::string(table) + state.language);
         for (const auto& [key, text] : english) {
-            if (const auto translated = played.find(key); translated != played.end())
-                Add(entries, text, translated->second);
+            const auto translated = played.find(key);
+            if (translated == played.end())
+                continue;
+            Add(entries, text, translated->second);
+            if (!key.starts_with(QuestKeys))
+                continue;
+            const std::string_view description = AfterQuestGroup(text);
+            const std::string_view translatedDescription = AfterQuestGroup(translated->second);
+            if (!description.empty() && !translatedDescription.empty())
+                Add(entries, description, translatedDescription);
         }
     }
 }
