@@ -192,9 +192,9 @@ void FieldReader::Expected(std::string_view what) const
     throw ContentError(fmt::format("expected {}, found {}", what, found));
 }
 
-Remapping::Remapping(std::vector<Pair> pairs) : _pairs(std::move(pairs))
+Remapping::Remapping(std::span<Pair> pairs) : _pairs(pairs)
 {
-    std::ranges::sort(_pairs, {}, &Pair::first);
+    std::ranges::sort(pairs, {}, &Pair::first);
 }
 
 Object* Remapping::Find(const Object* original) const

@@ -7,15 +7,18 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeFwd.h"
 #include "engine/core/Wanted.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -90,13 +93,14 @@ class Remapping {
 public:
     using Pair = std::pair<const Object*, Object*>;
 
-    explicit Remapping(std::vector<Pair> pairs);
+    /// Sorts the pairs where they lie, and reads them there for as long as it lives.
+    explicit Remapping(std::span<Pair> pairs);
 
     /// The copy of `original`, or null when `original` lies outside the copied tree.
     Object* Find(const Object* original) const;
 
 private:
-    std::vector<Pair> _pairs;
+    std::span<const Pair> _pairs;
 };
 
 /// A class that lists its fields.
@@ -198,6 +202,40 @@ void FieldCodec<T>::Remap([[maybe_unused]] T& value, [[maybe_unused]] const Rema
     }
 }
 
+namespace detail {
+
+template<class T>
+concept RemapsItself = requires(T& value, const Remapping& remapping)
+{
+    value.Remap(remapping);
+};
+
+} // namespace detail
+
+/// Whether a value of the type can hold a reference that a copy remaps. A copy passes over the fields that cannot.
+template<class T>
+struct HoldsReferences : std::bool_constant<detail::RemapsItself<T> || Described<T>> {};
+
+template<class T>
+requires(detail::NameMap<T> && !detail::RemapsItself<T> && !Described<T>) struct HoldsReferences<T>
+    : HoldsReferences<typename T::mapped_type> {
+};
+
+template<class T>
+struct HoldsReferences<Ref<T>> : std::true_type {};
+
+template<class T>
+struct HoldsReferences<Shared<T>> : std::false_type {};
+
+template<class T>
+struct HoldsReferences<std::optional<T>> : HoldsReferences<T> {};
+
+template<class T>
+struct HoldsReferences<std::vector<T>> : std::bool_constant<std::is_class_v<T> && HoldsReferences<T>::value> {};
+
+template<class T, std::size_t Size>
+struct HoldsReferences<std::array<T, Size>> : HoldsReferences<T> {};
+
 template<class T>
 struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& value, const FieldReader& reader)
@@ -208,7 +246,7 @@ struct FieldCodec<Ref<T>> {
     static void Remap(Ref<T>& value, const Remapping& remapping)
     {
         if (Object* const copy = remapping.Find(dynamic_cast<const Object*>(value.Get())))
-            value = dynamic_cast<T*>(copy);
+            value = ObjectCast<T>(copy);
     }
 };
 

@@ -14,14 +14,31 @@ namespace {
 constexpr char32_t FirstBeyondAscii = 0x80;
 constexpr char32_t Replacement = 0xFFFD;
 
-/// One character for one, so that lengths stay as they are.
-std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32))
+/// One character for one, so that lengths stay as they are. ASCII, such as every key of a text table, maps byte by
+/// byte, as Unicode's case mapping of an ASCII character is the plain one.
+std::string MapCharacters(std::string_view text, UChar32 (*map)(UChar32), char (*mapAscii)(char))
 {
     std::string result;
     result.reserve(text.size());
-    for (std::size_t offset = 0; offset < text.size();)
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (static_cast<unsigned char>(text[offset]) < FirstBeyondAscii) {
+            result += mapAscii(text[offset]);
+            ++offset;
+            continue;
+        }
         Append(result, map(static_cast<UChar32>(NextCharacter(text, offset))));
+    }
     return result;
+}
+
+char LowerAscii(char character)
+{
+    return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
+}
+
+char UpperAscii(char character)
+{
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
 }
 
 } // namespace
@@ -52,12 +69,12 @@ void Append(std::string& text, char32_t character)
 
 std::string ToLower(std::string_view text)
 {
-    return MapCharacters(text, u_tolower);
+    return MapCharacters(text, u_tolower, LowerAscii);
 }
 
 std::string ToUpper(std::string_view text)
 {
-    return MapCharacters(text, u_toupper);
+    return MapCharacters(text, u_toupper, UpperAscii);
 }
 
 int Compare(std::string_view a, std::string_view b)

@@ -1,17 +1,77 @@
 #include "engine/core/Type.h"
 
+#include <cstdint>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
+/// Descriptions by the address of the class's `type_info`, which is one object per class in one program. Copying a
+/// template asks it once for every component, so it is one flat table probed in place.
+class ClassTable {
+public:
+    /// Keeps the description that was there first.
+    void Add(const std::type_info* type, const TypeInfo* info)
+    {
+        if (Find(type))
+            return;
+        if ((_used + 1) * 2 > _slots.size()) {
+            std::vector<Slot> old(_slots.size() * 2);
+            old.swap(_slots);
+            _used = 0;
+            for (const Slot& slot : old) {
+                if (slot.type)
+                    Add(slot.type, slot.info);
+            }
+        }
+        _slots[FreeSlot(type)] = {type, info};
+        ++_used;
+    }
+
+    const TypeInfo* Find(const std::type_info* type) const
+    {
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t i = Hash(type) & mask; _slots[i].type; i = (i + 1) & mask) {
+            if (_slots[i].type == type)
+                return _slots[i].info;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        const TypeInfo* info = nullptr;
+    };
+
+    static constexpr std::size_t FirstSize = 64;
+
+    /// A `type_info` is two pointers long, so the lowest bits of its address say nothing.
+    static std::size_t Hash(const std::type_info* type)
+    {
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(type) >> 4);
+    }
+
+    std::size_t FreeSlot(const std::type_info* type) const
+    {
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t i = Hash(type) & mask;
+        while (_slots[i].type)
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    std::vector<Slot> _slots = std::vector<Slot>(FirstSize);
+    std::size_t _used = 0;
+};
+
 struct Registry {
     std::map<std::string, const TypeInfo*, std::less<>> byName;
-    // By the address of the class's `type_info`, which is one object per class in one program.
-    std::unordered_map<const std::type_info*, const TypeInfo*> byClass;
+    ClassTable byClass;
     std::unordered_map<const TypeInfo*, const char*> files;
 };
 
@@ -78,7 +138,7 @@ void TypeInfo::RemapFields(void* object, const Remapping& remapping) const
 {
     if (_base)
         _base->RemapFields(_toBase(object), remapping);
-    for (const auto& field : _fields)
+    for (const FieldInfo* field : _referringFields)
         field->Remap(object, remapping);
 }
 
@@ -100,6 +160,8 @@ Shared<SharedObject> TypeInfo::CreateShared() const
 void TypeInfo::Adopt(FieldInfo* field)
 {
     _fields.emplace_back(field);
+    if (field->HoldsReferences())
+        _referringFields.push_back(field);
 }
 
 void TypeInfo::Adopt(OperationInfo* operation)
@@ -112,7 +174,7 @@ void Types::Register(const TypeInfo& type, const char* file)
     const auto [entry, added] = TheRegistry().byName.emplace(type.Name(), &type);
     if (!added && entry->second != &type)
         throw std::logic_error("two classes are registered as " + type.Name());
-    TheRegistry().byClass.emplace(&type.CppType(), &type);
+    TheRegistry().byClass.Add(&type.CppType(), &type);
     TheRegistry().files.emplace(&type, file);
 }
 
@@ -130,8 +192,7 @@ const TypeInfo* Types::Find(std::string_view name)
 
 const TypeInfo* Types::Of(const Object& object)
 {
-    const auto entry = TheRegistry().byClass.find(&typeid(object));
-    return entry == TheRegistry().byClass.end() ? nullptr : entry->second;
+    return TheRegistry().byClass.Find(&typeid(object));
 }
 
 std::vector<const TypeInfo*> Types::All()

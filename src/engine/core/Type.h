@@ -29,6 +29,8 @@ public:
     virtual void Read(void* object, const FieldReader& reader) const = 0;
     virtual void Copy(const void*, void*) const {}
     virtual void Remap(void*, const Remapping&) const {}
+    /// False when `Remap` can have nothing to do, whatever the value.
+    virtual bool HoldsReferences() const { return false; }
 
     // What the reference of content says of the field (see `FieldText`).
     virtual std::string TypeText() const = 0;
@@ -107,6 +109,8 @@ private:
     Object* (*_create)() = nullptr;
     std::shared_ptr<void> (*_sample)() = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> _fields;
+    /// Those of `_fields` that can hold references.
+    std::vector<const FieldInfo*> _referringFields;
     std::vector<std::unique_ptr<OperationInfo>> _operations;
 };
 
@@ -124,6 +128,7 @@ public:
     {
         FieldCodec<Value>::Remap(In(object), remapping);
     }
+    bool HoldsReferences() const override { return engine::HoldsReferences<Value>::value; }
 
     std::string TypeText() const override { return FieldText<Value>::Type(); }
     std::string ValueText(const void* object) const override

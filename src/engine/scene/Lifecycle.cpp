@@ -46,6 +46,42 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& item)
     return taken;
 }
 
+/// A list borrowed for one operation and given back for the next. Activating, moving or copying a row of a list, and
+/// all that its callbacks do within that, then allocates no list once the lists have grown.
+template<class T>
+class BorrowedList {
+public:
+    BorrowedList()
+    {
+        std::vector<std::vector<T>>& spare = Spare();
+        if (!spare.empty()) {
+            _list = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+
+    ~BorrowedList()
+    {
+        _list.clear();
+        Spare().push_back(std::move(_list));
+    }
+
+    BorrowedList(const BorrowedList&) = delete;
+    BorrowedList& operator=(const BorrowedList&) = delete;
+
+    std::vector<T>& List() { return _list; }
+
+private:
+    /// Never destroyed, like the scene's state.
+    static std::vector<std::vector<T>>& Spare()
+    {
+        static std::vector<std::vector<T>>& spare = *new std::vector<std::vector<T>>();
+        return spare;
+    }
+
+    std::vector<T> _list;
+};
+
 } // namespace
 
 /// Never destroyed: a scene that is still there at exit gets no callbacks from a half-dismantled process.
@@ -104,16 +140,16 @@ SceneObject& Lifecycle::AddDormantCopy(SceneObject& parent, const SceneObject& o
     return *parent._children.back();
 }
 
-void Lifecycle::CopyShape(const SceneObject& original, SceneObject& copy,
-                          std::vector<std::pair<const Object*, Object*>>& pairs)
+void Lifecycle::CopyShape(const SceneObject& original, SceneObject& copy, std::vector<CopiedPart>& parts)
 {
     const Transform& placement = original.GetTransform();
     copy._tag = original._tag;
     copy._layer = original._layer;
     copy._activeSelf = original._activeSelf;
     copy._transform->SetLocalPlacement(placement.LocalPosition(), placement.LocalRotation(), placement.LocalScale());
-    pairs.emplace_back(&original, &copy);
-    pairs.emplace_back(&placement, copy._transform);
+    // Both classes are final, so their descriptions need no look-up by the object.
+    parts.push_back({&original, &copy, &TypeOf<SceneObject>()});
+    parts.push_back({&placement, copy._transform, &TypeOf<Transform>()});
 
     copy._components.reserve(original._components.size());
     copy._children.reserve(original._children.size());
@@ -123,26 +159,27 @@ void Lifecycle::CopyShape(const SceneObject& original, SceneObject& copy,
         const TypeInfo* const type = Types::Of(*component);
         if (!type)
             throw std::logic_error(component->Whereabouts() + " cannot be copied: its class is not registered");
-        pairs.emplace_back(component.get(), copy.AddComponent(*type).Get());
+        parts.push_back({component.get(), copy.AddComponent(*type).Get(), type});
     }
     for (const std::unique_ptr<SceneObject>& child : original._children)
-        CopyShape(*child, AddDormantChild(copy, child->_name), pairs);
+        CopyShape(*child, AddDormantChild(copy, child->_name), parts);
 }
 
 void Lifecycle::CopyInto(const SceneObject& original, SceneObject& copy)
 {
-    // Room for the objects and components of a typical widget, such as a row of a list, in one allocation.
-    constexpr std::size_t TypicalCopy = 64;
-    std::vector<std::pair<const Object*, Object*>> pairs;
-    pairs.reserve(TypicalCopy);
-    CopyShape(original, copy, pairs);
+    BorrowedList<CopiedPart> borrowedParts;
+    std::vector<CopiedPart>& parts = borrowedParts.List();
+    CopyShape(original, copy, parts);
 
+    BorrowedList<Remapping::Pair> borrowedPairs;
+    std::vector<Remapping::Pair>& pairs = borrowedPairs.List();
+    pairs.reserve(parts.size());
+    for (const CopiedPart& part : parts)
+        pairs.emplace_back(part.original, part.copy);
     const Remapping remapping(pairs);
-    for (const auto& [from, to] : pairs) {
-        if (const TypeInfo* const type = Types::Of(*from)) {
-            type->CopyFields(dynamic_cast<const void*>(from), dynamic_cast<void*>(to));
-            type->RemapFields(dynamic_cast<void*>(to), remapping);
-        }
+    for (const CopiedPart& part : parts) {
+        part.type->CopyFields(dynamic_cast<const void*>(part.original), dynamic_cast<void*>(part.copy));
+        part.type->RemapFields(dynamic_cast<void*>(part.copy), remapping);
     }
 }
 
@@ -185,7 +222,8 @@ void Lifecycle::SpreadActivity(SceneObject& object, std::vector<Component*>& con
 
 void Lifecycle::RefreshActivity(SceneObject& object)
 {
-    std::vector<Component*> concerned;
+    BorrowedList<Component*> borrowed;
+    std::vector<Component*>& concerned = borrowed.List();
     SpreadActivity(object, concerned);
     if (!object._activeInHierarchy) {
         for (Component* component : concerned)
@@ -271,7 +309,8 @@ void Lifecycle::Reparent(SceneObject& object, SceneObject& parent, Keep keep)
         transform.SetLocalScale(canUndoScale ? scale / parentScale : transform.LocalScale());
     }
 
-    std::vector<Component*> moved;
+    BorrowedList<Component*> borrowed;
+    std::vector<Component*>& moved = borrowed.List();
     CollectComponents(object, moved);
     RefreshActivity(object);
     for (Component* component : moved) {

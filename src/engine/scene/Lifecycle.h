@@ -58,8 +58,14 @@ private:
     static std::unique_ptr<SceneObject> MakeObject(std::string name);
     static void Link(std::unique_ptr<SceneObject> object, SceneObject& parent);
     static std::unique_ptr<SceneObject> Unlink(SceneObject& object);
-    static void CopyShape(const SceneObject& original, SceneObject& copy,
-                          std::vector<std::pair<const Object*, Object*>>& pairs);
+    /// An object or component of a copy, beside its original and the class whose fields it takes from that.
+    struct CopiedPart {
+        const Object* original;
+        Object* copy;
+        const TypeInfo* type;
+    };
+
+    static void CopyShape(const SceneObject& original, SceneObject& copy, std::vector<CopiedPart>& parts);
 
     static void SpreadActivity(SceneObject& object, std::vector<Component*>& concerned);
     static void CollectComponents(const SceneObject& object, std::vector<Component*>& components);

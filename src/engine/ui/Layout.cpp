@@ -43,8 +43,7 @@ RectTransform* DependentParent(RectTransform& rect)
 {
     const SceneObject* const parent = rect.GetSceneObject().Parent();
     const LayoutGroup* const group = parent ? FindEnabled<LayoutGroup>(*parent) : nullptr;
-    return group && LayoutGroup::TakesPart(rect.GetSceneObject()) ? parent->GetComponent<RectTransform>().Get()
-                                                                  : nullptr;
+    return group && LayoutGroup::TakesPart(rect.GetSceneObject()) ? RectTransform::FindOn(*parent) : nullptr;
 }
 
 bool IsFitted(const SceneObject& object, RectAxis axis)
@@ -192,7 +191,7 @@ void Layout::Arrange(RectTransform& rect, RectAxis axis)
     if (running && !HasGroup(rect))
         return;
     for (int i = 0; i < object.ChildCount(); ++i) {
-        const Ref<RectTransform> child = object.Child(i).GetComponent<RectTransform>();
+        RectTransform* const child = RectTransform::FindOn(object.Child(i));
         if (child && child->GetSceneObject().ActiveSelf())
             Arrange(*child, axis);
     }

@@ -8,6 +8,8 @@
 #include "engine/ui/EnabledComponents.h"
 #include "engine/ui/drawing/CanvasContent.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 namespace {
@@ -40,7 +42,7 @@ constexpr NamedAnchors AnchorPresets[] = {
 bool HasRectAtOrAbove(const SceneObject* object)
 {
     for (; object; object = object->Parent()) {
-        if (object->GetComponent<RectTransform>())
+        if (RectTransform::FindOn(*object))
             return true;
     }
     return false;
@@ -126,9 +128,18 @@ void RectTransform::ApplyMargin(const Padding& margin)
     }
 }
 
+RectTransform* RectTransform::FindOn(const SceneObject& object)
+{
+    // The class is final, so the one look at its place settles it; the address of its `type_info` names it.
+    const std::vector<std::unique_ptr<Component>>& components = object.Components();
+    if (components.size() > 1 && &typeid(*components[1]) == &typeid(RectTransform))
+        return static_cast<RectTransform*>(components[1].get());
+    return object.GetComponent<RectTransform>().Get();
+}
+
 RectTransform& RectTransform::Of(SceneObject& object)
 {
-    if (const Ref<RectTransform> existing = object.GetComponent<RectTransform>())
+    if (RectTransform* const existing = FindOn(object))
         return *existing;
     RectTransform& added = *object.AddComponent<RectTransform>();
     added.SetAnchors(Vector2(0), Vector2(1));
@@ -412,7 +423,7 @@ void RectTransform::AnnounceResize(Rect before)
 
     const SceneObject& object = GetSceneObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
-        const Ref<RectTransform> child = object.Child(i).GetComponent<RectTransform>();
+        RectTransform* const child = FindOn(object.Child(i));
         if (child && child->IsActiveAndEnabled())
             child->Place();
     }

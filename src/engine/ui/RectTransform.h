@@ -21,6 +21,9 @@ public:
 
     /// An object that has no rectangle gets one that fills its parent.
     static RectTransform& Of(SceneObject& object);
+    /// The object's rectangle, or null. Layout asks this of every object it passes, so it is quick for a rectangle
+    /// that comes right after the transform, as authored ones do.
+    static RectTransform* FindOn(const SceneObject& object);
 
     /// Fractions of the parent's rectangle.
     Vector2 AnchorMin() const { return _anchorMin; }

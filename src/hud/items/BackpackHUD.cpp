@@ -91,8 +91,8 @@ void BackpackHUD::Show(const Inventory& inventory)
     _filling = false;
     InvalidateSizeBound();
     ScrollToStart();
-    Invalidate();
-    InvalidateWeight();
+    // The cells were set up as they were made; only the list's own figures wait for it to be full.
+    Recount();
 }
 
 void BackpackHUD::Clear()
@@ -213,10 +213,14 @@ std::vector<Ref<InventorySlot>> BackpackHUD::ShownSlots() const
 
 void BackpackHUD::Invalidate()
 {
-    const std::vector<Ref<InventorySlot>> slots = ShownSlots();
-    _itemsCount = static_cast<int>(slots.size());
-    for (const Ref<InventorySlot>& slot : slots)
+    for (const Ref<InventorySlot>& slot : ShownSlots())
         slot->Invalidate();
+    Recount();
+}
+
+void BackpackHUD::Recount()
+{
+    _itemsCount = static_cast<int>(ShownSlots().size());
     ScrollStepsInvalidate();
     InvalidateWeight();
 }

@@ -87,6 +87,8 @@ protected:
 
 private:
     std::vector<Ref<InventorySlot>> ShownSlots() const;
+    /// The count, scroll steps and weight of the cells shown now.
+    void Recount();
     int ShownWeight() const;
     void OnSlotSelectionRequest(const Ref<InventorySlot>& slot);
     void OnSlotUnselectionRequest(const Ref<InventorySlot>& slot);

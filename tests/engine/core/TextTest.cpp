@@ -19,6 +19,9 @@ TEST(TextTest, KnowsUnicodeAndCountsUtf16Units)
     EXPECT_EQ(Text::FromUtf16(Text::ToUtf16("aя盐😀")), "aя盐😀");
     EXPECT_EQ(Text::Substring("aя😀b", 1, 2), "я");
     EXPECT_EQ(Text::ToLower("A\xE7\x9B"), "a\uFFFD");
+    // ASCII beside other letters, and a letter beyond ASCII whose small form is ASCII.
+    EXPECT_EQ(Text::ToLower("Menu.Ёлка_Z9\u212A"), "menu.ёлка_z9k");
+    EXPECT_EQ(Text::ToUpper("menu.ёлка_z9"), "MENU.ЁЛКА_Z9");
     EXPECT_LT(Text::Compare("apple", "Banana"), 0);
 }
 

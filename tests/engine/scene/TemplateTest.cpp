@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 using namespace engine;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -43,6 +45,14 @@ struct Valve : Component {
             .Operation("Turn", &Valve::Turn);
     }
 };
+
+// A copy remaps only the fields that can hold references; one wrongly passed over keeps pointing into the original.
+static_assert(HoldsReferences<std::vector<Outlet>>::value && HoldsReferences<BoundEvent<int>>::value);
+static_assert(HoldsReferences<std::optional<Ref<Valve>>>::value && HoldsReferences<std::array<Ref<Valve>, 2>>::value);
+static_assert(HoldsReferences<std::map<std::string, Ref<Transform>>>::value);
+static_assert(!HoldsReferences<std::vector<int>>::value && !HoldsReferences<std::string>::value);
+static_assert(!HoldsReferences<Color>::value && !HoldsReferences<Shared<Template>>::value &&
+              !HoldsReferences<Flow>::value);
 
 class TemplateTest : public test::EngineTest {
 protected:

@@ -37,9 +37,9 @@ std::vector<RectTransform*> LayoutGroup::Members() const
     std::vector<RectTransform*> members;
     members.reserve(object.ChildCount());
     for (int i = 0; i < object.ChildCount(); ++i) {
-        const Ref<RectTransform> rect = object.Child(i).GetComponent<RectTransform>();
+        RectTransform* const rect = RectTransform::FindOn(object.Child(i));
         if (rect && TakesPart(object.Child(i)))
-            members.push_back(rect.Get());
+            members.push_back(rect);
     }
     return members;
 }
