@@ -32,8 +32,17 @@ CanvasesStackedSwitcher::CanvasKind CanvasesStackedSwitcher::Pop(CanvasKind kind
         return CanvasKind::None;
     }
     if (_stack[_stackPointer] != kind) {
-        Log::Error("Wrong kind: {0} but expected {1}", engine::EnumName(kind), engine::EnumName(_stack[_stackPointer]));
-        return CanvasKind::None;
+        // Screens may close in another order than they opened (a panel put away beneath the barter that opened over
+        // it): the one that closes beneath takes out its own entry, and what is on top stays as it is.
+        const int index = Has(kind);
+        if (index == -1) {
+            Log::Error("Wrong kind: {0} but expected {1}", engine::EnumName(kind),
+                       engine::EnumName(_stack[_stackPointer]));
+            return CanvasKind::None;
+        }
+        std::copy(_stack.begin() + index + 1, _stack.begin() + _stackPointer + 1, _stack.begin() + index);
+        --_stackPointer;
+        return kind;
     }
     Switch(kind, false);
     --_stackPointer;

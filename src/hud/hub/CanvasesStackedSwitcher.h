@@ -8,7 +8,8 @@
 namespace Zelk::UI::Utils {
 
 /// The modal screens' stack of canvas kinds: a screen pushes its kind as it opens and pops it as it closes, and only
-/// the kind on top is shown. Kinds may repeat. Misuse is logged and changes nothing.
+/// the kind on top is shown. Kinds may repeat, and screens may close out of turn. Misuse is logged and changes
+/// nothing.
 class CanvasesStackedSwitcher {
 public:
     using CanvasKind = CanvasesSwitcher::CanvasKind;
@@ -20,7 +21,8 @@ public:
 
     /// Hides the kind on top and shows this one; on a full stack nothing changes.
     void Push(CanvasKind kind);
-    /// Only the kind on top; None when it is not there.
+    /// The kind on top, showing the one beneath; with another kind on top, the highest entry of this kind beneath it
+    /// goes and nothing is shown or hidden. None when the kind is not in the stack.
     CanvasKind Pop(CanvasKind kind);
     /// Everything down to the highest entry of the kind; None when there is none.
     CanvasKind PopUntil(CanvasKind kind);

@@ -357,6 +357,11 @@ void CharacterComponent::UpdateMovement()
     if (IsDead())
         return;
     const float deltaTime = engine::Time::DeltaTime();
+    // While the game is paused nobody walks on: a walk that ended there would begin its action, a talk or a door,
+    // behind the game's menu, and a talk would wait on the paused clock for ever. The pause counts from the moment it
+    // is made, also in the frame whose time was taken before it.
+    if (deltaTime <= 0 || engine::Time::Scale() <= 0)
+        return;
     if (_path.empty())
         StepByStick(deltaTime);
     else

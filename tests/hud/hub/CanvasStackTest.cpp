@@ -133,6 +133,31 @@ TEST_F(CanvasStackTest, MisuseIsLoggedAndChangesNothing)
     EXPECT_EQ(Shown(), "UITop");
 }
 
+TEST_F(CanvasStackTest, AScreenClosingBeneathAnotherTakesOutItsOwnEntry)
+{
+    // A panel of kind UI under the game's menu (UITop) is put away first; the menu stays shown, and when it closes the
+    // game shows, not the panel that is gone.
+    stack.Push(Kind::Game);
+    stack.Push(Kind::UI);
+    stack.Push(Kind::UITop);
+    EXPECT_EQ(stack.Pop(Kind::UI), Kind::UI);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(stack.Count(), 2);
+    EXPECT_EQ(Shown(), "UITop");
+    EXPECT_EQ(stack.Pop(Kind::UITop), Kind::UITop);
+    EXPECT_EQ(Shown(), "Game");
+
+    // The highest of the kind goes when it repeats beneath the top.
+    stack.Push(Kind::UI);
+    stack.Push(Kind::Loading);
+    stack.Push(Kind::UI);
+    stack.Push(Kind::UITop);
+    EXPECT_EQ(stack.Pop(Kind::UI), Kind::UI);
+    EXPECT_EQ(stack.Has(Kind::UI), 1);
+    EXPECT_EQ(stack.Has(Kind::Loading), 2);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(CanvasStackTest, PopUntilTakesEverythingDownToTheHighestOfTheKind)
 {
     for (Kind kind : {Kind::Game, Kind::UI, Kind::UITop, Kind::UI, Kind::Loading})

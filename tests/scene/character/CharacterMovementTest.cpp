@@ -1,4 +1,5 @@
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -122,6 +123,31 @@ TEST_F(CharacterMovementTest, AWalkerGoesRoundAWallHoldingOneCellAtATime)
     EXPECT_EQ(walker->GetCell(), (PathCell{4, 0}));
     EXPECT_THAT(CellsHeldBy(*walker), testing::ElementsAre(PathCell{4, 0}));
     EXPECT_EQ(grid.FindNodeByCell(0, 0)->busyId, 0) << "the start is given up";
+}
+
+TEST_F(CharacterMovementTest, AWalkerStandsStillWhileTheGameIsPausedEvenAtItsLastStep)
+{
+    Grid({"..."});
+    const Ref<CharacterComponent> walker = Place(0, 0);
+    walker->MoveTo(At(1, 0), 0, false);
+    ASSERT_TRUE(walker->HasPath());
+    // On the threshold of its last cell, which the next frame of walking takes.
+    walker->GetTransform().SetPosition(At(1, 0));
+
+    // Paused in the middle of a frame, as the game's menu does, and then for frames on end.
+    RunFrames(1);
+    engine::Time::SetScale(0);
+    walker->SetMoveSpeed(walker->MoveSpeedDesired());
+    walker->UpdateMovement();
+    for (int frame = 0; frame < 10; ++frame)
+        Step({walker});
+    const bool heldByThePause = walker->HasPath();
+    engine::Time::SetScale(1);
+    EXPECT_TRUE(heldByThePause) << "the walk ended, and its action began, while the game was paused";
+
+    WalkAll({walker});
+    EXPECT_FALSE(walker->HasPath());
+    EXPECT_EQ(walker->GetCell(), (PathCell{1, 0}));
 }
 
 TEST_F(CharacterMovementTest, AWalkIsCutShortOfItsTargetAndLongOrForcedWalksAreRun)

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/text/Label.h"
 #include "frontend/console/Console.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
@@ -25,6 +26,7 @@
 #include <mutex>
 #include <ostream>
 #include <random>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -582,15 +584,30 @@ void Monkey::Escape()
 /// A talk is left by its last answer, the farewell, perhaps after a few more lines.
 void Monkey::LeaveDialog()
 {
+    // The farewell is mostly the last answer, but an answer that a quest adds may come after it and lead back to the
+    // same choice: an answer already taken is passed over for the one before it, until every one has been taken.
+    std::set<std::string> taken;
     for (int answer = 0; answer < DialogAnswers && IsInDialog(); ++answer) {
         const std::vector<Tappable> targets = TappableObjects();
-        const auto last = std::ranges::find_if(targets.rbegin(), targets.rend(), [](const Tappable& target) {
+        const auto isAnswer = [](const Tappable& target) {
             return Text::Contains(target.object->Path(), DialogAnswer) && ReachOf(target).has_value();
+        };
+        const auto textOf = [](const Tappable& target) {
+            const Ref<Label> label = target.object->GetComponentInChildren<Label>();
+            return label ? label->Text() : std::string();
+        };
+        auto last = std::ranges::find_if(targets.rbegin(), targets.rend(), [&](const Tappable& target) {
+            return isAnswer(target) && !taken.contains(textOf(target));
         });
+        if (last == targets.rend()) {
+            taken.clear();
+            last = std::ranges::find_if(targets.rbegin(), targets.rend(), isAnswer);
+        }
         if (last == targets.rend()) {
             Idle(RoundToInt(EscapePauseSeconds / Driver::FrameSeconds));
             continue;
         }
+        taken.insert(textOf(*last));
         Say("tap " + last->object->Path());
         if (const std::optional<Vector2> point = ReachOf(*last))
             _driver.Tap(*point);
