@@ -464,7 +464,8 @@ void BarterHUD::ShowTakeAllButton(bool shown)
         return;
     _takeAllButton->GetSceneObject().SetActive(shown);
     if (RightBackpack) {
-        const float height = _takeAllButton->Height();
+        // The list's resizes keep an overlap for a shadow; the button casts none, so the list stops at its top.
+        const float height = _takeAllButton->Height() + BackpackHUD::ShadowHeight;
         RightBackpack->SetRightBackpackScrollSize(shown ? -height : height);
         RightBackpack->InvalidateSizeBound();
     }

@@ -152,7 +152,7 @@ void BarterHUD::BarterState::OnStateEnter(const DataPointer& data, BarterHUD* hu
     SetShown(hud->_npcPanel, true);
     SetShown(hud->_horSeparator, true);
     if (hud->RightBackpack)
-        hud->RightBackpack->SetRightBackpackScrollSize(HeightOf(hud->_takeAllButton));
+        hud->RightBackpack->SetRightBackpackScrollSize(HeightOf(hud->_takeAllButton) + BackpackHUD::ShadowHeight);
     const float costPanel = HeightOf(hud->_costPanel);
     if (hud->LeftTradeBackpack)
         hud->LeftTradeBackpack->SetTradeBackpackScrollSize(-costPanel);

@@ -229,9 +229,9 @@ void InventoryHUD::WriteWeapons(Character& character)
             continue;
         std::string& text = texts[split ? hand : 0];
         if (proto->weaponType == WeaponType::Unarmed)
-            text += Localization::Localize("inventorymenu.hand1") + " " + proto->Label() + "\n";
+            text += Localization::Localize("inventorymenu.hand1") + " " + proto->Label();
         else if (proto->weaponType == WeaponType::UnarmedKick)
-            text += Localization::Localize("inventorymenu.hand2") + " " + proto->Label() + "\n";
+            text += Localization::Localize("inventorymenu.hand2") + " " + proto->Label();
         else
             text += LocalizedFormat("playerinfo.weapon_short", proto->Label());
         int damageMin = proto->DamageMin;

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/text/Localization.h"
 #include "foundation/utils/Extensions.h"
@@ -181,6 +182,10 @@ void BoardHUD::Invalidate()
     if (centralPanelBattle)
         SetBoardPartActive(&centralPanelBattle->GetSceneObject(), inBattle);
     SetBoardPartActive(skipTurnButton, inBattle);
+    // The end-turn button is dimmed while others act: there is no turn of the player's to end.
+    if (const Ref<engine::Selectable> skip =
+            inBattle && skipTurnButton ? skipTurnButton->GetComponent<engine::Selectable>() : nullptr)
+        skip->SetInteractable(game->battle().IsOwnTurn(*character));
     if (centralPanelWalking)
         SetBoardPartActive(&centralPanelWalking->GetSceneObject(), !inBattle);
 

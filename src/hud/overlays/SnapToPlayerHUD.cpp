@@ -26,13 +26,17 @@ void SnapToPlayerHUD::Describe(engine::Type<SnapToPlayerHUD>& type)
         .Field("_gamepadImage", &SnapToPlayerHUD::_gamepadImage)
         .Field("_alphaControl", &SnapToPlayerHUD::_alphaControl)
         .Field("_hotKeyImage", &SnapToPlayerHUD::_hotKeyImage)
-        .Field("_rect", &SnapToPlayerHUD::_rect);
+        .Field("_rect", &SnapToPlayerHUD::_rect)
+        .Field("_clearBottom", &SnapToPlayerHUD::_clearBottom)
+        .Field("_clearTop", &SnapToPlayerHUD::_clearTop);
 }
 
-Vector2 SnapToPlayerHUD::ClampToCanvas(Vector2 point, Vector2 size, Vector2 canvasSize)
+Vector2 SnapToPlayerHUD::ClampToCanvas(Vector2 point, Vector2 size, Vector2 canvasSize, float clearBottom,
+                                       float clearTop)
 {
-    return {engine::Clamp(point.x, size.x / 2 - canvasSize.x / 2, canvasSize.x / 2 - size.x / 2),
-            engine::Clamp(point.y, size.y / 2 - canvasSize.y / 2, canvasSize.y / 2 - size.y / 2)};
+    return {
+        engine::Clamp(point.x, size.x / 2 - canvasSize.x / 2, canvasSize.x / 2 - size.x / 2),
+        engine::Clamp(point.y, size.y / 2 - canvasSize.y / 2 + clearBottom, canvasSize.y / 2 - size.y / 2 - clearTop)};
 }
 
 bool SnapToPlayerHUD::IsInsideCanvas(Vector2 point, Vector2 canvasSize)
@@ -63,7 +67,7 @@ void SnapToPlayerHUD::Update()
             HUDUtils::ReconstructWorldPointOnHUD(*canvas, position, engine::Camera::Main().Get());
         point = Vector2(reconstructed.x, reconstructed.y);
     }
-    const Vector2 placed = ClampToCanvas(point, _rect->Size(), canvasSize);
+    const Vector2 placed = ClampToCanvas(point, _rect->Size(), canvasSize, _clearBottom, _clearTop);
     _rect->SetAnchoredPosition(placed);
     if (_arrow) {
         const float degrees = std::atan2(point.x - placed.x, placed.y - point.y) * engine::RadiansToDegrees;

@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "foundation/text/Localization.h"
 #include "hud/barter/BarterTest.h"
 
@@ -5,7 +6,13 @@ namespace Zelk::test {
 
 namespace {
 
-class BarterLayoutTest : public PanelsTest, public testing::WithParamInterface<const char*> {};
+class BarterLayoutTest : public PanelsTest, public testing::WithParamInterface<const char*> {
+protected:
+    static engine::RectTransform& RectOf(const SceneObject& screen, std::string_view path)
+    {
+        return engine::RectTransform::Of(*screen.Find(path));
+    }
+};
 
 TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
 {
@@ -38,6 +45,12 @@ TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
     EXPECT_FALSE(screen.Find("Safe/Body/Costs")->ActiveSelf());
     EXPECT_FALSE(screen.Find("Safe/Footer/PartnerPanel")->ActiveInHierarchy()) << "a crate has no face to show";
     EXPECT_EQ(barter->RightBackpack->GetItemsCount(), 1);
+    constexpr std::string_view TheirScroll = "Safe/Body/Theirs/List/Scroll";
+    const float fullHeight = RectOf(screen, "Safe/Body/Yours/List/Scroll").Height();
+    // World space is y up: the list must end where the button begins, not run on under it.
+    const float listBottom = RectOf(screen, TheirScroll).WorldCorners()[0].y;
+    const float buttonTop = RectOf(screen, "Safe/Body/Theirs/TakeAll").WorldCorners()[1].y;
+    EXPECT_GE(listBottom, buttonTop - 0.5f) << "the take-all button covers the end of the list";
     barter->Close();
 
     BarterHUD::BarterContext trade;
@@ -47,6 +60,7 @@ TEST_P(BarterLayoutTest, TheLayoutWiresEveryPartForTradingAndLooting)
     barter->Show(false);
     RunFrames();
     EXPECT_FALSE(barter->TakeAllButtonShown());
+    EXPECT_EQ(RectOf(screen, TheirScroll).Height(), fullHeight) << "without the button the list is whole again";
     EXPECT_TRUE(screen.Find("Safe/Body/Costs")->ActiveSelf());
     EXPECT_TRUE(screen.Find("Safe/Footer/PartnerPanel/Partner")->ActiveInHierarchy());
     EXPECT_EQ(barter->GetTradeButtonText()->Text(), Localization::Localize("commonbutton.close2"));

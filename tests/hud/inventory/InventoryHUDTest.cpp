@@ -11,6 +11,7 @@
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/EntityProto.h"
 #include "foundation/prototypes/Prototypes.h"
+#include "foundation/text/Localization.h"
 #include "game/Game.h"
 #include "hud/hub/PlayerHUD.h"
 #include "hud/inventory/CharacterSelectorHUD.h"
@@ -29,6 +30,7 @@
 #include "scene/character/CharacterComponent.h"
 #include "scene/path/PathTest.h"
 #include "support/Characters.h"
+#include "support/TemporaryFolder.h"
 
 namespace Zelk::test {
 
@@ -52,7 +54,7 @@ constexpr std::string_view InventoryHudJson = R"({
           "Backpack": "Backpack", "Ground": "Ground", "MainItem": "Main", "SecondItem": "Second",
           "RucksackItem": "Rucksack", "CapItem": "Cap", "ArmorItem": "Armor", "MaskItem": "Mask",
           "Ingredient1": "Ingredient", "CraftItem": "Made",
-          "PlayerInfoB": "Weight", "PlayerInfoR": "Derived", "PlayerRadiation": "Radiation",
+          "PlayerInfoB": "Weight", "PlayerInfoR": "Derived", "PlayerInfoW": "Weapons", "PlayerRadiation": "Radiation",
           "PlayerToxic": "Toxic", "PlayerHunger": "Hunger" } },
         "children": [
           { "name": "Backpack", "components": { "BackpackHUD": {} } },
@@ -67,6 +69,7 @@ constexpr std::string_view InventoryHudJson = R"({
           { "name": "Made", "components": { "InventoryDropZone": {}, "InventorySlot": {} } },
           { "name": "Weight", "components": { "Label": {} } },
           { "name": "Derived", "components": { "Label": {} } },
+          { "name": "Weapons", "components": { "Label": {} } },
           { "name": "Radiation", "components": { "Label": {} } },
           { "name": "Toxic", "components": { "Label": {} } },
           { "name": "Hunger", "components": { "Label": {} } }
@@ -516,6 +519,30 @@ TEST_F(InventoryHUDTest, TheWeightLineWarnsAboveTheCarryWeightAndAlarmsAboveTheM
             EXPECT_THAT(line, testing::HasSubstr(c.colour)) << c.grams;
     }
     EXPECT_THAT(Text("Radiation"), testing::HasSubstr("/1500"));
+    screen->Close();
+}
+
+TEST_F(InventoryHUDTest, BareHandsReadTheirNameWithTheDamageOnTheVeryNextLine)
+{
+    if (!Ready())
+        GTEST_SKIP() << "the party selector and the item cells are needed";
+    {
+        const engine::test::TemporaryFolder tables;
+        tables.Write("strings_en.json", R"({"inventorymenu": {"hand1": "Hand:"},
+            "playerinfo": {"damage": "\nDamage: {0}-{1}", "range_short": "\nRange: {0}"}})");
+        tables.Write("text_en.json", "{}");
+        tables.Write("text_override_en.json", "{}");
+        Localization::SetCustomDirectory(tables.Path().string());
+        Localization::Setup("en", true);
+        Localization::SetCustomDirectory("");
+    }
+    Open();
+    const std::string text = Text("Weapons");
+    const size_t hand = text.find("Hand: ");
+    ASSERT_NE(hand, std::string::npos) << text;
+    const size_t lineEnd = text.find('\n', hand);
+    ASSERT_NE(lineEnd, std::string::npos) << text;
+    EXPECT_EQ(text.substr(lineEnd + 1, 7), "Damage:") << text;
     screen->Close();
 }
 

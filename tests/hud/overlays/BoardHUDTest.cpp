@@ -1,6 +1,7 @@
 #include "hud/overlays/BoardHUD.h"
 #include "combat/battle/Battle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "foundation/prototypes/Prototypes.h"
 #include "foundation/text/Localization.h"
@@ -102,6 +103,26 @@ TEST_F(BoardHUDTest, TheModeTextFollowsTheShotModeAndKeepsItsTextForNone)
     }
     rifle->shotMode = static_cast<ShotMode>(9);
     EXPECT_EQ(BoardHUD::ModeText(Data(), *rifle, "before"), "before");
+}
+
+TEST_F(BoardHUDTest, TheEndTurnButtonIsPressableOnlyInThePlayersOwnTurn)
+{
+    const Ref<SceneObject> board = Build(R"({"name": "Board", "components": {"BoardHUD": {"skipTurnButton": "End"}},
+        "children": [{"name": "End", "active": false, "components": {"Button": {}}}]})");
+    BoardHUD& hud = *board->GetComponent<BoardHUD>();
+    const engine::Button& button = *board->Find("End")->GetComponent<engine::Button>();
+    Battle& battle = Game::World()->battle();
+
+    SetInBattle(true);
+    hud.Invalidate();
+    EXPECT_TRUE(button.GetSceneObject().ActiveSelf()) << "shown in battle";
+    EXPECT_FALSE(button.Interactable()) << "the turn is another's";
+
+    SetInBattle(false);
+    battle.ToBattle(*player, false);
+    ASSERT_TRUE(battle.IsOwnTurn(*player));
+    hud.Invalidate();
+    EXPECT_TRUE(button.Interactable()) << "the player's own turn";
 }
 
 class CentralPanelTest : public PanelsTest {

@@ -84,6 +84,9 @@ TEST(IndicatorsTest, ThePlayerPointerHidesInsideTheCanvasAndClampsToItsEdge)
     EXPECT_FALSE(SnapToPlayerHUD::IsInsideCanvas({0, -400}, canvas));
     EXPECT_EQ(SnapToPlayerHUD::ClampToCanvas({2000, -900}, size, canvas), Vector2(608, -328));
     EXPECT_EQ(SnapToPlayerHUD::ClampToCanvas({-100, 50}, size, canvas), Vector2(-100, 50));
+    // The board's band at the bottom and the conditions' band at the top are kept clear.
+    EXPECT_EQ(SnapToPlayerHUD::ClampToCanvas({0, -900}, size, canvas, 130, 50), Vector2(0, -198));
+    EXPECT_EQ(SnapToPlayerHUD::ClampToCanvas({0, 900}, size, canvas, 130, 50), Vector2(0, 278));
 }
 
 } // namespace
