@@ -20,7 +20,10 @@
 #include "hud/hub/CanvasesStackedSwitcher.h"
 #include "hud/hub/CanvasesSwitcher.h"
 #include "hud/hub/WaitState.h"
+#include "screens/character/CharStatsHUD.h"
 #include "screens/dialog/DialogHUD.h"
+#include "screens/levelup/LevelUpPanel.h"
+#include "screens/specs/SpecScreenHUD.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +55,22 @@ void HideLoadingCanvases(PlayerHUD& hud)
 {
     if (const Ref<UI::Utils::CanvasesSwitcher>& switcher = hud.GetCanvasesSwitcher())
         switcher->SetCanvasesEnabled(CanvasKind::Loading, false);
+}
+
+/// Closes the open screens under the HUD that keep their own entry on the canvas stack, so that each takes that
+/// entry back itself; a screen left open would later pop an entry that is no longer its own.
+void CloseScreensHoldingTheStack(PlayerHUD& hud)
+{
+    const engine::SceneObject& root = hud.GetSceneObject();
+    for (const Ref<LevelUpPanel>& panel : root.GetComponentsInChildren<LevelUpPanel>())
+        if (panel->IsShown())
+            panel->Close();
+    for (const Ref<SpecScreenHUD>& screen : root.GetComponentsInChildren<SpecScreenHUD>())
+        if (screen->IsShown())
+            screen->Close();
+    for (const Ref<CharStatsHUD>& sheet : root.GetComponentsInChildren<CharStatsHUD>())
+        if (sheet->IsShown())
+            sheet->Close();
 }
 
 /// Lowers the graphic's alpha by `step`; answers whether it has faded out.
@@ -88,6 +107,7 @@ void PlayerHUD::LoadingWaitState::Begin()
     hud.DeactivatePDA();
     hud.DeactivateQuests();
     hud.DeactivateInventory();
+    CloseScreensHoldingTheStack(hud);
     UI::Utils::CanvasesStackedSwitcher& stack = hud.GetCanvasesStackedSwitcher();
     if (stack.Top() == CanvasKind::UI)
         stack.Pop(CanvasKind::UI);
