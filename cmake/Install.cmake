@@ -24,6 +24,11 @@ add_custom_target(icons ALL DEPENDS ${icons})
 install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 install(TARGETS zelk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(ZELK_SANITIZE)
+    # A sanitized game needs its leak check beside it, where it looks from its own place.
+    install(TARGETS leak-check LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    set_target_properties(zelk PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+endif()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelk/content)
 
 # The entry names the game by its full path, which is known only once the prefix is: `cmake --install --prefix`

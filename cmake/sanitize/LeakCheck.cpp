@@ -11,6 +11,8 @@ extern "C" int dlclose(void* /*library*/)
 /// Leaks of the libraries themselves, which the program cannot mend.
 extern "C" const char* __lsan_default_suppressions()
 {
-    // The sound file library loses its Vorbis state when it gives up on a damaged file.
-    return "leak:vorbis_info_init\n";
+    // The sound file library loses its Vorbis state when it gives up on a damaged file; the bus library keeps what it
+    // read of a session bus that could not be started.
+    return "leak:vorbis_info_init\n"
+           "leak:libdbus-1.so\n";
 }
