@@ -1,6 +1,6 @@
 #include "foundation/entities/ClassCreator.h"
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
@@ -9,7 +9,13 @@ namespace Zelk {
 
 namespace {
 
-std::map<std::string, ClassCreator::Class, std::less<>> classesByName;
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Looked up for every node of every graph that is read.
+std::unordered_map<std::string, ClassCreator::Class, NameHash, std::equal_to<>> classesByName;
 std::unordered_map<std::type_index, const ClassCreator::Class*> classesByType;
 
 } // namespace
@@ -45,6 +51,7 @@ std::vector<std::string> ClassCreator::ClassNames()
     names.reserve(classesByName.size());
     for (const auto& [name, unused] : classesByName)
         names.push_back(name);
+    std::ranges::sort(names);
     return names;
 }
 

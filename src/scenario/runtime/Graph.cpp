@@ -38,6 +38,7 @@ void ForEachState(const Json& states, Step step)
 
 void Graph::Read(const Json& states)
 {
+    _nodes.reserve(_nodes.size() + states.Size());
     ForEachState(states, [this](const std::string& id, const Json& state) { Add(id, Load(state)); });
     ForEachState(states, [this](const std::string& id, const Json& state) { Link(Find(id), state["child"]); });
 }

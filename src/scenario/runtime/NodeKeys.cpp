@@ -9,6 +9,8 @@ namespace Zelk {
 
 NodeKeys& NodeKeys::Note(std::string_view key)
 {
+    if (_source)
+        return *this;
     if (_names.empty() || _names.back() != key)
         _names.push_back(key);
     if (_describing && (_details.empty() || _details.back().name != key))
@@ -29,50 +31,71 @@ bool NodeKeys::Has(std::string_view key) const
     return _source->Has(key);
 }
 
+const Json* NodeKeys::Find(std::string_view key) const
+{
+    return _source->Find(key);
+}
+
+const Json& NodeKeys::Get(std::string_view key) const
+{
+    return (*_source)[key];
+}
+
 void NodeKeys::Mark(std::string_view key)
 {
     if (_target)
         _target->Set(key, "");
 }
 
-void NodeKeys::Transfer(std::string_view key, std::string& value)
+void NodeKeys::Read(const Json& found, std::string& value)
 {
-    if (_source)
-        value = (*_source)[key].AsString();
-    else if (!value.empty())
+    value = found.AsString();
+}
+
+void NodeKeys::Read(const Json& found, bool& value)
+{
+    value = found.AsBool();
+}
+
+void NodeKeys::Read(const Json& found, int& value)
+{
+    value = found.AsInt();
+}
+
+void NodeKeys::Read(const Json& found, std::int64_t& value)
+{
+    value = found.AsLong();
+}
+
+void NodeKeys::Read(const Json& found, float& value)
+{
+    value = found.AsFloat();
+}
+
+void NodeKeys::Put(std::string_view key, const std::string& value)
+{
+    if (!value.empty())
         _target->Set(key, value);
 }
 
-void NodeKeys::Transfer(std::string_view key, bool& value)
+void NodeKeys::Put(std::string_view key, bool value)
 {
-    if (_source)
-        value = (*_source)[key].AsBool();
-    else
-        _target->Set(key, value);
+    _target->Set(key, value);
 }
 
-void NodeKeys::Transfer(std::string_view key, int& value)
+void NodeKeys::Put(std::string_view key, int value)
 {
-    if (_source)
-        value = (*_source)[key].AsInt();
-    else
-        _target->Set(key, value);
+    _target->Set(key, value);
 }
 
-void NodeKeys::Transfer(std::string_view key, std::int64_t& value)
+void NodeKeys::Put(std::string_view key, std::int64_t value)
 {
-    if (_source)
-        value = (*_source)[key].AsLong();
-    else
-        _target->Set(key, value);
+    _target->Set(key, value);
 }
 
-void NodeKeys::Transfer(std::string_view key, float& value)
+void NodeKeys::Put(std::string_view key, float value)
 {
-    if (_source)
-        value = (*_source)[key].AsFloat();
-    else
-        _target->Set(key, value);
+    _target->Set(key, value);
 }
 
 void NodeKeys::ThrowNoMember(std::string_view key, std::string_view name)

@@ -41,9 +41,13 @@ public:
     template<class T>
     NodeKeys& WhenPresent(std::string_view key, T& value)
     {
+        if (_source) {
+            if (const Json* const found = Find(key))
+                Take(key, *found, value);
+            return *this;
+        }
         const std::string before = _describing ? Shown(value) : std::string();
-        if (_target || Has(key))
-            Always(key, value);
+        Always(key, value);
         if (_describing)
             Detail<T>(key, KeyDetails::Absence::Value, before);
         return Note(key);
@@ -54,16 +58,14 @@ public:
     template<class T>
     NodeKeys& Always(std::string_view key, T& value)
     {
-        if constexpr (engine::NamedEnum<T>) {
-            std::string name = engine::EnumName(value);
-            Transfer(key, name);
-            const std::optional<T> member = engine::ParseEnum<T>(name);
-            if (!member)
-                ThrowNoMember(key, name);
-            value = *member;
-        } else {
-            Transfer(key, value);
+        if (_source) {
+            Take(key, Get(key), value);
+            return *this;
         }
+        if constexpr (engine::NamedEnum<T>)
+            Put(key, std::string(engine::EnumName(value)));
+        else
+            Put(key, value);
         if (_describing) {
             if constexpr (engine::NamedEnum<T>)
                 Detail<T>(key, KeyDetails::Absence::Required, "");
@@ -94,6 +96,7 @@ public:
     /// Counts a key among the node's own, for the check of content and for the reference.
     NodeKeys& Note(std::string_view key);
 
+    /// Filled when writing; a graph that is read has no use for them.
     const std::vector<std::string_view>& Names() const { return _names; }
     /// One for each of `Names()`; filled only by `Describing`.
     const std::vector<KeyDetails>& Details() const { return _details; }
@@ -102,12 +105,36 @@ private:
     NodeKeys(const Json* source, Json* target) : _source(source), _target(target) {}
 
     bool Has(std::string_view key) const;
+    /// In the state that is read: null, or the missing value, when the key is absent.
+    const Json* Find(std::string_view key) const;
+    const Json& Get(std::string_view key) const;
     void Mark(std::string_view key);
-    void Transfer(std::string_view key, std::string& value);
-    void Transfer(std::string_view key, bool& value);
-    void Transfer(std::string_view key, int& value);
-    void Transfer(std::string_view key, std::int64_t& value);
-    void Transfer(std::string_view key, float& value);
+
+    /// Reads the value of `key`, which is `found` (the missing value when the key is absent).
+    template<class T>
+    static void Take(std::string_view key, const Json& found, T& value)
+    {
+        if constexpr (engine::NamedEnum<T>) {
+            std::string name;
+            Read(found, name);
+            const std::optional<T> member = engine::ParseEnum<T>(name);
+            if (!member)
+                ThrowNoMember(key, name);
+            value = *member;
+        } else {
+            Read(found, value);
+        }
+    }
+    static void Read(const Json& found, std::string& value);
+    static void Read(const Json& found, bool& value);
+    static void Read(const Json& found, int& value);
+    static void Read(const Json& found, std::int64_t& value);
+    static void Read(const Json& found, float& value);
+    void Put(std::string_view key, const std::string& value);
+    void Put(std::string_view key, bool value);
+    void Put(std::string_view key, int value);
+    void Put(std::string_view key, std::int64_t value);
+    void Put(std::string_view key, float value);
     [[noreturn]] static void ThrowNoMember(std::string_view key, std::string_view name);
 
     template<class T>
