@@ -17,6 +17,7 @@ struct Lifecycle::State {
     Pass gui{"OnGUI", &Component::_gui, {}};
     std::array<Pass*, 3> passes{&update, &lateUpdate, &gui};
     std::vector<std::unique_ptr<Object>> destroyed;
+    NameIndex activeByName;
 
     static std::unique_ptr<SceneObject> MakeActiveHolder()
     {
@@ -99,6 +100,34 @@ SceneObject& Lifecycle::SceneHolder()
 SceneObject& Lifecycle::KeptHolder()
 {
     return *TheState().kept;
+}
+
+Lifecycle::NameIndex& Lifecycle::ActiveByName()
+{
+    return TheState().activeByName;
+}
+
+void Lifecycle::Index(SceneObject& object)
+{
+    ActiveByName().emplace(object._name, &object);
+}
+
+void Lifecycle::Unindex(SceneObject& object)
+{
+    NameIndex& index = ActiveByName();
+    const auto [first, last] = index.equal_range(object._name);
+    const auto entry = std::find_if(first, last, [&](const auto& named) { return named.second == &object; });
+    if (entry != last)
+        index.erase(entry);
+}
+
+void Lifecycle::Rename(SceneObject& object, std::string name)
+{
+    if (object._activeInHierarchy)
+        Unindex(object);
+    object._name = std::move(name);
+    if (object._activeInHierarchy)
+        Index(object);
 }
 
 std::unique_ptr<SceneObject> Lifecycle::MakeTemplateHolder()
@@ -212,6 +241,10 @@ void Lifecycle::SpreadActivity(SceneObject& object, std::vector<Component*>& con
         return;
 
     object._activeInHierarchy = active;
+    if (active)
+        Index(object);
+    else
+        Unindex(object);
     for (const std::unique_ptr<Component>& component : object._components) {
         if (component.get() != object._transform)
             concerned.push_back(component.get());

@@ -3,6 +3,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace engine {
 
 /// The scene's inner workings: who is whose parent, and which callback each component is owed.
@@ -29,6 +32,19 @@ public:
     static void BecomeRoots(const SceneObject& top);
 
     static void RefreshActivity(SceneObject& object);
+    /// Calls `visit` for every object of the scene, or kept across loads, that is active and has this name, in no
+    /// particular order, until it answers true.
+    template<class Visit>
+    static void ForEachActiveNamed(std::string_view name, Visit visit)
+    {
+        const auto [first, last] = ActiveByName().equal_range(name);
+        for (auto named = first; named != last; ++named) {
+            if (visit(*named->second))
+                return;
+        }
+    }
+    static void Rename(SceneObject& object, std::string name);
+    static void Unindex(SceneObject& object);
     static void Reconcile(Component& component);
     static void Reparent(SceneObject& object, SceneObject& parent, Keep keep);
     static void NotifyChildrenChanged(SceneObject& parent);
@@ -54,6 +70,10 @@ private:
 
     struct State;
     static State& TheState();
+    /// The active objects by their names, which each key views.
+    using NameIndex = std::unordered_multimap<std::string_view, SceneObject*>;
+    static NameIndex& ActiveByName();
+    static void Index(SceneObject& object);
 
     static std::unique_ptr<SceneObject> MakeObject(std::string name);
     static void Link(std::unique_ptr<SceneObject> object, SceneObject& parent);

@@ -64,6 +64,28 @@ bool PathEndsWith(const SceneObject& object, std::string_view path)
     return object.Parent() && PathEndsWith(*object.Parent(), path.substr(0, slash));
 }
 
+/// Whether `a` comes before `b` in the order in which the tree is walked: the scene before what is kept across loads,
+/// a parent before its children, and children in their order.
+bool ComesFirst(const SceneObject& a, const SceneObject& b)
+{
+    const auto line = [](const SceneObject& object) {
+        std::vector<const SceneObject*> ancestors;
+        for (const SceneObject* at = &object; at; at = at->Parent())
+            ancestors.push_back(at);
+        std::ranges::reverse(ancestors);
+        return ancestors;
+    };
+    const std::vector<const SceneObject*> first = line(a);
+    const std::vector<const SceneObject*> second = line(b);
+    const bool firstKept = first.front()->IsWithin(Lifecycle::KeptHolder());
+    if (firstKept != second.front()->IsWithin(Lifecycle::KeptHolder()))
+        return !firstKept;
+    const std::size_t depth = static_cast<std::size_t>(std::ranges::mismatch(first, second).in1 - first.begin());
+    if (depth == first.size() || depth == second.size())
+        return depth == first.size();
+    return first[depth]->SiblingIndex() < second[depth]->SiblingIndex();
+}
+
 /// Also destroys what the dying objects make on their way out.
 void DestroyChildren(SceneObject& holder)
 {
@@ -106,10 +128,14 @@ std::vector<Ref<SceneObject>> Scene::AllRoots()
 
 Ref<SceneObject> Scene::Find(std::string_view path)
 {
-    // Every active object is looked at, so the cheap test of its own name comes first.
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    return FindActive(
-        [path, name](const SceneObject& object) { return object.Name() == name && PathEndsWith(object, path); });
+    // The active objects of that name, of which the first in the tree's order is the answer.
+    SceneObject* found = nullptr;
+    Lifecycle::ForEachActiveNamed(path.substr(path.rfind('/') + 1), [&](SceneObject& named) {
+        if (PathEndsWith(named, path) && (!found || ComesFirst(named, *found)))
+            found = &named;
+        return false;
+    });
+    return found;
 }
 
 Ref<SceneObject> Scene::FindWithTag(std::string_view tag)

@@ -16,13 +16,23 @@ SceneObject::SceneObject(std::string name) : _name(std::move(name)), _transform(
     _components.emplace_back(_transform);
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject()
+{
+    // The scene deactivates what it destroys first; this is for one that dies active all the same.
+    if (_activeInHierarchy && !_isHolder)
+        Lifecycle::Unindex(*this);
+}
 
 void SceneObject::Describe(Type<SceneObject>& type)
 {
     type.Operation("SetActive", &SceneObject::SetActive)
         .Operation("SetAsFirstSibling", &SceneObject::SetAsFirstSibling)
         .Operation("SetAsLastSibling", &SceneObject::SetAsLastSibling);
+}
+
+void SceneObject::SetName(std::string name)
+{
+    Lifecycle::Rename(*this, std::move(name));
 }
 
 void SceneObject::SetLayer(int layer)
