@@ -38,6 +38,13 @@ public:
         return object ? Shared<U>(std::shared_ptr<U>(_pointer, object)) : nullptr;
     }
 
+    /// The same object as a `U`, which the caller has made sure that it is: a share costs less than a cast.
+    template<class U>
+    Shared<U> AsKnown() const
+    {
+        return Shared<U>(std::shared_ptr<U>(_pointer, static_cast<U*>(Get())));
+    }
+
     template<class U>
     bool Is() const
     {

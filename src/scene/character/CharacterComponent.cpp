@@ -64,7 +64,7 @@ Shared<Character> CharacterComponent::GetCharacter() const
     const Shared<Entity>& entity = GetEntity();
     const Entity* const held = entity.Get();
     if (held && typeid(*held) == typeid(Character))
-        return SharedFrom(static_cast<Character*>(entity.Get()));
+        return entity.AsKnown<Character>();
     return entity.As<Character>();
 }
 
