@@ -109,16 +109,24 @@ Lifecycle::NameIndex& Lifecycle::ActiveByName()
 
 void Lifecycle::Index(SceneObject& object)
 {
-    ActiveByName().emplace(object._name, &object);
+    NameIndex& index = ActiveByName();
+    auto named = index.find(std::string_view(object._name));
+    if (named == index.end())
+        named = index.emplace(object._name, std::vector<SceneObject*>()).first;
+    object._namesakes = &named->second;
+    object._namesakeSlot = named->second.size();
+    named->second.push_back(&object);
 }
 
 void Lifecycle::Unindex(SceneObject& object)
 {
-    NameIndex& index = ActiveByName();
-    const auto [first, last] = index.equal_range(object._name);
-    const auto entry = std::find_if(first, last, [&](const auto& named) { return named.second == &object; });
-    if (entry != last)
-        index.erase(entry);
+    std::vector<SceneObject*>* const namesakes = std::exchange(object._namesakes, nullptr);
+    if (!namesakes)
+        return;
+    SceneObject* const last = namesakes->back();
+    (*namesakes)[object._namesakeSlot] = last;
+    last->_namesakeSlot = object._namesakeSlot;
+    namesakes->pop_back();
 }
 
 void Lifecycle::Rename(SceneObject& object, std::string name)

@@ -5,6 +5,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -37,9 +38,11 @@ public:
     template<class Visit>
     static void ForEachActiveNamed(std::string_view name, Visit visit)
     {
-        const auto [first, last] = ActiveByName().equal_range(name);
-        for (auto named = first; named != last; ++named) {
-            if (visit(*named->second))
+        const auto named = ActiveByName().find(name);
+        if (named == ActiveByName().end())
+            return;
+        for (SceneObject* object : named->second) {
+            if (visit(*object))
                 return;
         }
     }
@@ -70,8 +73,13 @@ private:
 
     struct State;
     static State& TheState();
-    /// The active objects by their names, which each key views.
-    using NameIndex = std::unordered_multimap<std::string_view, SceneObject*>;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    /// The active objects by their names. Each object knows its list and its place there, so that it leaves the index
+    /// at no cost; a list that empties stays for the next object of that name.
+    using NameIndex = std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>>;
     static NameIndex& ActiveByName();
     static void Index(SceneObject& object);
 

@@ -19,8 +19,7 @@ SceneObject::SceneObject(std::string name) : _name(std::move(name)), _transform(
 SceneObject::~SceneObject()
 {
     // The scene deactivates what it destroys first; this is for one that dies active all the same.
-    if (_activeInHierarchy && !_isHolder)
-        Lifecycle::Unindex(*this);
+    Lifecycle::Unindex(*this);
 }
 
 void SceneObject::Describe(Type<SceneObject>& type)

@@ -152,6 +152,9 @@ private:
     bool _isHolder = false;
     bool _dying = false;
     SceneObject* _parent = nullptr;
+    /// While active: the index's list of the active objects of this name, and this one's place in it.
+    std::vector<SceneObject*>* _namesakes = nullptr;
+    std::size_t _namesakeSlot = 0;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
