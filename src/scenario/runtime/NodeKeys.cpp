@@ -100,7 +100,7 @@ void NodeKeys::Put(std::string_view key, float value)
 
 void NodeKeys::ThrowNoMember(std::string_view key, std::string_view name)
 {
-    throw engine::DataError(fmt::format("key \"{}\": \"{}\" is none of its choices", key, name));
+    throw engine::DataError(fmt::format(R"(key "{}": "{}" is none of its choices)", key, name));
 }
 
 } // namespace Zelk
