@@ -131,10 +131,10 @@ void Lifecycle::Unindex(SceneObject& object)
 
 void Lifecycle::Rename(SceneObject& object, std::string name)
 {
-    if (object._activeInHierarchy)
-        Unindex(object);
+    const bool indexed = object._namesakes != nullptr;
+    Unindex(object);
     object._name = std::move(name);
-    if (object._activeInHierarchy)
+    if (indexed)
         Index(object);
 }
 

@@ -48,4 +48,27 @@ TEST_F(SceneFindTest, AnswersTheFirstActiveObjectOfThePathInTheTreesOrder)
     EXPECT_FALSE(Scene::Find("Post"));
 }
 
+// Namesakes leave the index in any order, and an object renamed while switched off is found by its new name once on.
+TEST_F(SceneFindTest, KeepsTrackOfNamesakesAsTheyComeAndGo)
+{
+    const Ref<SceneObject> a = Scene::Create("Twin");
+    const Ref<SceneObject> b = Scene::Create("Twin");
+    const Ref<SceneObject> c = Scene::Create("Twin");
+    const Ref<SceneObject> d = Scene::Create("Other");
+    d->SetActive(false);
+    d->SetName("Twin");
+    DestroyImmediate(a);
+    EXPECT_EQ(Scene::Find("Twin"), b);
+    DestroyImmediate(b);
+    EXPECT_EQ(Scene::Find("Twin"), c);
+    d->SetActive(true);
+    d->SetAsFirstSibling();
+    EXPECT_EQ(Scene::Find("Twin"), d);
+    DestroyImmediate(d);
+    EXPECT_EQ(Scene::Find("Twin"), c);
+    c->SetActive(false);
+    EXPECT_FALSE(Scene::Find("Twin"));
+    EXPECT_FALSE(Scene::Find("Other"));
+}
+
 } // namespace
