@@ -82,11 +82,10 @@ ConditionLevel HungerAddiction::Level() const
 
 void HungerAddiction::Serialize(Json& node) const
 {
-    if (Value() != -1)
-        node.Set("hunger", Value());
+    // The two counters are written whatever they hold: an absent one reads as 0, which -1 is not.
+    node.Set("hunger", Value());
     if (_processTime != -1)
         node.Set("hungerTimer", _processTime);
-    // Written whatever it holds: an absent one reads as 0, which -1 is not.
     node.Set("hungerDmg", _hungerDmg);
 }
 

@@ -86,11 +86,12 @@ TEST_F(CharacterRecordTest, ANewCharacterWritesOnlyWhatAlwaysGoes)
                                                R"("radiationTimer":"-1","hunger":"0","hungerDmg":"0","rolling":"0"})");
 }
 
-// -1 once meant "not written" for these two, whose absence reads as 0: such a record changed at its second save.
+// -1 once meant "not written" for these three, whose absence reads as 0: such a record changed at its second save.
 TEST_F(CharacterRecordTest, ConditionsOfMinusOneComeBackAsTheyWent)
 {
     const Json saved = Entity::Save(Load(R"({"class": "Character", "proto": "Woman",
-        "conditions": {"hungerDmg": "-1", "rolling": "-1"}})"));
+        "conditions": {"hunger": "-1", "hungerDmg": "-1", "rolling": "-1"}})"));
+    EXPECT_EQ(saved["conditions"]["hunger"].AsString(), "-1");
     EXPECT_EQ(saved["conditions"]["hungerDmg"].AsString(), "-1");
     EXPECT_EQ(saved["conditions"]["rolling"].AsString(), "-1");
     EXPECT_EQ(Entity::Save(Entity::Load(saved)), saved);
