@@ -33,8 +33,12 @@ Shared<engine::Asset> StandInFor(std::string_view folder, std::string_view name,
 Shared<engine::Asset> LoadPrototype(std::string_view folder, std::string_view name, std::string_view fallback,
                                     engine::Wanted wanted)
 {
-    const Shared<engine::Asset> prototype =
+    Shared<engine::Asset> prototype =
         ResourceManager::Load(fmt::format("{}{}", folder, name), wanted, ResourceManager::EXT_ASSET);
+    // A prototype goes by its own name. One that reaches an asset of another name, through a folder or a part of a
+    // file, names none: else a save would write that other name and find another prototype when loaded.
+    if (prototype && prototype->Name() != name)
+        prototype = nullptr;
     return prototype || fallback.empty() ? prototype : StandInFor(folder, name, fallback, wanted);
 }
 

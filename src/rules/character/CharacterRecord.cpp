@@ -218,6 +218,9 @@ void Character::Deserialize(const Json& node)
 void Character::DeserializeRole(const std::string& name)
 {
     _charProto = ResourceManager::Load<CharacterProto>(std::string(RoleFolder) + name, ResourceManager::EXT_ASSET);
+    // As with prototypes, a name that reaches a role of another name, through a folder or a part, names none.
+    if (_charProto && _charProto->Name() != name)
+        _charProto = nullptr;
     if (!_charProto && !name.empty()) {
         Log::ErrorOnce("Fallback {}{}", RoleFolder, name);
         const Shared<CharacterProto> fallback = ResourceManager::Load<CharacterProto>(

@@ -141,5 +141,20 @@ TEST_F(EntityTest, MissingPrototypeIsOneNamedCopyOfTheFallback)
     TakeErrors();
 }
 
+// A name that reached a chest by a part of its file ("Fallback#") or a folder gave a prototype of another name, and a
+// save then wrote that other name.
+TEST_F(EntityTest, ANameThatReachesAnotherPrototypeIsMissing)
+{
+    WriteContent("Entities/Chest/Sub/Crate.asset.json", R"({"class": "ChestProto"})");
+    for (const std::string_view name : {"Fallback#", "Fallback#Fallback", "Sub/Crate"}) {
+        Entity entity;
+        entity.LoadProto<ChestProto>("Entities/Chest/", name);
+        ASSERT_TRUE(entity.Prototype()) << name;
+        EXPECT_EQ(entity.Prototype()->Name(), name);
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(HasSubstr("Fallback Proto: Entities/Chest/" + std::string(name))));
+    }
+}
+
 } // namespace
 } // namespace Zelk::test

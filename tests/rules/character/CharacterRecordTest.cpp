@@ -142,13 +142,18 @@ TEST_F(CharacterRecordTest, EachCharacterOfARoleThatStoresItsStatsHasItsOwn)
     EXPECT_NE(first->CharProto(), second->CharProto());
 }
 
+// So is a name that reaches a role of another name through a part of its file, which a save would otherwise write.
 TEST_F(CharacterRecordTest, AMissingRoleIsACopyOfTheFallbackUnderItsName)
 {
-    const Shared<Character> character = Load(R"({"class": "Character", "character": "Hermit"})");
-    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Fallback Entities/Character/Hermit")));
-    ASSERT_TRUE(character->IsValid());
-    EXPECT_EQ(character->CharProto()->Name(), "Hermit");
-    EXPECT_EQ(Entity::Save(character)["character"].AsString(), "Hermit");
+    for (const std::string_view name : {"Hermit", "Scout#", "Scout#Scout"}) {
+        const Shared<Character> character = Load(fmt::format(R"({{"class": "Character", "character": "{}"}})", name));
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(fmt::format("Fallback Entities/Character/{}", name))));
+        ASSERT_TRUE(character->IsValid()) << name;
+        EXPECT_EQ(character->CharProto()->Name(), name);
+        const Json saved = Entity::Save(character);
+        EXPECT_EQ(saved["character"].AsString(), name);
+        EXPECT_EQ(Entity::Save(Entity::Load(saved)), saved) << name;
+    }
 }
 
 } // namespace
