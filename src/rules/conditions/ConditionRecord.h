@@ -2,16 +2,19 @@
 
 #include "engine/core/Json.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Zelk::ConditionRecord {
 
-// A key that is absent leaves the field as it is; one that does not parse reads as 0.
+// A key that is absent leaves the field as it is; one that does not parse, or is not a number ("nan"), reads as 0.
 
 inline void Read(const Json& node, std::string_view key, float& field)
 {
-    if (node.Has(key))
-        field = node[key].AsFloat();
+    if (node.Has(key)) {
+        const float value = node[key].AsFloat();
+        field = std::isnan(value) ? 0.0f : value;
+    }
 }
 
 inline void Read(const Json& node, std::string_view key, int& field)

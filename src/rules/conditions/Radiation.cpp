@@ -30,7 +30,10 @@ constexpr RadiationBand RadiationBands[] = {
 
 const RadiationBand& BandOfDose(float dose)
 {
-    return *std::ranges::find_if(RadiationBands, [dose](const RadiationBand& band) { return dose < band.below; });
+    // The last band also takes what no limit is above: an infinite dose, which a save may hold.
+    const auto band =
+        std::ranges::find_if(RadiationBands, [dose](const RadiationBand& band) { return dose < band.below; });
+    return band == std::ranges::end(RadiationBands) ? RadiationBands[std::size(RadiationBands) - 1] : *band;
 }
 
 void AddRadiationSickness(Radiation::State state, Modifiers& modifiers)

@@ -74,6 +74,20 @@ TEST_F(ConditionsTest, TheDoseDecidesTheWaitTheHarmAndTheLevel)
     EXPECT_EQ(player->Stats().Strength(), 9);
 }
 
+// A save's dose may be "inf", which no band's limit is above, or "nan", which is no dose at all.
+TEST_F(ConditionsTest, ADoseBeyondEveryBandIsTheWorstAndOneThatIsNoNumberIsNone)
+{
+    player->ProtoStats().SetPrimaryValue(Primary::Endurance, 10);
+    for (const auto& [dose, state] :
+         {std::pair{"inf", Radiation::State::State_Max}, std::pair{"nan", Radiation::State::State_None}}) {
+        radiation.Deserialize(
+            Json::Parse(fmt::format(R"({{"radiation": "{}", "radiationTimer": "{}"}})", dose, Start)));
+        TickAt(Start);
+        EXPECT_EQ(radiation.radState(), state) << dose;
+    }
+    EXPECT_EQ(radiation.Value(), 0);
+}
+
 TEST_F(ConditionsTest, ARisingDoseBringsTheProcessingForwardAndNeverPutsItOff)
 {
     radiation.Apply(200, 1500);
