@@ -1,6 +1,7 @@
 #include "foundation/prototypes/Prototypes.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "foundation/resources/ResourceManager.h"
 
 #include <map>
@@ -35,11 +36,14 @@ Shared<engine::Asset> LoadPrototype(std::string_view folder, std::string_view na
 {
     Shared<engine::Asset> prototype =
         ResourceManager::Load(fmt::format("{}{}", folder, name), wanted, ResourceManager::EXT_ASSET);
-    // A prototype goes by its own name. One that reaches an asset of another name, through a folder or a part of a
-    // file, names none: else a save would write that other name and find another prototype when loaded.
-    if (prototype && prototype->Name() != name)
+    if (prototype && !GoesBy(*prototype, name))
         prototype = nullptr;
     return prototype || fallback.empty() ? prototype : StandInFor(folder, name, fallback, wanted);
+}
+
+bool GoesBy(const engine::Asset& prototype, std::string_view name)
+{
+    return engine::Text::EqualsIgnoreCase(prototype.Name(), name);
 }
 
 void ResetPrototypes()

@@ -19,6 +19,11 @@ Shared<T> LoadPrototype(std::string_view folder, std::string_view name, std::str
     return LoadPrototype(folder, name, fallback, engine::Wanted::Of<T>()).template As<T>();
 }
 
+/// Whether a prototype loaded by `name` is the one that the name means. A name that reaches an asset of another name,
+/// through a folder or a part of a file, means none: a save would write that other name and find another prototype.
+/// Letter case aside, as bundles find names.
+bool GoesBy(const engine::Asset& prototype, std::string_view name);
+
 /// Forgets the stand-ins.
 void ResetPrototypes();
 

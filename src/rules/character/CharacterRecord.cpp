@@ -1,6 +1,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "foundation/prototypes/Prototypes.h"
 #include "foundation/resources/ResourceManager.h"
 #include "game/Game.h"
 #include "rules/character/Character.h"
@@ -218,8 +219,7 @@ void Character::Deserialize(const Json& node)
 void Character::DeserializeRole(const std::string& name)
 {
     _charProto = ResourceManager::Load<CharacterProto>(std::string(RoleFolder) + name, ResourceManager::EXT_ASSET);
-    // As with prototypes, a name that reaches a role of another name, through a folder or a part, names none.
-    if (_charProto && _charProto->Name() != name)
+    if (_charProto && !GoesBy(*_charProto, name))
         _charProto = nullptr;
     if (!_charProto && !name.empty()) {
         Log::ErrorOnce("Fallback {}{}", RoleFolder, name);
